@@ -1,0 +1,26 @@
+#!/bin/sh
+# Installs what building and testing கெல needs on a Debian machine. Quiet and
+# quick when everything is already there; safe to run again.
+set -eu
+
+need=""
+have_cmd() { command -v "$1" >/dev/null 2>&1; }
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+have_cmd g++ || need="$need g++"
+have_cmd cmake || need="$need cmake"
+have_cmd make || need="$need make"
+have_cmd ninja || need="$need ninja-build"
+have_cmd python3 || need="$need python3"
+have_pkg libgtest-dev || need="$need libgtest-dev"
+have_pkg libgmock-dev || need="$need libgmock-dev"
+have_pkg libbenchmark-dev || need="$need libbenchmark-dev"
+
+if [ -n "$need" ]; then
+  echo "setup: installing$need"
+  if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  # shellcheck disable=SC2086
+  $sudo apt-get install -y -qq --no-install-recommends $need >/dev/null
+fi
