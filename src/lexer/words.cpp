@@ -1,0 +1,101 @@
+// Words: names and keywords, with the checks that catch Tamil spelling slips
+// (orthography, a keyword split by a blank, a keyword one letter off).
+#include "lexer/characters.h"
+#include "lexer/keywords.h"
+#include "lexer/lexer.h"
+
+namespace {
+
+const char REALTIME_PREFIX[] = "நிகழ்நேர";
+
+const std::vector<std::u32string>& typoKeywordCodePoints() {
+    static const std::vector<std::u32string> keywords = [] {
+        std::vector<std::u32string> result;
+        for (const std::string& keyword : typoCheckedKeywords()) result.push_back(codePoints(keyword));
+        return result;
+    }();
+    return keywords;
+}
+
+}  // namespace
+
+// Tamil spelling rules for the next letter of a word.
+void Lexer::checkOrthography(const std::string& word, char32_t letter) {
+    if (letter == 0) return;
+    if (word.empty() && isDependentSign(letter)) பிழை("கெல-106");  // a sign needs its consonant
+    if (isGrantha(letter)) பிழை("கெல-115");
+    if (letter == TAMIL_SIGN_AA && isIndependentVowel(tamilCodePointAt(word, static_cast<int>(word.size()) - 3))) {
+        பிழை("கெல-114");  // அ + ா written for ஆ
+    }
+}
+
+void Lexer::readWordCharacters(std::string& word) {
+    for (;;) {
+        unsigned char c = byteAt(position);
+        if (atEnd() || isWhiteSpace(c) || isStopChar(c)) return;
+        if (invisibleMarkLength(source, position) > 0) பிழை("கெல-117");
+        if (c < 0x80 && !isWordByte(c)) return;
+        int length = wellFormedLength(source, position);
+        if (length == 0) பிழை("கெல-101");
+        checkOrthography(word, tamilCodePointAt(source, position));
+        word.append(source, static_cast<std::size_t>(position), static_cast<std::size_t>(length));
+        position += length;
+    }
+}
+
+// The realtime-database words are written with a full stop inside
+// ("நிகழ்நேர.தரவுசேர்"). They are joined only when the result is one of
+// them: any other name with a full stop could not become a name in the
+// generated code, so there the stop stays a DOT.
+void Lexer::readRealtimeTail(std::string& word) {
+    int start = position;
+    std::string joined = word + ".";
+    int i = position + 1;
+    for (;;) {
+        unsigned char c = byteAt(i);
+        if (i >= static_cast<int>(source.size()) || (c < 0x80 && !isWordByte(c))) break;
+        if (invisibleMarkLength(source, i) > 0) பிழை("கெல-117");
+        int length = wellFormedLength(source, i);
+        if (length == 0) failAt(i, "கெல-101");
+        joined.append(source, static_cast<std::size_t>(i), static_cast<std::size_t>(length));
+        i += length;
+    }
+    if (lookupKeyword(joined) == TokenType::IDENTIFIER) {
+        position = start;
+        return;
+    }
+    word = joined;
+    position = i;
+}
+
+// Checks a plain name for a keyword written in two pieces and for a keyword
+// misspelt by one letter. Neither check moves the position.
+void Lexer::checkIdentifier(const std::string& word) {
+    int next = position;
+    while (byteAt(next) == ' ' || byteAt(next) == '\t') ++next;
+    int end = next;
+    while (end < static_cast<int>(source.size()) && isWordByte(byteAt(end))) ++end;
+    if (end > next) {
+        std::string following = source.substr(static_cast<std::size_t>(next), static_cast<std::size_t>(end - next));
+        if (lookupKeyword(word + following) != TokenType::IDENTIFIER) பிழை("கெல-112");
+    }
+    std::u32string characters = codePoints(word);
+    if (characters.size() < 4) return;
+    for (const std::u32string& keyword : typoKeywordCodePoints()) {
+        if (oneEditApart(characters, keyword)) பிழை("கெல-113");
+    }
+}
+
+Token Lexer::scanWord() {
+    std::string word;
+    readWordCharacters(word);
+    if (word == REALTIME_PREFIX && byteAt(position) == '.') readRealtimeTail(word);
+    if (word.empty()) {
+        if (atEnd()) return make(TokenType::END_OF_FILE, "");
+        advance();
+        பிழை("கெல-101");
+    }
+    TokenType type = lookupKeyword(word);
+    if (type == TokenType::IDENTIFIER) checkIdentifier(word);
+    return make(type, word);
+}
