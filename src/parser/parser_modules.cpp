@@ -1,0 +1,111 @@
+// Imports: "நூஇறக்கி" and a string name another source file, which is lexed
+// and parsed once per compilation; its tables merge into the importer's and
+// its statements go in front of the program's own.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <system_error>
+#include <utility>
+
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool endsWith(const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool isReadableFile(const std::string& path) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::u8path(path), error)) return false;
+    std::ifstream probe(fs::u8path(path), std::ios::binary);
+    return probe.good();
+}
+
+// One key per file, however the import spelled its path.
+std::string canonicalKey(const std::string& path) {
+    std::error_code error;
+    fs::path canonical = fs::weakly_canonical(fs::u8path(path), error);
+    if (error) canonical = fs::absolute(fs::u8path(path), error);
+    return canonical.lexically_normal().u8string();
+}
+
+std::string readModuleText(const std::string& path) {
+    std::ifstream in(fs::u8path(path), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Line ends reach the lexer as bare line feeds.
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        result += text[i];
+    }
+    return result;
+}
+
+// Entries the importer already has keep their value.
+template <typename Table>
+void mergeMissing(Table& into, const Table& from) {
+    for (const auto& entry : from) into.insert(entry);
+}
+
+}  // namespace
+
+std::string normaliseModuleName(const std::string& text) {
+    std::string name = text == "வலைதளம்" ? "தொகுப்புகள்/வலைதளம்/வலைதளம்.உல்வெ" : text;
+    if (!endsWith(name, ".ulvex") && !endsWith(name, ".உல்வெ")) name += ".உல்வெ";
+    return name;
+}
+
+std::string moduleLibraryDirectory() {
+    return Parser::libraryDirectory.empty() ? getAppDirectory() : Parser::libraryDirectory;
+}
+
+// The file being parsed is loaded already: a module that imports it back must
+// not load it a second time.
+void Parser::registerOwnFile() {
+    if (!fileName.empty() && isReadableFile(fileName)) importedFiles.insert(canonicalKey(fileName));
+}
+
+StatementPtr Parser::parseImportStatement() {
+    int line = advance().line;
+    if (!check(TokenType::STRING)) பிழை("கெல-281", peek().line);
+    std::string name = normaliseModuleName(advance().value);
+
+    // The working directory first, then the library directory.
+    std::string path;
+    std::string library = moduleLibraryDirectory();
+    if (isReadableFile(name)) {
+        path = name;
+    } else if (!library.empty() && isReadableFile(library + "/" + name)) {
+        path = library + "/" + name;
+    } else {
+        பிழை("கெல-281", line);
+    }
+    std::string key = canonicalKey(path);
+    if (importedFiles.count(key) != 0) return nullptr;
+    importedFiles.insert(key);
+
+    std::string text = readModuleText(path);
+    Lexer lexer(text, path);
+    Parser module(lexer.tokenize(), text, path);
+    module.importedFiles = importedFiles;
+    module.nestingDepth = nestingDepth;  // a chain of imports nests too
+    Program program = module.parse();
+
+    mergeMissing(functionSignatures, module.functionSignatures);
+    mergeMissing(structs, module.structs);
+    mergeMissing(abstractStructs, module.abstractStructs);
+    mergeMissing(enums, module.enums);
+    for (StatementPtr& statement : program.statements) {
+        importedStatements.push_back(std::move(statement));
+    }
+    importedFiles = std::move(module.importedFiles);
+    return nullptr;
+}

@@ -1,0 +1,119 @@
+// The text button and the snack bar: one group of keyed items each, no
+// children group.
+#include <utility>
+
+#include "parser/parser_web_internal.h"
+
+namespace web {
+namespace {
+
+using T = TokenType;
+
+// "உரை" "(" text ")" or "உரை" "text"; the word alone stores nothing.
+void readButtonText(Parser& parser, PropertyMap& properties) {
+    parser.advance();
+    if (parser.check(T::LEFT_PAREN)) {
+        int openLine = parser.advance().line;
+        properties["உரை"] = parser.parseExpression();
+        parser.consume(T::RIGHT_PAREN, "கெல-204", openLine);
+    } else if (parser.check(T::STRING)) {
+        properties["உரை"] = parser.parseExpression();
+    }
+}
+
+// Every word in a text button's style group is a key; one without ":" is
+// dropped.
+void readButtonStyle(Parser& parser, PropertyMap& properties) {
+    int styleLine = parser.advance().line;
+    readGroup(parser, styleLine, [&] {
+        std::string key = parser.advance().value;
+        if (parser.check(T::COLON)) {
+            parser.advance();
+            properties["style_" + key] = parser.parseExpression();
+        }
+        return true;
+    });
+}
+
+bool isButtonStyleWord(const Token& token) {
+    return isKind(token, {T::TEXT_STYLE, T::TEXT_BUTTON_STYLE}) || isIdentifier(token, "உரைபொ_பாணி");
+}
+
+// The value of one snack-bar entry, by its key.
+void readSnackBarValue(Parser& parser, SnackBarNode& bar, const std::string& key) {
+    if (key == "செய்தி" && isWidgetToken(parser.peek())) {
+        // Owned as a child; `message` only points at it.
+        bar.children.push_back(parseWidget(parser));
+        bar.message = bar.children.back().get();
+        return;
+    }
+    ExpressionPtr value = parser.parseExpression();
+    if (key == "பின்னணி") {
+        if (auto* text = dynamic_cast<const StringLiteral*>(value.get())) bar.background = text->value;
+    } else if (key == "காலம்") {
+        if (auto* whole = dynamic_cast<const NumberLiteral*>(value.get())) {
+            bar.durationMs = intSetting(parser, whole->value, "கெல-252", value->line);
+        }
+    }
+    bar.properties[key] = std::move(value);
+}
+
+}  // namespace
+
+StatementPtr parseTextButton(Parser& parser, int widgetLine) {
+    parser.skipNewlines();
+    parser.consume(T::LEFT_PAREN, "கெல-203", widgetLine);
+    PropertyMap properties;
+    std::unique_ptr<AnimationNode> animation;
+    int depth = 0;  // shared with the tap handler's parentheses
+    TapHandlerRules rules;
+    rules.sharedDepth = &depth;
+    readGroupItemsCounted(parser, widgetLine, depth, [&] {
+        const Token& token = parser.peek();
+        if (isAnimationWord(token)) {
+            readAnimationItem(parser, animation);
+        } else if (isTapHandlerWord(token)) {
+            readTapHandler(parser, properties, rules);
+        } else if (isWordOf(token, T::TEXT, "உரை")) {
+            readButtonText(parser, properties);
+        } else if (isButtonStyleWord(token)) {
+            readButtonStyle(parser, properties);
+        } else if (token.type == T::IDENTIFIER && colonFollows(parser)) {
+            std::string key = token.value;
+            readPropertyInto(parser, properties, key);
+        } else if (isSectionWord(token)) {
+            parser.பிழை("கெல-204", widgetLine);
+        } else {
+            return false;
+        }
+        return true;
+    });
+    auto node = std::make_unique<WidgetNode>("உரைபொத்தான்", std::move(properties), StatementList());
+    node->animation = std::move(animation);
+    return node;
+}
+
+StatementPtr parseSnackBar(Parser& parser, int widgetLine) {
+    int depth = 0;  // from the word on, across the whole group
+    skipGroupLayout(parser, depth);
+    parser.consume(T::LEFT_PAREN, "கெல-203", widgetLine);
+    auto bar = std::make_unique<SnackBarNode>(StatementList());
+    readGroupItemsCounted(parser, widgetLine, depth, [&] {
+        const Token& token = parser.peek();
+        if (isAnimationWord(token)) {
+            readAnimationItem(parser, bar->animation);
+            return true;
+        }
+        if (!isKind(token, {T::IDENTIFIER, T::TEXT, T::BACKGROUND, T::DURATION})) return false;
+        std::string key = parser.advance().value;
+        skipGroupLayout(parser, depth);
+        if (!parser.check(T::COLON)) return true;  // a key without ":" is dropped
+        parser.advance();
+        skipGroupLayout(parser, depth);
+        readSnackBarValue(parser, *bar, key);
+        return true;
+    });
+    return bar;
+}
+
+}  // namespace web

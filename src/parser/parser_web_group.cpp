@@ -1,0 +1,262 @@
+// The group of the web sub-language — "(" items ")" with free newlines,
+// indentation and commas — and the item rules that several widget parsers
+// share.
+#include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <utility>
+
+#include "parser/parser_web_internal.h"
+
+namespace web {
+
+// ---------------------------------------------------------------- tokens
+
+bool isKind(const Token& token, std::initializer_list<TokenType> kinds) {
+    for (TokenType kind : kinds) {
+        if (token.type == kind) return true;
+    }
+    return false;
+}
+
+bool isIdentifier(const Token& token, const std::string& word) {
+    return token.type == TokenType::IDENTIFIER && token.value == word;
+}
+
+bool isWordOf(const Token& token, TokenType kind, const std::string& word) {
+    return token.type == kind || isIdentifier(token, word);
+}
+
+const Token& lookAhead(const Parser& parser, int distance) {
+    std::size_t index = static_cast<std::size_t>(parser.current) + static_cast<std::size_t>(distance);
+    if (index >= parser.tokens.size()) return parser.tokens.back();
+    return parser.tokens[index];
+}
+
+bool colonFollows(const Parser& parser) {
+    return !parser.is_at_end() && lookAhead(parser).type == TokenType::COLON;
+}
+
+bool isSectionWord(const Token& token) {
+    return isKind(token, {TokenType::DEFINITION, TokenType::UI_BODY, TokenType::HEADER});
+}
+
+bool isAnimationWord(const Token& token) { return isWordOf(token, TokenType::ANIMATION, "அசைவூட்டம்"); }
+
+bool isAlignmentWord(const Token& token) {
+    return (token.type == TokenType::IDENTIFIER || token.type == TokenType::KEYWORD) &&
+           token.value == "சீரமைப்பு";
+}
+
+bool isTapHandlerWord(const Token& token) { return isWordOf(token, TokenType::ON_PRESS, "அழுத்தினால்"); }
+
+// ---------------------------------------------------------------- numbers
+
+float floatSetting(Parser& parser, const std::string& text, const std::string& code, int line) {
+    std::optional<double> value = numberTextValue(text);
+    if (!value || *value > FLT_MAX) parser.பிழை(code, line);
+    return static_cast<float>(*value);
+}
+
+int intSetting(Parser& parser, const std::string& text, const std::string& code, int line) {
+    std::optional<double> value = numberTextValue(text);
+    if (!value || *value > INT_MAX) parser.பிழை(code, line);
+    return static_cast<int>(*value);
+}
+
+// ---------------------------------------------------------------- groups
+
+void skipGroupLayout(Parser& parser, int& depth) {
+    while (parser.check(TokenType::NEWLINE) || parser.check(TokenType::INDENT) ||
+           parser.check(TokenType::DEDENT)) {
+        parser.skipNewlines();
+        parser.handleIndentation(depth);
+    }
+}
+
+void readGroupItems(Parser& parser, int keywordLine, const ItemReader& item, bool readOnAtEnd) {
+    int depth = 0;
+    readGroupItemsCounted(parser, keywordLine, depth, item, readOnAtEnd);
+}
+
+void readGroupItemsCounted(Parser& parser, int keywordLine, int& depth, const ItemReader& item,
+                           bool readOnAtEnd) {
+    for (;;) {
+        skipGroupLayout(parser, depth);
+        if (parser.check(TokenType::RIGHT_PAREN)) break;
+        if (parser.is_at_end() && !readOnAtEnd) break;
+        if (parser.check(TokenType::COMMA)) {  // where an item could start
+            parser.advance();
+            continue;
+        }
+        int before = parser.current;
+        bool read = item();
+        if (!read || parser.current == before) {
+            parser.advance();  // starts no item: skipped on its own
+            continue;
+        }
+        if (parser.check(TokenType::COMMA)) parser.advance();
+    }
+    int closingLine = parser.peek().line;
+    parser.consume(TokenType::RIGHT_PAREN, "கெல-204", keywordLine);
+    parser.settleLayout(depth, closingLine);
+}
+
+void readGroup(Parser& parser, int keywordLine, const ItemReader& item) {
+    parser.consume(TokenType::LEFT_PAREN, "கெல-203", keywordLine);
+    readGroupItems(parser, keywordLine, item);
+}
+
+const Token& tokenAfterLayout(const Parser& parser) {
+    int distance = 0;
+    while (isKind(lookAhead(parser, distance), {TokenType::NEWLINE, TokenType::INDENT, TokenType::DEDENT})) {
+        ++distance;
+    }
+    return lookAhead(parser, distance);
+}
+
+bool continuesWithGroup(Parser& parser, int& depth) {
+    int run = 0;
+    int lowest = 0;
+    int distance = 0;
+    for (;; ++distance) {
+        TokenType type = lookAhead(parser, distance).type;
+        if (type == TokenType::INDENT) {
+            ++run;
+        } else if (type == TokenType::DEDENT) {
+            lowest = std::min(lowest, --run);
+        } else if (type != TokenType::NEWLINE) {
+            break;
+        }
+    }
+    const Token& next = lookAhead(parser, distance);
+    if (next.type != TokenType::LEFT_PAREN) return false;
+    // A further group written left of the line it continues would take the
+    // enclosing construct's indentation with it.
+    if (lowest < 0) parser.பிழை("கெல-111", next.line);
+    for (int i = 0; i < distance; ++i) parser.advance();
+    depth += run;
+    return true;
+}
+
+void settleBetweenGroups(Parser& parser, int depth) {
+    int closingLine = parser.current > 0 ? parser.tokens[parser.current - 1].line : parser.peek().line;
+    parser.settleLayout(depth, closingLine);
+}
+
+// ---------------------------------------------------------------- items
+
+ExpressionPtr readColonValue(Parser& parser) {
+    parser.consume(TokenType::COLON, "கெல-202");
+    return parser.parseExpression();
+}
+
+void readPropertyInto(Parser& parser, PropertyMap& properties, const std::string& key) {
+    parser.advance();
+    properties[key] = readColonValue(parser);
+}
+
+bool readLookAheadProperty(Parser& parser, PropertyMap& properties,
+                           std::initializer_list<TokenType> kinds) {
+    if (!isKind(parser.peek(), kinds) || !colonFollows(parser)) return false;
+    std::string key = parser.peek().value;
+    readPropertyInto(parser, properties, key);
+    return true;
+}
+
+namespace {
+
+struct AlignmentWord {
+    const char* word;
+    சீரமைப்பு_வகை value;
+};
+
+const AlignmentWord kAlignmentWords[] = {
+    {"மேல்_இடது", சீரமைப்பு_வகை::TOP_LEFT},       {"மேல்_மையம்", சீரமைப்பு_வகை::TOP_CENTER},
+    {"மேல்_வலது", சீரமைப்பு_வகை::TOP_RIGHT},      {"மைய_இடது", சீரமைப்பு_வகை::CENTER_LEFT},
+    {"மையம்", சீரமைப்பு_வகை::CENTER},             {"மைய_வலது", சீரமைப்பு_வகை::CENTER_RIGHT},
+    {"கீழ்_இடது", சீரமைப்பு_வகை::BOTTOM_LEFT},     {"கீழ்_மையம்", சீரமைப்பு_வகை::BOTTOM_CENTER},
+    {"கீழ்_வலது", சீரமைப்பு_வகை::BOTTOM_RIGHT},
+};
+
+}  // namespace
+
+void readAlignmentItem(Parser& parser, சீரமைப்பு_வகை& alignment) {
+    parser.advance();
+    ExpressionPtr value = readColonValue(parser);
+    std::string word;
+    if (auto* member = dynamic_cast<const GetExpression*>(value.get())) {
+        word = member->member.value;
+    } else if (auto* name = dynamic_cast<const VariableAccess*>(value.get())) {
+        word = name->name;
+    }
+    for (const AlignmentWord& entry : kAlignmentWords) {
+        if (word == entry.word) alignment = entry.value;
+    }
+}
+
+void readAnimationItem(Parser& parser, std::unique_ptr<AnimationNode>& animation) {
+    parser.advance();
+    animation = parseAnimation(parser);
+}
+
+void readStyleBlock(Parser& parser, PropertyMap& properties,
+                    std::initializer_list<TokenType> keyKinds) {
+    int styleLine = parser.advance().line;
+    readGroup(parser, styleLine, [&] {
+        if (!isKind(parser.peek(), keyKinds) || !colonFollows(parser)) return false;
+        std::string key = "style_" + parser.peek().value;
+        readPropertyInto(parser, properties, key);
+        return true;
+    });
+}
+
+namespace {
+
+void readHandlerStatements(Parser& parser, int& depth, StatementList& statements) {
+    while (!parser.check(TokenType::RIGHT_PAREN) && !parser.is_at_end()) {
+        skipGroupLayout(parser, depth);
+        if (parser.check(TokenType::RIGHT_PAREN) || parser.is_at_end()) break;
+        int before = parser.current;
+        StatementPtr statement = parser.parseStatement(false);
+        if (statement) statements.push_back(std::move(statement));
+        if (parser.current == before) parser.advance();
+    }
+}
+
+bool startsStatementBlock(const Token& token, const TapHandlerRules& rules) {
+    if (!rules.statements) return false;
+    if (token.type == TokenType::KEYWORD) return true;
+    return rules.databaseWordsStartBlock &&
+           isKind(token, {TokenType::RTDB_INSERT, TokenType::RTDB_UPDATE, TokenType::RTDB_READ,
+                          TokenType::RTDB_DELETE});
+}
+
+}  // namespace
+
+void readTapHandler(Parser& parser, PropertyMap& properties, const TapHandlerRules& rules) {
+    parser.advance();
+    if (!parser.check(TokenType::LEFT_PAREN)) {
+        properties["அழுத்தினால்"] = readColonValue(parser);
+        return;
+    }
+    int openLine = parser.advance().line;
+    int ownDepth = 0;
+    int& depth = rules.sharedDepth ? *rules.sharedDepth : ownDepth;
+    skipGroupLayout(parser, depth);
+    if (startsStatementBlock(parser.peek(), rules)) {
+        readHandlerStatements(parser, depth, *rules.statements);
+    } else {
+        properties["அழுத்தினால்"] = parser.parseExpression();
+        skipGroupLayout(parser, depth);
+    }
+    int closingLine = parser.peek().line;
+    parser.consume(TokenType::RIGHT_PAREN, "கெல-204", openLine);
+    if (!rules.sharedDepth) parser.settleLayout(ownDepth, closingLine);
+}
+
+void readChild(Parser& parser, StatementList& children) {
+    children.push_back(parseWidget(parser));
+}
+
+}  // namespace web
