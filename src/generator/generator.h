@@ -1,0 +1,258 @@
+// The code generator: one parsed Program in, the complete C++17 translation
+// unit out (runtime prelude, the user's structs and functions, init_globals,
+// then a console main or the web frame and entry point).
+//
+// The class is spread over several files by concern:
+//   generator_core.cpp      construction, indentation, source lines, operator
+//                           words, error reporting
+//   generator_layout.cpp    generate(): the order of the translation unit and
+//                           the console main
+//   generator_web_layout.cpp  what generate() needs to know of web apps
+//   generator_prelude.cpp   the runtime prelude with its values filled in
+//   (translation files)     type inference, statements, functions and structs,
+//                           expressions, calls
+//   (web files)             pages, database, widgets
+#ifndef KELA_GENERATOR_GENERATOR_H
+#define KELA_GENERATOR_GENERATOR_H
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parser/ast.h"
+#include "parser/var_type.h"
+
+// Nodes of the web-app sub-language, used here only through pointers.
+struct WebAppNode;
+struct HeaderNode;
+struct ScreenConfig;
+struct DatabaseManagerNode;
+struct LogicBlockNode;
+struct RTDBReadStatement;
+struct RTDBInsertExpression;
+struct RTDBUpdateExpression;
+struct RTDBDeleteExpression;
+
+class Generator {
+public:
+    const Program& program;
+    std::stringstream out;
+    std::map<std::string, VarType> variableTypes;
+    std::map<std::string, bool> structNames;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
+    std::string currentStruct;
+    std::map<std::string, std::vector<Param>> functionSignatures;
+    std::string currentFunction;
+    std::string source;
+    std::string fileName;
+    std::map<std::string, bool> locals;
+    int indentLevel = 0;
+
+    Generator(const Program& program, const std::map<std::string, std::vector<Param>>& functionSignatures,
+              const std::map<std::string, StructDefinitionStatement*>& structs,
+              const std::map<std::string, AbstractStructDefinitionStatement*>& abstractStructs,
+              const std::string& source, const std::string& fileName);
+    ~Generator() = default;
+    Generator(const Generator&) = delete;
+    Generator& operator=(const Generator&) = delete;
+
+    // ---- core (generator_core.cpp)
+
+    // Four spaces per indentation level.
+    void indent();
+    // The 1-based line of the source; empty for 0, negative or past the end.
+    std::string getLineText(int line) const;
+    // The boxed semantic error report; ends the process with status 1.
+    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra);
+    // C++ operator text of an operator word; an unknown word is கெல-304.
+    std::string mapOperator(const std::string& word);
+    // The source file name as a C++ string literal, for emitted run-time calls.
+    std::string fileLiteral() const;
+    // Records the statement's line for errors that nothing catches
+    // (g_current_stmt_line of the prelude); writes nothing for line 0.
+    void markStatementLine(const Statement* statement);
+
+    // ---- layout (generator_layout.cpp)
+
+    // The whole translation unit. Called once per object.
+    std::string generate();
+    void writeInitGlobals();
+    void writeConsoleMain();
+    static bool isDeclaration(const Statement* statement);
+
+    // ---- web apps as the layout sees them (generator_web_layout.cpp)
+
+    bool isWebProgram() const;
+    // The page g_currentPage starts on: the last web-app header marked as the
+    // start page, else the first that names its page, else "home".
+    std::string findStartPage() const;
+    // init_globals' body: every database section, then every logic section.
+    void writeWebAppSections();
+    // render_frame with its page blocks, the frame's end and the web main.
+    void writeWebEnding();
+
+    // ---- translation (type inference, statements, functions, expressions, calls)
+
+    VarType inferExpressionType(const Expression* expression);
+    void visitStatement(const Statement* statement);
+    void visitBlockStatement(const BlockStatement* block);
+    void visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function);
+    void visitReturnStatement(const ReturnStatement* statement);
+    void visitStructDefinitionStatement(const StructDefinitionStatement* definition);
+    void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
+    void visitExpression(const Expression* expression);
+    void visitVariableAccess(const VariableAccess* expression);
+    void visitLambdaExpression(const LambdaExpression* expression);
+    void visitGetExpression(const GetExpression* expression);
+    void visitSetMemberExpression(const SetMemberExpression* expression);
+    void visitCallExpression(const CallExpression* call);
+
+    // The C++ type of a translated expression's text. Operands whose type is
+    // certain take direct arithmetic; everything else is a std::any and goes
+    // through the run-time helpers, so every accepted program compiles.
+    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER };
+    struct Rendered {
+        std::string text;
+        CppKind kind = CppKind::ANY;
+    };
+
+    CppKind lastKind = CppKind::ANY;  // of the expression visitExpression wrote last
+    int currentStatementLine = 0;     // errors at nodes that carry no line of their own
+    int temporaryCounter = 0;         // numbers the temporaries of loops
+    // Locals made by assignments in the function being emitted; they keep
+    // their recorded types like program-wide variables do.
+    std::map<std::string, bool> assignedLocals;
+    // Locals that hold a nested function; a call of such a name calls it.
+    std::map<std::string, bool> localFunctions;
+    // User names (by kind) to the C++ identifiers emitted for them, and every
+    // identifier already taken (the prelude's included).
+    std::map<std::string, std::string> emittedNames;
+    std::map<std::string, bool> takenNames;
+    // What the whole program tells about scopes; filled once, on first use.
+    bool scopesAnalysed = false;
+    std::map<std::string, bool> topLevelAssigned;  // names the top level assigns
+    std::map<std::string, bool> anywhereAssigned;  // names assigned anywhere
+    std::map<std::string, const FunctionDefinitionStatement*> lastFunctionDefinition;
+    std::vector<const FunctionDefinitionStatement*> hoistedFunctions;  // defined in top-level blocks
+    std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
+    std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
+
+    // names (generator_names.cpp)
+    std::string localName(const std::string& name);
+    std::string functionName(const std::string& name);
+    std::string methodName(const std::string& structName, const std::string& method);
+    std::string structTypeName(const std::string& name);
+    std::string structAliasName(const std::string& name);
+    std::string claimName(const std::string& key, const std::string& preferred, const std::string& fallback,
+                          bool needsTamil);
+    std::string nextTemporary(const std::string& stem);
+
+    // scopes (generator_scopes.cpp)
+    void analyseScopes();
+    std::map<std::string, bool> bodyLocalNames(const BlockStatement* body, const std::vector<Param>& params,
+                                               std::map<std::string, bool>& nestedFunctions);
+    bool isKnownVariable(const std::string& name);
+    void writeFunctionPrototypes();
+    void writeHoistedFunctions();
+
+    // statements (generator_statements.cpp)
+    void visitPrintStatement(const PrintStatement* statement);
+    void visitIfStatement(const IfStatement* statement);
+    void visitWhileStatement(const WhileStatement* statement);
+    void visitTryCatchStatement(const TryCatchStatement* statement);
+    void visitSwitchStatement(const SwitchStatement* statement);
+    void visitForStatement(const ForStatement* statement);
+    void writeRangeLoop(const ForStatement* statement, const CallExpression* range);
+    void writeEachLoop(const ForStatement* statement);
+    void writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value);
+    void writeNestedBlock(const BlockStatement* block);
+    bool visitOldStyleStatement(const Statement* statement);
+    // Web nodes whose classes this library does not know yet (web stubs).
+    bool visitWebNodeStatement(const Statement* statement);
+    bool visitWebNodeExpression(const Expression* expression);
+
+    // functions and structs (generator_functions.cpp, generator_structs.cpp)
+    void writeTopLevelFunction(const FunctionDefinitionStatement* function);
+    void writeNestedFunction(const FunctionDefinitionStatement* function);
+    void writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn);
+    void checkReturnKind(const Expression* value);
+    void checkParameterNames(const std::vector<std::string>& names, int line);
+    std::string parameterList(const FunctionDefinitionStatement* function, bool method);
+    std::vector<const FunctionDefinitionStatement*> effectiveMethods(const StructDefinitionStatement* definition);
+    const StructDefinitionStatement* parentStruct(const StructDefinitionStatement* definition);
+    void writeStructMembers(const StructDefinitionStatement* definition);
+    void checkPrivateMember(const Expression* object, const std::string& member, int line);
+    bool isSelfWord(const std::string& name) const;
+    std::string memberReadText(const GetExpression* expression, CppKind& kind);
+    std::string propertyReference(const GetExpression* expression);
+
+    // expressions (generator_expressions.cpp)
+    Rendered render(const Expression* expression);
+    std::string anyText(const Rendered& value);
+    std::string anyText(const Expression* expression);
+    std::string conditionText(const Expression* expression);
+    std::string referenceText(const Expression* expression);
+    std::string variableText(const std::string& name, int line);
+    std::string globalEntry(const std::string& name) const;
+    std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
+                               int line);
+    int lineOf(const Expression* expression) const;
+    // C++ leaves the order of operands open. Where it could be seen (one
+    // operand has an effect and another is not a constant), the operands
+    // are first evaluated left to right into temporaries: sequenceOperands
+    // replaces them and returns the declarations ("" when nothing needs
+    // it), and withPrologue wraps the operation formed from them.
+    bool hasEffects(const Expression* expression) const;
+    std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
+                                 const std::vector<bool>& references);
+    std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
+    void visitNumberLiteral(const NumberLiteral* literal);
+    void visitDoubleLiteral(const DoubleLiteral* literal);
+    void visitStringLiteral(const StringLiteral* literal);
+    void visitCharLiteral(const CharLiteral* literal);
+    void visitAssignmentExpression(const AssignmentExpression* expression);
+    void visitTernaryExpression(const TernaryExpression* expression);
+    void visitListLiteral(const ListLiteral* expression);
+    void visitMapLiteral(const MapLiteral* expression);
+    void visitIndexExpression(const IndexExpression* expression);
+    void visitBinaryExpression(const BinaryExpression* expression);
+    std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind);
+    void visitLogicalExpression(const LogicalExpression* expression);
+    void visitUnaryExpression(const UnaryExpression* expression);
+
+    // calls (generator_calls.cpp, generator_builtins.cpp)
+    bool visitInputFieldCall(const CallExpression* call, const GetExpression* member);
+    void visitMemberCall(const CallExpression* call, const GetExpression* member);
+    void visitUserFunctionCall(const CallExpression* call, const std::string& name);
+    void visitConstructorCall(const CallExpression* call, const std::string& name);
+    bool visitBuiltinCall(const CallExpression* call, const std::string& name);
+    void writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource);
+    // The arguments as values, in order; by-reference parameters get the
+    // variable itself.
+    std::vector<Rendered> callArguments(const CallExpression* call, const std::vector<Param>* params,
+                                        std::size_t skip, std::vector<bool>& references);
+    std::string joinTexts(const std::vector<Rendered>& values);
+    std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
+
+    // ---- web pages, database and widgets
+
+    void generateWebBoilerplate(const ScreenConfig& config);
+    void visitWebAppNode(const WebAppNode* app);
+    void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
+    void visitLogicBlockNode(const LogicBlockNode* logic);
+    void visitRTDBReadStatement(const RTDBReadStatement* statement);
+    void visitWidgetNode(const WidgetNode* widget);
+    void visitRTDBInsertExpression(const RTDBInsertExpression* expression);
+    void visitRTDBUpdateExpression(const RTDBUpdateExpression* expression);
+    void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
+    void visitColorExpression(const ColorExpression* expression);
+    void generateWidgetCode(const WidgetNode* widget, std::string x, std::string y);
+};
+
+// A catalogue error raised as std::runtime_error ("code: title - hint" and
+// " (extra)" when extra is given); the driver catches it.
+[[noreturn]] void throw_static_error(const std::string& code, const std::string& extra);
+
+#endif  // KELA_GENERATOR_GENERATOR_H

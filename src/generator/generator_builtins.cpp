@@ -1,0 +1,170 @@
+// The 34 built-in functions: how many arguments each takes, how a wrong
+// count is reported (a boxed report, or the catalogue exception), and the
+// call it becomes. Every argument reaches the run-time library as a value,
+// so a built-in accepts any expression that the language does.
+#include "generator/generator.h"
+
+namespace {
+
+using Kind = Generator::CppKind;
+
+// One call of a built-in, its arguments already translated in order (the
+// first as the stored value itself where the built-in changes it).
+struct BuiltinCall {
+    Generator& g;
+    const CallExpression* call;
+    int line;
+    std::vector<Generator::Rendered> args;
+
+    std::string arg(std::size_t i) const { return g.anyText(args[i]); }
+    std::string text(std::size_t i) const { return "std::any_cast<std::string>(" + arg(i) + ")"; }
+    std::string ref(std::size_t i) const { return args[i].text; }
+    std::string where() const { return g.fileLiteral() + ", " + std::to_string(line); }
+    std::size_t count() const { return call->arguments.size(); }
+};
+
+enum class Arguments { IGNORED, VALUES, FIRST_STORED };
+
+struct BuiltinForm {
+    const char* name;
+    int minArgs;  // -1: the count is not checked
+    int maxArgs;
+    bool reported;  // a wrong count is the boxed report, else the catalogue exception
+    const char* detail;
+    Kind kind;
+    std::string (*emit)(const BuiltinCall& c);
+    Arguments arguments = Arguments::VALUES;
+};
+
+std::string storeInto(const BuiltinCall& c) {
+    return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = " + c.arg(2) + ")";
+}
+
+std::string timeText(const BuiltinCall& c, const char* function) {
+    const std::string time = c.count() == 0 ? "fn_இப்போதுநேரம்()" : "std::any_cast<std::tm*>(" + c.arg(0) + ")";
+    return std::string("std::any(") + function + "(" + time + "))";
+}
+
+std::string numberFunction(const BuiltinCall& c, const char* function) {
+    return std::string(function) + "(" + c.arg(0) + ", " + c.where() + ")";
+}
+
+const BuiltinForm kBuiltins[] = {
+    {"இப்போதுநேரம்", -1, -1, false, "", Kind::ANY,
+     [](const BuiltinCall&) -> std::string { return "std::any(fn_இப்போதுநேரம்())"; }, Arguments::IGNORED},
+    {"என்னவகை", 1, 1, true, "('என்னவகை' செயலுக்கு ஒரு மதிப்பு மட்டுமே தர வேண்டும்)", Kind::ANY,
+     [](const BuiltinCall& c) { return "std::any(என்னவகை_கண்டுபிடி(" + c.arg(0) + "))"; }},
+    {"வரம்பு", -1, -1, false, "", Kind::OTHER, [](const BuiltinCall&) -> std::string { return "nullptr"; },
+     Arguments::IGNORED},
+    {"நீளம்", 1, 1, false, "'நீளம்' 1 argument மட்டுமே ஏற்கும்.", Kind::INTEGER,
+     [](const BuiltinCall& c) { return "fn_நீளம்(" + c.arg(0) + ")"; }},
+    {"உள்ளீடு", 0, 1, false, "'உள்ளீடு' 0 அல்லது 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) {
+         return c.count() == 0 ? std::string("fn_உள்ளீடு()") : "fn_உள்ளீடு(fn_any_to_string(" + c.arg(0) + "))";
+     }},
+    {"எண்", 1, 1, true, "", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_cast_to_number(" + c.arg(0) + ", " + std::to_string(c.line) + ")"; }},
+    {"வை", 3, 3, true, "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)", Kind::ANY,
+     [](const BuiltinCall& c) {
+         const Expression* target = c.call->arguments[0].get();
+         if (!dynamic_cast<const VariableAccess*>(target) && !dynamic_cast<const IndexExpression*>(target) &&
+             !dynamic_cast<const GetExpression*>(target)) {
+             c.g.பிழை("கெல-313", c.line,
+                      "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
+         }
+         return storeInto(c);
+     },
+     Arguments::FIRST_STORED},
+    {"நீக்கு", 2, 2, true, "", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_நீக்கு(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ")"; },
+     Arguments::FIRST_STORED},
+    {"செல்க", 1, 1, false, "'செல்க' 1 argument only.", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_செல்க(" + c.arg(0) + ")"; }},
+    {"நகர்த்து", 1, 1, false, "'நகர்த்து' 1 argument மட்டுமே ஏற்கும் (அடையாளம்).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_நகர்த்து(" + c.arg(0) + ")"; }},
+    {"சீரற்ற_எண்", 2, 2, false, "'சீரற்ற_எண்' 2 arguments ஏற்கும் (min, max).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_சீரற்ற_எண்(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},
+    {"_set_index_internal", 3, 3, false, "'_set_index_internal' 3 arguments ஏற்கும்.", Kind::ANY, storeInto,
+     Arguments::FIRST_STORED},
+    {"எடு", 2, 2, false, "'எடு' 2 arguments ஏற்கும் (object, index).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_எடு(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},
+    {"வர்க்கமூலம்", 1, 1, false, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_வர்க்கமூலம்"); }},
+    {"அடுக்கு", 2, 2, false, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_அடுக்கு(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},
+    {"தனிமதிப்பு", 1, 1, false, "'தனிமதிப்பு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_தனிமதிப்பு"); }},
+    {"மேல்எண்", 1, 1, false, "'மேல்எண்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_மேல்எண்"); }},
+    {"கீழ்எண்", 1, 1, false, "'கீழ்எண்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_கீழ்எண்"); }},
+    {"சைன்", 1, 1, false, "'சைன்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_சைன்"); }},
+    {"காஸ்", 1, 1, false, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_காஸ்"); }},
+    {"டேன்", 1, 1, false, "'டேன்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_டேன்"); }},
+    {"மடக்கு", 1, 1, false, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return numberFunction(c, "fn_மடக்கு"); }},
+    {"பிளவு", 2, 2, false, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_பிளவு(" + c.text(0) + ", " + c.text(1) + ")"; }},
+    {"பதில்", 3, 3, false, "'பதில்' 3 arguments ஏற்கும் (string, find, replace).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_பதில்(" + c.text(0) + ", " + c.text(1) + ", " + c.text(2) + ")"; }},
+    {"பெரியஎ", 1, 1, false, "'பெரியஎ' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_பெரியஎ(" + c.text(0) + ")"; }},
+    {"சிறியஎ", 1, 1, false, "'சிறியஎ' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_சிறியஎ(" + c.text(0) + ")"; }},
+    {"கோப்பு_எழுது", 2, 2, true, "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content).", Kind::ANY,
+     [](const BuiltinCall& c) {
+         return "fn_கோப்பு_எழுது(" + c.text(0) + ", fn_any_to_string(" + c.arg(1) + "), " + c.where() + ")";
+     }},
+    {"கோப்பு_படி", 1, 1, true, "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_கோப்பு_படி(" + c.text(0) + ", " + c.where() + ")"; }},
+    {"கோப்பு_சேர்", 2, 2, true, "'கோப்பு_சேர்' 2 உள்ளீடுகளை ஏற்கும் (path, content).", Kind::ANY,
+     [](const BuiltinCall& c) {
+         return "fn_கோப்பு_சேர்(" + c.text(0) + ", fn_any_to_string(" + c.arg(1) + "), " + c.where() + ")";
+     }},
+    {"கோப்பு_அழி", 1, 1, false, "'கோப்பு_அழி' 1 argument ஏற்கும் (path).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_கோப்பு_அழி(" + c.text(0) + ")"; }},
+    {"கோப்பு_உள்ளதா", 1, 1, false, "'கோப்பு_உள்ளதா' 1 argument ஏற்கும் (path).", Kind::ANY,
+     [](const BuiltinCall& c) { return "fn_கோப்பு_உள்ளதா(" + c.text(0) + ")"; }},
+    {"தேதி", 0, 1, false, "'தேதி' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return timeText(c, "fn_தேதி"); }},
+    {"நேரம்", 0, 1, false, "'நேரம்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return timeText(c, "fn_நேரம்"); }},
+    {"முழுவதும்", 0, 1, false, "'முழுவதும்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.", Kind::ANY,
+     [](const BuiltinCall& c) { return timeText(c, "fn_முழுவதும்"); }},
+};
+
+}  // namespace
+
+bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& name) {
+    for (const BuiltinForm& form : kBuiltins) {
+        if (name != form.name) continue;
+        const int count = static_cast<int>(call->arguments.size());
+        const int line = lineOf(call);
+        if (form.minArgs >= 0 && (count < form.minArgs || count > form.maxArgs)) {
+            if (form.reported) பிழை("கெல-331", line, form.detail);
+            throw_static_error("கெல-331", form.detail);
+        }
+        BuiltinCall c{*this, call, line, {}};
+        std::vector<bool> stored;
+        std::vector<const Expression*> sources;
+        if (form.arguments != Arguments::IGNORED) {
+            for (std::size_t i = 0; i < call->arguments.size(); ++i) {
+                const Expression* argument = call->arguments[i].get();
+                const bool first = i == 0 && form.arguments == Arguments::FIRST_STORED;
+                c.args.push_back(first ? Rendered{referenceText(argument), CppKind::ANY} : render(argument));
+                stored.push_back(first);
+                sources.push_back(argument);
+            }
+        }
+        const std::string prologue = sequenceOperands(c.args, sources, stored);
+        CppKind kind = form.kind;
+        const std::string text = withPrologue(prologue, form.emit(c), kind);
+        out << text;
+        lastKind = kind;
+        return true;
+    }
+    return false;
+}

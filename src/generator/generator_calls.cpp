@@ -1,0 +1,222 @@
+// Calls, decided in a fixed order: methods of input fields, function values
+// called on the spot, members (object methods, time texts, list append), user
+// functions, struct constructors, built-ins, and function values held in
+// variables. A nested function, being a local value, is called as one even
+// where a program-wide function has its name.
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+
+namespace {
+
+const char* const kConstructor = "துவக்கம்";
+
+std::string countText(std::size_t count) { return std::to_string(count); }
+
+}  // namespace
+
+void Generator::visitCallExpression(const CallExpression* call) {
+    const Expression* callee = call->callee.get();
+    auto* member = dynamic_cast<const GetExpression*>(callee);
+    if (member && visitInputFieldCall(call, member)) return;
+    if (dynamic_cast<const LambdaExpression*>(callee) || dynamic_cast<const GroupingExpression*>(callee)) {
+        return writeValueCall(call, render(callee), callee);
+    }
+    if (member) return visitMemberCall(call, member);
+    auto* variable = dynamic_cast<const VariableAccess*>(callee);
+    if (variable == nullptr) throw_static_error("கெல-399", "Unknown call expression");
+    const std::string& name = variable->name;
+    const Rendered value{variableText(name, lineOf(call)), CppKind::ANY};
+    if (locals.count(name) && localFunctions.count(name)) return writeValueCall(call, value, callee);
+    if (functionSignatures.count(name)) return visitUserFunctionCall(call, name);
+    if (structNames.count(name)) return visitConstructorCall(call, name);
+    if (visitBuiltinCall(call, name)) return;
+    if (locals.count(name) || variableTypes.count(name)) return writeValueCall(call, value, callee);
+    throw_static_error("கெல-332", "'" + name + "' என்பது ஒரு function இல்லை.");
+}
+
+// A function value called with the arguments; a value that is not a function
+// of that many parameters is the run-time error 332 at the call's line.
+void Generator::writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource) {
+    std::vector<Rendered> operands{callee};
+    std::vector<const Expression*> sources{calleeSource};
+    for (const ExpressionPtr& argument : call->arguments) {
+        operands.push_back(render(argument.get()));
+        sources.push_back(argument.get());
+    }
+    const std::string prologue = sequenceOperands(operands, sources, {});
+    std::string text = "fn_call_value(" + anyText(operands[0]) + ", " + fileLiteral() + ", " +
+                       std::to_string(lineOf(call));
+    for (std::size_t i = 1; i < operands.size(); ++i) text += ", " + anyText(operands[i]);
+    CppKind kind = CppKind::ANY;
+    out << withPrologue(prologue, text + ")", kind);
+    lastKind = kind;
+}
+
+bool Generator::visitInputFieldCall(const CallExpression* call, const GetExpression* member) {
+    auto* field = dynamic_cast<const VariableAccess*>(member->object.get());
+    const std::string& word = member->member.value;
+    if (field == nullptr || (word != "பிழைசெய்தி" && word != "பிழை_அழி" && word != "கொண்டுள்ளது" &&
+                             word != "தொடக்கம்" && word != "முடிவு")) {
+        return false;
+    }
+    const std::string id = cppStringLiteral(field->name);
+    const std::string text =
+        "fn_any_to_string(" + (call->arguments.empty() ? "std::any(std::string())" : anyText(call->arguments[0].get())) + ")";
+    if (word == "பிழைசெய்தி") {
+        out << "(g_inputErrors[" << id << "] = " << text << ")";
+        lastKind = CppKind::TEXT;
+    } else if (word == "பிழை_அழி") {
+        out << "g_inputErrors.erase(" << id << ")";
+        lastKind = CppKind::OTHER;
+    } else if (word == "கொண்டுள்ளது") {
+        out << "std::any(g_inputValues[" << id << "].find(" << text << ") != std::string::npos)";
+        lastKind = CppKind::ANY;
+    } else if (word == "தொடக்கம்") {
+        out << "std::any(g_inputValues[" << id << "].find(" << text << ") == 0)";
+        lastKind = CppKind::ANY;
+    } else {
+        out << "([&]() -> std::any { std::string _s = g_inputValues[" << id << "]; std::string _sub = " << text
+            << "; if (_s.length() >= _sub.length()) { return std::any(0 == _s.compare(_s.length() - _sub.length(), "
+               "_sub.length(), _sub)); } return std::any(false); })()";
+        lastKind = CppKind::ANY;
+    }
+    return true;
+}
+
+void Generator::visitMemberCall(const CallExpression* call, const GetExpression* member) {
+    const std::string& word = member->member.value;
+    const int line = lineOf(call);
+    if (inferExpressionType(member->object.get()) == VarType::OBJECT) {
+        CppKind kind = CppKind::ANY;
+        const std::string access = memberReadText(member, kind);
+        return writeValueCall(call, Rendered{access, kind}, member);
+    }
+    auto* clock = dynamic_cast<const VariableAccess*>(member->object.get());
+    if (clock && clock->name == "நேரம்" && word == "வினாடிகள்") {
+        if (!call->arguments.empty()) throw_static_error("கெல-331", "'நேரம்.வினாடிகள்()' arguments எதையும் ஏற்காது.");
+        out << "fn_நேரம்_வினாடிகள்()";
+        lastKind = CppKind::ANY;
+        return;
+    }
+    if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") {
+        out << "std::any(fn_" << word << "(std::any_cast<std::tm*>(" << anyText(member->object.get()) << ")))";
+        lastKind = CppKind::ANY;
+        return;
+    }
+    if (word == "சேர்") {
+        if (call->arguments.size() != 1) பிழை("கெல-331", line, "'.சேர்()' 1 argument மட்டுமே ஏற்கும்.");
+        const std::string list = referenceText(member->object.get());
+        out << "fn_list_append(" << list << ", " << anyText(call->arguments[0].get()) << ", " << fileLiteral() << ", "
+            << line << ")";
+        lastKind = CppKind::ANY;
+        return;
+    }
+    throw_static_error("கெல-332", "'" + word + "' என்பது ஒரு function இல்லை.");
+}
+
+// A by-reference parameter receives the variable itself: the caller's local,
+// or its entry in global_vars (made when missing).
+std::string Generator::byReferenceArgument(const CallExpression* call, const Expression* argument) {
+    auto* variable = dynamic_cast<const VariableAccess*>(argument);
+    if (variable == nullptr || !isKnownVariable(variable->name)) {
+        பிழை("கெல-331", lineOf(call), "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
+    }
+    return variableText(variable->name, lineOf(call));
+}
+
+std::vector<Generator::Rendered> Generator::callArguments(const CallExpression* call, const std::vector<Param>* params,
+                                                         std::size_t skip, std::vector<bool>& references) {
+    std::vector<Rendered> values;
+    for (std::size_t i = 0; i < call->arguments.size(); ++i) {
+        const Expression* argument = call->arguments[i].get();
+        const bool byReference = params != nullptr && i + skip < params->size() && (*params)[i + skip].isByRef;
+        values.push_back(byReference ? Rendered{byReferenceArgument(call, argument), CppKind::ANY} : render(argument));
+        references.push_back(byReference);
+    }
+    return values;
+}
+
+namespace {
+
+std::vector<const Expression*> sourcesOf(const CallExpression* call) {
+    std::vector<const Expression*> sources;
+    for (const ExpressionPtr& argument : call->arguments) sources.push_back(argument.get());
+    return sources;
+}
+
+}  // namespace
+
+void Generator::visitUserFunctionCall(const CallExpression* call, const std::string& name) {
+    const std::vector<Param>& params = functionSignatures.at(name);
+    const int line = lineOf(call);
+    if (params.size() != call->arguments.size()) {
+        பிழை("கெல-331", line,
+             "'" + name + "' " + countText(params.size()) + " உள்ளீடுகளை ஏற்கும், ஆனால் " +
+                 countText(call->arguments.size()) + " கொடுக்கப்பட்டுள்ளது.");
+    }
+    std::vector<bool> references;
+    std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
+    const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
+    CppKind kind = CppKind::ANY;
+    const std::string text = "(g_current_call_line = " + std::to_string(line) + ", " + functionName(name) + "(" +
+                             joinTexts(arguments) + "))";
+    out << withPrologue(prologue, text, kind);
+    lastKind = kind;
+}
+
+// Builds an object: its fields and methods (the parent's first), then the
+// constructor, found on the struct or the nearest ancestor that has one.
+void Generator::visitConstructorCall(const CallExpression* call, const std::string& name) {
+    const int line = lineOf(call);
+    const FunctionDefinitionStatement* constructor = nullptr;
+    std::string owner;
+    std::map<std::string, bool> seen;
+    for (std::string current = name; structs.count(current) && !seen.count(current);) {
+        seen[current] = true;
+        const StructDefinitionStatement* definition = structs.at(current);
+        for (const FunctionDefinitionStatement* method : effectiveMethods(definition)) {
+            if (method->name.value == kConstructor) constructor = method;
+        }
+        if (constructor != nullptr) {
+            owner = current;
+            break;
+        }
+        if (!definition->hasParent) break;
+        current = definition->parent.value;
+    }
+    const std::size_t expected = constructor == nullptr || constructor->params.empty() ? 0 : constructor->params.size() - 1;
+    if (constructor == nullptr && !call->arguments.empty()) {
+        பிழை("கெல-333", line, "'" + name + "' கட்டமைப்பில் 'துவக்கம்()' வரையறுக்கப்படவில்லை.");
+    }
+    if (constructor != nullptr && expected != call->arguments.size()) {
+        பிழை("கெல-331", line,
+             "'" + name + "' " + countText(expected) + " உள்ளீடுகளை ஏற்கும், ஆனால் " +
+                 countText(call->arguments.size()) + " கொடுக்கப்பட்டுள்ளது.");
+    }
+    std::vector<bool> references;
+    std::vector<Rendered> arguments;
+    if (constructor != nullptr) arguments = callArguments(call, &constructor->params, 1, references);
+    const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
+    out << "[&]() -> std::any {\n";
+    ++indentLevel;
+    indent();
+    out << "auto _obj = std::make_shared<" << structTypeName(name) << ">();\n";
+    bindPropertiesAndMethods(name, "_obj");
+    if (constructor != nullptr) {
+        if (!prologue.empty()) {
+            indent();
+            out << prologue << "\n";
+        }
+        indent();
+        out << "g_current_call_line = " << line << ";\n";
+        indent();
+        out << methodName(owner, kConstructor) << "(std::static_pointer_cast<_StructBase>(_obj)"
+            << (arguments.empty() ? "" : ", " + joinTexts(arguments)) << ");\n";
+    }
+    indent();
+    out << "return std::any(std::static_pointer_cast<_StructBase>(_obj));\n";
+    --indentLevel;
+    indent();
+    out << "}()";
+    lastKind = CppKind::ANY;
+}

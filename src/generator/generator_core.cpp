@@ -1,0 +1,101 @@
+// The generator object itself: what it is built from, indentation, source
+// lines for error reports, operator words and the two ways of reporting a
+// catalogue error.
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+
+#include "error_handler.h"
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+
+Generator::Generator(const Program& program, const std::map<std::string, std::vector<Param>>& functionSignatures,
+                     const std::map<std::string, StructDefinitionStatement*>& structs,
+                     const std::map<std::string, AbstractStructDefinitionStatement*>& abstractStructs,
+                     const std::string& source, const std::string& fileName)
+    : program(program),
+      structs(structs),
+      abstractStructs(abstractStructs),
+      functionSignatures(functionSignatures),
+      source(source),
+      fileName(fileName) {}
+
+void Generator::indent() {
+    for (int i = 0; i < indentLevel; ++i) {
+        out << "    ";
+    }
+}
+
+std::string Generator::getLineText(int line) const {
+    if (line <= 0) {
+        return "";
+    }
+    std::size_t start = 0;
+    for (int current = 1; current < line; ++current) {
+        const std::size_t end = source.find('\n', start);
+        if (end == std::string::npos) {
+            return "";
+        }
+        start = end + 1;
+    }
+    if (start >= source.size()) {
+        return "";
+    }
+    const std::size_t end = source.find('\n', start);
+    return source.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+void Generator::பிழை(const std::string& code, int line, const std::string& extra) {
+    auto entry = பிழை_அகராதி.find(code);
+    if (entry == பிழை_அகராதி.end()) {
+        std::cerr << "கெல-399: அறியப்படாத பிழை (" << code << ")" << std::endl;
+        std::exit(1);
+    }
+    std::string title = entry->second.விளக்கம்;
+    if (!extra.empty()) {
+        title += " (" + extra + ")";
+    }
+    ErrorHandler::அறிக்கை(பிழைவகை::SEMANTIC, code, title, fileName, line, getLineText(line),
+                         entry->second.தீர்வு);
+}
+
+std::string Generator::mapOperator(const std::string& word) {
+    static const std::map<std::string, std::string> operators = {
+        {"கூட்டு", "+"},         {"கழி", "-"},           {"பெருக்கு", "*"},      {"வகு", "/"},
+        {"மீதி", "%"},           {"சமம்", "=="},          {"சமமில்லை", "!="},     {"பெரிது", ">"},
+        {"சிறிது", "<"},          {"பெரிதுசமம்", ">="},      {"சிறிதுசமம்", "<="},      {"மற்றும்", "&&"},
+        {"அல்லது", "||"},        {"இல்லை", "!"},          {"பெருக்குஇருமை", "&"}, {"கூட்டுஇருமை", "|"},
+        {"வேறுஇருமை", "^"},      {"எதிர்இருமை", "~"},      {"இடதுஇருமை", "<<"},   {"வலதுஇருமை", ">>"},
+        {"கூட்டிசேர்", "+="},     {"கழிசேர்", "-="},        {"பெருக்குசேர்", "*="},  {"வகுசேர்", "/="},
+        {"மீதிசேர்", "%="},       {"பெஇசேர்", "&="},        {"கூட்டுஇசேர்", "|="},   {"வேஇசேர்", "^="},
+        {"இடதுஇசேர்", "<<="},     {"வலதுஇசேர்", ">>="},      {"ஒன்றுசேர்", "++"},     {"ஒன்றுகழி", "--"},
+    };
+    auto found = operators.find(word);
+    if (found == operators.end()) {
+        பிழை("கெல-304", 0, "Operator: " + word);
+    }
+    return found->second;
+}
+
+std::string Generator::fileLiteral() const {
+    return cppStringLiteral(fileName);
+}
+
+void Generator::markStatementLine(const Statement* statement) {
+    if (statement != nullptr && statement->line > 0) {
+        indent();
+        out << "g_current_stmt_line = " << statement->line << ";\n";
+    }
+}
+
+void throw_static_error(const std::string& code, const std::string& extra) {
+    auto entry = பிழை_அகராதி.find(code);
+    if (entry == பிழை_அகராதி.end()) {
+        throw std::runtime_error("அறியப்படாத பிழைக் குறியீடு: " + code);
+    }
+    std::string message = code + ": " + entry->second.விளக்கம் + " - " + entry->second.தீர்வு;
+    if (!extra.empty()) {
+        message += " (" + extra + ")";
+    }
+    throw std::runtime_error(message);
+}

@@ -1,0 +1,266 @@
+// Expressions: literals, variables, assignments, the conditional, indexing,
+// list and map literals and lambdas. Operators are in generator_operators.cpp,
+// members in generator_structs.cpp, calls in generator_calls.cpp.
+//
+// Every translator writes its text to `out` and leaves the C++ type of that
+// text in `lastKind`; `render` captures both, so an operation can look at its
+// operands before it chooses its own form.
+#include <locale>
+#include <utility>
+
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+#include "generator/translation_text.h"
+
+Generator::Rendered Generator::render(const Expression* expression) {
+    std::stringstream capture;
+    capture.imbue(std::locale::classic());
+    out.swap(capture);
+    struct Restore {
+        std::stringstream& a;
+        std::stringstream& b;
+        ~Restore() { a.swap(b); }
+    } restore{out, capture};
+    visitExpression(expression);
+    return Rendered{out.str(), lastKind};
+}
+
+std::string Generator::anyText(const Rendered& value) {
+    return value.kind == CppKind::ANY ? value.text : "std::any(" + value.text + ")";
+}
+
+std::string Generator::anyText(const Expression* expression) {
+    return anyText(render(expression));
+}
+
+// A truth value: comparisons and and/or are C++ bools already; any other
+// value is tested for truth, whatever it holds.
+std::string Generator::conditionText(const Expression* expression) {
+    const Rendered value = render(expression);
+    return value.kind == CppKind::BOOLEAN ? value.text : "fn_is_true(" + anyText(value) + ")";
+}
+
+int Generator::lineOf(const Expression* expression) const {
+    return expression != nullptr && expression->line > 0 ? expression->line : currentStatementLine;
+}
+
+std::string Generator::globalEntry(const std::string& name) const {
+    return "global_vars[" + cppStringLiteral(name) + "]";
+}
+
+std::string Generator::variableText(const std::string& name, int line) {
+    if (isSelfWord(name) && currentStruct.empty()) பிழை("கெல-325", line, "");
+    return locals.count(name) ? localName(name) : globalEntry(name);
+}
+
+void Generator::visitExpression(const Expression* e) {
+    if (auto* n = dynamic_cast<const NumberLiteral*>(e)) return visitNumberLiteral(n);
+    if (auto* d = dynamic_cast<const DoubleLiteral*>(e)) return visitDoubleLiteral(d);
+    if (auto* s = dynamic_cast<const StringLiteral*>(e)) return visitStringLiteral(s);
+    if (auto* c = dynamic_cast<const CharLiteral*>(e)) return visitCharLiteral(c);
+    if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) return visitAssignmentExpression(a);
+    if (auto* m = dynamic_cast<const SetMemberExpression*>(e)) return visitSetMemberExpression(m);
+    if (auto* v = dynamic_cast<const VariableAccess*>(e)) return visitVariableAccess(v);
+    if (auto* b = dynamic_cast<const BooleanLiteral*>(e)) {
+        out << (b->value == "மெய்" ? "true" : "false");
+        lastKind = CppKind::BOOLEAN;
+        return;
+    }
+    if (auto* t = dynamic_cast<const TernaryExpression*>(e)) return visitTernaryExpression(t);
+    if (auto* g = dynamic_cast<const GetExpression*>(e)) return visitGetExpression(g);
+    if (auto* l = dynamic_cast<const ListLiteral*>(e)) return visitListLiteral(l);
+    if (auto* m = dynamic_cast<const MapLiteral*>(e)) return visitMapLiteral(m);
+    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return visitIndexExpression(i);
+    if (auto* c = dynamic_cast<const ColorExpression*>(e)) {
+        visitColorExpression(c);
+        lastKind = CppKind::OTHER;
+        return;
+    }
+    if (auto* f = dynamic_cast<const LambdaExpression*>(e)) return visitLambdaExpression(f);
+    if (auto* c = dynamic_cast<const CallExpression*>(e)) return visitCallExpression(c);
+    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return visitBinaryExpression(b);
+    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return visitLogicalExpression(l);
+    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return visitUnaryExpression(u);
+    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
+        const Rendered inner = render(g->expression.get());
+        out << "(" << inner.text << ")";
+        lastKind = inner.kind;
+        return;
+    }
+    if (e != nullptr && visitWebNodeExpression(e)) return;
+    if (WidgetNode* widget = widgetOf(e)) {
+        generateWidgetCode(widget, "0.0f", "0.0f");
+        lastKind = CppKind::OTHER;
+        return;
+    }
+    throw_static_error("கெல-399", "Unknown expression type in generator");
+}
+
+void Generator::visitNumberLiteral(const NumberLiteral* literal) {
+    std::string digits;
+    if (!integerLiteralDigits(literal->value, digits)) பிழை("கெல-305", lineOf(literal), "");
+    out << digits << "LL";
+    lastKind = CppKind::INTEGER;
+}
+
+void Generator::visitDoubleLiteral(const DoubleLiteral* literal) {
+    out << decimalLiteralDigits(literal->value) << "L";
+    lastKind = CppKind::DECIMAL;
+}
+
+void Generator::visitStringLiteral(const StringLiteral* literal) {
+    out << cppTextExpression(decodeTextLiteral(literal->value));
+    lastKind = CppKind::TEXT;
+}
+
+void Generator::visitCharLiteral(const CharLiteral* literal) {
+    out << "_UlvexChar{" << cppTextExpression(decodeTextLiteral(literal->value)) << "}";
+    lastKind = CppKind::CHARACTER;
+}
+
+void Generator::visitVariableAccess(const VariableAccess* expression) {
+    out << variableText(expression->name, lineOf(expression));
+    lastKind = CppKind::ANY;
+}
+
+namespace {
+
+struct CompoundWord {
+    const char* word;
+    const char* helper;  // run-time operation on two values
+};
+
+const CompoundWord kCompoundWords[] = {
+    {"ஒன்றுசேர்", "fn_add_any"},  {"கூட்டிசேர்", "fn_add_any"},  {"+=", "fn_add_any"},
+    {"ஒன்றுகழி", "fn_sub_any"},   {"கழிசேர்", "fn_sub_any"},    {"-=", "fn_sub_any"},
+    {"பெருக்குசேர்", "fn_mul_any"}, {"*=", "fn_mul_any"},         {"வகுசேர்", "fn_div_any"},
+    {"/=", "fn_div_any"},          {"மீதிசேர்", "fn_mod_any"},    {"%=", "fn_mod_any"},
+    {"பெஇசேர்", "fn_bitand_any"},  {"&=", "fn_bitand_any"},      {"கூட்டுஇசேர்", "fn_bitor_any"},
+    {"|=", "fn_bitor_any"},        {"வேஇசேர்", "fn_bitxor_any"}, {"^=", "fn_bitxor_any"},
+    {"இடதுஇசேர்", "fn_shl_any"},   {"<<=", "fn_shl_any"},         {"வலதுஇசேர்", "fn_shr_any"},
+    {">>=", "fn_shr_any"},
+};
+
+const char* compoundHelper(const std::string& word) {
+    for (const CompoundWord& entry : kCompoundWords) {
+        if (word == entry.word) return entry.helper;
+    }
+    return nullptr;
+}
+
+bool isConstantName(const std::string& name) {
+    return name == "மாறிலி" || name.rfind("மாறிலி_", 0) == 0;
+}
+
+}  // namespace
+
+// The assignment as an expression whose value is the variable afterwards. A
+// compound word combines through the run-time helpers, so it works for
+// decimals, texts and integers alike. `value` null means the integer 1.
+std::string Generator::assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
+                                      int line) {
+    if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
+    const std::string target =
+        !currentFunction.empty() && locals.count(name) ? localName(name) : globalEntry(name);
+    variableTypes[name] = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
+    const Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
+    if (const char* helper = compoundHelper(opWord)) {
+        return "(" + target + " = " + helper + "(" + target + ", " + anyText(rendered) + "), " + target + ")";
+    }
+    return "(" + target + " = " + anyText(rendered) + ", " + target + ")";
+}
+
+void Generator::visitAssignmentExpression(const AssignmentExpression* expression) {
+    const std::string text =
+        assignmentText(expression->name, expression->op.value, expression->value.get(), lineOf(expression));
+    out << text;
+    lastKind = CppKind::ANY;
+}
+
+// Both branches become one value type, so any two branches compile.
+void Generator::visitTernaryExpression(const TernaryExpression* expression) {
+    const std::string condition = conditionText(expression->condition.get());
+    const std::string whenTrue = anyText(expression->thenExpr.get());
+    const std::string whenFalse = anyText(expression->elseExpr.get());
+    out << "(" << condition << " ? " << whenTrue << " : " << whenFalse << ")";
+    lastKind = CppKind::ANY;
+}
+
+void Generator::visitIndexExpression(const IndexExpression* expression) {
+    std::vector<Rendered> operands{render(expression->object.get()), render(expression->index.get())};
+    const std::string prologue = sequenceOperands(operands, {expression->object.get(), expression->index.get()}, {});
+    CppKind kind = CppKind::ANY;
+    const std::string text = "fn_எடு(" + anyText(operands[0]) + ", " + anyText(operands[1]) + ", " + fileLiteral() +
+                             ", " + std::to_string(lineOf(expression)) + ")";
+    out << withPrologue(prologue, text, kind);
+    lastKind = kind;
+}
+
+void Generator::visitListLiteral(const ListLiteral* expression) {
+    std::string text = "std::vector<std::any>({";
+    for (std::size_t i = 0; i < expression->elements.size(); ++i) {
+        text += (i > 0 ? ", std::any(" : "std::any(") + render(expression->elements[i].get()).text + ")";
+    }
+    out << text << "})";
+    lastKind = CppKind::LIST;
+}
+
+void Generator::visitMapLiteral(const MapLiteral* expression) {
+    std::string text = "std::map<std::string, std::any>({";
+    for (std::size_t i = 0; i < expression->entries.size(); ++i) {
+        const auto& entry = expression->entries[i];
+        text += (i > 0 ? ", {" : "{") + cppStringLiteral(decodeTextLiteral(entry.first)) + ", std::any(" +
+                render(entry.second.get()).text + ")}";
+    }
+    out << text << "})";
+    lastKind = CppKind::MAP;
+}
+
+// A function value. It captures the locals it uses by value and may change
+// its own copies; its body counts as a call, so endless recursion through
+// function values ends in the catalogue's error instead of a crash.
+void Generator::visitLambdaExpression(const LambdaExpression* expression) {
+    std::vector<std::string> names;
+    for (const Token& param : expression->params) names.push_back(param.value);
+    checkParameterNames(names, lineOf(expression));
+    const auto savedLocals = locals;
+    const auto savedAssigned = assignedLocals;
+    const auto savedFunctions = localFunctions;
+    std::string types;
+    std::string params;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        locals[names[i]] = true;
+        assignedLocals.erase(names[i]);
+        localFunctions.erase(names[i]);
+        types += i > 0 ? ", std::any" : "std::any";
+        params += (i > 0 ? ", std::any " : "std::any ") + localName(names[i]);
+    }
+    const Rendered body = render(expression->body.get());
+    locals = savedLocals;
+    assignedLocals = savedAssigned;
+    localFunctions = savedFunctions;
+    out << "std::function<std::any(" << types << ")>([=](" << params
+        << ") mutable -> std::any { CallTracker _tracker(" << fileLiteral() << "); return std::any(" << body.text
+        << "); })";
+    lastKind = CppKind::FUNCTION;
+}
+
+// The stored value itself, so that a change through it (an indexed
+// assignment, an append, a removal) lands in the variable, the list element
+// or the object's property. Other expressions give a temporary value.
+std::string Generator::referenceText(const Expression* expression) {
+    if (auto* index = dynamic_cast<const IndexExpression*>(expression)) {
+        const std::string object = referenceText(index->object.get());
+        const std::string key = anyText(index->index.get());
+        return "fn_index_ref(" + object + ", " + key + ", " + fileLiteral() + ", " +
+               std::to_string(lineOf(index)) + ")";
+    }
+    if (auto* variable = dynamic_cast<const VariableAccess*>(expression)) {
+        return variableText(variable->name, lineOf(variable));
+    }
+    if (auto* get = dynamic_cast<const GetExpression*>(expression)) {
+        const std::string reference = propertyReference(get);
+        if (!reference.empty()) return reference;
+    }
+    return anyText(expression);
+}

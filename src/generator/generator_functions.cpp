@@ -1,0 +1,169 @@
+// User functions: top-level functions and struct methods at file scope,
+// nested functions as local function values, and return statements.
+//
+// A function's locals are declared at its start: its parameters, the names
+// its body assigns that the top level does not (so every call has its own),
+// and its nested functions. Declaring them up front keeps them valid in every
+// block of the body, whatever block assigns them first.
+#include "generator/generator.h"
+
+void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
+    if (!currentFunction.empty()) {
+        writeNestedFunction(function);
+        return;
+    }
+    if (currentStruct.empty()) {
+        // A later definition of the same name replaces this one.
+        analyseScopes();
+        auto last = lastFunctionDefinition.find(function->name.value);
+        if (last != lastFunctionDefinition.end() && last->second != function) return;
+    }
+    writeTopLevelFunction(function);
+}
+
+void Generator::checkParameterNames(const std::vector<std::string>& names, int line) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (names[i] == names[j]) பிழை("கெல-232", line, "'" + names[i] + "'");
+        }
+    }
+}
+
+// Declares the parameters as locals. A method receives its object as the
+// pointer `_self`; the self word is an ordinary local value holding it.
+std::string Generator::parameterList(const FunctionDefinitionStatement* function, bool method) {
+    std::vector<std::string> names;
+    for (const Param& param : function->params) names.push_back(param.name.value);
+    checkParameterNames(names, function->line);
+    std::string list;
+    for (std::size_t i = 0; i < function->params.size(); ++i) {
+        const Param& param = function->params[i];
+        locals[param.name.value] = true;
+        if (i > 0) list += ", ";
+        if (method && i == 0) {
+            list += "std::shared_ptr<_StructBase> _self";
+        } else {
+            list += (param.isByRef ? "std::any& " : "std::any ") + localName(param.name.value);
+        }
+    }
+    return list;
+}
+
+void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* function) {
+    const bool method = !currentStruct.empty();
+    const std::string emitted =
+        method ? methodName(currentStruct, function->name.value) : functionName(function->name.value);
+    currentFunction = function->name.value;
+    locals.clear();
+    assignedLocals.clear();
+    localFunctions.clear();
+    out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
+    ++indentLevel;
+    indent();
+    out << "CallTracker _tracker(" << fileLiteral() << ");\n";
+    indent();
+    out << "_StmtLineKeeper _line_keeper;\n";
+    if (method && !function->params.empty()) {
+        indent();
+        out << "std::any " << localName(function->params[0].name.value) << " = _self;\n";
+    }
+    writeFunctionBody(function, "return std::any(); // Default return");
+    --indentLevel;
+    indent();
+    out << "}\n\n";
+    currentFunction.clear();
+    locals.clear();
+    assignedLocals.clear();
+    localFunctions.clear();
+}
+
+void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn) {
+    std::map<std::string, bool> nested;
+    for (const auto& name : bodyLocalNames(function->body.get(), function->params, nested)) {
+        if (locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
+        indent();
+        out << "std::any " << localName(name.first) << ";\n";
+        if (!nested.count(name.first)) {
+            locals[name.first] = true;
+            assignedLocals[name.first] = true;
+        }
+    }
+    if (function->body) visitBlockStatement(function->body.get());
+    out << "\n";
+    indent();
+    out << defaultReturn << "\n";
+}
+
+// A function defined inside another is a local value of that function. It
+// sees the enclosing locals as they are when it is defined; by-reference
+// marks do not apply to it.
+void Generator::writeNestedFunction(const FunctionDefinitionStatement* function) {
+    std::vector<std::string> names;
+    for (const Param& param : function->params) names.push_back(param.name.value);
+    checkParameterNames(names, function->line);
+    std::string types;
+    std::string params;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        types += i > 0 ? ", std::any" : "std::any";
+        params += (i > 0 ? ", std::any " : "std::any ") + localName(names[i]);
+    }
+    indent();
+    out << localName(function->name.value) << " = std::any(std::function<std::any(" << types << ")>([=](" << params
+        << ") mutable -> std::any {\n";
+    ++indentLevel;
+    indent();
+    out << "CallTracker _tracker(" << fileLiteral() << ");\n";
+    indent();
+    out << "_StmtLineKeeper _line_keeper;\n";
+    const std::string savedFunction = currentFunction;
+    const auto savedLocals = locals;
+    const auto savedAssigned = assignedLocals;
+    const auto savedFunctions = localFunctions;
+    currentFunction = function->name.value;
+    for (const std::string& name : names) {
+        locals[name] = true;
+        assignedLocals.erase(name);
+        localFunctions.erase(name);
+    }
+    writeFunctionBody(function, "return std::any();");
+    currentFunction = savedFunction;
+    locals = savedLocals;
+    assignedLocals = savedAssigned;
+    localFunctions = savedFunctions;
+    --indentLevel;
+    indent();
+    out << "}));\n";
+    locals[function->name.value] = true;
+    localFunctions[function->name.value] = true;
+    assignedLocals.erase(function->name.value);
+}
+
+// A function whose name promises a kind of result may not return another.
+void Generator::checkReturnKind(const Expression* value) {
+    const std::string& name = currentFunction;
+    const VarType type = inferExpressionType(value);
+    auto fail = [&](const std::string& message) { பிழை("கெல-334", lineOf(value), "'" + name + message); };
+    if (name.find("_எண்") != std::string::npos || name == "எண்") {
+        if (type == VarType::STRING || type == VarType::LIST || type == VarType::MAP || type == VarType::OBJECT) {
+            fail("' ஒரு 'எண்' (Number)-ஐ அனுப்ப வேண்டும், ஆனால் வேறொன்றை அனுப்பியுள்ளது.");
+        }
+    } else if (name.find("_உரை") != std::string::npos || name == "உரை") {
+        if (type == VarType::INTEGER || type == VarType::DECIMAL || type == VarType::LIST || type == VarType::MAP) {
+            fail("' ஒரு 'உரை' (String)-ஐ அனுப்ப வேண்டும், ஆனால் வேறொன்றை அனுப்பியுள்ளது.");
+        }
+    } else if (name.find("_பட்டியல்") != std::string::npos || name == "பட்டியல்") {
+        if (type != VarType::LIST && type != VarType::ANY) fail("' ஒரு 'பட்டியல்' (List)-ஐ அனுப்ப வேண்டும்.");
+    }
+}
+
+void Generator::visitReturnStatement(const ReturnStatement* statement) {
+    const Expression* value = statement->value.get();
+    if (!currentFunction.empty() && value != nullptr) checkReturnKind(value);
+    if (currentFunction.empty()) {
+        out << "return 0; // C++ main requires int";
+    } else if (value != nullptr) {
+        out << "return std::any(" << render(value).text << ")";
+    } else {
+        out << "return std::any()";
+    }
+}

@@ -1,0 +1,160 @@
+// Operators. Arithmetic takes the direct C++ form only when the C++ type of
+// both operands is certain (literals, and operations on them); any other
+// operand is a std::any whose kind is known only at run time, and the
+// operation goes through a run-time helper that handles every kind of
+// number and reports the rest. Integer results are checked for overflow.
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+
+namespace {
+
+using Kind = Generator::CppKind;
+
+struct OperatorForms {
+    const char* word;
+    const char* integers;  // both operands long long
+    const char* decimals;  // numbers, at least one long double
+    const char* booleans;  // both operands bool
+    const char* values;    // anything else: run-time helper on two values
+};
+
+// Forms are "f" for a call f(a, b), "@x" for the infix text (a x b), and
+// "!x" for a bool made of (a x b); an empty form falls back to the helper.
+const OperatorForms kOperators[] = {
+    {"கூட்டு", "fn_add_int", "@+", "", "fn_add_any"},
+    {"கழி", "fn_sub_int", "@-", "", "fn_sub_any"},
+    {"பெருக்கு", "fn_mul_int", "@*", "", "fn_mul_any"},
+    {"வகு", "fn_div_int", "fn_div_real", "", "fn_div_any"},
+    {"மீதி", "fn_mod_int", "fn_mod_real", "", "fn_mod_any"},
+    {"பெருக்குஇருமை", "@&", "", "!&", "fn_bitand_any"},
+    {"கூட்டுஇருமை", "@|", "", "!|", "fn_bitor_any"},
+    {"வேறுஇருமை", "@^", "", "!^", "fn_bitxor_any"},
+    {"இடதுஇருமை", "fn_shl_int", "", "", "fn_shl_any"},
+    {"வலதுஇருமை", "fn_shr_int", "", "", "fn_shr_any"},
+};
+
+const char* const kComparisons[] = {"சமம்", "சமமில்லை", "பெரிது", "சிறிது", "பெரிதுசமம்", "சிறிதுசமம்"};
+const char* const kArithmetic[] = {"கூட்டு", "கழி", "பெருக்கு", "வகு", "மீதி"};
+
+template <std::size_t N>
+bool isOneOf(const char* const (&words)[N], const std::string& word) {
+    for (const char* candidate : words) {
+        if (word == candidate) return true;
+    }
+    return false;
+}
+
+bool isNumberKind(Kind kind) { return kind == Kind::INTEGER || kind == Kind::DECIMAL; }
+
+bool isCollection(VarType type) {
+    return type == VarType::LIST || type == VarType::MAP || type == VarType::OBJECT;
+}
+
+bool isNumberType(VarType type) { return type == VarType::INTEGER || type == VarType::DECIMAL; }
+
+bool isLiteralZero(const Expression* e) {
+    if (auto* n = dynamic_cast<const NumberLiteral*>(e)) return n->value == "0";
+    if (auto* d = dynamic_cast<const DoubleLiteral*>(e)) return d->value == "0.0" || d->value == "0.";
+    return false;
+}
+
+std::string applyForm(const std::string& form, const std::string& a, const std::string& b) {
+    if (form[0] == '@') return "(" + a + " " + form.substr(1) + " " + b + ")";
+    if (form[0] == '!') return "static_cast<bool>(" + a + " " + form.substr(1) + " " + b + ")";
+    return form + "(" + a + ", " + b + ")";
+}
+
+}  // namespace
+
+void Generator::visitBinaryExpression(const BinaryExpression* expression) {
+    const std::string& word = expression->op.value;
+    const int line = lineOf(expression);
+    const VarType leftType = inferExpressionType(expression->left.get());
+    const VarType rightType = inferExpressionType(expression->right.get());
+    const bool arithmetic = isOneOf(kArithmetic, word);
+    if (arithmetic && (isCollection(leftType) || isCollection(rightType))) பிழை("கெல-304", line, "");
+    if (word == "வகு" && isLiteralZero(expression->right.get())) பிழை("கெல-301", line, "");
+    if (arithmetic && ((leftType == VarType::STRING && isNumberType(rightType)) ||
+                       (rightType == VarType::STRING && isNumberType(leftType)))) {
+        பிழை("கெல-303", line, "");
+    }
+    std::vector<Rendered> operands{render(expression->left.get()), render(expression->right.get())};
+    const std::string prologue =
+        sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {});
+    CppKind kind = CppKind::ANY;
+    const std::string text = operationText(word, operands[0], operands[1], kind);
+    out << withPrologue(prologue, text, kind);
+    lastKind = kind;
+}
+
+std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind) {
+    const bool integers = a.kind == CppKind::INTEGER && b.kind == CppKind::INTEGER;
+    const bool numbers = isNumberKind(a.kind) && isNumberKind(b.kind);
+    if (word == "இணை") {
+        kind = CppKind::TEXT;
+        return "std::string(fn_any_to_string(" + anyText(a) + ") + fn_any_to_string(" + anyText(b) + "))";
+    }
+    if (isOneOf(kComparisons, word)) {
+        const bool booleans = a.kind == CppKind::BOOLEAN && b.kind == CppKind::BOOLEAN &&
+                              (word == "சமம்" || word == "சமமில்லை");
+        kind = CppKind::BOOLEAN;
+        if (numbers || booleans) return "(" + a.text + " " + mapOperator(word) + " " + b.text + ")";
+        return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + cppStringLiteral(word) + ")";
+    }
+    for (const OperatorForms& forms : kOperators) {
+        if (word != forms.word) continue;
+        const bool booleans = a.kind == CppKind::BOOLEAN && b.kind == CppKind::BOOLEAN;
+        if (integers) {
+            kind = CppKind::INTEGER;
+            return applyForm(forms.integers, a.text, b.text);
+        }
+        if (numbers && forms.decimals[0] != '\0') {
+            kind = CppKind::DECIMAL;
+            return applyForm(forms.decimals, a.text, b.text);
+        }
+        if (booleans && forms.booleans[0] != '\0') {
+            kind = CppKind::BOOLEAN;
+            return applyForm(forms.booleans, a.text, b.text);
+        }
+        kind = CppKind::ANY;
+        return applyForm(forms.values, anyText(a), anyText(b));
+    }
+    mapOperator(word);  // an unknown word is reported there
+    பிழை("கெல-304", currentStatementLine, "Operator: " + word);
+}
+
+void Generator::visitLogicalExpression(const LogicalExpression* expression) {
+    const std::string op = mapOperator(expression->op.value);
+    const std::string left = conditionText(expression->left.get());
+    const std::string right = conditionText(expression->right.get());
+    out << "(" << left << " " << op << " " << right << ")";
+    lastKind = CppKind::BOOLEAN;
+}
+
+void Generator::visitUnaryExpression(const UnaryExpression* expression) {
+    const Token& op = expression->op;
+    const Rendered x = render(expression->operand.get());
+    if (op.value == "இல்லை") {
+        out << "fn_logic_not(" << anyText(x) << ")";
+        lastKind = CppKind::ANY;
+    } else if (op.type == TokenType::BITWISE_NOT || op.value == "எதிர்இருமை") {
+        const bool integer = x.kind == CppKind::INTEGER;
+        out << (integer ? "(~" + x.text + ")" : "fn_bitnot_any(" + anyText(x) + ")");
+        lastKind = integer ? CppKind::INTEGER : CppKind::ANY;
+    } else if (op.type == TokenType::UNARY_MINUS || op.value == "கழி") {
+        if (x.kind == CppKind::INTEGER) {
+            out << "fn_neg_int(" << x.text << ")";
+        } else if (x.kind == CppKind::DECIMAL) {
+            out << "(-" << x.text << ")";
+        } else {
+            out << "fn_neg_any(" << anyText(x) << ")";
+        }
+        lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
+    } else if (op.type == TokenType::UNARY_PLUS) {
+        out << (isNumberKind(x.kind) ? "(+" + x.text + ")" : "fn_plus_any(" + anyText(x) + ")");
+        lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
+    } else {
+        mapOperator(op.value);  // an unknown word is reported there
+        பிழை("கெல-304", lineOf(expression), "Operator: " + op.value);
+    }
+}

@@ -1,0 +1,211 @@
+// Where each variable lives. A name that the top level of the program assigns
+// is program-wide: it stays in global_vars, and every function that assigns
+// it updates that one value. A name that only function bodies assign is local
+// to each call of the function, so a recursive call cannot overwrite the
+// caller's value. Functions defined inside blocks of the top level are
+// emitted beside the other functions, since the parser made them global.
+#include <functional>
+
+#include "generator/generator.h"
+
+namespace {
+
+// Collects the names that assignments (and catch clauses) give values to,
+// and the function definitions met on the way, without entering them.
+struct AssignmentScan {
+    std::map<std::string, bool>& assigned;
+    std::vector<const FunctionDefinitionStatement*>& functions;
+
+    void block(const BlockStatement* body) {
+        if (body == nullptr) return;
+        for (const StatementPtr& statement : body->statements) this->statement(statement.get());
+    }
+
+    void statements(const StatementList& list) {
+        for (const StatementPtr& statement : list) this->statement(statement.get());
+    }
+
+    void statement(const Statement* s) {
+        if (s == nullptr) return;
+        if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) {
+            expression(e->expression.get());
+        } else if (auto* p = dynamic_cast<const PrintStatement*>(s)) {
+            for (const ExpressionPtr& value : p->expressions) expression(value.get());
+        } else if (auto* i = dynamic_cast<const IfStatement*>(s)) {
+            expression(i->condition.get());
+            block(i->thenBlock.get());
+            statement(i->elseBranch.get());
+        } else if (auto* w = dynamic_cast<const WhileStatement*>(s)) {
+            expression(w->condition.get());
+            block(w->body.get());
+        } else if (auto* f = dynamic_cast<const ForStatement*>(s)) {
+            expression(f->iterable.get());
+            block(f->body.get());
+        } else if (auto* sw = dynamic_cast<const SwitchStatement*>(s)) {
+            expression(sw->subject.get());
+            for (const CaseBlock& c : sw->cases) {
+                expression(c.value.get());
+                block(c.body.get());
+            }
+            block(sw->defaultBlock.get());
+        } else if (auto* t = dynamic_cast<const TryCatchStatement*>(s)) {
+            block(t->tryBlock.get());
+            assigned[t->errorName] = true;
+            block(t->catchBlock.get());
+        } else {
+            otherStatement(s);
+        }
+    }
+
+    void otherStatement(const Statement* s) {
+        if (auto* r = dynamic_cast<const ReturnStatement*>(s)) {
+            expression(r->value.get());
+        } else if (auto* w = dynamic_cast<const WaitStatement*>(s)) {
+            expression(w->duration.get());
+        } else if (auto* fn = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
+            functions.push_back(fn);
+        } else if (auto* b = dynamic_cast<const BlockStatement*>(s)) {
+            block(b);
+        } else if (auto* v = dynamic_cast<const VarDeclaration*>(s)) {
+            assigned[v->name] = true;
+            expression(v->initializer.get());
+        } else if (auto* set = dynamic_cast<const SetStatement*>(s)) {
+            if (auto* name = dynamic_cast<const VariableAccess*>(set->target.get())) assigned[name->name] = true;
+            expression(set->value.get());
+        } else if (auto* c = dynamic_cast<const CompoundAssignmentStatement*>(s)) {
+            if (auto* name = dynamic_cast<const VariableAccess*>(c->target.get())) assigned[name->name] = true;
+            expression(c->value.get());
+        } else if (auto* inc = dynamic_cast<const IncrementStatement*>(s)) {
+            if (auto* name = dynamic_cast<const VariableAccess*>(inc->target.get())) assigned[name->name] = true;
+        } else if (auto* widget = dynamic_cast<const WidgetNode*>(s)) {
+            for (const auto& property : widget->properties) expression(property.second.get());
+            statements(widget->children);
+            statements(widget->onPressStatements);
+        }
+    }
+
+    void expression(const Expression* e) {
+        if (e == nullptr) return;
+        if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) {
+            assigned[a->name] = true;
+            expression(a->value.get());
+        } else if (auto* set = dynamic_cast<const SetMemberExpression*>(e)) {
+            expression(set->object.get());
+            expression(set->value.get());
+        } else if (auto* b = dynamic_cast<const BinaryExpression*>(e)) {
+            expression(b->left.get());
+            expression(b->right.get());
+        } else if (auto* l = dynamic_cast<const LogicalExpression*>(e)) {
+            expression(l->left.get());
+            expression(l->right.get());
+        } else if (auto* u = dynamic_cast<const UnaryExpression*>(e)) {
+            expression(u->operand.get());
+        } else if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
+            expression(g->expression.get());
+        } else if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
+            expression(t->condition.get());
+            expression(t->thenExpr.get());
+            expression(t->elseExpr.get());
+        } else {
+            compoundExpression(e);
+        }
+    }
+
+    void compoundExpression(const Expression* e) {
+        if (auto* i = dynamic_cast<const IndexExpression*>(e)) {
+            expression(i->object.get());
+            expression(i->index.get());
+        } else if (auto* get = dynamic_cast<const GetExpression*>(e)) {
+            expression(get->object.get());
+        } else if (auto* call = dynamic_cast<const CallExpression*>(e)) {
+            expression(call->callee.get());
+            for (const ExpressionPtr& argument : call->arguments) expression(argument.get());
+        } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
+            for (const ExpressionPtr& element : list->elements) expression(element.get());
+        } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
+            for (const auto& entry : map->entries) expression(entry.second.get());
+        } else if (auto* lambda = dynamic_cast<const LambdaExpression*>(e)) {
+            expression(lambda->body.get());
+        } else if (auto* widget = widgetOf(e)) {
+            statement(widget);
+        }
+    }
+};
+
+}  // namespace
+
+void Generator::analyseScopes() {
+    if (scopesAnalysed) return;
+    scopesAnalysed = true;
+    // Function bodies (at any depth) assign only for anywhereAssigned.
+    std::function<void(const FunctionDefinitionStatement*)> scanBody = [&](const FunctionDefinitionStatement* fn) {
+        std::vector<const FunctionDefinitionStatement*> nested;
+        AssignmentScan scan{anywhereAssigned, nested};
+        scan.block(fn->body.get());
+        for (const FunctionDefinitionStatement* inner : nested) scanBody(inner);
+    };
+    for (const StatementPtr& statement : program.statements) {
+        if (auto* fn = dynamic_cast<const FunctionDefinitionStatement*>(statement.get())) {
+            lastFunctionDefinition[fn->name.value] = fn;
+            scanBody(fn);
+        } else if (auto* definition = dynamic_cast<const StructDefinitionStatement*>(statement.get())) {
+            for (const auto& method : definition->methods) scanBody(method.get());
+        } else {
+            std::vector<const FunctionDefinitionStatement*> found;
+            AssignmentScan scan{topLevelAssigned, found};
+            scan.statement(statement.get());
+            for (const FunctionDefinitionStatement* fn : found) {
+                hoistedFunctions.push_back(fn);
+                lastFunctionDefinition[fn->name.value] = fn;
+                scanBody(fn);
+            }
+        }
+    }
+    for (const auto& name : topLevelAssigned) anywhereAssigned[name.first] = true;
+}
+
+std::map<std::string, bool> Generator::bodyLocalNames(const BlockStatement* body, const std::vector<Param>& params,
+                                                      std::map<std::string, bool>& nestedFunctions) {
+    analyseScopes();
+    std::map<std::string, bool> assigned;
+    std::vector<const FunctionDefinitionStatement*> nested;
+    AssignmentScan scan{assigned, nested};
+    scan.block(body);
+    std::map<std::string, bool> result;
+    for (const auto& name : assigned) {
+        if (topLevelAssigned.count(name.first) == 0) result[name.first] = true;
+    }
+    for (const FunctionDefinitionStatement* fn : nested) {
+        nestedFunctions[fn->name.value] = true;
+        result[fn->name.value] = true;
+    }
+    for (const Param& param : params) result.erase(param.name.value);
+    return result;
+}
+
+bool Generator::isKnownVariable(const std::string& name) {
+    analyseScopes();
+    return locals.count(name) > 0 || variableTypes.count(name) > 0 || anywhereAssigned.count(name) > 0;
+}
+
+// Every function that is emitted at file scope is declared first, so that
+// functions and methods may call each other in any order.
+void Generator::writeFunctionPrototypes() {
+    analyseScopes();
+    for (const auto& entry : lastFunctionDefinition) {
+        const FunctionDefinitionStatement* function = entry.second;
+        out << "std::any " << functionName(function->name.value) << "(";
+        for (std::size_t i = 0; i < function->params.size(); ++i) {
+            out << (i > 0 ? ", " : "") << (function->params[i].isByRef ? "std::any&" : "std::any");
+        }
+        out << ");\n";
+    }
+    if (!lastFunctionDefinition.empty()) out << "\n";
+}
+
+void Generator::writeHoistedFunctions() {
+    analyseScopes();
+    for (const FunctionDefinitionStatement* function : hoistedFunctions) {
+        if (lastFunctionDefinition[function->name.value] == function) writeTopLevelFunction(function);
+    }
+}

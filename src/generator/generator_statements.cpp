@@ -1,0 +1,224 @@
+// Statements. Each statement records its source line in the program before
+// it runs (g_current_stmt_line), so that an error nothing catches is reported
+// at the statement that failed.
+#include <algorithm>
+
+#include "generator/generator.h"
+
+namespace {
+
+struct StatementLine {
+    int& current;
+    int saved;
+    StatementLine(int& line, int statementLine) : current(line), saved(line) {
+        if (statementLine > 0) current = statementLine;
+    }
+    ~StatementLine() { current = saved; }
+    StatementLine(const StatementLine&) = delete;
+    StatementLine& operator=(const StatementLine&) = delete;
+};
+
+}  // namespace
+
+void Generator::visitBlockStatement(const BlockStatement* block) {
+    for (const StatementPtr& statement : block->statements) {
+        if (statement) visitStatement(statement.get());
+    }
+}
+
+void Generator::writeNestedBlock(const BlockStatement* block) {
+    ++indentLevel;
+    if (block != nullptr) visitBlockStatement(block);
+    --indentLevel;
+}
+
+void Generator::visitStatement(const Statement* statement) {
+    StatementLine line(currentStatementLine, statement != nullptr ? statement->line : 0);
+    auto framed = [&](const std::string& text) {
+        markStatementLine(statement);
+        indent();
+        out << text << ";\n";
+    };
+    if (auto* s = dynamic_cast<const PrintStatement*>(statement)) return visitPrintStatement(s);
+    if (visitOldStyleStatement(statement)) return;
+    if (auto* s = dynamic_cast<const IfStatement*>(statement)) return visitIfStatement(s);
+    if (auto* s = dynamic_cast<const TryCatchStatement*>(statement)) return visitTryCatchStatement(s);
+    if (auto* s = dynamic_cast<const WhileStatement*>(statement)) return visitWhileStatement(s);
+    if (auto* s = dynamic_cast<const WaitStatement*>(statement)) {
+        return framed(
+            "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(" +
+            anyText(s->duration.get()) + ") * 1000)))");
+    }
+    if (auto* s = dynamic_cast<const SwitchStatement*>(statement)) return visitSwitchStatement(s);
+    if (auto* s = dynamic_cast<const ForStatement*>(statement)) return visitForStatement(s);
+    if (dynamic_cast<const BreakStatement*>(statement)) return framed("break");
+    if (dynamic_cast<const ContinueStatement*>(statement)) return framed("continue");
+    if (auto* s = dynamic_cast<const ExpressionStatement*>(statement)) return framed(render(s->expression.get()).text);
+    if (dynamic_cast<const PassStatement*>(statement)) return framed("(void)0");
+    if (dynamic_cast<const SetStateStatement*>(statement)) {
+        indent();
+        out << "// UI-ஐப் புதுப்பித்தல்\n";
+        indent();
+        out << "updateUI();\n";
+        return;
+    }
+    if (dynamic_cast<const AbstractStructDefinitionStatement*>(statement)) return;
+    if (dynamic_cast<const StructDefinitionStatement*>(statement)) return;
+    if (auto* s = dynamic_cast<const FunctionDefinitionStatement*>(statement)) {
+        // One defined in a block of the top level is written beside the
+        // other functions.
+        analyseScopes();
+        const bool hoisted = std::find(hoistedFunctions.begin(), hoistedFunctions.end(), s) != hoistedFunctions.end();
+        if (!(hoisted && currentFunction.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
+        return;
+    }
+    if (auto* s = dynamic_cast<const ReturnStatement*>(statement)) {
+        markStatementLine(statement);
+        indent();
+        visitReturnStatement(s);
+        out << ";\n";
+        return;
+    }
+    if (auto* s = dynamic_cast<const BlockStatement*>(statement)) return visitBlockStatement(s);
+    if (statement != nullptr && visitWebNodeStatement(statement)) return;
+    if (auto* s = dynamic_cast<const WidgetNode*>(statement)) return visitWidgetNode(s);
+    throw_static_error("கெல-399", "Unknown statement type in generator");
+}
+
+// The whole line is formed before anything of it is written, its values
+// from left to right.
+void Generator::visitPrintStatement(const PrintStatement* statement) {
+    std::vector<Rendered> values;
+    std::vector<const Expression*> sources;
+    for (const ExpressionPtr& expression : statement->expressions) {
+        values.push_back(render(expression.get()));
+        sources.push_back(expression.get());
+    }
+    const std::string prologue = sequenceOperands(values, sources, {});
+    std::string arguments;
+    for (std::size_t i = 0; i < values.size(); ++i) arguments += (i > 0 ? ", " : "") + values[i].text;
+    markStatementLine(statement);
+    indent();
+    if (prologue.empty()) {
+        out << "fn_print_line(" << arguments << ");\n";
+    } else {
+        out << "{ " << prologue << "fn_print_line(" << arguments << "); }\n";
+    }
+}
+
+// Statement kinds that the parser no longer builds, translated like the
+// assignment expressions they stand for.
+bool Generator::visitOldStyleStatement(const Statement* statement) {
+    std::string text;
+    if (auto* s = dynamic_cast<const VarDeclaration*>(statement)) {
+        text = assignmentText(s->name, "=", s->initializer.get(), statement->line);
+    } else if (auto* s = dynamic_cast<const CompoundAssignmentStatement*>(statement)) {
+        auto* target = dynamic_cast<const VariableAccess*>(s->target.get());
+        if (target == nullptr) throw_static_error("கெல-399", "Unknown statement type in generator");
+        text = assignmentText(target->name, s->op.value, s->value.get(), statement->line);
+    } else if (auto* s = dynamic_cast<const IncrementStatement*>(statement)) {
+        auto* target = dynamic_cast<const VariableAccess*>(s->target.get());
+        if (target == nullptr) throw_static_error("கெல-399", "Unknown statement type in generator");
+        text = assignmentText(target->name, s->op.value, nullptr, statement->line);
+    } else if (auto* s = dynamic_cast<const SetStatement*>(statement)) {
+        if (auto* target = dynamic_cast<const VariableAccess*>(s->target.get())) {
+            text = assignmentText(target->name, "=", s->value.get(), statement->line);
+        } else if (dynamic_cast<const IndexExpression*>(s->target.get())) {
+            text = "(" + referenceText(s->target.get()) + " = " + anyText(s->value.get()) + ")";
+        } else {
+            throw_static_error("கெல-399", "Unknown statement type in generator");
+        }
+    } else {
+        return false;
+    }
+    markStatementLine(statement);
+    indent();
+    out << text << ";\n";
+    return true;
+}
+
+void Generator::visitIfStatement(const IfStatement* statement) {
+    markStatementLine(statement);
+    indent();
+    out << "if (" << conditionText(statement->condition.get()) << ") {\n";
+    writeNestedBlock(statement->thenBlock.get());
+    indent();
+    out << "}";
+    const Statement* branch = statement->elseBranch.get();
+    while (auto* link = dynamic_cast<const IfStatement*>(branch)) {
+        StatementLine line(currentStatementLine, link->line);
+        std::string condition = conditionText(link->condition.get());
+        if (link->line > 0) condition = "(g_current_stmt_line = " + std::to_string(link->line) + ", " + condition + ")";
+        out << " else if (" << condition << ") {\n";
+        writeNestedBlock(link->thenBlock.get());
+        indent();
+        out << "}";
+        branch = link->elseBranch.get();
+    }
+    if (auto* block = dynamic_cast<const BlockStatement*>(branch)) {
+        out << " else {\n";
+        writeNestedBlock(block);
+        indent();
+        out << "}";
+    }
+    out << "\n";
+}
+
+void Generator::visitWhileStatement(const WhileStatement* statement) {
+    std::string condition = conditionText(statement->condition.get());
+    if (statement->line > 0) {
+        condition = "(g_current_stmt_line = " + std::to_string(statement->line) + ", " + condition + ")";
+    }
+    indent();
+    out << "while (" << condition << ") {\n";
+    writeNestedBlock(statement->body.get());
+    indent();
+    out << "}\n";
+}
+
+// The handler sees the error's text under the error name.
+void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
+    markStatementLine(statement);
+    indent();
+    out << "try {\n";
+    writeNestedBlock(statement->tryBlock.get());
+    indent();
+    out << "} catch (const std::exception& _e) {\n";
+    ++indentLevel;
+    indent();
+    const std::string& name = statement->errorName;
+    out << (locals.count(name) ? localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
+    if (statement->catchBlock) visitBlockStatement(statement->catchBlock.get());
+    --indentLevel;
+    indent();
+    out << "}\n";
+}
+
+// Cases never fall through; the first equal case wins.
+void Generator::visitSwitchStatement(const SwitchStatement* statement) {
+    markStatementLine(statement);
+    indent();
+    out << "{\n";
+    ++indentLevel;
+    indent();
+    out << "const std::any _switch_val = " << anyText(statement->subject.get()) << ";\n";
+    for (std::size_t i = 0; i < statement->cases.size(); ++i) {
+        const CaseBlock& c = statement->cases[i];
+        indent();
+        out << (i == 0 ? "if (" : "else if (") << "fn_compare_any(_switch_val, " << anyText(c.value.get())
+            << ", \"==\")) {\n";
+        writeNestedBlock(c.body.get());
+        indent();
+        out << "}\n";
+    }
+    if (statement->defaultBlock) {
+        indent();
+        out << (statement->cases.empty() ? "{\n" : "else {\n");
+        writeNestedBlock(statement->defaultBlock.get());
+        indent();
+        out << "}\n";
+    }
+    --indentLevel;
+    indent();
+    out << "}\n";
+}

@@ -1,0 +1,241 @@
+// Structs and objects. An object is a std::shared_ptr<_StructBase> whose
+// fields and bound methods live in its `properties` map; the emitted struct
+// types carry no members of their own. Member reads and writes check private
+// fields and time values here.
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+
+namespace {
+
+struct TimeField {
+    const char* word;
+    const char* access;
+};
+
+const TimeField kTimeFields[] = {
+    {"ஆண்டு", "->tm_year + 1900"}, {"மாதம்", "->tm_mon + 1"}, {"நாள்", "->tm_mday"},  {"மணி", "->tm_hour"},
+    {"நிமிடம்", "->tm_min"},       {"வினாடி", "->tm_sec"},   {"வாரநாள்", "->tm_wday"},
+};
+
+struct InputWord {
+    const char* word;
+    const char* before;  // text before the field's current value
+    const char* after;
+    Generator::CppKind kind;
+};
+
+// Members of an input field's id: they read the field's current text.
+const InputWord kInputWords[] = {
+    {"வெறுமை", "g_inputValues[", "].empty()", Generator::CppKind::BOOLEAN},
+    {"வெறுமைஇல்லை", "(!g_inputValues[", "].empty())", Generator::CppKind::BOOLEAN},
+    {"நீளம்", "static_cast<long long>(g_inputValues[", "].length())", Generator::CppKind::INTEGER},
+    {"பெரியஎழுத்து", "fn_பெரியஎ(std::string(g_inputValues[", "]))", Generator::CppKind::ANY},
+    {"சிறியஎழுத்து", "fn_சிறியஎ(std::string(g_inputValues[", "]))", Generator::CppKind::ANY},
+    {"சுத்தம்", "fn_சுத்தம்(std::string(g_inputValues[", "]))", Generator::CppKind::ANY},
+    {"உரைதரவு", "std::any(g_inputValues[", "])", Generator::CppKind::ANY},
+};
+
+const InputWord* inputWord(const GetExpression* get) {
+    if (!dynamic_cast<const VariableAccess*>(get->object.get())) return nullptr;
+    for (const InputWord& word : kInputWords) {
+        if (get->member.value == word.word) return &word;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The last definition of each method name; earlier ones are replaced.
+std::vector<const FunctionDefinitionStatement*> Generator::effectiveMethods(
+    const StructDefinitionStatement* definition) {
+    std::vector<const FunctionDefinitionStatement*> result;
+    const auto& methods = definition->methods;
+    for (std::size_t i = 0; i < methods.size(); ++i) {
+        bool replaced = false;
+        for (std::size_t j = i + 1; j < methods.size(); ++j) {
+            replaced = replaced || methods[j]->name.value == methods[i]->name.value;
+        }
+        if (!replaced) result.push_back(methods[i].get());
+    }
+    return result;
+}
+
+const StructDefinitionStatement* Generator::parentStruct(const StructDefinitionStatement* definition) {
+    if (!definition->hasParent) return nullptr;
+    auto parent = structs.find(definition->parent.value);
+    return parent != structs.end() ? parent->second : nullptr;
+}
+
+void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* definition) {
+    const std::string& name = definition->name.value;
+    if (structNames.count(name)) return;  // already written, before a struct that derives from it
+    auto inTable = structs.find(name);
+    if (inTable != structs.end() && inTable->second != definition) return;  // a later definition replaces it
+    if (structsEmitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
+    structsEmitting[name] = true;
+    std::string base = "_StructBase";
+    if (definition->hasParent) {
+        const std::string& parent = definition->parent.value;
+        if (abstractStructs.count(parent) == 0) {
+            const StructDefinitionStatement* parentDefinition = parentStruct(definition);
+            if (parentDefinition == nullptr) பிழை("கெல-323", definition->line, "'" + parent + "'");
+            visitStructDefinitionStatement(parentDefinition);
+            base = structTypeName(parent);
+        }
+    }
+    structNames[name] = true;
+    out << "struct " << structTypeName(name) << " : public " << base << " {\n";
+    writeStructMembers(definition);
+    out << "};\n";
+    out << "using " << structAliasName(name) << " = std::shared_ptr<" << structTypeName(name) << ">;\n";
+    variableTypes[name] = VarType::OBJECT;
+
+    const auto methods = effectiveMethods(definition);
+    for (const FunctionDefinitionStatement* method : methods) {
+        out << "std::any " << methodName(name, method->name.value) << "(std::shared_ptr<_StructBase>";
+        for (std::size_t i = 1; i < method->params.size(); ++i) {
+            out << (method->params[i].isByRef ? ", std::any&" : ", std::any");
+        }
+        out << ");\n";
+    }
+    out << "\n";
+    currentStruct = name;
+    for (const FunctionDefinitionStatement* method : methods) visitFunctionDefinitionStatement(method);
+    currentStruct.clear();
+    structsEmitting.erase(name);
+}
+
+// The members as comments: private fields, private methods, public fields,
+// public methods.
+void Generator::writeStructMembers(const StructDefinitionStatement* definition) {
+    bool privateWritten = false;
+    bool publicWritten = false;
+    for (int group = 0; group < 4; ++group) {
+        const bool isPrivate = group < 2;
+        const bool isMethod = group % 2 == 1;
+        auto write = [&](const std::string& member, bool memberPrivate) {
+            if (memberPrivate != isPrivate) return;
+            bool& written = isPrivate ? privateWritten : publicWritten;
+            if (!written) out << (isPrivate ? "private:\n" : "public:\n");
+            written = true;
+            indent();
+            out << "// " << member << (isMethod ? "()" : "") << "\n";
+        };
+        if (isMethod) {
+            for (const auto& method : definition->methods) write(method->name.value, method->isPrivate);
+        } else {
+            for (const auto& field : definition->fields) write(field->name, field->isPrivate);
+        }
+    }
+}
+
+// Fills a new object: the parent's fields and methods first, so that the
+// struct's own replace any of the same name.
+void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
+    auto found = structs.find(structName);
+    if (found == structs.end()) {
+        if (abstractStructs.count(structName)) return;
+        பிழை("கெல-323", 0, "'" + structName + "'");
+    }
+    const StructDefinitionStatement* definition = found->second;
+    // A field whose value builds its own struct again would never finish.
+    if (structsBinding.count(structName)) பிழை("கெல-335", currentStatementLine, "'" + structName + "'");
+    structsBinding[structName] = true;
+    if (definition->hasParent) bindPropertiesAndMethods(definition->parent.value, objectName);
+    for (const auto& field : definition->fields) {
+        const int savedLine = currentStatementLine;
+        const std::string value = field->initializer ? render(field->initializer.get()).text : "std::any()";
+        currentStatementLine = savedLine;
+        indent();
+        out << objectName << "->properties[" << cppStringLiteral(field->name) << "] = std::any(" << value << ");\n";
+    }
+    for (const FunctionDefinitionStatement* method : effectiveMethods(definition)) {
+        std::string types;
+        std::string params;
+        std::string arguments;
+        for (std::size_t i = 1; i < method->params.size(); ++i) {
+            const std::string argument = "_a" + std::to_string(i);
+            types += i > 1 ? ", std::any" : "std::any";
+            params += (i > 1 ? ", std::any " : "std::any ") + argument;
+            arguments += ", " + argument;
+        }
+        indent();
+        out << objectName << "->properties[" << cppStringLiteral(method->name.value)
+            << "] = std::any(std::function<std::any(" << types << ")>([=](" << params << ") { return "
+            << methodName(structName, method->name.value) << "(std::static_pointer_cast<_StructBase>(" << objectName
+            << ")" << arguments << "); }));\n";
+    }
+    structsBinding.erase(structName);
+}
+
+// Private fields are reachable only through the self word.
+void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
+    auto* name = dynamic_cast<const VariableAccess*>(object);
+    if (name == nullptr || isSelfWord(name->name) || inferExpressionType(object) != VarType::OBJECT) return;
+    for (const auto& entry : structs) {
+        for (const auto& field : entry.second->fields) {
+            if (field->isPrivate && field->name == member) பிழை("கெல-321", line, "'" + member + "'");
+        }
+    }
+}
+
+std::string Generator::memberReadText(const GetExpression* get, CppKind& kind) {
+    const std::string& member = get->member.value;
+    const int line = lineOf(get);
+    if (const InputWord* word = inputWord(get)) {
+        kind = word->kind;
+        const auto* id = dynamic_cast<const VariableAccess*>(get->object.get());
+        return word->before + cppStringLiteral(id->name) + word->after;
+    }
+    const VarType type = inferExpressionType(get->object.get());
+    if (type == VarType::OBJECT) checkPrivateMember(get->object.get(), member, line);
+    if (type == VarType::TIME) {
+        for (const TimeField& field : kTimeFields) {
+            if (member != field.word) continue;
+            kind = CppKind::INTEGER;
+            return "static_cast<long long>(std::any_cast<std::tm*>(" + anyText(get->object.get()) + ")" +
+                   field.access + ")";
+        }
+        பிழை("கெல-304", line, "நேரப் பொருளில் '" + member + "' என்ற பகுதி இல்லை.");
+    }
+    if (type != VarType::OBJECT) பிழை("கெல-304", line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
+    kind = CppKind::ANY;
+    return "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" + anyText(get->object.get()) + "), " +
+           cppStringLiteral(member) + ", " + fileLiteral() + ", " + std::to_string(line) + ")";
+}
+
+void Generator::visitGetExpression(const GetExpression* expression) {
+    CppKind kind = CppKind::ANY;
+    const std::string text = memberReadText(expression, kind);
+    out << text;
+    lastKind = kind;
+}
+
+// The object's stored property itself, or "" when the member is not one.
+std::string Generator::propertyReference(const GetExpression* get) {
+    if (inputWord(get) != nullptr || inferExpressionType(get->object.get()) != VarType::OBJECT) return "";
+    const int line = lineOf(get);
+    checkPrivateMember(get->object.get(), get->member.value, line);
+    return "fn_property_ref(" + anyText(get->object.get()) + ", " + cppStringLiteral(get->member.value) + ", " +
+           fileLiteral() + ", " + std::to_string(line) + ")";
+}
+
+void Generator::visitSetMemberExpression(const SetMemberExpression* expression) {
+    const std::string& member = expression->member.value;
+    const int line = lineOf(expression);
+    auto* object = dynamic_cast<const VariableAccess*>(expression->object.get());
+    if (object && object->name == "காட்சி_நிலை") {
+        out << "(" << globalEntry(member) << " = " << anyText(expression->value.get()) << ")";
+        lastKind = CppKind::ANY;
+        return;
+    }
+    const VarType type = inferExpressionType(expression->object.get());
+    if (type == VarType::TIME) பிழை("கெல-322", line, "");
+    if (type != VarType::OBJECT) பிழை("கெல-304", line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
+    checkPrivateMember(expression->object.get(), member, line);
+    const std::string target = anyText(expression->object.get());
+    const std::string value = anyText(expression->value.get());
+    out << "(std::any_cast<std::shared_ptr<_StructBase>>(" << target << ")->properties[" << cppStringLiteral(member)
+        << "] = " << value << ")";
+    lastKind = CppKind::ANY;
+}

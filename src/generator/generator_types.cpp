@@ -1,0 +1,129 @@
+// Static type inference: what the translator knows about an expression's
+// value before the program runs. It chooses the checks of operations and of
+// function results; it never decides how a value is stored.
+#include "generator/generator.h"
+
+namespace {
+
+struct NamedType {
+    const char* name;
+    VarType type;
+};
+
+// Built-in calls whose result kind is fixed, in the order they are tested.
+const NamedType kCallTypesBeforeStructs[] = {
+    {"உள்ளீடு", VarType::STRING},     {"நீளம்", VarType::INTEGER},   {"எடு", VarType::ANY},
+    {"வர்க்கமூலம்", VarType::DECIMAL}, {"அடுக்கு", VarType::DECIMAL},
+};
+const NamedType kCallTypesAfterAbs[] = {
+    {"சைன்", VarType::DECIMAL},   {"காஸ்", VarType::DECIMAL},       {"டேன்", VarType::DECIMAL},
+    {"மடக்கு", VarType::DECIMAL}, {"மேல்எண்", VarType::INTEGER},    {"கீழ்எண்", VarType::INTEGER},
+    {"இப்போதுநேரம்", VarType::TIME}, {"வரம்பு", VarType::ANY},
+};
+const NamedType kCallTypesAfterStructs[] = {
+    {"பிளவு", VarType::LIST},          {"பதில்", VarType::STRING},        {"பெரியஎ", VarType::STRING},
+    {"சிறியஎ", VarType::STRING},       {"கோப்பு_படி", VarType::STRING},   {"கோப்பு_உள்ளதா", VarType::BOOLEAN},
+    {"கோப்பு_அழி", VarType::BOOLEAN},
+};
+
+const char* const kTimeFields[] = {"ஆண்டு", "மாதம்", "நாள்", "மணி", "நிமிடம்", "வினாடி", "வாரநாள்"};
+
+const char* const kBooleanWords[] = {"சமம்",     "சமமில்லை",  "பெரிது",  "சிறிது",
+                                     "பெரிதுசமம்", "சிறிதுசமம்", "மற்றும்", "அல்லது"};
+
+template <std::size_t N>
+bool findType(const NamedType (&table)[N], const std::string& name, VarType& type) {
+    for (const NamedType& entry : table) {
+        if (name == entry.name) {
+            type = entry.type;
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N>
+bool isOneOf(const char* const (&words)[N], const std::string& word) {
+    for (const char* candidate : words) {
+        if (word == candidate) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool Generator::isSelfWord(const std::string& name) const {
+    return name == "தான்" || name == "self";
+}
+
+VarType Generator::inferExpressionType(const Expression* e) {
+    if (dynamic_cast<const NumberLiteral*>(e)) return VarType::INTEGER;
+    if (dynamic_cast<const DoubleLiteral*>(e)) return VarType::DECIMAL;
+    if (dynamic_cast<const StringLiteral*>(e)) return VarType::STRING;
+    if (dynamic_cast<const BooleanLiteral*>(e)) return VarType::BOOLEAN;
+    if (dynamic_cast<const ListLiteral*>(e)) return VarType::LIST;
+    if (dynamic_cast<const MapLiteral*>(e)) return VarType::MAP;
+    if (dynamic_cast<const LambdaExpression*>(e)) return VarType::OBJECT;
+    if (auto* call = dynamic_cast<const CallExpression*>(e)) {
+        VarType type = VarType::ANY;
+        if (auto* callee = dynamic_cast<const VariableAccess*>(call->callee.get())) {
+            const std::string& name = callee->name;
+            if (findType(kCallTypesBeforeStructs, name, type)) return type;
+            if (name == "தனிமதிப்பு") {
+                return call->arguments.empty() ? VarType::ANY : inferExpressionType(call->arguments[0].get());
+            }
+            if (findType(kCallTypesAfterAbs, name, type)) return type;
+            if (structNames.count(name)) return VarType::OBJECT;
+            if (findType(kCallTypesAfterStructs, name, type)) return type;
+            return VarType::ANY;
+        }
+        if (auto* member = dynamic_cast<const GetExpression*>(call->callee.get())) {
+            const std::string& word = member->member.value;
+            auto* object = dynamic_cast<const VariableAccess*>(member->object.get());
+            if (object && object->name == "நேரம்") {
+                if (word == "வினாடிகள்") return VarType::DECIMAL;
+                if (word == "உருவாக்கு") return VarType::TIME;
+            }
+            if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") return VarType::STRING;
+        }
+        return VarType::ANY;
+    }
+    if (auto* variable = dynamic_cast<const VariableAccess*>(e)) {
+        const std::string& name = variable->name;
+        if (isSelfWord(name)) {
+            if (currentStruct.empty()) பிழை("கெல-325", lineOf(e), "");
+            return VarType::OBJECT;
+        }
+        // Parameters, loop variables and nested functions hold anything; a
+        // local made by assignment is typed by its assignments, as it would
+        // be were it program-wide.
+        if (locals.count(name) && !assignedLocals.count(name)) return VarType::ANY;
+        auto found = variableTypes.find(name);
+        return found != variableTypes.end() ? found->second : VarType::ANY;
+    }
+    if (auto* get = dynamic_cast<const GetExpression*>(e)) {
+        VarType base = VarType::ANY;
+        if (auto* object = dynamic_cast<const VariableAccess*>(get->object.get())) {
+            if (!(locals.count(object->name) && !assignedLocals.count(object->name))) {
+                auto found = variableTypes.find(object->name);
+                if (found != variableTypes.end()) base = found->second;
+            }
+        }
+        if (base == VarType::TIME && isOneOf(kTimeFields, get->member.value)) return VarType::INTEGER;
+        return VarType::ANY;
+    }
+    if (auto* binary = dynamic_cast<const BinaryExpression*>(e)) {
+        const VarType left = inferExpressionType(binary->left.get());
+        const VarType right = inferExpressionType(binary->right.get());
+        const std::string& word = binary->op.value;
+        if ((word == "கூட்டு" || word == "இணை") && (left == VarType::STRING || right == VarType::STRING)) {
+            return VarType::STRING;
+        }
+        if (left == VarType::DECIMAL || right == VarType::DECIMAL) return VarType::DECIMAL;
+        if (left == VarType::INTEGER && right == VarType::INTEGER) return VarType::INTEGER;
+        if (isOneOf(kBooleanWords, word)) return VarType::BOOLEAN;
+        return VarType::ANY;
+    }
+    if (auto* ternary = dynamic_cast<const TernaryExpression*>(e)) return inferExpressionType(ternary->thenExpr.get());
+    return VarType::ANY;
+}

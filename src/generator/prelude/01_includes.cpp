@@ -1,0 +1,29 @@
+// Runtime prelude of every generated program: standard headers.
+#include <iostream>
+#include <string>
+#include <iomanip>
+#include <cmath>
+#include <thread>
+#include <chrono>
+#include <ctime>
+#include <any>
+#include <vector>
+#include <map>
+#include <set>
+#include <memory>
+#include <functional>
+#include <algorithm>
+#include <sstream>
+#include <fstream>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <climits>
+#include <deque>
+#include <exception>
+#include <random>
+#include <stdexcept>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+

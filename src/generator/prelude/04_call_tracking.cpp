@@ -1,0 +1,22 @@
+// Call depth: every user function, method, nested function and lambda body
+// starts with a CallTracker, so a runaway recursion ends with the catalogue's
+// error box instead of overflowing the stack.
+// kela-prelude: standalone begin
+#include "03_globals.cpp"
+// kela-prelude: standalone end
+int g_call_depth = 0;
+int g_current_call_line = 0;
+const int MAX_CALL_DEPTH = 150;
+
+struct CallTracker {
+    std::string file;
+    CallTracker(std::string f) : file(std::move(f)) {
+        if (++g_call_depth > MAX_CALL_DEPTH) {
+            ulvex_runtime_error("கெல-335", file, g_current_call_line);
+        }
+    }
+    ~CallTracker() { --g_call_depth; }
+    CallTracker(const CallTracker&) = delete;
+    CallTracker& operator=(const CallTracker&) = delete;
+};
+

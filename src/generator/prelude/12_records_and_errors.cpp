@@ -1,0 +1,120 @@
+// Value records, the run-time error box, and what happens at program start:
+// the random generator is seeded, and an error that no try statement catches
+// still ends in the error box with the catalogue's words.
+// kela-prelude: standalone begin
+#include "11_key_callback.cpp"
+// kela-prelude: standalone end
+struct _UlvexChar {
+    std::string val;
+};
+
+struct _StructBase {
+    std::map<std::string, std::any> properties;
+    virtual ~_StructBase() = default;
+};
+
+#include "error_codes.h"
+#include "error_handler.h"
+
+[[noreturn]] void ulvex_runtime_error(std::string code, std::string file, int line) {
+    auto entry = பிழை_அகராதி.find(code);
+    if (entry == பிழை_அகராதி.end()) {
+        entry = பிழை_அகராதி.find("கெல-399");
+    }
+    const std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
+    const std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
+
+    std::string lineText = "(கோப்பு கிடைக்கவில்லை)";
+    std::ifstream source(file);
+    if (source.is_open()) {
+        int count = 0;
+        while (std::getline(source, lineText)) {
+            if (++count == line) {
+                break;
+            }
+        }
+    }
+
+    const std::string red = "\033[1;31m";
+    const std::string gold = "\033[1;93m";
+    const std::string blue = "\033[1;34m";
+    const std::string grey = "\033[38;5;242m";
+    const std::string cyan = "\033[1;36m";
+    const std::string green = "\033[1;32m";
+    const std::string reset = "\033[0m";
+    const std::string rule(60, '-');
+
+    std::cout << std::endl;
+    std::cout << red << rule << reset << std::endl;
+    std::cout << "  🚨 [ " << gold << code << reset << " ] :: " << red << "பொருள் பிழை (இயக்கநேரம்)"
+              << reset << std::endl;
+    std::cout << red << rule << reset << std::endl;
+    std::cout << "  " << blue << "📂 கோப்பு  " << reset << ": " << file << std::endl;
+    std::cout << "  " << blue << "📍 இடம்    " << reset << ": வரி " << line << std::endl;
+    std::cout << grey << "  " << rule << reset << std::endl;
+    std::cout << cyan << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << reset << std::endl;
+    std::printf("    %02d |  %s\n", line, lineText.c_str());
+    std::fflush(stdout);
+    std::cout << "       |  " << gold << "        ▲" << reset << std::endl;
+    std::cout << red << "       ╰── மச்சி, " << title << reset << std::endl;
+    std::cout << grey << "  " << rule << reset << std::endl;
+    std::cout << green << "  💡 சரி செய்யும் முறை:" << reset << std::endl;
+    std::cout << "     " << hint << std::endl;
+    std::cout << grey << "  " << rule << reset << std::endl;
+    std::cout << std::endl;
+    std::cout << "  " << gold << "✨ \"" << ErrorHandler::பொன்மொழி_பெறு() << "\"" << reset << std::endl;
+    std::cout << grey << "  " << rule << reset << std::endl;
+    std::cout << std::endl;
+    std::exit(1);
+}
+
+// A run-time failure that the language's try statement can catch; its text is
+// what the handler sees, and `code` names the catalogue entry of the error box
+// shown when nothing catches it.
+struct _UlvexError : public std::runtime_error {
+    std::string code;
+    _UlvexError(std::string errorCode, const std::string& message)
+        : std::runtime_error(message), code(std::move(errorCode)) {}
+};
+
+// The source file of this program, for errors that carry no file of their own.
+const char* const g_source_file = "@@KELA_SOURCE_FILE@@";
+
+// The source line of the statement being run, when the translated program
+// records it; an error that nothing catches is reported there.
+int g_current_stmt_line = 0;
+
+// Called for an exception that no try statement caught. Instead of the
+// runtime's abort, the program ends like every other run-time error.
+[[noreturn]] void ulvex_uncaught_exception() {
+    std::string code = "கெல-399";
+    if (std::exception_ptr failure = std::current_exception()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const _UlvexError& e) {
+            code = e.code;
+        } catch (const std::bad_any_cast&) {
+            code = "கெல-302";
+        } catch (const std::bad_alloc&) {
+            code = "கெல-382";
+        } catch (...) {
+        }
+    }
+    const int line = g_current_stmt_line > 0 ? g_current_stmt_line : g_current_call_line;
+    ulvex_runtime_error(code, g_source_file, line);
+}
+
+std::mt19937_64 g_random_engine;
+
+bool ulvex_program_start() {
+    std::set_terminate(ulvex_uncaught_exception);
+    const auto seed = static_cast<unsigned long long>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+    g_random_engine.seed(seed);
+    std::srand(static_cast<unsigned>(seed ^ (seed >> 32)));
+    return true;
+}
+
+// Runs before main, in console and web programs alike.
+const bool g_program_started = ulvex_program_start();
+

@@ -1,0 +1,450 @@
+// Value helpers: every language value is a std::any holding long long, long
+// double, std::string, _UlvexChar, bool, std::tm*, a list, a map, an object or
+// a function. int is read as an integer and char as a character wherever they
+// turn up.
+// kela-prelude: standalone begin
+#include "12_records_and_errors.cpp"
+// kela-prelude: standalone end
+std::string fn_முழுவதும்(std::tm* t);
+
+// The integer kinds; false for anything else.
+inline bool fn_get_integer(const std::any& v, long long& out) {
+    if (const long long* p = std::any_cast<long long>(&v)) {
+        out = *p;
+        return true;
+    }
+    if (const int* p = std::any_cast<int>(&v)) {
+        out = *p;
+        return true;
+    }
+    return false;
+}
+
+// Any number of the model as long double; false for anything else.
+inline bool fn_get_number(const std::any& v, long double& out) {
+    long long whole = 0;
+    if (fn_get_integer(v, whole)) {
+        out = static_cast<long double>(whole);
+        return true;
+    }
+    if (const long double* p = std::any_cast<long double>(&v)) {
+        out = *p;
+        return true;
+    }
+    return false;
+}
+
+// Texts and characters as text; false for anything else.
+inline bool fn_get_text(const std::any& v, std::string& out) {
+    if (const std::string* p = std::any_cast<std::string>(&v)) {
+        out = *p;
+        return true;
+    }
+    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&v)) {
+        out = p->val;
+        return true;
+    }
+    if (const char* p = std::any_cast<char>(&v)) {
+        out = std::string(1, *p);
+        return true;
+    }
+    return false;
+}
+
+inline bool fn_is_function(const std::any& v) {
+    if (std::any_cast<std::function<std::any()>>(&v) ||
+        std::any_cast<std::function<std::any(std::any)>>(&v) ||
+        std::any_cast<std::function<std::any(std::any, std::any)>>(&v) ||
+        std::any_cast<std::function<std::any(std::any, std::any, std::any)>>(&v)) {
+        return true;
+    }
+    // Functions of more parameters are functions too.
+    return v.has_value() && std::strstr(v.type().name(), "function") != nullptr;
+}
+
+std::string fn_any_to_string(const std::any& val) {
+    if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
+    if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
+    if (const long double* p = std::any_cast<long double>(&val)) return std::to_string(*p);
+    if (const std::string* p = std::any_cast<std::string>(&val)) return *p;
+    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return p->val;
+    if (const char* p = std::any_cast<char>(&val)) return std::string(1, *p);
+    if (const bool* p = std::any_cast<bool>(&val)) return *p ? "மெய்" : "பொய்";
+    if (std::tm* const* p = std::any_cast<std::tm*>(&val)) return fn_முழுவதும்(*p);
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if (i > 0) text += ", ";
+            text += fn_any_to_string((*list)[i]);
+        }
+        return text + "]";
+    }
+    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
+        std::string text = "{";
+        bool first = true;
+        for (const auto& entry : *map) {
+            if (!first) text += ", ";
+            first = false;
+            text += "\"" + entry.first + "\": " + fn_any_to_string(entry.second);
+        }
+        return text + "}";
+    }
+    if (fn_is_function(val)) return "[வினை]";
+    if (std::any_cast<std::shared_ptr<_StructBase>>(&val)) return "[பொருள்]";
+    return "[தெரியாத வகை]";
+}
+
+// Backslash before each quote and backslash; line ends spelled out when asked.
+inline std::string fn_json_escape(const std::string& text, bool lineEnds) {
+    std::string escaped;
+    for (char c : text) {
+        if (c == '\'' || c == '"' || c == '\\') {
+            escaped += '\\';
+            escaped += c;
+        } else if (lineEnds && c == '\n') {
+            escaped += "\\n";
+        } else if (lineEnds && c == '\r') {
+            escaped += "\\r";
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string fn_any_to_json(const std::any& val) {
+    if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
+    if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
+    if (const long double* p = std::any_cast<long double>(&val)) return std::to_string(*p);
+    if (const bool* p = std::any_cast<bool>(&val)) return *p ? "true" : "false";
+    if (const std::string* p = std::any_cast<std::string>(&val)) {
+        return "'" + fn_json_escape(*p, true) + "'";
+    }
+    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return "'" + p->val + "'";
+    if (const char* p = std::any_cast<char>(&val)) return "'" + std::string(1, *p) + "'";
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            if (i > 0) text += ", ";
+            text += fn_any_to_json((*list)[i]);
+        }
+        return text + "]";
+    }
+    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
+        std::string text = "{";
+        bool first = true;
+        for (const auto& entry : *map) {
+            if (!first) text += ", ";
+            first = false;
+            text += "'" + fn_json_escape(entry.first, false) + "': " + fn_any_to_json(entry.second);
+        }
+        return text + "}";
+    }
+    return "null";
+}
+
+std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு) {
+    if (std::any_cast<long long>(&மதிப்பு) || std::any_cast<int>(&மதிப்பு)) return "எண் ";
+    if (std::any_cast<long double>(&மதிப்பு)) return "தசம_எண்";
+    if (std::any_cast<std::string>(&மதிப்பு)) return "உரை";
+    if (std::any_cast<_UlvexChar>(&மதிப்பு) || std::any_cast<char>(&மதிப்பு)) return "எழுத்து";
+    if (std::any_cast<bool>(&மதிப்பு)) return "நிலை ";
+    if (std::any_cast<std::vector<std::any>>(&மதிப்பு)) return "பட்டியல்";
+    if (std::any_cast<std::map<std::string, std::any>>(&மதிப்பு)) return "அகராதி";
+    if (std::any_cast<std::tm*>(&மதிப்பு)) return "நேரம் ";
+    if (std::any_cast<std::shared_ptr<_StructBase>>(&மதிப்பு)) return "பொருள் ";
+    if (மதிப்பு.has_value() && std::strstr(மதிப்பு.type().name(), "function") != nullptr) {
+        return "வினை";
+    }
+    return "தெரியாத_வகை (Unknown)";
+}
+
+long double fn_get_double(const std::any& a) {
+    long double number = 0;
+    return fn_get_number(a, number) ? number : 0.0L;
+}
+
+// Comparison operators by code, so the hot path compares no strings twice.
+enum class _UlvexCompare { EQ, NE, GT, LT, GE, LE, NONE };
+
+inline _UlvexCompare fn_compare_code(const char* op) {
+    static const std::pair<const char*, _UlvexCompare> table[] = {
+        {"==", _UlvexCompare::EQ}, {"சமம்", _UlvexCompare::EQ},
+        {"!=", _UlvexCompare::NE}, {"சமமில்லை", _UlvexCompare::NE},
+        {">", _UlvexCompare::GT},  {"பெரிது", _UlvexCompare::GT},
+        {"<", _UlvexCompare::LT},  {"சிறிது", _UlvexCompare::LT},
+        {">=", _UlvexCompare::GE}, {"பெரிதுசமம்", _UlvexCompare::GE},
+        {"<=", _UlvexCompare::LE}, {"சிறிதுசமம்", _UlvexCompare::LE},
+    };
+    for (const auto& entry : table) {
+        if (std::strcmp(op, entry.first) == 0) return entry.second;
+    }
+    return _UlvexCompare::NONE;
+}
+
+template <typename T>
+inline bool fn_compare_values(const T& a, const T& b, _UlvexCompare op) {
+    switch (op) {
+        case _UlvexCompare::EQ: return a == b;
+        case _UlvexCompare::NE: return a != b;
+        case _UlvexCompare::GT: return a > b;
+        case _UlvexCompare::LT: return a < b;
+        case _UlvexCompare::GE: return a >= b;
+        case _UlvexCompare::LE: return a <= b;
+        default: return false;
+    }
+}
+
+bool fn_compare_any(const std::any& left, const std::any& right, const char* op) {
+    const _UlvexCompare code = fn_compare_code(op);
+    long long wholeLeft = 0, wholeRight = 0;
+    if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
+        return fn_compare_values(wholeLeft, wholeRight, code);
+    }
+    long double numberLeft = 0, numberRight = 0;
+    if (fn_get_number(left, numberLeft) && fn_get_number(right, numberRight)) {
+        return fn_compare_values(numberLeft, numberRight, code);
+    }
+    const bool equality = code == _UlvexCompare::EQ || code == _UlvexCompare::NE;
+    std::string textLeft, textRight;
+    if (fn_get_text(left, textLeft) && fn_get_text(right, textRight)) {
+        return equality && fn_compare_values(textLeft, textRight, code);
+    }
+    const bool* truthLeft = std::any_cast<bool>(&left);
+    const bool* truthRight = std::any_cast<bool>(&right);
+    if (truthLeft && truthRight) {
+        return equality && fn_compare_values(*truthLeft, *truthRight, code);
+    }
+    return false;
+}
+
+bool fn_compare_any(const std::any& left, const std::any& right, std::string op) {
+    return fn_compare_any(left, right, op.c_str());
+}
+
+long long fn_index(long long val) {
+    return val;
+}
+
+long long fn_index(int val) {
+    return val;
+}
+
+// Any other number (a decimal bound such as range(2.5), a size, a truth value)
+// truncates towards zero, as a decimal held in a value does.
+template <typename T, typename = std::enable_if_t<std::is_arithmetic_v<T>>>
+long long fn_index(T val) {
+    return static_cast<long long>(val);
+}
+
+long long fn_index(const std::any& val) {
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) return whole;
+    if (const long double* p = std::any_cast<long double>(&val)) return static_cast<long long>(*p);
+    throw std::runtime_error("பொருந்தாத தரவு வகை (Type Mismatch)!");
+}
+
+[[noreturn]] inline void fn_throw_division_by_zero() {
+    throw _UlvexError("கெல-301", "சுழியத்தால் (0) வகுக்க முடியாது!");
+}
+
+[[noreturn]] inline void fn_throw_overflow() {
+    throw _UlvexError("கெல-305", "எண் எல்லை மீறல் (Overflow)!");
+}
+
+// An operand of decimal arithmetic; anything that is no number fails the way
+// reading a std::any as the wrong type fails.
+inline long double fn_real_operand(const std::any& v) {
+    long double number = 0;
+    if (!fn_get_number(v, number)) throw std::bad_any_cast();
+    return number;
+}
+
+inline bool fn_is_zero_divisor(const std::any& v) {
+    long long whole = 1;
+    if (fn_get_integer(v, whole)) return whole == 0;
+    const long double* real = std::any_cast<long double>(&v);
+    return real && *real == 0.0L;
+}
+
+long long fn_div_int(long long left, long long right) {
+    if (right == 0) fn_throw_division_by_zero();
+    if (left == LLONG_MIN && right == -1) fn_throw_overflow();
+    return left / right;
+}
+
+long double fn_div_real(long double left, long double right) {
+    if (right == 0.0L) fn_throw_division_by_zero();
+    return left / right;
+}
+
+std::any fn_div_any(const std::any& left, const std::any& right) {
+    if (fn_is_zero_divisor(right)) fn_throw_division_by_zero();
+    long long wholeLeft = 0, wholeRight = 0;
+    if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
+        return std::any(fn_div_int(wholeLeft, wholeRight));
+    }
+    return std::any(fn_real_operand(left) / fn_real_operand(right));
+}
+
+std::any fn_add_any(const std::any& left, const std::any& right) {
+    long long wholeLeft = 0, wholeRight = 0;
+    if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
+        long long sum = 0;
+        if (__builtin_add_overflow(wholeLeft, wholeRight, &sum)) fn_throw_overflow();
+        return std::any(sum);
+    }
+    long double numberLeft = 0, numberRight = 0;
+    if (fn_get_number(left, numberLeft) && fn_get_number(right, numberRight)) {
+        return std::any(numberLeft + numberRight);
+    }
+    return std::any(fn_any_to_string(left) + fn_any_to_string(right));
+}
+
+std::string fn_resolve_module_path(const std::string& module_name) {
+    const std::string fileName = module_name + ".உல்வெ";
+    if (std::ifstream(fileName).is_open()) return fileName;
+    const std::string library = "/usr/local/lib/Qelmorath/தொகுப்புகள்/" + fileName;
+    if (std::ifstream(library).is_open()) return library;
+    throw std::runtime_error("தொகுப்பு (Module) கிடைக்கவில்லை!");
+}
+
+std::any fn_cast_to_number(const std::any& val, int line_num) {
+    if (const std::string* text = std::any_cast<std::string>(&val)) {
+        try {
+            std::size_t used = 0;
+            const long long whole = std::stoll(*text, &used, 10);
+            if (used == text->size()) return std::any(whole);
+        } catch (const std::exception&) {
+        }
+        try {
+            std::size_t used = 0;
+            const long double real = std::stold(*text, &used);
+            if (used == text->size()) return std::any(real);
+        } catch (const std::exception&) {
+        }
+        ulvex_runtime_error("கெல-302", "@@KELA_SOURCE_FILE@@", line_num);
+    }
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) return std::any(whole);
+    if (const long double* real = std::any_cast<long double>(&val)) return std::any(*real);
+    ulvex_runtime_error("கெல-302", "@@KELA_SOURCE_FILE@@", line_num);
+}
+
+std::any fn_logic_not(const std::any& val) {
+    if (const bool* p = std::any_cast<bool>(&val)) return std::any(!*p);
+    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return std::any(p->val.empty());
+    if (const char* p = std::any_cast<char>(&val)) return std::any(*p == 0);
+    long double number = 0;
+    if (fn_get_number(val, number)) return std::any(number == 0);
+    if (const std::string* p = std::any_cast<std::string>(&val)) return std::any(p->empty());
+    return std::any(false);
+}
+
+// The truth of a value as a condition: always the opposite of its negation,
+// so a condition and its negation never hold together.
+bool fn_is_true(const std::any& val) {
+    return !std::any_cast<bool>(fn_logic_not(val));
+}
+
+// Arithmetic on values whose kinds are known only at run time. Two integers
+// stay integers (an overflow is an error, not a wrapped result); a decimal on
+// either side makes a decimal; anything else fails like a wrong std::any read.
+std::any fn_sub_any(const std::any& left, const std::any& right) {
+    long long wholeLeft = 0, wholeRight = 0;
+    if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
+        long long difference = 0;
+        if (__builtin_sub_overflow(wholeLeft, wholeRight, &difference)) fn_throw_overflow();
+        return std::any(difference);
+    }
+    return std::any(fn_real_operand(left) - fn_real_operand(right));
+}
+
+std::any fn_mul_any(const std::any& left, const std::any& right) {
+    long long wholeLeft = 0, wholeRight = 0;
+    if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
+        long long product = 0;
+        if (__builtin_mul_overflow(wholeLeft, wholeRight, &product)) fn_throw_overflow();
+        return std::any(product);
+    }
+    return std::any(fn_real_operand(left) * fn_real_operand(right));
+}
+
+// Remainder with the sign of the dividend, as C++ computes it.
+long long fn_mod_int(long long left, long long right) {
+    if (right == 0) fn_throw_division_by_zero();
+    if (right == -1) return 0;
+    return left % right;
+}
+
+long double fn_mod_real(long double left, long double right) {
+    if (right == 0.0L) fn_throw_division_by_zero();
+    return std::fmod(left, right);
+}
+
+std::any fn_mod_any(const std::any& left, const std::any& right) {
+    if (fn_is_zero_divisor(right)) fn_throw_division_by_zero();
+    long long wholeLeft = 0, wholeRight = 0;
+    if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
+        return std::any(fn_mod_int(wholeLeft, wholeRight));
+    }
+    return std::any(fn_mod_real(fn_real_operand(left), fn_real_operand(right)));
+}
+
+std::any fn_neg_any(const std::any& val) {
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) {
+        if (whole == LLONG_MIN) fn_throw_overflow();
+        return std::any(-whole);
+    }
+    return std::any(-fn_real_operand(val));
+}
+
+std::any fn_plus_any(const std::any& val) {
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) return std::any(whole);
+    return std::any(fn_real_operand(val));
+}
+
+// Bit operations take integers only.
+inline long long fn_integer_operand(const std::any& v) {
+    long long whole = 0;
+    if (!fn_get_integer(v, whole)) throw std::bad_any_cast();
+    return whole;
+}
+
+std::any fn_bitand_any(const std::any& left, const std::any& right) {
+    return std::any(fn_integer_operand(left) & fn_integer_operand(right));
+}
+
+std::any fn_bitor_any(const std::any& left, const std::any& right) {
+    return std::any(fn_integer_operand(left) | fn_integer_operand(right));
+}
+
+std::any fn_bitxor_any(const std::any& left, const std::any& right) {
+    return std::any(fn_integer_operand(left) ^ fn_integer_operand(right));
+}
+
+std::any fn_bitnot_any(const std::any& val) {
+    return std::any(~fn_integer_operand(val));
+}
+
+// A shift by a negative count or by the width or more has no defined result.
+long long fn_shift_int(long long value, long long count, bool left) {
+    if (count < 0 || count >= 64) {
+        throw _UlvexError("கெல-304", "தவறான கணிதச் செயல்பாடு (Shift)!");
+    }
+    if (left) {
+        return static_cast<long long>(static_cast<unsigned long long>(value) << count);
+    }
+    return value >> count;
+}
+
+std::any fn_shl_any(const std::any& left, const std::any& right) {
+    return std::any(fn_shift_int(fn_integer_operand(left), fn_integer_operand(right), true));
+}
+
+std::any fn_shr_any(const std::any& left, const std::any& right) {
+    return std::any(fn_shift_int(fn_integer_operand(left), fn_integer_operand(right), false));
+}
+

@@ -1,0 +1,364 @@
+// The built-in library: files, text, time, console input, length, indexing,
+// object properties, numbers and removal from lists. Functions that can fail
+// take the source file and line of the call and report through the run-time
+// error box. Text lengths and positions count bytes of the UTF-8 text.
+// kela-prelude: standalone begin
+#include "14_animation.cpp"
+// kela-prelude: standalone end
+
+// ---- Files ----
+
+inline bool fn_bad_path(const std::string& path) {
+    return path.empty() || path.find("//") != std::string::npos ||
+           path.find('*') != std::string::npos || path.find('?') != std::string::npos;
+}
+
+std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line) {
+    if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
+    std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
+    if (!out.is_open()) ulvex_runtime_error("கெல-343", file, line);
+    out << content;
+    out.close();
+    if (out.fail()) ulvex_runtime_error("கெல-343", file, line);
+    return std::any();
+}
+
+std::any fn_கோப்பு_படி(std::string path, std::string file, int line) {
+    if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
+    std::ifstream in(path, std::ios::in | std::ios::binary);
+    if (!in.is_open()) ulvex_runtime_error("கெல-341", file, line);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if ((in.fail() && !in.eof()) || path == "/dev/null") ulvex_runtime_error("கெல-344", file, line);
+    in.close();
+    return std::any(buffer.str());
+}
+
+std::any fn_கோப்பு_சேர்(std::string path, std::string content, std::string file, int line) {
+    if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
+    std::ofstream out(path, std::ios::out | std::ios::app | std::ios::binary);
+    if (!out.is_open()) ulvex_runtime_error("கெல-343", file, line);
+    out << content;
+    out.close();
+    if (out.fail()) ulvex_runtime_error("கெல-343", file, line);
+    return std::any();
+}
+
+std::any fn_கோப்பு_அழி(std::string path) {
+    return std::any(std::remove(path.c_str()) == 0);
+}
+
+std::any fn_கோப்பு_உள்ளதா(std::string path) {
+    return std::any(std::ifstream(path).is_open());
+}
+
+// ---- Text ----
+
+std::any fn_பிளவு(std::string s, std::string delim) {
+    std::vector<std::any> pieces;
+    if (delim.empty()) {
+        // No delimiter to search for: the text stays whole.
+        pieces.push_back(std::any(s));
+        return std::any(pieces);
+    }
+    std::size_t start = 0;
+    std::size_t found = 0;
+    while ((found = s.find(delim, start)) != std::string::npos) {
+        pieces.push_back(std::any(s.substr(start, found - start)));
+        start = found + delim.size();
+    }
+    pieces.push_back(std::any(s.substr(start)));
+    return std::any(pieces);
+}
+
+std::any fn_பதில்(std::string s, std::string find, std::string replace) {
+    if (find.empty()) {
+        // Nothing to find: nothing is replaced.
+        return std::any(s);
+    }
+    std::size_t position = 0;
+    while ((position = s.find(find, position)) != std::string::npos) {
+        s.replace(position, find.size(), replace);
+        position += replace.size();
+    }
+    return std::any(s);
+}
+
+std::any fn_பெரியஎ(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return std::any(s);
+}
+
+std::any fn_சிறியஎ(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return std::any(s);
+}
+
+std::any fn_சுத்தம்(std::string s) {
+    const char* const blanks = " \t\n\r\f\v";
+    const std::size_t first = s.find_first_not_of(blanks);
+    if (first == std::string::npos) return std::any(std::string());
+    const std::size_t last = s.find_last_not_of(blanks);
+    return std::any(s.substr(first, last - first + 1));
+}
+
+// ---- Time ----
+
+std::string fn_நேரம்_உருவாக்கு(std::tm* t, const char* format) {
+    if (t == nullptr) return "";
+    char buffer[80];
+    const std::size_t length = std::strftime(buffer, sizeof(buffer), format, t);
+    return std::string(buffer, length);
+}
+
+std::string fn_தேதி(std::tm* t) {
+    return fn_நேரம்_உருவாக்கு(t, "%d-%m-%Y");
+}
+
+std::string fn_நேரம்(std::tm* t) {
+    return fn_நேரம்_உருவாக்கு(t, "%H:%M:%S");
+}
+
+std::string fn_முழுவதும்(std::tm* t) {
+    return fn_நேரம்_உருவாக்கு(t, "%d-%m-%Y %H:%M:%S");
+}
+
+// Every time value owns its own record here: std::localtime hands out one
+// shared buffer, so a stored time would otherwise change when another time
+// is read. Records are never changed or freed; a read that gives the same
+// time as the previous one shares its record.
+std::deque<std::tm> g_time_values;
+
+inline bool fn_same_time(const std::tm& a, const std::tm& b) {
+    return a.tm_sec == b.tm_sec && a.tm_min == b.tm_min && a.tm_hour == b.tm_hour &&
+           a.tm_mday == b.tm_mday && a.tm_mon == b.tm_mon && a.tm_year == b.tm_year &&
+           a.tm_wday == b.tm_wday && a.tm_yday == b.tm_yday && a.tm_isdst == b.tm_isdst;
+}
+
+std::tm* fn_time_copy(const std::tm& value) {
+    if (g_time_values.empty() || !fn_same_time(g_time_values.back(), value)) {
+        g_time_values.push_back(value);
+    }
+    return &g_time_values.back();
+}
+
+// The current local time as a value of its own.
+std::tm* fn_இப்போதுநேரம்() {
+    const std::time_t now = std::time(nullptr);
+    const std::tm* local = std::localtime(&now);
+    return fn_time_copy(local != nullptr ? *local : std::tm{});
+}
+
+// Seconds since the epoch, as a decimal of the value model.
+std::any fn_நேரம்_வினாடிகள்() {
+    const auto since = std::chrono::system_clock::now().time_since_epoch();
+    return std::any(static_cast<long double>(std::chrono::duration<long double>(since).count()));
+}
+
+// ---- Console ----
+
+std::any fn_உள்ளீடு(std::string prompt = "") {
+    std::cout << prompt << std::flush;
+    std::string text;
+    if (!std::getline(std::cin, text)) text.clear();
+    return std::any(text);
+}
+
+// Writes one printed line. Every value is turned into text before the call, so
+// an error while forming the line prints nothing of it.
+template <typename... Values>
+void fn_print_line(const Values&... values) {
+    std::string text;
+    ((text += fn_any_to_string(std::any(values))), ...);
+    std::cout << text << std::endl;
+}
+
+// ---- Length, indexing, properties ----
+
+long long fn_நீளம்(const std::any& val) {
+    if (const std::string* p = std::any_cast<std::string>(&val)) return static_cast<long long>(p->size());
+    if (std::any_cast<_UlvexChar>(&val) || std::any_cast<char>(&val)) return 1;
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
+        return static_cast<long long>(list->size());
+    }
+    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
+        return static_cast<long long>(map->size());
+    }
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) return static_cast<long long>(std::to_string(whole).size());
+    if (const long double* p = std::any_cast<long double>(&val)) {
+        return static_cast<long long>(std::to_string(*p).size());
+    }
+    return 0;
+}
+
+std::any fn_எடு(const std::any& obj, const std::any& key, const std::string& file, int line) {
+    long long index = 0;
+    const bool integerKey = fn_get_integer(key, index);
+    if (const std::string* text = std::any_cast<std::string>(&obj); text && integerKey) {
+        if (index < 0 || index >= static_cast<long long>(text->size())) return std::any(std::string());
+        return std::any(_UlvexChar{std::string(1, (*text)[static_cast<std::size_t>(index)])});
+    }
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&obj); list && integerKey) {
+        if (index < 0 || index >= static_cast<long long>(list->size())) {
+            ulvex_runtime_error("கெல-311", file, line);
+        }
+        return (*list)[static_cast<std::size_t>(index)];
+    }
+    const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
+    const std::string* name = std::any_cast<std::string>(&key);
+    if (map && name) {
+        auto found = map->find(*name);
+        if (found == map->end()) ulvex_runtime_error("கெல-312", file, line);
+        return found->second;
+    }
+    ulvex_runtime_error("கெல-313", file, line);
+}
+
+std::any& fn_index_ref(std::any& obj, const std::any& key, std::string file = "", int line = 0) {
+    static std::any nothing;
+    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+        const std::string* name = std::any_cast<std::string>(&key);
+        return name ? (*map)[*name] : (*map)[fn_any_to_string(key)];
+    }
+    if (auto* list = std::any_cast<std::vector<std::any>>(&obj)) {
+        const long long index = fn_index(key);
+        if (index < 0 || index >= static_cast<long long>(list->size())) {
+            ulvex_runtime_error("கெல-311", file, line);
+        }
+        return (*list)[static_cast<std::size_t>(index)];
+    }
+    ulvex_runtime_error("கெல-313", file, line);
+    return nothing;
+}
+
+std::any fn_index_ref(std::any&& obj, const std::any& key, std::string file = "", int line = 0) {
+    return fn_index_ref(obj, key, std::move(file), line);
+}
+
+std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, std::string file, int line) {
+    if (!obj) ulvex_runtime_error("கெல-313", file, line);
+    auto found = obj->properties.find(prop);
+    if (found == obj->properties.end()) ulvex_runtime_error("கெல-324", file, line);
+    return found->second;
+}
+
+// ---- Numbers ----
+
+// A number of any kind of the model; anything else ends the program with the
+// catalogue's conversion error.
+inline long double fn_number_argument(const std::any& v, const std::string& file, int line) {
+    long double number = 0;
+    if (!fn_get_number(v, number)) ulvex_runtime_error("கெல-302", file, line);
+    return number;
+}
+
+// A decimal beyond the integer range has no integer ceiling or floor.
+inline long long fn_whole_of(long double value) {
+    if (!(value >= -9223372036854775808.0L && value < 9223372036854775808.0L)) fn_throw_overflow();
+    return static_cast<long long>(value);
+}
+
+long long fn_மேல்எண்(long double val) {
+    return fn_whole_of(std::ceil(val));
+}
+
+long long fn_கீழ்எண்(long double val) {
+    return fn_whole_of(std::floor(val));
+}
+
+std::any fn_மேல்எண்(const std::any& val, const std::string& file, int line) {
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) return std::any(whole);
+    return std::any(fn_மேல்எண்(fn_number_argument(val, file, line)));
+}
+
+std::any fn_கீழ்எண்(const std::any& val, const std::string& file, int line) {
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) return std::any(whole);
+    return std::any(fn_கீழ்எண்(fn_number_argument(val, file, line)));
+}
+
+std::any fn_வர்க்கமூலம்(const std::any& val, const std::string& file, int line) {
+    return std::any(std::sqrt(fn_number_argument(val, file, line)));
+}
+
+std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const std::string& file, int line) {
+    return std::any(std::pow(fn_number_argument(base, file, line), fn_number_argument(exponent, file, line)));
+}
+
+// The absolute value keeps the kind: an integer stays an integer.
+std::any fn_தனிமதிப்பு(const std::any& val, const std::string& file, int line) {
+    long long whole = 0;
+    if (fn_get_integer(val, whole)) {
+        if (whole == LLONG_MIN) fn_throw_overflow();
+        return std::any(whole < 0 ? -whole : whole);
+    }
+    return std::any(std::fabs(fn_number_argument(val, file, line)));
+}
+
+std::any fn_சைன்(const std::any& val, const std::string& file, int line) {
+    return std::any(std::sin(fn_number_argument(val, file, line)));
+}
+
+std::any fn_காஸ்(const std::any& val, const std::string& file, int line) {
+    return std::any(std::cos(fn_number_argument(val, file, line)));
+}
+
+std::any fn_டேன்(const std::any& val, const std::string& file, int line) {
+    return std::any(std::tan(fn_number_argument(val, file, line)));
+}
+
+std::any fn_மடக்கு(const std::any& val, const std::string& file, int line) {
+    return std::any(std::log(fn_number_argument(val, file, line)));
+}
+
+// A whole number from the lower to the upper bound, both included, in either
+// order; decimals count by their whole part.
+inline long long fn_whole_argument(const std::any& v, const std::string& file, int line) {
+    long long whole = 0;
+    if (fn_get_integer(v, whole)) return whole;
+    const long double number = fn_number_argument(v, file, line);
+    return fn_whole_of(number < 0 ? std::ceil(number) : std::floor(number));
+}
+
+std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& second, const std::string& file, int line) {
+    long long low = fn_whole_argument(first, file, line);
+    long long high = fn_whole_argument(second, file, line);
+    if (low > high) std::swap(low, high);
+    std::uniform_int_distribution<long long> pick(low, high);
+    return std::any(pick(g_random_engine));
+}
+
+// ---- Calls of function values ----
+
+// Calls a function value with the given arguments; a value that is not a
+// function of that many parameters is the catalogue's not-callable error. The
+// function's own body counts the call depth.
+template <typename... Args>
+std::any fn_call_value(const std::any& callee, const std::string& file, int line, Args&&... args) {
+    using Function = std::function<std::any(decltype((void)args, std::any())...)>;
+    g_current_call_line = line;
+    const Function* function = std::any_cast<Function>(&callee);
+    if (function == nullptr || !*function) ulvex_runtime_error("கெல-332", file, line);
+    return (*function)(std::any(std::forward<Args>(args))...);
+}
+
+// ---- Removal ----
+
+std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line) {
+    auto* list = std::any_cast<std::vector<std::any>>(&lst_any);
+    if (list == nullptr) ulvex_runtime_error("கெல-304", file, line);
+    for (auto element = list->begin(); element != list->end(); ++element) {
+        if (fn_compare_any(*element, item, "==")) {
+            list->erase(element);
+            return std::any();
+        }
+    }
+    ulvex_runtime_error("கெல-314", file, line);
+}
+
+std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line) {
+    return fn_நீக்கு(lst_any, item, std::move(file), line);
+}
+

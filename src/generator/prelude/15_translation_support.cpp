@@ -1,0 +1,88 @@
+// What translated statements and operations rely on beyond the library:
+// checked integer arithmetic for operands whose kinds are known when the
+// program is translated, the statement line kept across calls, in-place
+// access to object properties and lists, and the items of a for-each loop.
+// kela-prelude: standalone begin
+#include "15_library.cpp"
+// kela-prelude: standalone end
+
+inline long long fn_add_int(long long left, long long right) {
+    long long sum = 0;
+    if (__builtin_add_overflow(left, right, &sum)) fn_throw_overflow();
+    return sum;
+}
+
+inline long long fn_sub_int(long long left, long long right) {
+    long long difference = 0;
+    if (__builtin_sub_overflow(left, right, &difference)) fn_throw_overflow();
+    return difference;
+}
+
+inline long long fn_mul_int(long long left, long long right) {
+    long long product = 0;
+    if (__builtin_mul_overflow(left, right, &product)) fn_throw_overflow();
+    return product;
+}
+
+inline long long fn_neg_int(long long value) {
+    if (value == LLONG_MIN) fn_throw_overflow();
+    return -value;
+}
+
+inline long long fn_shl_int(long long value, long long count) {
+    return fn_shift_int(value, count, true);
+}
+
+inline long long fn_shr_int(long long value, long long count) {
+    return fn_shift_int(value, count, false);
+}
+
+// Every function body holds one: after a call returns, an error of the
+// calling statement is reported at that statement's line again.
+struct _StmtLineKeeper {
+    int saved;
+    _StmtLineKeeper() : saved(g_current_stmt_line) {}
+    ~_StmtLineKeeper() { g_current_stmt_line = saved; }
+    _StmtLineKeeper(const _StmtLineKeeper&) = delete;
+    _StmtLineKeeper& operator=(const _StmtLineKeeper&) = delete;
+};
+
+// The property itself, so that an indexed assignment or an append through a
+// member changes the object.
+std::any& fn_property_ref(const std::any& obj, const std::string& prop, const std::string& file, int line) {
+    const auto* object = std::any_cast<std::shared_ptr<_StructBase>>(&obj);
+    if (object == nullptr) throw std::bad_any_cast();
+    if (!*object) ulvex_runtime_error("கெல-313", file, line);
+    auto found = (*object)->properties.find(prop);
+    if (found == (*object)->properties.end()) ulvex_runtime_error("கெல-324", file, line);
+    return found->second;
+}
+
+std::any fn_list_append(std::any& target, const std::any& value, const std::string& file, int line) {
+    auto* list = std::any_cast<std::vector<std::any>>(&target);
+    if (list == nullptr) throw std::bad_any_cast();
+    try {
+        list->push_back(value);
+    } catch (const std::bad_alloc&) {
+        ulvex_runtime_error("கெல-382", file, line);
+    }
+    return std::any();
+}
+
+// Appending to a value that lives nowhere changes nothing stored.
+std::any fn_list_append(std::any&& target, const std::any& value, const std::string& file, int line) {
+    return fn_list_append(target, value, file, line);
+}
+
+// A copy of a list's elements, or a map's keys in order; any other value is
+// the run-time error 313.
+std::vector<std::any> fn_iteration_items(const std::any& iterable, const std::string& file, int line) {
+    if (const auto* list = std::any_cast<std::vector<std::any>>(&iterable)) return *list;
+    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&iterable)) {
+        std::vector<std::any> keys;
+        keys.reserve(map->size());
+        for (const auto& entry : *map) keys.push_back(std::any(entry.first));
+        return keys;
+    }
+    ulvex_runtime_error("கெல-313", file, line);
+}

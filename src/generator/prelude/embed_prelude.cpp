@@ -1,0 +1,112 @@
+// Build-time tool: turns the runtime prelude's section files into one C++
+// source that holds their text, so the compiler carries the prelude inside its
+// own executable and needs no files beside it to write a translation unit.
+//
+// Usage: kela_embed_prelude OUTPUT.cpp SECTION.cpp...
+//
+// Each section file is real C++ that compiles on its own; the lines between
+// "// kela-prelude: standalone begin" and "// kela-prelude: standalone end"
+// exist only for that and are left out of the embedded text.
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kBegin = "// kela-prelude: standalone begin";
+const char* const kEnd = "// kela-prelude: standalone end";
+const char* const kDelimiter = "KELA_PRELUDE";
+
+bool readFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return false;
+    }
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+// The section's text without its standalone-only lines; false when a block is
+// left open, so a broken marker fails the build instead of leaking into every
+// generated program.
+bool stripStandalone(const std::string& text, std::string& result) {
+    std::istringstream in(text);
+    std::string line;
+    bool skipping = false;
+    while (std::getline(in, line)) {
+        std::string bare = line;
+        if (!bare.empty() && bare.back() == '\r') {
+            bare.pop_back();
+        }
+        if (bare == kBegin) {
+            skipping = true;
+            continue;
+        }
+        if (bare == kEnd) {
+            skipping = false;
+            continue;
+        }
+        if (!skipping) {
+            result += line;
+            result += '\n';
+        }
+    }
+    return !skipping;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::cerr << "usage: kela_embed_prelude OUTPUT.cpp SECTION.cpp...\n";
+        return 2;
+    }
+    const std::string closing = std::string(")") + kDelimiter + "\"";
+    std::ostringstream out;
+    out << "// Generated from the runtime prelude's section files; do not edit.\n"
+        << "#include \"generator/prelude_text.h\"\n\n"
+        << "std::string_view preludeText() {\n"
+        << "    static const char text[] =\n";
+    for (int i = 2; i < argc; ++i) {
+        std::string raw;
+        std::string body;
+        if (!readFile(argv[i], raw)) {
+            std::cerr << "kela_embed_prelude: cannot read " << argv[i] << "\n";
+            return 1;
+        }
+        if (!stripStandalone(raw, body)) {
+            std::cerr << "kela_embed_prelude: unterminated standalone block in " << argv[i] << "\n";
+            return 1;
+        }
+        if (body.find(closing) != std::string::npos) {
+            std::cerr << "kela_embed_prelude: " << argv[i] << " contains the raw-string delimiter\n";
+            return 1;
+        }
+        out << "        R\"" << kDelimiter << "(" << body << ")" << kDelimiter << "\"\n";
+    }
+    out << "        ;\n"
+        << "    return std::string_view(text, sizeof(text) - 1);\n"
+        << "}\n";
+
+    // Written through a temporary name so an interrupted run never leaves a
+    // half-written source that a later build would take as up to date.
+    const std::string target = argv[1];
+    const std::string temporary = target + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file || !(file << out.str()) || !file.flush()) {
+            std::cerr << "kela_embed_prelude: cannot write " << temporary << "\n";
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::cerr << "kela_embed_prelude: cannot replace " << target << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+// The runtime prelude as text: every generated translation unit starts with
+// it. The text is embedded at build time from the section files in prelude/.
+#ifndef KELA_GENERATOR_PRELUDE_TEXT_H
+#define KELA_GENERATOR_PRELUDE_TEXT_H
+
+#include <string>
+#include <string_view>
+
+// The raw prelude, with its two placeholders still in it.
+std::string_view preludeText();
+
+// Placeholders inside the raw prelude, each written with its double quotes,
+// so that every section file stays valid C++ on its own. They are replaced by
+// C++ string literals of the start page and of the source file name.
+inline constexpr std::string_view kStartPagePlaceholder = "\"@@KELA_START_PAGE@@\"";
+inline constexpr std::string_view kSourceFilePlaceholder = "\"@@KELA_SOURCE_FILE@@\"";
+
+// The prelude with both placeholders filled in.
+std::string renderPrelude(const std::string& startPage, const std::string& fileName);
+
+#endif  // KELA_GENERATOR_PRELUDE_TEXT_H

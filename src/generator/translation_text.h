@@ -1,0 +1,37 @@
+// Texts that translation pastes into C++: literals of the language turned into
+// C++ literals, and user names checked for use as C++ identifiers.
+#ifndef KELA_GENERATOR_TRANSLATION_TEXT_H
+#define KELA_GENERATOR_TRANSLATION_TEXT_H
+
+#include <string>
+
+// The value of a text literal as written between its quotes: "\n", "\t" and
+// "\\" are a line feed, a tab and one backslash; every other backslash stays
+// as written, and so does a raw line break.
+std::string decodeTextLiteral(const std::string& raw);
+
+// A C++ expression of type std::string holding exactly `value`.
+std::string cppTextExpression(const std::string& value);
+
+// The lexeme with every Tamil digit replaced by its ASCII digit.
+std::string asciiDigits(const std::string& lexeme);
+
+// The C++ digits of an integer literal, without leading zeros (so "010" is
+// ten, never octal). False when the value does not fit a signed 64-bit
+// integer or the lexeme holds anything but digits.
+bool integerLiteralDigits(const std::string& lexeme, std::string& digits);
+
+// The C++ text of a decimal literal's value ("5." and ".5" included).
+std::string decimalLiteralDigits(const std::string& lexeme);
+
+// Whether every character may stand in a C++ identifier under both g++ and
+// clang: ASCII letters, digits and "_", and the letters, signs and digits of
+// the Tamil block.
+bool hasIdentifierCharactersOnly(const std::string& name);
+
+bool isAsciiOnly(const std::string& name);
+
+// Lower-case hexadecimal of every byte.
+std::string hexBytes(const std::string& text);
+
+#endif  // KELA_GENERATOR_TRANSLATION_TEXT_H

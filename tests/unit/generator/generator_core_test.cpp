@@ -1,0 +1,213 @@
+// The generator object: indentation, source lines, operator words, the two
+// ways of reporting a catalogue error, and the outline of the translation unit.
+#include <gtest/gtest.h>
+
+#include <locale>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "error_codes.h"
+#include "generator/generator.h"
+#include "generator/prelude_text.h"
+#include "prelude_harness.h"
+
+namespace {
+
+// A generator over a program, with empty parser tables.
+struct Fixture {
+    Program program;
+    std::map<std::string, std::vector<Param>> functions;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> interfaces;
+    Generator generator;
+
+    explicit Fixture(const std::string& source = "", const std::string& fileName = "நிரல்.உல்வெ")
+        : generator(program, functions, structs, interfaces, source, fileName) {}
+};
+
+Token name(const std::string& text) {
+    Token token;
+    token.type = TokenType::IDENTIFIER;
+    token.value = text;
+    token.line = 1;
+    return token;
+}
+
+TEST(GeneratorCore, IndentWritesFourSpacesPerLevel) {
+    Fixture f;
+    f.generator.indent();
+    EXPECT_EQ(f.generator.out.str(), "");
+    f.generator.indentLevel = 2;
+    f.generator.indent();
+    EXPECT_EQ(f.generator.out.str(), "        ");
+}
+
+TEST(GeneratorCore, GetLineTextFindsOneLine) {
+    Fixture twoLines("முதல்\r\nஇரண்டாம்");
+    EXPECT_EQ(twoLines.generator.getLineText(1), "முதல்\r");
+    EXPECT_EQ(twoLines.generator.getLineText(2), "இரண்டாம்");
+    EXPECT_EQ(twoLines.generator.getLineText(3), "");
+    EXPECT_EQ(twoLines.generator.getLineText(0), "");
+    EXPECT_EQ(twoLines.generator.getLineText(-4), "");
+    Fixture blanks("a\n\nc\n");
+    EXPECT_EQ(blanks.generator.getLineText(2), "");
+    EXPECT_EQ(blanks.generator.getLineText(3), "c");
+    EXPECT_EQ(blanks.generator.getLineText(4), "");
+}
+
+TEST(GeneratorCore, MapsEveryOperatorWord) {
+    const std::map<std::string, std::string> table = {
+        {"கூட்டு", "+"},       {"கழி", "-"},          {"பெருக்கு", "*"},     {"வகு", "/"},
+        {"மீதி", "%"},         {"சமம்", "=="},         {"சமமில்லை", "!="},    {"பெரிது", ">"},
+        {"சிறிது", "<"},        {"பெரிதுசமம்", ">="},     {"சிறிதுசமம்", "<="},     {"மற்றும்", "&&"},
+        {"அல்லது", "||"},      {"இல்லை", "!"},         {"பெருக்குஇருமை", "&"}, {"கூட்டுஇருமை", "|"},
+        {"வேறுஇருமை", "^"},    {"எதிர்இருமை", "~"},     {"இடதுஇருமை", "<<"},   {"வலதுஇருமை", ">>"},
+        {"கூட்டிசேர்", "+="},   {"கழிசேர்", "-="},       {"பெருக்குசேர்", "*="},  {"வகுசேர்", "/="},
+        {"மீதிசேர்", "%="},     {"பெஇசேர்", "&="},       {"கூட்டுஇசேர்", "|="},   {"வேஇசேர்", "^="},
+        {"இடதுஇசேர்", "<<="},   {"வலதுஇசேர்", ">>="},     {"ஒன்றுசேர்", "++"},     {"ஒன்றுகழி", "--"},
+    };
+    ASSERT_EQ(table.size(), 32u);
+    Fixture f;
+    for (const auto& entry : table) {
+        EXPECT_EQ(f.generator.mapOperator(entry.first), entry.second) << entry.first;
+    }
+}
+
+TEST(GeneratorCore, UnknownOperatorWordIsReportedAtLineZero) {
+    const ChildResult result = runInChild([] {
+        Fixture f("அச்சிடு 1\n");
+        f.generator.mapOperator("இணை");
+    });
+    EXPECT_EQ(result.status, 1);
+    const BoxReport box = parseBox(result.out);
+    ASSERT_TRUE(box.found) << result.out;
+    EXPECT_EQ(box.code, "கெல-304");
+    EXPECT_EQ(box.line, 0);
+    EXPECT_EQ(box.lineText, "");
+    EXPECT_EQ(box.title, பிழை_அகராதி.at("கெல-304").விளக்கம் + " (Operator: இணை)");
+}
+
+TEST(GeneratorCore, SemanticErrorShowsTitleExtraHintAndSourceLine) {
+    const ChildResult plain = runInChild([] {
+        Fixture f("ஒன்று\nஇரண்டு\n", "கோப்பு.உல்வெ");
+        f.generator.பிழை("கெல-325", 2, "");
+    });
+    EXPECT_EQ(plain.status, 1);
+    const BoxReport box = parseBox(plain.out);
+    ASSERT_TRUE(box.found) << plain.out;
+    EXPECT_EQ(box.code, "கெல-325");
+    EXPECT_EQ(box.category, "பொருள் பிழை");
+    EXPECT_EQ(box.file, "கோப்பு.உல்வெ");
+    EXPECT_EQ(box.line, 2);
+    EXPECT_EQ(box.lineText, "இரண்டு");
+    EXPECT_EQ(box.title, பிழை_அகராதி.at("கெல-325").விளக்கம்);
+    EXPECT_EQ(box.hint, பிழை_அகராதி.at("கெல-325").தீர்வு);
+
+    const ChildResult extra = runInChild([] {
+        Fixture f("ஒன்று\n");
+        f.generator.பிழை("கெல-323", 1, "'அப்பா'");
+    });
+    EXPECT_EQ(parseBox(extra.out).title, பிழை_அகராதி.at("கெல-323").விளக்கம் + " ('அப்பா')");
+}
+
+TEST(GeneratorCore, UnknownCodeGivesOneLineOnStandardError) {
+    const ChildResult result = runInChild([] {
+        Fixture f;
+        f.generator.பிழை("கெல-999", 3, "x");
+    });
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "கெல-399: அறியப்படாத பிழை (கெல-999)\n");
+}
+
+TEST(GeneratorCore, StaticErrorCarriesTheCatalogueText) {
+    const auto& entry = பிழை_அகராதி.at("கெல-399");
+    try {
+        throw_static_error("கெல-399", "Unknown statement type in generator");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "கெல-399: " + entry.விளக்கம் + " - " + entry.தீர்வு +
+                                             " (Unknown statement type in generator)");
+    }
+    try {
+        throw_static_error("கெல-331", "");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        const auto& arity = பிழை_அகராதி.at("கெல-331");
+        EXPECT_EQ(std::string(e.what()), "கெல-331: " + arity.விளக்கம் + " - " + arity.தீர்வு);
+    }
+    try {
+        throw_static_error("கெல-000", "x");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "அறியப்படாத பிழைக் குறியீடு: கெல-000");
+    }
+}
+
+TEST(GeneratorCore, FileLiteralAndStatementLineMarks) {
+    Fixture f("", "அடைவு\\\"நிரல்\".உல்வெ");
+    EXPECT_EQ(f.generator.fileLiteral(), "\"அடைவு\\\\\\\"நிரல்\\\".உல்வெ\"");
+    PassStatement unnumbered;
+    f.generator.markStatementLine(&unnumbered);
+    EXPECT_EQ(f.generator.out.str(), "");
+    PassStatement numbered;
+    numbered.line = 12;
+    f.generator.indentLevel = 1;
+    f.generator.markStatementLine(&numbered);
+    EXPECT_EQ(f.generator.out.str(), "    g_current_stmt_line = 12;\n");
+}
+
+TEST(GeneratorLayout, EmptyProgramIsPreludeInitGlobalsAndMain) {
+    Fixture f("", "வெற்று.உல்வெ");
+    const std::string unit = f.generator.generate();
+    const std::string prelude = renderPrelude("home", "வெற்று.உல்வெ");
+    ASSERT_EQ(unit.substr(0, prelude.size()), prelude);
+    EXPECT_EQ(unit.substr(prelude.size()), "void init_globals() {\n}\n\nint main() {\nreturn 0;\n}\n");
+    EXPECT_EQ(f.generator.indentLevel, 0);
+    EXPECT_TRUE(f.generator.out.getloc() == std::locale::classic());
+}
+
+// The unit of an empty program compiles and links with the diagnostics
+// module and runs to status 0.
+TEST(GeneratorLayout, EmptyProgramBuildsAndRuns) {
+    Fixture f("", kTestSourceName);
+    const std::string executable = buildProgramText(f.generator.generate());
+    const ProgramRun run = runProgram(executable);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "");
+}
+
+TEST(GeneratorLayout, StructsPrecedeFunctionsAndMain) {
+    Fixture f;
+    f.program.statements.push_back(std::make_unique<StructDefinitionStatement>(
+        name("புள்ளி"), name("புள்ளி"), false, std::vector<std::unique_ptr<VarDeclaration>>(),
+        std::vector<std::unique_ptr<FunctionDefinitionStatement>>()));
+    const std::string unit = f.generator.generate();
+    const std::size_t structAt = unit.find("struct புள்ளி : public _StructBase {");
+    ASSERT_NE(structAt, std::string::npos);
+    EXPECT_GT(structAt, unit.find("void updateUI() {}"));
+    EXPECT_LT(structAt, unit.find("void init_globals() {"));
+    EXPECT_TRUE(f.generator.structNames.count("புள்ளி"));
+    EXPECT_NE(unit.find("int main() {\nreturn 0;\n}\n"), std::string::npos);
+}
+
+// A statement of a kind that no translator knows leaves generation with the
+// catalogue exception, which the driver catches.
+TEST(GeneratorLayout, UnknownStatementKindRaisesTheCatalogueException) {
+    struct Strange : Statement {};
+    Fixture f;
+    f.program.statements.push_back(std::make_unique<Strange>());
+    try {
+        f.generator.generate();
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        const std::string text = e.what();
+        EXPECT_EQ(text.rfind("கெல-399: ", 0), 0u) << text;
+        EXPECT_NE(text.find("(Unknown statement type in generator)"), std::string::npos) << text;
+    }
+}
+
+}  // namespace

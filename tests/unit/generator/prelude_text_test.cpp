@@ -1,0 +1,152 @@
+// The embedded prelude text, the values filled into it, and the C++ string
+// literals that the generator writes.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "generator/cpp_literal.h"
+#include "generator/prelude_text.h"
+#include "prelude_harness.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(PreludeText, StartsWithTheStandardHeadersInOrder) {
+    const std::string text(preludeText());
+    const char* const headers[] = {"iostream", "string", "iomanip", "cmath", "thread", "chrono",
+                                   "ctime", "any", "vector", "map", "set", "memory",
+                                   "functional", "algorithm", "sstream", "fstream", "cstdio", "cstdlib"};
+    std::size_t at = 0;
+    for (const char* header : headers) {
+        const std::string line = std::string("\n#include <") + header + ">\n";
+        const std::size_t found = text.find(line, at);
+        ASSERT_NE(found, std::string::npos) << header;
+        at = found + 1;
+    }
+    EXPECT_LT(at, text.find("global_vars"));
+}
+
+TEST(PreludeText, SectionsStandInTheirOrder) {
+    const std::string text(preludeText());
+    const char* const landmarks[] = {
+        "std::map<std::string, std::any> global_vars;",
+        "[[noreturn]] void ulvex_runtime_error(std::string code, std::string file, int line);",
+        "const int MAX_CALL_DEPTH = 150;",
+        "struct CallTracker {",
+        "float திரை_அகலம் = 1280.0f;",
+        "std::string g_currentPage = ",
+        "void செல்க(std::string pageName)",
+        "std::map<std::string, std::string> g_inputValues;",
+        "struct _UlvexChar {",
+        "struct _StructBase {",
+        "#include \"error_codes.h\"",
+        "#include \"error_handler.h\"",
+        "[[noreturn]] void ulvex_runtime_error(std::string code, std::string file, int line) {",
+        "std::string fn_முழுவதும்(std::tm* t);",
+        "std::string fn_any_to_string(const std::any& val) {",
+        "std::string fn_any_to_json(const std::any& val) {",
+        "std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு) {",
+        "long double fn_get_double(const std::any& a) {",
+        "std::any fn_div_any(const std::any& left, const std::any& right) {",
+        "std::any fn_add_any(const std::any& left, const std::any& right) {",
+        "std::string fn_resolve_module_path(const std::string& module_name) {",
+        "std::any fn_cast_to_number(const std::any& val, int line_num) {",
+        "std::any fn_logic_not(const std::any& val) {",
+        "float lerp(float start, float target, float progress) {",
+        "namespace QelmorathCurves {",
+        "std::function<float(float)> getEasingFunction(const std::string& curveName) {",
+        "std::any fn_கோப்பு_எழுது(",
+        "struct WidgetPos {",
+        "void updateUI() {}",
+    };
+    std::size_t at = 0;
+    for (const char* landmark : landmarks) {
+        const std::size_t found = text.find(landmark, at);
+        ASSERT_NE(found, std::string::npos) << landmark;
+        at = found;
+    }
+    EXPECT_EQ(text.find("kela-prelude: standalone"), std::string::npos);
+    ASSERT_GE(text.size(), 8u);
+    EXPECT_EQ(text.substr(text.size() - 9), "\n#endif\n\n");
+}
+
+TEST(PreludeText, FillsInTheStartPageAndTheSourceFile) {
+    const std::string text = renderPrelude("முகப்பு", "நிரல்.உல்வெ");
+    EXPECT_NE(text.find("\nstd::string g_currentPage = \"முகப்பு\";\n"), std::string::npos);
+    EXPECT_EQ(text.find("@@KELA_"), std::string::npos);
+    const std::string castError = "ulvex_runtime_error(\"கெல-302\", \"நிரல்.உல்வெ\", line_num);";
+    const std::size_t first = text.find(castError);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(text.find(castError, first + 1), std::string::npos);
+    EXPECT_GT(first, text.find("std::any fn_cast_to_number("));
+
+    // A name that would break the literal is escaped, never pasted raw.
+    const std::string odd = renderPrelude("a\"b", "C:\\dir\\x.உல்வெ");
+    EXPECT_NE(odd.find("std::string g_currentPage = \"a\\\"b\";"), std::string::npos);
+    EXPECT_NE(odd.find("\"C:\\\\dir\\\\x.உல்வெ\""), std::string::npos);
+}
+
+TEST(CppStringLiteral, KeepsEveryByteOfTheText) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "\"\""},
+        {"வணக்கம்", "\"வணக்கம்\""},
+        {"say \"hi\"", "\"say \\\"hi\\\"\""},
+        {"C:\\பாதை", "\"C:\\\\பாதை\""},
+        {"a\nb\r\tc", "\"a\\nb\\r\\tc\""},
+        {std::string("x\0" "1", 3), "\"x\\0001\""},
+        {"\x1b[0m", "\"\\033[0m\""},
+        {"what?" "?!", "\"what\\?" "?!\""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cppStringLiteral(c.first), c.second);
+    }
+}
+
+// Odd file names and page names still give a program that compiles and names
+// the file exactly.
+TEST(CppStringLiteral, OddNamesStillCompile) {
+    const std::string body =
+        "int main() {\n"
+        "    std::cout << g_source_file << \"|\" << g_currentPage << std::endl;\n"
+        "    return 0;\n"
+        "}\n";
+    const std::string text = renderPrelude("p\"\\?" "?=q\n", "dir\\\"x\".உல்வெ") + body;
+    const fs::path dir = fs::temp_directory_path() / ("kela_literal_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream(dir / "p.cpp") << text;
+    }
+    const std::string src = (fs::path(KELA_SOURCE_DIR) / "src").string();
+    const std::string command = "g++ -std=c++17 -fsyntax-only -I '" + src + "' '" + (dir / "p.cpp").string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    fs::remove_all(dir);
+}
+
+// Each section file is real C++ that compiles on its own.
+TEST(PreludeText, EachSectionFileCompilesOnItsOwn) {
+    const fs::path dir = fs::path(KELA_SOURCE_DIR) / "src" / "generator" / "prelude";
+    std::vector<std::string> sections;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) && entry.path().extension() == ".cpp") {
+            sections.push_back(entry.path().string());
+        }
+    }
+    ASSERT_GE(sections.size(), 17u);
+    // One compiler per section, side by side: each pulls in all sections before it.
+    std::string command = "printf '%s\\n'";
+    for (const std::string& section : sections) command += " '" + section + "'";
+    command += " | xargs -P 8 -I{} g++ -std=c++17 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I '" +
+               (fs::path(KELA_SOURCE_DIR) / "src").string() + "' {}";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+}  // namespace
