@@ -1,8 +1,7 @@
-// Entry point of the கெல tool. The pipeline stages are added one by one; until
-// the driver stands, the tool only says so.
-#include <iostream>
+// The கெல tool: compiles a program written in Tamil and runs it.
+#include "driver/driver.h"
+#include "platform/platform.h"
 
-int main() {
-    std::cerr << "கெல: இந்தக் கருவி இன்னும் முழுமையாக உருவாக்கப்படவில்லை.\n";
-    return 0;
+int main(int argc, char** argv) {
+    return runDriver(utf8Arguments(argc, argv));
 }

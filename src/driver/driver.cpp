@@ -1,0 +1,104 @@
+#include "driver/driver.h"
+
+#include <iostream>
+#include <locale>
+
+#include "driver/banners.h"
+#include "driver/cache.h"
+#include "driver/messages.h"
+#include "driver/native_build.h"
+#include "driver/options.h"
+#include "driver/pipeline.h"
+#include "driver/source_file.h"
+#include "driver/watch.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A user's locale would put digit grouping or decimal commas into generated
+// code and into what the tool prints, so the tool stays with the classic one.
+void startUp() {
+    setupConsole();
+    std::locale::global(std::locale::classic());
+    std::ios::sync_with_stdio(false);
+}
+
+int webTargetUnavailable() {
+    std::cerr << kWebTargetUnavailable << std::flush;
+    return 1;
+}
+
+// Fills in the source file when none was named; false after the error line.
+bool chooseDefaultSource(Options& options) {
+    if (!options.sourceFile.empty()) return true;
+    if (!canOpenForReading(kDefaultSourceFile)) {
+        std::cerr << kNoSourceFile << std::flush;
+        return false;
+    }
+    options.sourceFile = kDefaultSourceFile;
+    std::cout << kDefaultFileInfo << std::flush;
+    return true;
+}
+
+int buildAndRun(const Options& options, const NativeBuild& build, SourceWatcher& watcher) {
+    printKorventBanner();
+    animateCompilation(options.sourceFile);
+    BuildResult result = buildNativeApp(build);
+    if (options.watch) nativeWatchLoop(watcher, options.sourceFile, build);
+    return result.compiled ? result.programStatus : 1;
+}
+
+int firstPass(const Options& options, const std::string& source, SourceWatcher& watcher) {
+    Pass pass(source, options.sourceFile);
+    if (!lexPass(pass)) {
+        std::cerr << kLexerFailed << std::flush;
+        return 1;
+    }
+    if (!parsePass(pass)) {
+        std::cerr << kParserFailed << std::flush;
+        return 1;
+    }
+    if (hasWebApp(pass.program)) return webTargetUnavailable();
+    std::string cache, error;
+    if (!prepareCacheDirectory(cache, error)) {
+        std::cerr << error << std::flush;
+        return 1;
+    }
+    if (!generatePass(pass)) {
+        std::cerr << kGeneratorFailed << std::flush;
+        return 1;
+    }
+    std::string generatedFile = generatedFilePath(cache);
+    if (!writeGeneratedFile(generatedFile, pass.generated)) {
+        std::cerr << cannotWriteLine(generatedFile) << std::endl;
+        return 1;
+    }
+    return buildAndRun(options, NativeBuild(generatedFile, cache), watcher);
+}
+
+}  // namespace
+
+int runDriver(const std::vector<std::string>& arguments) {
+    startUp();
+    if (arguments.size() <= 1 && !canOpenForReading(kDefaultSourceFile)) {
+        std::cerr << kUsageLines << std::flush;
+        return 1;
+    }
+    Options options = readOptions(arguments);
+    if (options.showVersion) {
+        printVersionBanner();
+        return 0;
+    }
+    if (!chooseDefaultSource(options)) return 1;
+    if (options.web) return webTargetUnavailable();
+
+    // Watching starts from the file as it was read, so a save made while
+    // the first pass runs is not missed.
+    SourceWatcher watcher(options.sourceFile);
+    std::string source;
+    if (!readSourceFile(options.sourceFile, source)) {
+        std::cerr << kCannotOpenBefore << options.sourceFile << kCannotOpenAfter << std::endl;
+        return 1;
+    }
+    return firstPass(options, source, watcher);
+}

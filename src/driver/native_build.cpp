@@ -1,0 +1,79 @@
+#include "driver/native_build.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "driver/messages.h"
+
+namespace fs = std::filesystem;
+
+NativeBuild::NativeBuild(const std::string& generatedFile, const std::string& cacheDirectory,
+                         const std::string& toolDirectory)
+    : generatedFile(generatedFile), cacheDirectory(cacheDirectory), toolDirectory(toolDirectory) {}
+
+std::string NativeBuild::includeFolder() const { return getSafeMinGWPath(toolDirectory) + "/உள்ளடக்கம்"; }
+std::string NativeBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
+std::string NativeBuild::diagnosticsSource() const { return toolDirectory + "/src/error_handler.cpp"; }
+std::string NativeBuild::diagnosticsObject() const { return objectFolder() + "/error_handler_native_windows.o"; }
+std::string NativeBuild::temporaryExecutable() const { return cacheDirectory + "/ulvex_temp_app"; }
+// <cache>/zிaz்_செயலி
+std::string NativeBuild::finalExecutable() const { return cacheDirectory + "/" + kExecutableName; }
+
+std::vector<std::string> objectCompileCommand(const NativeBuild& build, const std::string& output) {
+    return {"g++", "-c", build.diagnosticsSource(), "-o", output, "-std=c++17", "-I" + build.includeFolder()};
+}
+
+std::vector<std::string> buildCommand(const NativeBuild& build) {
+    std::string include = build.includeFolder();
+    return {"g++", getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
+            build.temporaryExecutable(), "-std=c++17", "-I" + include, "-I" + include + "/nanovg",
+            "-static", "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
+}
+
+bool diagnosticsObjectIsCurrent(const NativeBuild& build) {
+    std::error_code objectError, sourceError;
+    auto object = fs::last_write_time(fs::u8path(build.diagnosticsObject()), objectError);
+    if (objectError) return false;
+    auto source = fs::last_write_time(fs::u8path(build.diagnosticsSource()), sourceError);
+    // Without its source the object cannot be remade; use what is there.
+    return sourceError || source <= object;
+}
+
+bool ensureDiagnosticsObject(const NativeBuild& build) {
+    if (diagnosticsObjectIsCurrent(build)) return true;
+    std::cout << kObjectFileLine << std::flush;
+    std::string object = build.diagnosticsObject();
+    std::string partial = object + "." + std::to_string(processId()) + ".part";
+    std::error_code error;
+    if (run_command(objectCompileCommand(build, partial)) == 0) {
+        fs::rename(fs::u8path(partial), fs::u8path(object), error);
+        if (!error) return true;
+    }
+    fs::remove(fs::u8path(partial), error);
+    return false;
+}
+
+static BuildResult compileFailed() {
+    std::cerr << kCompileFailed << "\n" << std::flush;
+    return BuildResult();
+}
+
+BuildResult buildNativeApp(const NativeBuild& build) {
+    if (!ensureDiagnosticsObject(build)) return compileFailed();
+    if (run_command(buildCommand(build)) != 0) return compileFailed();
+
+    // On failure the old program stays in place, and running it would pass
+    // off stale code as the new build.
+    std::error_code error;
+    fs::rename(fs::u8path(build.temporaryExecutable()), fs::u8path(build.finalExecutable()), error);
+    if (error) {
+        std::cerr << kCannotWriteBefore << build.finalExecutable() << kCannotWriteAfter << " (" << error.message()
+                  << ")" << std::endl;
+        return BuildResult();
+    }
+    BuildResult result;
+    result.compiled = true;
+    result.programStatus = run_command({build.finalExecutable()});
+    return result;
+}

@@ -1,0 +1,52 @@
+// Building the generated translation unit into a native program with g++
+// and running it in the same console.
+#ifndef KELA_DRIVER_NATIVE_BUILD_H
+#define KELA_DRIVER_NATIVE_BUILD_H
+
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+class NativeBuild {
+public:
+    std::string generatedFile;   // the translation unit to build
+    std::string cacheDirectory;  // receives the executable
+    std::string toolDirectory;   // holds src/, உள்ளடக்கம்/ and திரட்டு/
+
+    NativeBuild(const std::string& generatedFile, const std::string& cacheDirectory,
+                const std::string& toolDirectory = getAppDirectory());
+
+    std::string includeFolder() const;
+    std::string objectFolder() const;
+    std::string diagnosticsSource() const;
+    std::string diagnosticsObject() const;
+    std::string temporaryExecutable() const;
+    std::string finalExecutable() const;
+};
+
+class BuildResult {
+public:
+    bool compiled = false;  // false after the red failure line
+    int programStatus = 0;  // the program's exit status when it ran
+};
+
+// The compile of the diagnostics module into `output`.
+std::vector<std::string> objectCompileCommand(const NativeBuild& build, const std::string& output);
+
+// The compile and link of the whole program into the temporary executable.
+std::vector<std::string> buildCommand(const NativeBuild& build);
+
+// The diagnostics object exists and is not older than its source.
+bool diagnosticsObjectIsCurrent(const NativeBuild& build);
+
+// Compiles the diagnostics object when it is missing or stale. It is
+// compiled under a name of its own and renamed into place only when the
+// compile succeeded, so a failed or interrupted compile, or another copy of
+// the tool compiling at the same time, never leaves a broken object.
+bool ensureDiagnosticsObject(const NativeBuild& build);
+
+// Builds the program and, when that succeeded, runs it and waits for it.
+BuildResult buildNativeApp(const NativeBuild& build);
+
+#endif  // KELA_DRIVER_NATIVE_BUILD_H

@@ -1,0 +1,22 @@
+// The command line of the tool.
+#ifndef KELA_DRIVER_OPTIONS_H
+#define KELA_DRIVER_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+class Options {
+public:
+    bool showVersion = false;
+    bool web = false;
+    bool watch = false;
+    bool exportSite = false;
+    std::string sourceFile;  // empty when no argument names a source file
+};
+
+// Reads the arguments after the program name, in order. A version flag stops
+// the reading; the last argument ending in ".உல்வெ" names the source file;
+// anything unknown is ignored.
+Options readOptions(const std::vector<std::string>& arguments);
+
+#endif  // KELA_DRIVER_OPTIONS_H

@@ -1,0 +1,47 @@
+// One pass of the front end: lexer, parser and generator over one source
+// text. Every pass, the first and each rebuild of a watch loop, builds its
+// own objects.
+#ifndef KELA_DRIVER_PIPELINE_H
+#define KELA_DRIVER_PIPELINE_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "generator/generator.h"
+#include "lexer/lexer.h"
+#include "parser/parser.h"
+
+enum class Stage { None, Lexing, Parsing, Generation };
+
+class Pass {
+public:
+    std::string source;
+    std::string fileName;
+    std::vector<Token> tokens;
+    // The generator reads the parser's tables, which point into `program`;
+    // both live as long as the pass.
+    std::unique_ptr<Parser> parser;
+    Program program;
+    std::string generated;
+    Stage failedStage = Stage::None;
+    std::string failure;  // the message of the exception that stopped it
+
+    Pass(const std::string& source, const std::string& fileName);
+};
+
+// Each stage returns false when it threw a standard exception; the stage and
+// the message are kept in the pass. A catalogue error ends the process inside
+// the stage instead, with its boxed report.
+bool lexPass(Pass& pass);
+bool parsePass(Pass& pass);
+bool generatePass(Pass& pass);
+
+// All three stages, stopping at the first that fails.
+bool runFrontEnd(Pass& pass);
+
+// Whether a top-level statement is a web-app block (imported modules
+// included); nested blocks do not count.
+bool hasWebApp(const Program& program);
+
+#endif  // KELA_DRIVER_PIPELINE_H

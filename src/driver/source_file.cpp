@@ -1,0 +1,58 @@
+#include "driver/source_file.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+std::string normaliseLineEnds(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        result += text[i];
+    }
+    return result;
+}
+
+bool canOpenForReading(const std::string& path) {
+    std::ifstream file(std::filesystem::u8path(path));
+    return file.is_open();
+}
+
+bool readSourceFile(const std::string& path, std::string& text) {
+    std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
+    if (!file.is_open()) return false;
+    // A folder opens, but reading it fails; the stream buffer reports that
+    // by throwing.
+    try {
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        text = normaliseLineEnds(bytes);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+static bool lastWriteOf(const std::string& path, std::filesystem::file_time_type& time) {
+    std::error_code error;
+    time = std::filesystem::last_write_time(std::filesystem::u8path(path), error);
+    return !error;
+}
+
+SourceWatcher::SourceWatcher(const std::string& path) : path(path) {
+    known = lastWriteOf(path, lastWrite);
+}
+
+bool SourceWatcher::poll(std::string& text) {
+    std::filesystem::file_time_type before, after;
+    if (!lastWriteOf(path, before)) return false;
+    if (known && before == lastWrite) return false;
+    std::string fresh;
+    if (!readSourceFile(path, fresh) || fresh.empty()) return false;
+    if (!lastWriteOf(path, after) || after != before) return false;
+    lastWrite = before;
+    known = true;
+    text = fresh;
+    return true;
+}

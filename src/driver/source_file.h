@@ -1,0 +1,35 @@
+// Reading the program's source file, once or whenever it changes.
+#ifndef KELA_DRIVER_SOURCE_FILE_H
+#define KELA_DRIVER_SOURCE_FILE_H
+
+#include <filesystem>
+#include <string>
+
+// The text with every CR LF pair read as LF (a lone CR stays).
+std::string normaliseLineEnds(const std::string& text);
+
+// Whether the file can be opened for reading.
+bool canOpenForReading(const std::string& path);
+
+// Reads the whole file (line ends normalised) into `text`; false when it
+// cannot be opened or read (a folder, for example).
+bool readSourceFile(const std::string& path, std::string& text);
+
+// Notices changes of the source file by its last-write time, as an editor's
+// save changes it (touching the file counts too).
+class SourceWatcher {
+public:
+    std::string path;
+    bool known = false;  // whether `lastWrite` was read
+    std::filesystem::file_time_type lastWrite;
+
+    explicit SourceWatcher(const std::string& path);
+
+    // True, with the new text, when the file changed since the last change
+    // taken. A file that has vanished, is empty or changes while it is read
+    // is in the middle of a save: it is left for a later poll, so a half
+    // written file is never compiled.
+    bool poll(std::string& text);
+};
+
+#endif  // KELA_DRIVER_SOURCE_FILE_H

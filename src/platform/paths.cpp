@@ -1,0 +1,46 @@
+#include "platform/platform.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <system_error>
+
+std::string directoryOf(const std::string& executablePath) {
+    std::string::size_type cut = executablePath.find_last_of("/\\");
+    if (cut == std::string::npos) return executablePath;
+    return executablePath.substr(0, cut);
+}
+
+// /proc/self/exe names the executable even when it was started through a
+// symbolic link or a relative path; its length has no fixed bound, so the
+// buffer grows until the whole name fits.
+static std::string runningExecutable() {
+    std::string buffer(256, '\0');
+    for (;;) {
+        ssize_t length = readlink("/proc/self/exe", &buffer[0], buffer.size());
+        if (length < 0) return "";
+        if (static_cast<std::size_t>(length) < buffer.size()) {
+            buffer.resize(static_cast<std::size_t>(length));
+            return buffer;
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string getAppDirectory() {
+    return directoryOf(runningExecutable());
+}
+
+std::string getSafeMinGWPath(const std::string& path) {
+    return path;
+}
+
+bool hasEnding(const std::string& text, const std::string& suffix) {
+    if (suffix.size() > text.size()) return false;
+    return text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+bool fileExists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::u8path(path), error);
+}

@@ -1,0 +1,70 @@
+// What the tool needs of the operating system: its own folder, paths for the
+// external compilers, running commands, the console and the browser. Only this
+// folder knows which system it runs on; this is the POSIX implementation.
+#ifndef KELA_PLATFORM_H
+#define KELA_PLATFORM_H
+
+#include <string>
+#include <vector>
+
+// --- paths.cpp
+
+// The folder of the running executable (without a trailing separator).
+std::string getAppDirectory();
+
+// The text of `executablePath` before its last '/' or '\'; the whole text when
+// it has neither.
+std::string directoryOf(const std::string& executablePath);
+
+// A form of `path` that the external compilers accept. POSIX compilers take
+// any byte path, so this is the path itself.
+std::string getSafeMinGWPath(const std::string& path);
+
+// True when the last bytes of `text` are `suffix`, byte for byte.
+bool hasEnding(const std::string& text, const std::string& suffix);
+
+// Whether a file or directory exists at this UTF-8 path (false on any error).
+bool fileExists(const std::string& path);
+
+// --- process.cpp
+
+// Runs a program with these arguments (the first is the program, looked up on
+// PATH) without a shell, with the tool's standard streams, and waits for it.
+// Returns its exit status, 128 + the signal number when a signal ended it, or
+// 127 when it could not be started (after a line on standard error).
+// Ctrl+C while it runs ends the tool as well as the child.
+int run_command(const std::vector<std::string>& arguments);
+
+// The number of the running process, for names that must not clash with a
+// second copy of the tool running at the same time.
+long processId();
+
+// The arguments as one line for a POSIX shell, each quoted so that blanks,
+// quotes, '$' and ';' stay part of the argument. For showing or logging a
+// command; run_command needs no quoting.
+std::string shellQuote(const std::string& argument);
+std::string commandText(const std::vector<std::string>& arguments);
+
+// --- console.cpp
+
+// Prepares the console for UTF-8 text. POSIX terminals are UTF-8 already.
+void setupConsole();
+
+// The command line as UTF-8 strings, the program name first. POSIX hands the
+// arguments over as bytes, which are UTF-8 on any system this tool supports.
+std::vector<std::string> utf8Arguments(int argc, char** argv);
+
+// Whether standard output is a terminal (and not a pipe or a file).
+bool stdoutIsTerminal();
+
+// The name the version banner shows.
+std::string platformName();
+
+// The command that opens a URL in the user's browser: the first entry of
+// $BROWSER when set, otherwise xdg-open.
+std::vector<std::string> browserCommand(const std::string& url);
+
+// Opens the URL in the user's browser; the status of the opening command.
+int openBrowser(const std::string& url);
+
+#endif  // KELA_PLATFORM_H

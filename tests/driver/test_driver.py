@@ -1,0 +1,409 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the கெல command line, run the way a user runs the tool.
+
+usage: test_driver.py TOOL [unittest arguments, e.g. a class name]
+
+Every test works in fresh temporary folders with its own TMPDIR, so the
+tests may run in parallel with each other and with the golden cases."""
+import os, pty, re, select, shutil, signal, subprocess, sys, tempfile, threading, time, unittest
+
+TOOL = None
+ANSI = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]")
+
+HELLO = 'அச்சிடு "வணக்கம், உலகமே!"\n'
+ASK_NAME = 'அச்சிடு "பெயர்?"\nஅச்சிடு உள்ளீடு()\n'
+# Prints a line, then waits for a line of input: a program that is running.
+WAITS = 'அச்சிடு "காத்திருக்கிறேன்"\nஅச்சிடு உள்ளீடு()\nஅச்சிடு "முடிந்தது"\n'
+SYNTAX_ERROR = 'அச்சிடு (\n'
+# A wrong call that the generator raises as an exception, not as a box.
+GENERATOR_THROWS = 'அச்சிடு உள்ளீடு(1, 2)\n'
+
+USAGE = ("பிழை: இயலவில்லை! \n"
+         "பயன்பாடு: ./கெல <கோப்புப்பெயர்.உல்வெ>\n"
+         "அல்லது 'முதன்மை.உல்வெ' என்ற கோப்பை உருவாக்கவும்.\n")
+NO_SOURCE = "பிழை: செல்லாத கோப்பு அல்லது கோப்பு இல்லை! ❌\n"
+DEFAULT_INFO = "ℹ️ கோப்புப் பெயர் தரப்படவில்லை. தானாகவே 'முதன்மை.உல்வெ' எடுக்கப்படுகிறது...\n"
+OBJECT_LINE = "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது..."
+COMPILE_FAILED = "பிழை: தொகுப்பதில் சிக்கல்! உன்னோட கோடை ஒருவாட்டி பாரு மச்சி."
+CHANGE_LINE = "🔄 மாற்றம் கண்டறியப்பட்டது! புதுப்பிக்கப்படுகிறது..."
+AWKWARD = "அ b 'q\" $HOME;touch pwned `id`"
+
+
+def plain(data):
+    return ANSI.sub("", data.decode("utf-8", errors="replace"))
+
+
+class ToolTest(unittest.TestCase):
+    """A scratch folder holding the working folder `work` and `tmp` for TMPDIR."""
+
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp(prefix="kela-driver-")
+        self.addCleanup(shutil.rmtree, self.scratch, ignore_errors=True)
+        self.work = self.folder("work")
+        self.tmp = self.folder("tmp")
+        self.tool = TOOL
+
+    def folder(self, name):
+        path = os.path.join(self.scratch, name)
+        os.makedirs(path, exist_ok=True)
+        return path
+
+    def write(self, name, text, folder=None):
+        path = os.path.join(folder or self.work, name)
+        with open(path, "wb") as f:
+            f.write(text.encode("utf-8") if isinstance(text, str) else text)
+        return path
+
+    def env(self, **extra):
+        env = dict(os.environ, TMPDIR=self.tmp, LC_ALL="C.UTF-8")
+        env.update(extra)
+        return env
+
+    def run_tool(self, *args, stdin=b"", env=None, cwd=None, timeout=240):
+        run = subprocess.run([self.tool, *args], cwd=cwd or self.work, env=env or self.env(),
+                             input=stdin, capture_output=True, timeout=timeout)
+        run.out, run.err = plain(run.stdout), plain(run.stderr)
+        return run
+
+    def program_output(self, run):
+        """What the program printed: the lines after the compile line (and
+        after the object-file line)."""
+        lines = run.out.split("\n")
+        for i, line in enumerate(lines):
+            if line.startswith("✨ கெல்மொராத் -> "):
+                rest = [l for l in lines[i + 1:] if not l.startswith(OBJECT_LINE)]
+                return "\n".join(rest)
+        self.fail("no compile line in:\n" + run.out + run.err)
+
+    def cache(self, *names):
+        return os.path.join(self.tmp, "Qelmorath_Cache", *names)
+
+
+class CommandLine(ToolTest):
+    def test_no_argument_and_no_default_file_prints_the_usage(self):
+        run = self.run_tool()
+        self.assertEqual((run.returncode, run.err, run.out), (1, USAGE, ""))
+
+    def test_only_options_and_no_default_file(self):
+        for option in ["--கண்காணி", "--வலை", "unknown"]:
+            run = self.run_tool(option)
+            self.assertEqual((run.returncode, run.err, run.out), (1, NO_SOURCE, ""), option)
+
+    def test_a_named_file_that_does_not_exist(self):
+        run = self.run_tool("இல்லை.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, "பிழை: 'இல்லை.உல்வெ' என்ற கோப்பை திறக்க முடியவில்லை!\n")
+
+    def test_a_folder_named_like_a_source_file_cannot_be_opened(self):
+        os.mkdir(os.path.join(self.work, "கோப்பகம்.உல்வெ"))
+        run = self.run_tool("கோப்பகம்.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("என்ற கோப்பை திறக்க முடியவில்லை!", run.err)
+
+    def test_version_flags_print_the_banner_and_compile_nothing(self):
+        self.write("a.உல்வெ", HELLO)
+        for args in [["--version"], ["-v"], ["--பதிப்பு"], ["--வலை", "--version"], ["a.உல்வெ", "-v"]]:
+            run = self.run_tool(*args)
+            self.assertEqual(run.returncode, 0, args)
+            self.assertIn("    தளம்         : Linux\n", run.out)
+            self.assertIn("பதிப்பு      : மு-பதிப்பு - 0.01", run.out)
+            self.assertNotIn("✨", run.out)
+        self.assertFalse(os.path.exists(self.cache()))
+
+    def test_the_default_file_is_taken_with_an_information_line(self):
+        self.write("முதன்மை.உல்வெ", HELLO)
+        run = self.run_tool()
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertTrue(run.out.startswith(DEFAULT_INFO))
+        self.assertEqual(self.program_output(run), "வணக்கம், உலகமே!\n")
+
+    def test_the_last_source_argument_wins(self):
+        self.write("முதல்.உல்வெ", 'அச்சிடு "முதல்"\n')
+        self.write("இரண்டாம்.உல்வெ", 'அச்சிடு "இரண்டாம்"\n')
+        run = self.run_tool("முதல்.உல்வெ", "--ignored", "இரண்டாம்.உல்வெ")
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(self.program_output(run), "இரண்டாம்\n")
+        self.assertIn("✨ கெல்மொராத் -> இரண்டாம்.உல்வெ தொகுக்கப்படுகிறது...\n", run.out)
+
+    def test_the_web_target_is_not_built_yet(self):
+        self.write("a.உல்வெ", HELLO)
+        for args in [["--வலை", "a.உல்வெ"], ["a.உல்வெ", "--ஏற்றுமதி"], ["export", "a.உல்வெ"]]:
+            run = self.run_tool(*args)
+            self.assertEqual(run.returncode, 1, args)
+            self.assertEqual(len(run.err.strip().split("\n")), 1, run.err)
+            self.assertIn("--வலை", run.err)
+
+    def test_a_syntax_error_ends_with_the_box(self):
+        self.write("a.உல்வெ", SYNTAX_ERROR)
+        run = self.run_tool("a.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertRegex(run.out, r"\[ கெல-\d\d\d \]")
+        self.assertFalse(os.path.exists(self.cache("generated.cpp")))
+
+    def test_an_exception_of_a_stage_prints_its_banner(self):
+        self.write("a.உல்வெ", GENERATOR_THROWS)
+        run = self.run_tool("a.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, "🚨 (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\n")
+        self.assertNotIn("✨", run.out)
+
+
+class BuildAndRun(ToolTest):
+    def test_the_program_reads_standard_input(self):
+        self.write("a.உல்வெ", ASK_NAME)
+        run = self.run_tool("a.உல்வெ", stdin="நிலா\n".encode())
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(self.program_output(run), "பெயர்?\nநிலா\n")
+
+    def test_crlf_source_and_a_foreign_locale(self):
+        # A user locale must not change how the tool reads or what it prints.
+        self.write("a.உல்வெ", HELLO.replace("\n", "\r\n"))
+        run = self.run_tool("a.உல்வெ", env=self.env(LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8"))
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(self.program_output(run), "வணக்கம், உலகமே!\n")
+
+    def test_a_failed_compile_is_a_failure(self):
+        # A compiler that fails on the program (but builds the runtime object).
+        fake = self.folder("fake-bin")
+        self.write("g++", '#!/bin/sh\ncase "$*" in *generated.cpp*) echo "fake: broken" >&2; exit 1;; esac\n'
+                   'exec /usr/bin/g++ "$@"\n', folder=fake)
+        os.chmod(os.path.join(fake, "g++"), 0o755)
+        self.write("a.உல்வெ", HELLO)
+        run = self.run_tool("a.உல்வெ", env=self.env(PATH=fake + os.pathsep + os.environ["PATH"]))
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("fake: broken", run.err)
+        self.assertIn(COMPILE_FAILED, run.err)
+        self.assertEqual(self.program_output(run).strip(), "")
+
+    def test_the_generated_file_that_cannot_be_written_is_an_error(self):
+        os.makedirs(self.cache("generated.cpp"))
+        self.write("a.உல்வெ", HELLO)
+        run = self.run_tool("a.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, "Error: " + self.cache("generated.cpp") + " என்ற கோப்பை உருவாக்க முடியவில்லை!\n")
+        self.assertNotIn("✨", run.out)
+
+    def test_a_bad_tmpdir_is_a_clear_error(self):
+        self.write("a.உல்வெ", HELLO)
+        missing = os.path.join(self.scratch, "இல்லாத கோப்பகம்")
+        run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR=missing))
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("பிழை: தற்காலிகக் கோப்பகம் '" + missing + "'", run.err)
+
+    def test_awkward_names_are_never_run_as_commands(self):
+        work = self.folder("வேலை " + AWKWARD)
+        tmp = self.folder("tmp " + AWKWARD)
+        source = "நிரல் " + AWKWARD.replace("/", "") + ".உல்வெ"
+        self.write(source, HELLO, folder=work)
+        run = self.run_tool(source, cwd=work, env=self.env(TMPDIR=tmp))
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(self.program_output(run), "வணக்கம், உலகமே!\n")
+        self.assertTrue(os.path.exists(os.path.join(tmp, "Qelmorath_Cache", "generated.cpp")))
+        for folder in [work, tmp, self.scratch, os.getcwd()]:
+            self.assertFalse(os.path.exists(os.path.join(folder, "pwned")), folder)
+
+
+class ToolFolder(ToolTest):
+    """A copy of the tool folder at an awkward path, without a compiled
+    runtime object, as on a fresh installation."""
+
+    def setUp(self):
+        super().setUp()
+        source = os.path.dirname(TOOL)
+        folder = os.path.join(self.scratch, "கருவி " + AWKWARD.replace("/", ""))
+        shutil.copytree(source, folder, ignore=lambda d, names: names if d.endswith("திரட்டு") else [])
+        self.tool = os.path.join(folder, os.path.basename(TOOL))
+        self.objects = os.path.join(folder, "திரட்டு")
+        self.runtime_source = os.path.join(folder, "src", "error_handler.cpp")
+        self.write("a.உல்வெ", HELLO)
+
+    def test_the_object_is_built_on_first_use_and_reused(self):
+        first = self.run_tool("a.உல்வெ")
+        self.assertEqual(first.returncode, 0, first.err)
+        self.assertIn(OBJECT_LINE, first.out)
+        self.assertEqual(self.program_output(first), "வணக்கம், உலகமே!\n")
+        second = self.run_tool("a.உல்வெ")
+        self.assertEqual(second.returncode, 0, second.err)
+        self.assertNotIn(OBJECT_LINE, second.out)
+        self.assertEqual(self.program_output(second), "வணக்கம், உலகமே!\n")
+
+    def test_a_failed_object_compile_leaves_nothing_and_is_retried(self):
+        with open(self.runtime_source, "rb") as f:
+            good = f.read()
+        self.write(self.runtime_source, good + b"\nthis is not C++;\n")
+        run = self.run_tool("a.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn(COMPILE_FAILED, run.err)
+        self.assertEqual(os.listdir(self.objects), [])
+        self.write(self.runtime_source, good)
+        again = self.run_tool("a.உல்வெ")
+        self.assertEqual(again.returncode, 0, again.err)
+        self.assertIn(OBJECT_LINE, again.out)
+
+
+class Streaming(ToolTest):
+    """The tool run with its output read as it comes."""
+
+    def start(self, *args, stdout=subprocess.PIPE):
+        process = subprocess.Popen([self.tool, *args], cwd=self.work, env=self.env(), stdin=subprocess.PIPE,
+                                   stdout=stdout, stderr=subprocess.PIPE, start_new_session=True)
+        self.addCleanup(self.stop, process)
+        return process
+
+    def stop(self, process):
+        if process.poll() is None:
+            os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+        for stream in (process.stdin, process.stdout, process.stderr):
+            if stream:
+                stream.close()
+
+    def reader(self, stream):
+        """Collects a stream in the background; wait(text) blocks until the
+        text has arrived (ANSI removed) and returns the times of arrival."""
+        state = {"data": b"", "chunks": []}
+        condition = threading.Condition()
+
+        def pump():
+            while True:
+                try:
+                    chunk = os.read(stream if isinstance(stream, int) else stream.fileno(), 65536)
+                except OSError:  # a terminal whose last writer has gone
+                    chunk = b""
+                with condition:
+                    if not chunk:
+                        state["closed"] = True
+                        condition.notify_all()
+                        return
+                    state["data"] += chunk
+                    state["chunks"].append((time.monotonic(), len(state["data"])))
+                    condition.notify_all()
+
+        threading.Thread(target=pump, daemon=True).start()
+
+        def wait(text, timeout=240):
+            deadline = time.monotonic() + timeout
+            with condition:
+                while text not in plain(state["data"]):
+                    left = deadline - time.monotonic()
+                    if left <= 0 or state.get("closed"):
+                        self.fail(f"{text!r} did not arrive; got:\n{plain(state['data'])}")
+                    condition.wait(left)
+                return plain(state["data"])
+
+        wait.state = state
+        return wait
+
+
+class Interrupt(Streaming):
+    def test_ctrl_c_while_the_program_runs_ends_the_tool(self):
+        self.write("a.உல்வெ", WAITS)
+        process = self.start("a.உல்வெ")
+        self.reader(process.stdout)("காத்திருக்கிறேன்")
+        os.killpg(process.pid, signal.SIGINT)  # what Ctrl+C on a terminal does
+        self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+
+    def test_ctrl_c_sent_to_the_tool_alone_ends_the_program_too(self):
+        self.write("a.உல்வெ", WAITS)
+        process = self.start("a.உல்வெ")
+        wait = self.reader(process.stdout)
+        wait("காத்திருக்கிறேன்")
+        process.send_signal(signal.SIGINT)
+        self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+        # The program's end closes the pipe it shared with the tool.
+        deadline = time.monotonic() + 30
+        while not wait.state.get("closed") and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertTrue(wait.state.get("closed"))
+        self.assertNotIn("முடிந்தது", plain(wait.state["data"]))
+
+    def test_ctrl_c_ends_watch_mode(self):
+        self.write("a.உல்வெ", WAITS)
+        process = self.start("--கண்காணி", "a.உல்வெ")
+        self.reader(process.stdout)("காத்திருக்கிறேன்")
+        os.killpg(process.pid, signal.SIGINT)
+        self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+
+
+class CompileLine(Streaming):
+    def line_duration(self, wait):
+        wait("தொகுக்கப்படுகிறது...")
+        data, chunks = wait.state["data"], wait.state["chunks"]
+        start = data.index("✨".encode())
+        end = data.index("தொகுக்கப்படுகிறது...".encode()) + len("தொகுக்கப்படுகிறது...".encode())
+        first = next(t for t, size in chunks if size > start)
+        last = next(t for t, size in chunks if size >= end)
+        return last - first
+
+    def test_written_at_once_into_a_pipe(self):
+        self.write("a.உல்வெ", HELLO)
+        process = self.start("a.உல்வெ")
+        self.assertLess(self.line_duration(self.reader(process.stdout)), 0.5)
+
+    def test_animated_on_a_terminal(self):
+        self.write("a.உல்வெ", HELLO)
+        leader, follower = pty.openpty()
+        process = self.start("a.உல்வெ", stdout=follower)
+        os.close(follower)
+        self.addCleanup(os.close, leader)
+        duration = self.line_duration(self.reader(leader))
+        line = "✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...".encode()
+        self.assertGreater(duration, 0.02 * len(line) * 0.8)
+
+
+class Watch(Streaming):
+    def save(self, text):
+        path = self.write("a.உல்வெ", text)
+        # Saves within one clock tick would look unchanged; a real editor's
+        # saves are seconds apart.
+        stamp = time.time() + self.saves
+        os.utime(path, (stamp, stamp))
+        self.saves += 1
+
+    def test_rebuilds_after_each_save_and_waits_out_a_missing_file(self):
+        self.saves = 1
+        self.write("a.உல்வெ", 'அச்சிடு "ஒன்று"\n')
+        process = self.start("--கண்காணி", "a.உல்வெ")
+        wait = self.reader(process.stdout)
+        wait("ஒன்று\n")
+        self.save('அச்சிடு "இரண்டு"\n')
+        out = wait("இரண்டு\n")
+        self.assertIn(CHANGE_LINE, out)
+
+        os.remove(os.path.join(self.work, "a.உல்வெ"))
+        time.sleep(1.5)
+        self.assertIsNone(process.poll())
+        self.save("")  # mid-save: still empty
+        time.sleep(1.5)
+        self.assertEqual(plain(wait.state["data"]).count(CHANGE_LINE), 1)
+        self.save('அச்சிடு "மூன்று"\n')
+        wait("மூன்று\n")
+        self.assertIsNone(process.poll())
+
+    def test_an_exception_while_watching_is_reported_and_watching_goes_on(self):
+        self.saves = 1
+        self.write("a.உல்வெ", 'அச்சிடு "ஒன்று"\n')
+        process = self.start("--கண்காணி", "a.உல்வெ")
+        wait = self.reader(process.stdout)
+        errors = self.reader(process.stderr)
+        wait("ஒன்று\n")
+        self.save(GENERATOR_THROWS)
+        errors("ஜெனரேட்டர் பிழை: கெல-331: ")
+        self.save('அச்சிடு "இரண்டு"\n')
+        wait("இரண்டு\n")
+        self.assertIsNone(process.poll())
+
+    def test_a_syntax_error_saved_while_watching_ends_the_tool(self):
+        self.saves = 1
+        self.write("a.உல்வெ", HELLO)
+        process = self.start("--கண்காணி", "a.உல்வெ")
+        wait = self.reader(process.stdout)
+        wait("வணக்கம், உலகமே!\n")
+        self.save(SYNTAX_ERROR)
+        self.assertEqual(process.wait(timeout=120), 1)
+        self.assertRegex(wait("கெல-"), r"\[ கெல-\d\d\d \]")
+
+
+if __name__ == "__main__":
+    TOOL = os.path.abspath(sys.argv[1])
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "child_process.h"
+#include "driver/messages.h"
+#include "driver/native_build.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kProgram =
+    "#include <iostream>\n"
+    "#include \"error_handler.h\"\n"
+    "int main() {\n"
+    "    std::cout << \"வணக்கம் \" << !ErrorHandler::பொன்மொழி_பெறு().empty() << std::endl;\n"
+    "    return 5;\n"
+    "}\n";
+
+// A tool folder and a cache folder whose names hold blanks, quotes, '$' and
+// ';', as a user's folders may; nothing in them may reach a shell.
+class NativeBuildTest : public testing::Test {
+protected:
+    fs::path root;
+    fs::path tool;
+    fs::path cache;
+
+    void SetUp() override {
+        root = fs::path(testing::TempDir()) /
+               ("native-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        tool = root / "கருவி $HOME;'q\" dir";
+        cache = root / "cache `id` dir";
+        fs::create_directories(tool / "src");
+        fs::create_directories(tool / "உள்ளடக்கம்");
+        fs::create_directories(tool / "திரட்டு");
+        fs::create_directories(cache);
+        fs::path source = KELA_SOURCE_DIR "/src";
+        fs::copy_file(source / "error_handler.cpp", tool / "src" / "error_handler.cpp");
+        fs::copy_file(source / "error_handler.h", tool / "உள்ளடக்கம்" / "error_handler.h");
+        fs::copy_file(source / "error_codes.h", tool / "உள்ளடக்கம்" / "error_codes.h");
+        writeProgram(kProgram);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    NativeBuild build() const {
+        return NativeBuild((cache / "generated.cpp").string(), cache.string(), tool.string());
+    }
+    void writeProgram(const std::string& text) { std::ofstream(cache / "generated.cpp") << text; }
+
+    // Builds and runs in a child: its output, and as status the program's
+    // own, or 100 when the build failed.
+    ChildResult buildInChild() {
+        NativeBuild b = build();
+        return runInChild([b] {
+            BuildResult result = buildNativeApp(b);
+            std::exit(result.compiled ? result.programStatus : 100);
+        });
+    }
+
+    bool hasObjectLine(const ChildResult& r) { return r.out.find(kObjectFileLine) != std::string::npos; }
+};
+
+TEST_F(NativeBuildTest, BuildsOnceAndRunsWithTheProgramsStatus) {
+    ChildResult first = buildInChild();
+    EXPECT_EQ(first.status, 5) << first.err;
+    EXPECT_TRUE(hasObjectLine(first));
+    EXPECT_NE(first.out.find("வணக்கம் 1\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(build().diagnosticsObject()));
+    EXPECT_TRUE(fs::exists(cache / kExecutableName));
+    EXPECT_FALSE(fs::exists(build().temporaryExecutable()));
+
+    ChildResult second = buildInChild();
+    EXPECT_EQ(second.status, 5);
+    EXPECT_FALSE(hasObjectLine(second));  // the object is reused
+}
+
+TEST_F(NativeBuildTest, ANewerDiagnosticsSourceRebuildsTheObject) {
+    ASSERT_EQ(buildInChild().status, 5);
+    EXPECT_TRUE(diagnosticsObjectIsCurrent(build()));
+    fs::path source = tool / "src" / "error_handler.cpp";
+    fs::last_write_time(source, fs::last_write_time(build().diagnosticsObject()) + std::chrono::seconds(5));
+    EXPECT_FALSE(diagnosticsObjectIsCurrent(build()));
+    ChildResult again = buildInChild();
+    EXPECT_EQ(again.status, 5);
+    EXPECT_TRUE(hasObjectLine(again));
+}
+
+TEST_F(NativeBuildTest, AFailedObjectCompileLeavesNoObjectBehind) {
+    std::ofstream(tool / "src" / "error_handler.cpp", std::ios::app) << "\nthis is not C++;\n";
+    ChildResult r = buildInChild();
+    EXPECT_EQ(r.status, 100);
+    EXPECT_NE(r.err.find(kCompileFailed), std::string::npos);
+    EXPECT_EQ(r.out.find("வணக்கம்"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(tool / "திரட்டு"));  // neither the object nor a partial one
+}
+
+TEST_F(NativeBuildTest, ACompileErrorKeepsThePreviousProgramAndRunsNothing) {
+    ASSERT_EQ(buildInChild().status, 5);
+    fs::path program = cache / kExecutableName;
+    auto builtAt = fs::last_write_time(program);
+
+    writeProgram("int main() { return undeclared; }\n");
+    ChildResult r = buildInChild();
+    EXPECT_EQ(r.status, 100);
+    EXPECT_NE(r.err.find("undeclared"), std::string::npos);  // the compiler's own message
+    EXPECT_NE(r.err.find(kCompileFailed + "\n"), std::string::npos);
+    EXPECT_EQ(r.out.find("வணக்கம்"), std::string::npos);
+    EXPECT_EQ(fs::last_write_time(program), builtAt);
+}
+
+TEST_F(NativeBuildTest, TheProgramReadsTheToolsStandardInput) {
+    writeProgram(
+        "#include <iostream>\n#include <string>\n"
+        "int main() { std::string line; std::getline(std::cin, line); std::cout << '<' << line << '>'; }\n");
+    NativeBuild b = build();
+    int input[2];
+    ASSERT_EQ(pipe(input), 0);
+    ASSERT_EQ(write(input[1], "உள்ளீடு\n", 22), 22);
+    close(input[1]);
+    ChildResult r = runInChild([&] {
+        dup2(input[0], STDIN_FILENO);
+        std::exit(buildNativeApp(b).programStatus);
+    });
+    close(input[0]);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("<உள்ளீடு>"), std::string::npos);
+}
+
+TEST(NativeBuildCommand, HasTheLinuxForm) {
+    NativeBuild b("/c/generated.cpp", "/c", "/t");
+    std::vector<std::string> command = buildCommand(b);
+    EXPECT_EQ(command.front(), "g++");
+    for (const std::string& argument : command) {
+        EXPECT_EQ(argument.find(".exe"), std::string::npos) << argument;
+        EXPECT_EQ(argument.find("ws2_32"), std::string::npos) << argument;
+        EXPECT_EQ(argument.find("wsock32"), std::string::npos) << argument;
+    }
+    EXPECT_EQ(b.temporaryExecutable(), "/c/ulvex_temp_app");
+    EXPECT_EQ(b.finalExecutable(), "/c/" + kExecutableName);
+    EXPECT_EQ(b.diagnosticsObject(), "/t/திரட்டு/error_handler_native_windows.o");
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "child_process.h"
+#include "platform/platform.h"
+
+namespace {
+
+TEST(RunCommand, ReturnsTheExitStatus) {
+    EXPECT_EQ(run_command({"true"}), 0);
+    EXPECT_EQ(run_command({"sh", "-c", "exit 7"}), 7);
+}
+
+TEST(RunCommand, ReportsASignalAsShellsDo) {
+    EXPECT_EQ(run_command({"sh", "-c", "kill -TERM $$"}), 128 + SIGTERM);
+}
+
+TEST(RunCommand, PassesEveryArgumentIntactWithoutAShell) {
+    const std::string awkward[] = {"a b", "it's", "\"quoted\"", "$HOME", "x; touch pwned", "`id`",
+                                   "தமிழ் உரை", "", "*"};
+    for (const std::string& argument : awkward) {
+        ChildResult r = runInChild([&] { std::exit(run_command({"printf", "[%s]", argument})); });
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "[" + argument + "]");
+    }
+}
+
+TEST(RunCommand, MissingProgramIs127WithAMessage) {
+    ChildResult r = runInChild([] { std::exit(run_command({"இல்லாத-நிரல்-xyz"})); });
+    EXPECT_EQ(r.status, 127);
+    EXPECT_NE(r.err.find("இல்லாத-நிரல்-xyz"), std::string::npos);
+    EXPECT_EQ(run_command({}), 127);
+}
+
+TEST(RunCommand, EarlierOutputOfTheToolComesFirst) {
+    ChildResult r = runInChild([] {
+        std::cout << "tool ";
+        run_command({"echo", "child"});
+        std::cout << "tool again\n";
+    });
+    EXPECT_EQ(r.out, "tool child\ntool again\n");
+}
+
+TEST(RunCommand, AChildEndedByCtrlCEndsTheToolToo) {
+    ChildResult r = runInChild([] {
+        run_command({"sh", "-c", "kill -INT $$"});
+        std::cout << "carried on\n";
+    });
+    EXPECT_EQ(r.status, 128 + SIGINT);
+    EXPECT_EQ(r.out, "");
+}
+
+TEST(RunCommand, CtrlCSentToTheToolAloneEndsTheChildAndTheTool) {
+    auto start = std::chrono::steady_clock::now();
+    ChildResult r = runInChild([] {
+        std::thread([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            kill(getpid(), SIGINT);
+        }).detach();
+        run_command({"sleep", "20"});
+        std::cout << "carried on\n";
+    });
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 128 + SIGINT);
+    EXPECT_EQ(r.out, "");
+    EXPECT_LT(seconds, 10.0);  // the sleep was ended, not waited for
+}
+
+TEST(RunCommand, LeavesTheInterruptHandlerAsItFoundIt) {
+    ChildResult r = runInChild([] {
+        run_command({"true"});
+        raise(SIGINT);
+        std::cout << "survived\n";
+    });
+    EXPECT_EQ(r.status, 128 + SIGINT);
+}
+
+struct QuoteCase {
+    std::string argument;
+    std::string quoted;
+};
+
+TEST(ShellQuote, QuotesAllButPlainWords) {
+    const QuoteCase cases[] = {
+        {"g++", "g++"},
+        {"-c", "-c"},
+        {"-std=c++17", "'-std=c++17'"},
+        {"A=b", "'A=b'"},
+        {"/tmp/Qelmorath_Cache/generated.cpp", "/tmp/Qelmorath_Cache/generated.cpp"},
+        {"a b", "'a b'"},
+        {"it's", "'it'\\''s'"},
+        {"", "''"},
+        {"$x;rm", "'$x;rm'"},
+        {"தமிழ்", "'தமிழ்'"},
+    };
+    for (const QuoteCase& c : cases) EXPECT_EQ(shellQuote(c.argument), c.quoted);
+}
+
+TEST(ShellQuote, AShellReadsTheQuotedLineBackAsTheSameArguments) {
+    std::vector<std::string> arguments = {"a b", "it's", "\"q\"", "$HOME", "x;y", "`id`", "தமிழ்", "", "\\"};
+    std::string line = "printf '[%s]' " + commandText(arguments);
+    ChildResult r = runInChild([&] { std::exit(run_command({"sh", "-c", line})); });
+    std::string expected;
+    for (const std::string& a : arguments) expected += "[" + a + "]";
+    EXPECT_EQ(r.out, expected);
+}
+
+}  // namespace
