@@ -92,6 +92,7 @@ void readGroupItemsCounted(Parser& parser, int keywordLine, int& depth, const It
         int before = parser.current;
         bool read = item();
         if (!read || parser.current == before) {
+            if (parser.is_at_end()) break;
             parser.advance();  // starts no item: skipped on its own
             continue;
         }

@@ -91,4 +91,22 @@ TEST(WebRobustness, DamagedCopiesOfAWholeWebProgram) {
     }
 }
 
+TEST(WebRobustness, DeeplyNestedWidgetsEndWithAnErrorNotAStackOverflow) {
+    std::string columns = "அ = ";
+    std::string texts = "அ = ";
+    for (int i = 0; i < 5000; ++i) {
+        columns += "நெடுவரிசை(";
+        texts += "உரை(தலைப்பு: ";
+    }
+    for (int i = 0; i < 5000; ++i) {
+        columns += ")";
+        texts += ")";
+    }
+    for (const std::string& source : {columns, texts}) {
+        ParseOutcome outcome = parseInChild(source + "\n");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.box.code, "கெல-291");
+    }
+}
+
 }  // namespace

@@ -98,6 +98,12 @@ const TreeCase kBoxCases[] = {
     {"list_tile_keys_of_any_kind",
      "பட்டியல்_உருப்படி(அகலம்: 5, \"s\": 2, தலைப்பு: உரை(\"t\"), அழுத்தினால்(அச்சிடு 1))\n",
      "(பட்டியல்_உருப்படி@1 {s: 2, அகலம்: 5, தலைப்பு: (உரை@1 {உரை: \"t\"})} onpress{(print 1)})"},
+    // A grantha letter cannot stand in a name, so the trailing slot's key is
+    // written as a string: any token before ":" is a list tile's key.
+    {"list_tile_slots_are_widget_values",
+     "பட்டியல்_உருப்படி(முன்னணி: படம்(\"a\"), துணைத்_தலைப்பு: உரை(\"s\"), \"பின்னணி_விட்ஜெட்\": உரை(\"t\"))\n",
+     "(பட்டியல்_உருப்படி@1 {துணைத்_தலைப்பு: (உரை@1 {உரை: \"s\"}), பின்னணி_விட்ஜெட்: (உரை@1 {உரை: \"t\"}), "
+     "முன்னணி: (படம்@1 {உரை: \"a\"})})"},
     {"list_tile_database_word_is_one_expression",
      "பட்டியல்_உருப்படி(அழுத்தினால்(நிகழ்நேர.தரவுசேர்(\"p\") {a: 1}))\n",
      "(பட்டியல்_உருப்படி@1 {அழுத்தினால்: (rtdb-insert \"p\" { a: 1 })})"},
