@@ -40,10 +40,6 @@ std::string storeInto(const BuiltinCall& c) {
     return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = " + c.arg(2) + ")";
 }
 
-std::string timeText(const BuiltinCall& c, const char* function) {
-    const std::string time = c.count() == 0 ? "fn_இப்போதுநேரம்()" : "std::any_cast<std::tm*>(" + c.arg(0) + ")";
-    return std::string("std::any(") + function + "(" + time + "))";
-}
 
 std::string numberFunction(const BuiltinCall& c, const char* function) {
     return std::string(function) + "(" + c.arg(0) + ", " + c.where() + ")";
@@ -87,7 +83,9 @@ const BuiltinForm kBuiltins[] = {
     {"_set_index_internal", 3, 3, false, "'_set_index_internal' 3 arguments ஏற்கும்.", Kind::ANY, storeInto,
      Arguments::FIRST_STORED},
     {"எடு", 2, 2, false, "'எடு' 2 arguments ஏற்கும் (object, index).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_எடு(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},
+     [](const BuiltinCall& c) {
+         return "fn_எடு( std::any(" + c.args[0].text + "), std::any(" + c.args[1].text + "), " + c.where() + ")";
+     }},
     {"வர்க்கமூலம்", 1, 1, false, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
      [](const BuiltinCall& c) { return numberFunction(c, "fn_வர்க்கமூலம்"); }},
     {"அடுக்கு", 2, 2, false, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).", Kind::ANY,
@@ -107,33 +105,44 @@ const BuiltinForm kBuiltins[] = {
     {"மடக்கு", 1, 1, false, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
      [](const BuiltinCall& c) { return numberFunction(c, "fn_மடக்கு"); }},
     {"பிளவு", 2, 2, false, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_பிளவு(" + c.text(0) + ", " + c.text(1) + ")"; }},
+     [](const BuiltinCall& c) { return "fn_பிளவு( std::any_cast<std::string>(" + c.arg(0) + "), std::any_cast<std::string>(" + c.arg(1) + "))"; }},
     {"பதில்", 3, 3, false, "'பதில்' 3 arguments ஏற்கும் (string, find, replace).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_பதில்(" + c.text(0) + ", " + c.text(1) + ", " + c.text(2) + ")"; }},
+     [](const BuiltinCall& c) { return "fn_பதில்( std::any_cast<std::string>(" + c.arg(0) + "), " + c.text(1) + ", " + c.text(2) + ")"; }},
     {"பெரியஎ", 1, 1, false, "'பெரியஎ' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_பெரியஎ(" + c.text(0) + ")"; }},
+     [](const BuiltinCall& c) { return "fn_பெரியஎ( std::any_cast<std::string>(" + c.arg(0) + "))"; }},
     {"சிறியஎ", 1, 1, false, "'சிறியஎ' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_சிறியஎ(" + c.text(0) + ")"; }},
+     [](const BuiltinCall& c) { return "fn_சிறியஎ( std::any_cast<std::string>(" + c.arg(0) + "))"; }},
     {"கோப்பு_எழுது", 2, 2, true, "'கோப்பு_எழுது' 2 உள்ளீடுகளை ஏற்கும் (path, content).", Kind::ANY,
      [](const BuiltinCall& c) {
-         return "fn_கோப்பு_எழுது(" + c.text(0) + ", fn_any_to_string(" + c.arg(1) + "), " + c.where() + ")";
+         return "fn_கோப்பு_எழுது( std::any_cast<std::string>(" + c.arg(0) + "), fn_any_to_string(" + c.arg(1) + "), " +
+                c.where() + ")";
      }},
     {"கோப்பு_படி", 1, 1, true, "'கோப்பு_படி' 1 உள்ளீட்டை ஏற்கும் (path).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_கோப்பு_படி(" + c.text(0) + ", " + c.where() + ")"; }},
+     [](const BuiltinCall& c) { return "fn_கோப்பு_படி( std::any_cast<std::string>(" + c.arg(0) + "), " + c.where() + ")"; }},
     {"கோப்பு_சேர்", 2, 2, true, "'கோப்பு_சேர்' 2 உள்ளீடுகளை ஏற்கும் (path, content).", Kind::ANY,
      [](const BuiltinCall& c) {
-         return "fn_கோப்பு_சேர்(" + c.text(0) + ", fn_any_to_string(" + c.arg(1) + "), " + c.where() + ")";
+         return "fn_கோப்பு_சேர்( std::any_cast<std::string>(" + c.arg(0) + "), fn_any_to_string(" + c.arg(1) + "), " +
+                c.where() + ")";
      }},
     {"கோப்பு_அழி", 1, 1, false, "'கோப்பு_அழி' 1 argument ஏற்கும் (path).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_கோப்பு_அழி(" + c.text(0) + ")"; }},
+     [](const BuiltinCall& c) { return "fn_கோப்பு_அழி( std::any_cast<std::string>(" + c.arg(0) + "))"; }},
     {"கோப்பு_உள்ளதா", 1, 1, false, "'கோப்பு_உள்ளதா' 1 argument ஏற்கும் (path).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_கோப்பு_உள்ளதா(" + c.text(0) + ")"; }},
+     [](const BuiltinCall& c) { return "fn_கோப்பு_உள்ளதா( std::any_cast<std::string>(" + c.arg(0) + "))"; }},
     {"தேதி", 0, 1, false, "'தேதி' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return timeText(c, "fn_தேதி"); }},
+     [](const BuiltinCall& c) {
+         return c.count() == 0 ? std::string("std::any(fn_தேதி([]() { static std::time_t t; t = std::time(nullptr); return std::localtime(&t); }()))")
+                               : "std::any(fn_தேதி(std::any_cast<std::tm*>(" + c.arg(0) + ")))";
+     }},
     {"நேரம்", 0, 1, false, "'நேரம்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return timeText(c, "fn_நேரம்"); }},
+     [](const BuiltinCall& c) {
+         return c.count() == 0 ? std::string("std::any(fn_நேரம்([]() { static std::time_t t; t = std::time(nullptr); return std::localtime(&t); }()))")
+                               : "std::any(fn_நேரம்(std::any_cast<std::tm*>(" + c.arg(0) + ")))";
+     }},
     {"முழுவதும்", 0, 1, false, "'முழுவதும்' 0 அல்லது 1 argument-ஐ மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return timeText(c, "fn_முழுவதும்"); }},
+     [](const BuiltinCall& c) {
+         return c.count() == 0 ? std::string("std::any(fn_முழுவதும்([]() { static std::time_t t; t = std::time(nullptr); return std::localtime(&t); }()))")
+                               : "std::any(fn_முழுவதும்(std::any_cast<std::tm*>(" + c.arg(0) + ")))";
+     }},
 };
 
 }  // namespace

@@ -165,7 +165,8 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
 }
 
 // Builds an object: its fields and methods (the parent's first), then the
-// constructor, found on the struct or the nearest ancestor that has one.
+// constructor, the method fn_<struct>_துவக்கம் of the struct or of the nearest
+// ancestor that has one.
 void Generator::visitConstructorCall(const CallExpression* call, const std::string& name) {
     const int line = lineOf(call);
     const FunctionDefinitionStatement* constructor = nullptr;

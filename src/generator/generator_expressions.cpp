@@ -233,7 +233,7 @@ void Generator::visitLambdaExpression(const LambdaExpression* expression) {
         assignedLocals.erase(names[i]);
         localFunctions.erase(names[i]);
         types += i > 0 ? ", std::any" : "std::any";
-        params += (i > 0 ? ", std::any " : "std::any ") + localName(names[i]);
+        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + localName(names[i]);
     }
     const Rendered body = render(expression->body.get());
     locals = savedLocals;

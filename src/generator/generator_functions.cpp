@@ -43,7 +43,8 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
         if (method && i == 0) {
             list += "std::shared_ptr<_StructBase> _self";
         } else {
-            list += (param.isByRef ? "std::any& " : "std::any ") + localName(param.name.value);
+            list += std::string("[[maybe_unused]] ") + (param.isByRef ? "std::any& " : "std::any ") +
+                    localName(param.name.value);
         }
     }
     return list;
@@ -105,7 +106,7 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     std::string params;
     for (std::size_t i = 0; i < names.size(); ++i) {
         types += i > 0 ? ", std::any" : "std::any";
-        params += (i > 0 ? ", std::any " : "std::any ") + localName(names[i]);
+        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + localName(names[i]);
     }
     indent();
     out << localName(function->name.value) << " = std::any(std::function<std::any(" << types << ")>([=](" << params

@@ -1,0 +1,66 @@
+// Translated programs at run time: what only running them shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "translation_fixture.h"
+
+namespace {
+
+// Operands, arguments and printed values are evaluated from left to right,
+// whatever C++ would choose for the call they end up in.
+TEST(TranslationRuntime, EvaluatesLeftToRight) {
+    const std::string source =
+        "வரிசை = []\n"
+        "செயல் பதி(x):\n"
+        "    வரிசை.சேர்(x)\n"
+        "    திரும்பு x\n"
+        "செயல் இரண்டு(a, b):\n"
+        "    திரும்பு a\n"
+        "கட்டமைப்பு இணை_:\n"
+        "    செயல் துவக்கம்(தான், a, b):\n"
+        "        விடு\n"
+        "அ = பதி(1) கூட்டு பதி(2)\n"
+        "ஆ = இரண்டு(பதி(3), பதி(4))\n"
+        "அச்சிடு பதி(5), பதி(6)\n"
+        "இ = பிளவு(பதி(\"7\"), பதி(\",\"))\n"
+        "ஈ = இணை_(பதி(8), பதி(9))\n"
+        "உ = [10, 11][பதி(0)] சமம் பதி(10)\n"
+        "அச்சிடு வரிசை\n";
+    const ProgramRun run = runTranslated(source);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out, "56\n[1, 2, 3, 4, 5, 6, 7, ,, 8, 9, 0, 10]\n");
+}
+
+// A for-each walks the collection as it was when the loop began; function
+// locals are per call, also for nested functions that captured them; an
+// error after a call returns names the calling line.
+TEST(TranslationRuntime, LoopsLocalsAndLines) {
+    const std::string source =
+        "பட்டியல் = [1, 2]\n"
+        "ஒவ்வொன்றாக x இல் பட்டியல்:\n"
+        "    பட்டியல்.சேர்(x)\n"
+        "    நீக்கு(பட்டியல், x)\n"
+        "அச்சிடு பட்டியல்\n"
+        "செயல் எண்ணி(n):\n"
+        "    மொத்தம் = n\n"
+        "    செயல் காட்டு():\n"
+        "        திரும்பு மொத்தம்\n"
+        "    எனில் n பெரிது 0:\n"
+        "        எண்ணி(n கழி 1)\n"
+        "    திரும்பு காட்டு()\n"
+        "அச்சிடு எண்ணி(3), \" \", மொத்தம்\n"
+        "செயல் சுழி_தா():\n"
+        "    அ = 1\n"
+        "    திரும்பு 0\n"
+        "அச்சிடு 1 வகு சுழி_தா()\n";
+    const ProgramRun run = runTranslated(source);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.substr(0, run.out.find("\n\n")), "[1, 2]\n3 [தெரியாத வகை]");
+    const RuntimeBox box = parseRuntimeBox(run.out);
+    ASSERT_TRUE(box.found) << run.out;
+    EXPECT_EQ(box.code, "கெல-301");
+    EXPECT_EQ(box.line, 17);
+}
+
+}  // namespace
