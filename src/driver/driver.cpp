@@ -58,7 +58,9 @@ int firstPass(const Options& options, const std::string& source, SourceWatcher& 
         std::cerr << kParserFailed << std::flush;
         return 1;
     }
-    if (hasWebApp(pass.program)) return webTargetUnavailable();
+    // The web target is chosen here, by the option or by a top-level web-app
+    // block, after the program has been read and checked like any other.
+    if (options.web || hasWebApp(pass.program)) return webTargetUnavailable();
     std::string cache, error;
     if (!prepareCacheDirectory(cache, error)) {
         std::cerr << error << std::flush;
@@ -90,7 +92,6 @@ int runDriver(const std::vector<std::string>& arguments) {
         return 0;
     }
     if (!chooseDefaultSource(options)) return 1;
-    if (options.web) return webTargetUnavailable();
 
     // Watching starts from the file as it was read, so a save made while
     // the first pass runs is not missed.

@@ -60,7 +60,10 @@ static BuildResult compileFailed() {
 }
 
 BuildResult buildNativeApp(const NativeBuild& build) {
-    if (!ensureDiagnosticsObject(build)) return compileFailed();
+    // The object's own compile is not judged here: when it failed, the build
+    // below lacks the object and fails with the compiler's messages and the
+    // red line, and an older object that could not be remade is still linked.
+    ensureDiagnosticsObject(build);
     if (run_command(buildCommand(build)) != 0) return compileFailed();
 
     // On failure the old program stays in place, and running it would pass

@@ -16,6 +16,10 @@ std::string normaliseLineEnds(const std::string& text) {
 }
 
 bool canOpenForReading(const std::string& path) {
+    // A folder opens for reading here but holds no program, so it counts as
+    // no file at all.
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::u8path(path), error)) return false;
     std::ifstream file(std::filesystem::u8path(path));
     return file.is_open();
 }

@@ -8,7 +8,7 @@
 // The text with every CR LF pair read as LF (a lone CR stays).
 std::string normaliseLineEnds(const std::string& text);
 
-// Whether the file can be opened for reading.
+// Whether the file can be opened for reading (a folder cannot).
 bool canOpenForReading(const std::string& path);
 
 // Reads the whole file (line ends normalised) into `text`; false when it

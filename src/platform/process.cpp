@@ -74,6 +74,9 @@ int run_command(const std::vector<std::string>& arguments) {
         return 127;
     }
     g_child = child;
+    // Ctrl+C that came while the child was being started found no child to
+    // pass it on to.
+    if (g_interrupted && !ignoring) kill(child, SIGINT);
     int waitStatus = waitFor(child);
     g_child = 0;
     sigaction(SIGINT, &previous, nullptr);

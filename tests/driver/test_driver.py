@@ -100,6 +100,13 @@ class CommandLine(ToolTest):
         self.assertEqual(run.returncode, 1)
         self.assertIn("என்ற கோப்பை திறக்க முடியவில்லை!", run.err)
 
+    def test_a_folder_named_like_the_default_file_is_no_default_file(self):
+        os.mkdir(os.path.join(self.work, "முதன்மை.உல்வெ"))
+        run = self.run_tool()
+        self.assertEqual((run.returncode, run.err, run.out), (1, USAGE, ""))
+        run = self.run_tool("--கண்காணி")
+        self.assertEqual((run.returncode, run.err, run.out), (1, NO_SOURCE, ""))
+
     def test_version_flags_print_the_banner_and_compile_nothing(self):
         self.write("a.உல்வெ", HELLO)
         for args in [["--version"], ["-v"], ["--பதிப்பு"], ["--வலை", "--version"], ["a.உல்வெ", "-v"]]:
@@ -132,6 +139,15 @@ class CommandLine(ToolTest):
             self.assertEqual(run.returncode, 1, args)
             self.assertEqual(len(run.err.strip().split("\n")), 1, run.err)
             self.assertIn("--வலை", run.err)
+
+    def test_the_web_option_still_reads_and_checks_the_program_first(self):
+        run = self.run_tool("--வலை", "இல்லை.உல்வெ")
+        self.assertEqual((run.returncode, run.out), (1, ""))
+        self.assertEqual(run.err, "பிழை: 'இல்லை.உல்வெ' என்ற கோப்பை திறக்க முடியவில்லை!\n")
+        self.write("a.உல்வெ", SYNTAX_ERROR)
+        run = self.run_tool("--வலை", "a.உல்வெ")
+        self.assertEqual((run.returncode, run.err), (1, ""))
+        self.assertRegex(run.out, r"\[ கெல-\d\d\d \]")
 
     def test_a_syntax_error_ends_with_the_box(self):
         self.write("a.உல்வெ", SYNTAX_ERROR)

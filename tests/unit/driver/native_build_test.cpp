@@ -99,6 +99,24 @@ TEST_F(NativeBuildTest, AFailedObjectCompileLeavesNoObjectBehind) {
     EXPECT_NE(r.err.find(kCompileFailed), std::string::npos);
     EXPECT_EQ(r.out.find("வணக்கம்"), std::string::npos);
     EXPECT_TRUE(fs::is_empty(tool / "திரட்டு"));  // neither the object nor a partial one
+    // The build itself still ran, and the failure is told once.
+    EXPECT_NE(r.err.find("error_handler_native_windows.o"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(kCompileFailed), r.err.rfind(kCompileFailed));
+}
+
+TEST_F(NativeBuildTest, AnOlderObjectThatCannotBeRemadeIsStillLinked) {
+    ASSERT_EQ(buildInChild().status, 5);
+    fs::path object = build().diagnosticsObject();
+    auto builtAt = fs::last_write_time(object);
+    fs::path source = tool / "src" / "error_handler.cpp";
+    std::ofstream(source, std::ios::app) << "\nthis is not C++;\n";
+    fs::last_write_time(source, builtAt + std::chrono::seconds(5));
+
+    ChildResult r = buildInChild();
+    EXPECT_TRUE(hasObjectLine(r));  // the remake was tried
+    EXPECT_EQ(r.status, 5) << r.err;
+    EXPECT_NE(r.out.find("வணக்கம் 1\n"), std::string::npos);
+    EXPECT_EQ(fs::last_write_time(object), builtAt);
 }
 
 TEST_F(NativeBuildTest, ACompileErrorKeepsThePreviousProgramAndRunsNothing) {

@@ -65,6 +65,7 @@ TEST_F(SourceFileTest, AMissingFileOrAFolderIsNotReadable) {
     EXPECT_FALSE(readSourceFile(file, text));
     EXPECT_FALSE(canOpenForReading(file));
     fs::create_directory(file);
+    EXPECT_FALSE(canOpenForReading(file));
     EXPECT_FALSE(readSourceFile(file, text));
     EXPECT_EQ(text, "untouched");
 }
