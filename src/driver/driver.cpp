@@ -23,6 +23,15 @@ void startUp() {
     std::ios::sync_with_stdio(false);
 }
 
+// The stage banner alone would hide which error ended the stage: a catalogue
+// error raised as an exception carries its code and detail in its message.
+int stageFailed(const std::string& banner, const Pass& pass) {
+    std::cerr << banner;
+    if (!pass.failure.empty()) std::cerr << "   " << pass.failure << '\n';
+    std::cerr << std::flush;
+    return 1;
+}
+
 int webTargetUnavailable() {
     std::cerr << kWebTargetUnavailable << std::flush;
     return 1;
@@ -50,14 +59,8 @@ int buildAndRun(const Options& options, const NativeBuild& build, SourceWatcher&
 
 int firstPass(const Options& options, const std::string& source, SourceWatcher& watcher) {
     Pass pass(source, options.sourceFile);
-    if (!lexPass(pass)) {
-        std::cerr << kLexerFailed << std::flush;
-        return 1;
-    }
-    if (!parsePass(pass)) {
-        std::cerr << kParserFailed << std::flush;
-        return 1;
-    }
+    if (!lexPass(pass)) return stageFailed(kLexerFailed, pass);
+    if (!parsePass(pass)) return stageFailed(kParserFailed, pass);
     // The web target is chosen here, by the option or by a top-level web-app
     // block, after the program has been read and checked like any other.
     if (options.web || hasWebApp(pass.program)) return webTargetUnavailable();
@@ -66,10 +69,7 @@ int firstPass(const Options& options, const std::string& source, SourceWatcher& 
         std::cerr << error << std::flush;
         return 1;
     }
-    if (!generatePass(pass)) {
-        std::cerr << kGeneratorFailed << std::flush;
-        return 1;
-    }
+    if (!generatePass(pass)) return stageFailed(kGeneratorFailed, pass);
     std::string generatedFile = generatedFilePath(cache);
     if (!writeGeneratedFile(generatedFile, pass.generated)) {
         std::cerr << cannotWriteLine(generatedFile) << std::endl;

@@ -156,11 +156,13 @@ class CommandLine(ToolTest):
         self.assertRegex(run.out, r"\[ கெல-\d\d\d \]")
         self.assertFalse(os.path.exists(self.cache("generated.cpp")))
 
-    def test_an_exception_of_a_stage_prints_its_banner(self):
+    def test_an_exception_of_a_stage_prints_its_banner_and_its_reason(self):
         self.write("a.உல்வெ", GENERATOR_THROWS)
         run = self.run_tool("a.உல்வெ")
         self.assertEqual(run.returncode, 1)
-        self.assertEqual(run.err, "🚨 (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\n")
+        banner, reason = run.err.split("\n", 1)
+        self.assertEqual(banner, "🚨 (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!")
+        self.assertRegex(reason, r"^   கெல-\d\d\d")
         self.assertNotIn("✨", run.out)
 
 
