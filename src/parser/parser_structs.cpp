@@ -47,6 +47,10 @@ StatementPtr Parser::parseStructDefinitionStatement() {
 
 void Parser::parseStructMember(StructParts& parts) {
     if (checkKeyword("செயல்")) {
+        // Written directly in the body, a method is named by an identifier
+        // only; the word "பக்கம்" is a name only after a prefix or in a section.
+        const Token& name = tokens[current + 1];
+        if (name.type != TokenType::IDENTIFIER) பிழை("கெல-231", name.line);
         addStructMember(parts, parseFunctionDefinitionStatement(true), false);
         skipNewlines();
         return;

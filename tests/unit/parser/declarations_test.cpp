@@ -143,6 +143,14 @@ TEST(Structs, LaterStructOfTheSameNameReplacesTheEntry) {
     EXPECT_EQ(parsed.parser->structs.at("க"), parsed.program.statements.at(1).get());
 }
 
+// Only the prefixed and sectioned methods are read as function definitions,
+// which may be named "பக்கம்"; one written directly in the body may not.
+TEST(Structs, MethodNamedPageAfterAPrefixOrInASection) {
+    EXPECT_EQ(dumpSource("கட்டமைப்பு க:\n    பொது செயல் பக்கம்(தான்):\n        விடு\n"
+                         "    ரகசிய(\n        செயல் பக்கம்(self):\n            விடு\n    )\n"),
+              "(struct க (fn பக்கம் (தான்) {(pass)}) (private fn பக்கம் (self) {(pass)}))\n");
+}
+
 TEST(Structs, PrefixedPrivateMethodThenAnotherMember) {
     EXPECT_EQ(dumpSource("கட்டமைப்பு க:\n    ரகசிய செயல் ம(தான்):\n        விடு\n    அ = 1\n"),
               "(struct க (var அ 1) (private fn ம (தான்) {(pass)}))\n");

@@ -89,6 +89,7 @@ const ErrorCase kErrorCases[] = {
     {"second_default", "தேர்வு அ:\n    மற்றவை:\n        விடு\n    மற்றவை:\n        விடு\n", "கெல-225", 4},
     {"function_named_by_keyword", "செயல் அச்சிடு():\n    விடு\n", "கெல-231", 1},
     {"method_without_name", "கட்டமைப்பு அ:\n    செயல் (தான்):\n        விடு\n", "கெல-231", 2},
+    {"method_in_body_named_page", "கட்டமைப்பு அ:\n    செயல் பக்கம்(தான்):\n        விடு\n", "கெல-231", 2},
     {"parameter_number", "செயல் f(5):\n    விடு\n", "கெல-232", 1},
     {"arrow_lambda_parameter_number", "அ = (x, 5) => x\n", "கெல-232", 1},
     {"return_at_top_level", "அ = 1\nதிரும்பு அ\n", "கெல-233", 2},
