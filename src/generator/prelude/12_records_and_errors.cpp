@@ -33,6 +33,11 @@ struct _StructBase {
                 break;
             }
         }
+        // A source saved with Windows line ends shows its line as written,
+        // without the carriage return.
+        if (!lineText.empty() && lineText.back() == '\r') {
+            lineText.pop_back();
+        }
     }
 
     const std::string red = "\033[1;31m";

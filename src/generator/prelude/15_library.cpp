@@ -27,11 +27,17 @@ std::any fn_கோப்பு_படி(std::string path, std::string file, int
     if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) ulvex_runtime_error("கெல-341", file, line);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if ((in.fail() && !in.eof()) || path == "/dev/null") ulvex_runtime_error("கெல-344", file, line);
+    // Read through the stream itself, not its buffer, so that a failed read (a
+    // folder, a device error) shows in the stream's state instead of passing
+    // for an empty or cut-short file.
+    std::string content;
+    char chunk[65536];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad() || !in.eof() || path == "/dev/null") ulvex_runtime_error("கெல-344", file, line);
     in.close();
-    return std::any(buffer.str());
+    return std::any(content);
 }
 
 std::any fn_கோப்பு_சேர்(std::string path, std::string content, std::string file, int line) {

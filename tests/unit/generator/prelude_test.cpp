@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,8 @@ TEST(PreludeLibrary, FilesAreWrittenAppendedReadAndDeleted) {
     EXPECT_EQ(values.at("exists_after"), "பொய்");
     EXPECT_EQ(values.at("delete_again"), "பொய்");
     EXPECT_EQ(values.at("read_created"), "x");
+    EXPECT_EQ(values.at("read_large"), "150018 முடிவு");
+    EXPECT_EQ(values.at("read_empty"), "");
 }
 
 TEST(PreludeLibrary, InputReadsLinesAndGivesEmptyTextAtTheEnd) {
@@ -286,6 +289,105 @@ TEST(PreludeAnimation, CurvesAndProgress) {
     EXPECT_EQ(curves, 43);
 }
 
+// Each curve at progress 0.2, 0.45 and 0.7 against values worked out from its
+// formula independently (in double precision), so a wrong constant, power or
+// branch in any one of them shows.
+TEST(PreludeAnimation, EveryCurveFollowsItsFormula) {
+    const std::map<std::string, std::vector<float>> expected = {
+        {"சாதாரண", {0.2000000f, 0.4500000f, 0.7000000f}},
+        {"இயல்பான", {0.1040000f, 0.4252500f, 0.7840000f}},
+        {"மெது_தொடக்கம்", {0.0400000f, 0.2025000f, 0.4900000f}},
+        {"மெது_முடிவு", {0.3600000f, 0.6975000f, 0.9100000f}},
+        {"மெது_மாற்றம்", {0.0800000f, 0.4050000f, 0.8200000f}},
+        {"அலை_தொடக்கம்", {0.0489435f, 0.2395940f, 0.5460095f}},
+        {"அலை_முடிவு", {0.3090170f, 0.6494480f, 0.8910065f}},
+        {"அலை_மாற்றம்", {0.0954915f, 0.4217828f, 0.7938926f}},
+        {"அழுத்த_தொடக்கம்", {0.0400000f, 0.2025000f, 0.4900000f}},
+        {"அழுத்த_முடிவு", {0.3600000f, 0.6975000f, 0.9100000f}},
+        {"அழுத்த_மாற்றம்", {0.0800000f, 0.4050000f, 0.8200000f}},
+        {"கன_தொடக்கம்", {0.0080000f, 0.0911250f, 0.3430000f}},
+        {"கன_முடிவு", {0.4880000f, 0.8336250f, 0.9730000f}},
+        {"கன_மாற்றம்", {0.0320000f, 0.3645000f, 0.8920000f}},
+        {"வேக_தொடக்கம்", {0.0016000f, 0.0410063f, 0.2401000f}},
+        {"வேக_முடிவு", {0.5904000f, 0.9084937f, 0.9919000f}},
+        {"வேக_மாற்றம்", {0.0128000f, 0.3280500f, 0.9352000f}},
+        {"அதிவேக_தொடக்கம்", {0.0003200f, 0.0184528f, 0.1680700f}},
+        {"அதிவேக_முடிவு", {0.6723200f, 0.9496716f, 0.9975700f}},
+        {"அதிவேக_மாற்றம்", {0.0051200f, 0.2952450f, 0.9611200f}},
+        {"பாய்_தொடக்கம்", {0.0039062f, 0.0220971f, 0.1250000f}},
+        {"பாய்_முடிவு", {0.7500000f, 0.9558058f, 0.9921875f}},
+        {"பாய்_மாற்றம்", {0.0078125f, 0.2500000f, 0.9687500f}},
+        {"வட்ட_தொடக்கம்", {0.0202041f, 0.1069714f, 0.2858572f}},
+        {"வட்ட_முடிவு", {0.6000000f, 0.8351647f, 0.9539392f}},
+        {"வட்ட_மாற்றம்", {0.0417424f, 0.2820551f, 0.9000000f}},
+        {"பின்வாங்கல்_தொடக்கம்", {-0.0464506f, -0.0983885f, 0.0928677f}},
+        {"பின்வாங்கல்_முடிவு", {0.7058022f, 1.0652526f, 1.0801995f}},
+        {"பின்வாங்கல்_மாற்றம்", {-0.0925557f, 0.2594062f, 1.0788335f}},
+        {"துள்ளல்_தொடக்கம்", {0.0600000f, 0.2498438f, 0.3193750f}},
+        {"துள்ளல்", {0.3025000f, 0.8189062f, 0.9306250f}},
+        {"துள்ளல்_மாற்றம்", {0.1137500f, 0.4621875f, 0.9550000f}},
+        {"மீட்சி_தொடக்கம்", {-0.0019531f, 0.0110485f, 0.1250000f}},
+        {"மீட்சி", {1.1250000f, 1.0441942f, 1.0039062f}},
+        {"மீட்சி_மாற்றம்", {0.0078125f, -0.1250000f, 1.0156250f}},
+        {"வேகம்_குறை", {0.3600000f, 0.6975000f, 0.9100000f}},
+        {"வேக_மெது", {0.0320000f, 0.3645000f, 0.8920000f}},
+        {"நடு_மெது", {0.0800000f, 0.4050000f, 0.8200000f}},
+        {"பாய்ந்து_அமர்", {0.3025000f, 0.8189062f, 0.9306250f}},
+        {"நிதான_முடிவு", {0.3090170f, 0.6494480f, 0.8910065f}},
+        {"நிதான_தொடக்கம்", {0.0489435f, 0.2395940f, 0.5460095f}},
+        {"மின்_வேகம்", {0.0178885f, 0.1358411f, 0.4099634f}},
+        {"சீறு", {0.0016000f, 0.0410063f, 0.2401000f}},
+        {"easeLinear", {0.2000000f, 0.4500000f, 0.7000000f}},
+        {"easeInQuad", {0.0400000f, 0.2025000f, 0.4900000f}},
+        {"easeOutQuad", {0.3600000f, 0.6975000f, 0.9100000f}},
+        {"easeInOutQuad", {0.0800000f, 0.4050000f, 0.8200000f}},
+        {"easeInCubic", {0.0080000f, 0.0911250f, 0.3430000f}},
+        {"easeOutCubic", {0.4880000f, 0.8336250f, 0.9730000f}},
+        {"easeInOutCubic", {0.0320000f, 0.3645000f, 0.8920000f}},
+    };
+    // Each alias gives the values of the curve it stands for.
+    const std::map<std::string, std::string> aliases = {
+        {"alias:ease_in", "easeInQuad"},
+        {"alias:easeIn", "easeInQuad"},
+        {"alias:மெதுவா_தொடங்கு", "easeInQuad"},
+        {"alias:ease_out", "easeOutQuad"},
+        {"alias:easeOut", "easeOutQuad"},
+        {"alias:மெதுவா_முடி", "easeOutQuad"},
+        {"alias:ease_in_out", "easeInOutQuad"},
+        {"alias:easeInOut", "easeInOutQuad"},
+        {"alias:மெதுவா_தொடங்கி_முடி", "easeInOutQuad"},
+        {"alias:ease_in_cubic", "easeInCubic"},
+        {"alias:easeInCubic", "easeInCubic"},
+        {"alias:ease_out_cubic", "easeOutCubic"},
+        {"alias:easeOutCubic", "easeOutCubic"},
+        {"alias:ease_in_out_cubic", "easeInOutCubic"},
+        {"alias:easeInOutCubic", "easeInOutCubic"},
+        {"alias:easeLinear", "easeLinear"},
+        {"alias:இயல்பான", "இயல்பான"},
+    };
+    const ProgramRun run = runScenario("curve_values");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::map<std::string, std::vector<float>> actual;
+    for (const std::string& line : splitLines(run.out)) {
+        std::istringstream in(line);
+        std::string word, name;
+        in >> word >> name;
+        float value = 0;
+        while (in >> value) actual[name].push_back(value);
+    }
+    EXPECT_EQ(actual.size(), expected.size() + aliases.size());
+    auto check = [&](const std::string& name, const std::vector<float>& want) {
+        auto found = actual.find(name);
+        ASSERT_NE(found, actual.end()) << name;
+        ASSERT_EQ(found->second.size(), want.size()) << name;
+        for (std::size_t i = 0; i < want.size(); ++i) {
+            EXPECT_NEAR(found->second[i], want[i], 2e-5) << name << " at point " << i;
+        }
+    };
+    for (const auto& entry : expected) check(entry.first, entry.second);
+    for (const auto& entry : aliases) check(entry.first, expected.at(entry.second));
+}
+
 // The exact lines of the run-time error box, apart from the proverb.
 TEST(PreludeErrorBox, PrintsTheBoxOnStandardOutputAndEndsWithStatusOne) {
     const ProgramRun run = runScenario("box_line_7", "", SEVEN_LINES);
@@ -340,6 +442,7 @@ TEST(PreludeErrorBox, ShowsTheSourceLineItNames) {
         {"box_line_0", "முதல்\nகடைசி", "    00 |  கடைசி"},
         {"box_past_end", "முதல்\nகடைசி", "    50 |  கடைசி"},
         {"box_missing_file", SEVEN_LINES, "    01 |  (கோப்பு கிடைக்கவில்லை)"},
+        {"box_line_7", "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\nஏழு\r\nஎட்டு\r\n", "    07 |  ஏழு"},
     };
     for (const Case& c : cases) {
         const ProgramRun run = runScenario(c.scenario, "", c.source);
@@ -382,6 +485,7 @@ TEST(PreludeErrorBox, ReportsEachRunTimeErrorWithItsCodeAndLine) {
         {"write_into_missing_dir", "கெல-343", 3},
         {"append_into_missing_dir", "கெல-343", 3},
         {"read_dev_null", "கெல-344", 4},
+        {"read_folder", "கெல-344", 5},
         {"call_wrong_arity", "கெல-332", 3},
         {"call_not_function", "கெல-332", 2},
         {"depth_151", "கெல-335", 9},
