@@ -5,15 +5,6 @@
 #include <stdexcept>
 #include <system_error>
 
-std::string normaliseLineEnds(const std::string& text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        result += text[i];
-    }
-    return result;
-}
 
 bool canOpenForReading(const std::string& path) {
     // A folder opens for reading here but holds no program, so it counts as

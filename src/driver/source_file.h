@@ -5,8 +5,7 @@
 #include <filesystem>
 #include <string>
 
-// The text with every CR LF pair read as LF (a lone CR stays).
-std::string normaliseLineEnds(const std::string& text);
+#include "lexer/lexer.h"  // normaliseLineEnds
 
 // Whether the file can be opened for reading (a folder cannot).
 bool canOpenForReading(const std::string& path);

@@ -17,8 +17,10 @@ const char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 const char COMMENT_MARK[] = "\xE0\xAE\x83";  // ஃ
 const char BLOCK_COMMENT_MARK[] = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃஃ
 
+}  // namespace
+
 // Sources written on Windows end lines with CR LF; they mean the same as LF.
-std::string withUnixLineEnds(const std::string& text) {
+std::string normaliseLineEnds(const std::string& text) {
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -27,8 +29,6 @@ std::string withUnixLineEnds(const std::string& text) {
     }
     return result;
 }
-
-}  // namespace
 
 int getUTF8SequenceLength(char leadByte) {
     unsigned char c = static_cast<unsigned char>(leadByte);
@@ -52,7 +52,7 @@ std::vector<std::string> utf8Characters(const std::string& word) {
 }
 
 Lexer::Lexer(const std::string& source, const std::string& fileName)
-    : source(withUnixLineEnds(source)), fileName(fileName) {
+    : source(normaliseLineEnds(source)), fileName(fileName) {
     // Positions are ints; a text they cannot address is refused outright.
     if (this->source.size() > static_cast<std::size_t>(std::numeric_limits<int>::max() - 8)) {
         throw std::length_error("source text too large");

@@ -5,6 +5,9 @@
 
 #include "lexer/token.h"
 
+// The text with every CR LF pair read as a bare LF; a lone CR stays.
+std::string normaliseLineEnds(const std::string& text);
+
 // Turns the text of one source file into tokens. Build one per file and pass,
 // call tokenize() once. Every lexical error ends the process through the
 // diagnostics box; nothing is recovered.

@@ -39,14 +39,8 @@ std::string canonicalKey(const std::string& path) {
 std::string readModuleText(const std::string& path) {
     std::ifstream in(fs::u8path(path), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Line ends reach the lexer as bare line feeds.
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        result += text[i];
-    }
-    return result;
+    // The module's own error boxes show its lines without a carriage return.
+    return normaliseLineEnds(text);
 }
 
 // Entries the importer already has keep their value.
