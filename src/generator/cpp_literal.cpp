@@ -13,8 +13,9 @@ std::string cppStringLiteral(const std::string& text) {
             case '\r': literal += "\\r"; break;
             case '\t': literal += "\\t"; break;
             case '?':
-                // Keeps "??x" from ever being read as a trigraph.
-                literal += (i + 1 < text.size() && text[i + 1] == '?') ? "\\?" : "?";
+                // No two question marks stand side by side in the literal, so
+                // nothing in it can be read (or warned about) as a trigraph.
+                literal += (i > 0 && text[i - 1] == '?') ? "\\?" : "?";
                 break;
             default:
                 if (byte < 0x20 || byte == 0x7f) {

@@ -96,6 +96,8 @@ public:
     // ---- translation (type inference, statements, functions, expressions, calls)
 
     VarType inferExpressionType(const Expression* expression);
+    // The recorded type of a variable as the inference sees it.
+    VarType variableType(const std::string& name) const;
     void visitStatement(const Statement* statement);
     void visitBlockStatement(const BlockStatement* block);
     void visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function);
@@ -250,6 +252,10 @@ public:
     void visitColorExpression(const ColorExpression* expression);
     void generateWidgetCode(const WidgetNode* widget, std::string x, std::string y);
 };
+
+// The type of a two-operand operation with the word `word` on values of the
+// given types (also the type a compound assignment leaves behind).
+VarType operationType(const std::string& word, VarType left, VarType right);
 
 // A catalogue error raised as std::runtime_error ("code: title - hint" and
 // " (extra)" when extra is given); the driver catches it.

@@ -30,7 +30,12 @@ void Generator::visitCallExpression(const CallExpression* call) {
     if (functionSignatures.count(name)) return visitUserFunctionCall(call, name);
     if (structNames.count(name)) return visitConstructorCall(call, name);
     if (visitBuiltinCall(call, name)) return;
-    if (locals.count(name) || variableTypes.count(name)) return writeValueCall(call, value, callee);
+    // A program-wide variable may hold a function even where it is called
+    // before the statement that assigns it has been translated.
+    analyseScopes();
+    if (locals.count(name) || variableTypes.count(name) || topLevelAssigned.count(name)) {
+        return writeValueCall(call, value, callee);
+    }
     throw_static_error("கெல-332", "'" + name + "' என்பது ஒரு function இல்லை.");
 }
 

@@ -72,6 +72,13 @@ void Generator::visitExpression(const Expression* e) {
     if (auto* m = dynamic_cast<const MapLiteral*>(e)) return visitMapLiteral(m);
     if (auto* i = dynamic_cast<const IndexExpression*>(e)) return visitIndexExpression(i);
     if (auto* c = dynamic_cast<const ColorExpression*>(e)) {
+        // A console program draws nothing: a text that starts with "#" is
+        // only text there.
+        if (!isWebProgram()) {
+            out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
+            lastKind = CppKind::TEXT;
+            return;
+        }
         visitColorExpression(c);
         lastKind = CppKind::OTHER;
         return;
@@ -162,9 +169,14 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
     const std::string target =
         !currentFunction.empty() && locals.count(name) ? localName(name) : globalEntry(name);
-    variableTypes[name] = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
+    const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
+    const char* helper = compoundHelper(opWord);
+    // A compound word leaves the result of its operation, which may be of
+    // another kind than the value on the right.
+    const std::string operation = helper != nullptr && std::string(helper) == "fn_add_any" ? "கூட்டு" : "";
+    variableTypes[name] = helper != nullptr ? operationType(operation, variableType(name), valueType) : valueType;
     const Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
-    if (const char* helper = compoundHelper(opWord)) {
+    if (helper != nullptr) {
         return "(" + target + " = " + helper + "(" + target + ", " + anyText(rendered) + "), " + target + ")";
     }
     return "(" + target + " = " + anyText(rendered) + ", " + target + ")";

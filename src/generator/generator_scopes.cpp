@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "generator/generator.h"
+#include "parser/ast_web.h"
 
 namespace {
 
@@ -81,6 +82,24 @@ struct AssignmentScan {
             for (const auto& property : widget->properties) expression(property.second.get());
             statements(widget->children);
             statements(widget->onPressStatements);
+        } else {
+            webStatement(s);
+        }
+    }
+
+    // A web app's logic and handlers run at program level, like the
+    // statements of a console program's main.
+    void webStatement(const Statement* s) {
+        if (auto* app = dynamic_cast<const WebAppNode*>(s)) {
+            statement(app->header.get());
+            statement(app->body.get());
+            statement(app->logic.get());
+            for (const auto& property : app->pageProperties) expression(property.second.get());
+        } else if (auto* logic = dynamic_cast<const LogicBlockNode*>(s)) {
+            block(logic->body.get());
+        } else if (auto* read = dynamic_cast<const RTDBReadStatement*>(s)) {
+            expression(read->path.get());
+            statements(read->body);
         }
     }
 

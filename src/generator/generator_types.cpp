@@ -52,6 +52,25 @@ bool isOneOf(const char* const (&words)[N], const std::string& word) {
 
 }  // namespace
 
+VarType operationType(const std::string& word, VarType left, VarType right) {
+    if ((word == "கூட்டு" || word == "இணை") && (left == VarType::STRING || right == VarType::STRING)) {
+        return VarType::STRING;
+    }
+    if (left == VarType::DECIMAL || right == VarType::DECIMAL) return VarType::DECIMAL;
+    if (left == VarType::INTEGER && right == VarType::INTEGER) return VarType::INTEGER;
+    if (isOneOf(kBooleanWords, word)) return VarType::BOOLEAN;
+    return VarType::ANY;
+}
+
+VarType Generator::variableType(const std::string& name) const {
+    // Parameters, loop variables and nested functions hold anything; a
+    // local made by assignment is typed by its assignments, as it would be
+    // were it program-wide.
+    if (locals.count(name) && !assignedLocals.count(name)) return VarType::ANY;
+    auto found = variableTypes.find(name);
+    return found != variableTypes.end() ? found->second : VarType::ANY;
+}
+
 bool Generator::isSelfWord(const std::string& name) const {
     return name == "தான்" || name == "self";
 }
@@ -94,35 +113,17 @@ VarType Generator::inferExpressionType(const Expression* e) {
             if (currentStruct.empty()) பிழை("கெல-325", lineOf(e), "");
             return VarType::OBJECT;
         }
-        // Parameters, loop variables and nested functions hold anything; a
-        // local made by assignment is typed by its assignments, as it would
-        // be were it program-wide.
-        if (locals.count(name) && !assignedLocals.count(name)) return VarType::ANY;
-        auto found = variableTypes.find(name);
-        return found != variableTypes.end() ? found->second : VarType::ANY;
+        return variableType(name);
     }
     if (auto* get = dynamic_cast<const GetExpression*>(e)) {
         VarType base = VarType::ANY;
-        if (auto* object = dynamic_cast<const VariableAccess*>(get->object.get())) {
-            if (!(locals.count(object->name) && !assignedLocals.count(object->name))) {
-                auto found = variableTypes.find(object->name);
-                if (found != variableTypes.end()) base = found->second;
-            }
-        }
+        if (auto* object = dynamic_cast<const VariableAccess*>(get->object.get())) base = variableType(object->name);
         if (base == VarType::TIME && isOneOf(kTimeFields, get->member.value)) return VarType::INTEGER;
         return VarType::ANY;
     }
     if (auto* binary = dynamic_cast<const BinaryExpression*>(e)) {
-        const VarType left = inferExpressionType(binary->left.get());
-        const VarType right = inferExpressionType(binary->right.get());
-        const std::string& word = binary->op.value;
-        if ((word == "கூட்டு" || word == "இணை") && (left == VarType::STRING || right == VarType::STRING)) {
-            return VarType::STRING;
-        }
-        if (left == VarType::DECIMAL || right == VarType::DECIMAL) return VarType::DECIMAL;
-        if (left == VarType::INTEGER && right == VarType::INTEGER) return VarType::INTEGER;
-        if (isOneOf(kBooleanWords, word)) return VarType::BOOLEAN;
-        return VarType::ANY;
+        return operationType(binary->op.value, inferExpressionType(binary->left.get()),
+                             inferExpressionType(binary->right.get()));
     }
     if (auto* ternary = dynamic_cast<const TernaryExpression*>(e)) return inferExpressionType(ternary->thenExpr.get());
     return VarType::ANY;

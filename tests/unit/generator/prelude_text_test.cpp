@@ -103,7 +103,8 @@ TEST(CppStringLiteral, KeepsEveryByteOfTheText) {
         {"a\nb\r\tc", "\"a\\nb\\r\\tc\""},
         {std::string("x\0" "1", 3), "\"x\\0001\""},
         {"\x1b[0m", "\"\\033[0m\""},
-        {"what?" "?!", "\"what\\?" "?!\""},
+        {"what?" "?!", "\"what?\\?!\""},
+        {"??" "?=", "\"?\\?\\?=\""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cppStringLiteral(c.first), c.second);
