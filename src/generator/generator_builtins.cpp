@@ -37,7 +37,9 @@ struct BuiltinForm {
 };
 
 std::string storeInto(const BuiltinCall& c) {
-    return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = " + c.arg(2) + ")";
+    // A copy first (the right side of = runs before the left), so storing a
+    // collection into itself stores what it held before.
+    return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = std::any(" + c.arg(2) + "))";
 }
 
 

@@ -53,7 +53,12 @@ void Generator::visitStatement(const Statement* statement) {
     if (auto* s = dynamic_cast<const ForStatement*>(statement)) return visitForStatement(s);
     if (dynamic_cast<const BreakStatement*>(statement)) return framed("break");
     if (dynamic_cast<const ContinueStatement*>(statement)) return framed("continue");
-    if (auto* s = dynamic_cast<const ExpressionStatement*>(statement)) return framed(render(s->expression.get()).text);
+    if (auto* s = dynamic_cast<const ExpressionStatement*>(statement)) {
+        // In parentheses, so that a call such as std::any(fn_f()) is never read
+        // by g++ as the declaration of a function.
+        const std::string text = render(s->expression.get()).text;
+        return framed(text.empty() ? text : "(" + text + ")");
+    }
     if (dynamic_cast<const PassStatement*>(statement)) return framed("(void)0");
     if (dynamic_cast<const SetStateStatement*>(statement)) {
         indent();
@@ -124,7 +129,9 @@ bool Generator::visitOldStyleStatement(const Statement* statement) {
         if (auto* target = dynamic_cast<const VariableAccess*>(s->target.get())) {
             text = assignmentText(target->name, "=", s->value.get(), statement->line);
         } else if (dynamic_cast<const IndexExpression*>(s->target.get())) {
-            text = "(" + referenceText(s->target.get()) + " = " + anyText(s->value.get()) + ")";
+            // The value is copied before the target's slot is made, so storing a
+            // collection into itself stores what it held before.
+            text = "(" + referenceText(s->target.get()) + " = std::any(" + anyText(s->value.get()) + "))";
         } else {
             throw_static_error("கெல-399", "Unknown statement type in generator");
         }
