@@ -151,14 +151,16 @@ bool Parser::arrowAt(std::size_t index) const {
            tokens[index + 1].type == TokenType::OPERATOR && tokens[index + 1].value == "பெரிது";
 }
 
-// name => body, or ( names ) => body. The scan for ")" does not count nested
-// parentheses and stops at the end of the line.
+// name => body, or ( names ) => body. The scan for ")" stops at the end of
+// the line. A "(" met before it means this bracket groups a lambda written
+// inside it, as in ((x) => x)(1), rather than listing parameters.
 bool Parser::lambdaStartsHere() const {
     std::size_t at = static_cast<std::size_t>(current);
     if (isValidVariableName(tokens[at]) && arrowAt(at + 1)) return true;
     if (!check(TokenType::LEFT_PAREN)) return false;
     for (std::size_t i = at + 1; i < tokens.size(); ++i) {
         TokenType type = tokens[i].type;
+        if (type == TokenType::LEFT_PAREN) return false;
         if (type == TokenType::RIGHT_PAREN) return arrowAt(i + 1);
         if (type == TokenType::NEWLINE || type == TokenType::END_OF_FILE) return false;
     }

@@ -32,6 +32,8 @@ const ExpressionCase kExpressionShapes[] = {
     {"call_arguments_without_commas", "f(1 2, 3)", "(call f 1 2 3)"},
     {"call_without_arguments", "f()", "(call f)"},
     {"grouping_is_not_a_lambda", "அச்சிடு (அ) கூட்டு 1", "(print (கூட்டு (group அ) 1))"},
+    {"grouped_lambda_called", "அச்சிடு ((x) => x)(10)", "(print (call (group (lambda (x) x)) 10))"},
+    {"grouped_lambda_without_parameters", "f = (() => 1)", "(= f (group (lambda () 1)))"},
     {"arrow_lambda_one_name", "f = x => x கூட்டு 1", "(= f (lambda (x) (கூட்டு x 1)))"},
     {"arrow_lambda_parenthesised", "f = (அ, ஆ) => அ", "(= f (lambda (அ ஆ) அ))"},
     {"arrow_lambda_no_parameters", "f = () => 1", "(= f (lambda () 1))"},
