@@ -5,6 +5,38 @@
 #include "generator/generator.h"
 #include "generator/prelude_text.h"
 
+namespace {
+
+// While a statement of an imported module is translated, errors and run-time
+// calls name that module's file and its lines.
+class OriginScope {
+public:
+    OriginScope(Generator& generator, const Statement* statement) : generator(generator) {
+        auto origin = generator.program.origins.find(statement);
+        if (origin == generator.program.origins.end() || !origin->second.source) return;
+        active = true;
+        savedFile = std::move(generator.fileName);
+        savedSource = std::move(generator.source);
+        generator.fileName = origin->second.file;
+        generator.source = *origin->second.source;
+    }
+    ~OriginScope() {
+        if (!active) return;
+        generator.fileName = std::move(savedFile);
+        generator.source = std::move(savedSource);
+    }
+    OriginScope(const OriginScope&) = delete;
+    OriginScope& operator=(const OriginScope&) = delete;
+
+private:
+    Generator& generator;
+    bool active = false;
+    std::string savedFile;
+    std::string savedSource;
+};
+
+}  // namespace
+
 std::string Generator::generate() {
     out.imbue(std::locale::classic());
     out << renderPrelude(findStartPage(), fileName);
@@ -16,11 +48,13 @@ std::string Generator::generate() {
     // order of the source.
     for (const StatementPtr& statement : program.statements) {
         if (auto* definition = dynamic_cast<const StructDefinitionStatement*>(statement.get())) {
+            OriginScope origin(*this, definition);
             visitStructDefinitionStatement(definition);
         }
     }
     for (const StatementPtr& statement : program.statements) {
         if (auto* function = dynamic_cast<const FunctionDefinitionStatement*>(statement.get())) {
+            OriginScope origin(*this, function);
             visitFunctionDefinitionStatement(function);
         }
     }
@@ -57,6 +91,7 @@ void Generator::writeConsoleMain() {
     ++indentLevel;
     for (const StatementPtr& statement : program.statements) {
         if (!isDeclaration(statement.get())) {
+            OriginScope origin(*this, statement.get());
             visitStatement(statement.get());
         }
     }

@@ -46,8 +46,16 @@ using ExpressionList = std::vector<ExpressionPtr>;
 
 // ---------------------------------------------------------------- records
 
+// The file a top-level statement of an imported module was written in, so
+// that errors found in it later name that file and show its lines.
+struct SourceOrigin {
+    std::string file;
+    std::shared_ptr<const std::string> source;
+};
+
 struct Program {
     StatementList statements;  // imported modules' statements come first
+    std::map<const Statement*, SourceOrigin> origins;  // none for the main file's own
 };
 
 struct Param {

@@ -32,6 +32,7 @@ public:
     // main file included); passed down to module parsers and back.
     std::set<std::string> importedFiles;
     StatementList importedStatements;  // top-level statements of imported modules
+    std::map<const Statement*, SourceOrigin> importedOrigins;
 
     std::vector<Token> tokens;  // always ends with exactly one END_OF_FILE
     std::string source;         // for the line excerpts of error boxes

@@ -279,6 +279,8 @@ Program Parser::parse() {
                                   std::make_move_iterator(importedStatements.begin()),
                                   std::make_move_iterator(importedStatements.end()));
         importedStatements.clear();
+        program.origins = std::move(importedOrigins);
+        importedOrigins.clear();
     }
     return program;
 }

@@ -97,7 +97,11 @@ StatementPtr Parser::parseImportStatement() {
     mergeMissing(structs, module.structs);
     mergeMissing(abstractStructs, module.abstractStructs);
     mergeMissing(enums, module.enums);
+    auto moduleSource = std::make_shared<const std::string>(text);
     for (StatementPtr& statement : program.statements) {
+        auto nested = program.origins.find(statement.get());
+        importedOrigins[statement.get()] =
+            nested != program.origins.end() ? nested->second : SourceOrigin{path, moduleSource};
         importedStatements.push_back(std::move(statement));
     }
     importedFiles = std::move(module.importedFiles);
