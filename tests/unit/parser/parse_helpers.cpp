@@ -1,5 +1,7 @@
 #include "parse_helpers.h"
 
+#include "parser/parser_web.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -86,4 +88,31 @@ void ScopedWorkDir::write(const std::string& relative, const std::string& text) 
     fs::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);
     out << text;
+}
+
+namespace {
+
+std::string foldLines(const std::string& text) {
+    std::string folded;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\n') {
+            folded += text[i];
+            continue;
+        }
+        while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+        folded += ' ';
+    }
+    return folded;
+}
+
+}  // namespace
+
+std::string webTree(const std::string& source) {
+    Parsed parsed = parseSource(source);
+    std::string text;
+    for (const StatementPtr& statement : parsed.program.statements) {
+        if (!text.empty()) text += " | ";
+        text += foldLines(dumpWebTree(statement.get()));
+    }
+    return text;
 }

@@ -27,6 +27,10 @@ std::string dumpSource(const std::string& source);
 // The first (or only) statement's dump.
 std::string dumpFirst(const std::string& source);
 
+// Each top-level statement's web-tree dump on one line (a line feed and the
+// indentation after it become one blank), joined by " | ".
+std::string webTree(const std::string& source);
+
 struct ParseOutcome {
     int status = -1;
     BoxReport box;

@@ -6,29 +6,6 @@
 
 namespace {
 
-std::string fold(const std::string& text) {
-    std::string folded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            folded += text[i];
-            continue;
-        }
-        while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        folded += ' ';
-    }
-    return folded;
-}
-
-std::string webTree(const std::string& source) {
-    Parsed parsed = parseSource(source);
-    std::string text;
-    for (const StatementPtr& statement : parsed.program.statements) {
-        if (!text.empty()) text += " | ";
-        text += fold(dumpWebTree(statement.get()));
-    }
-    return text;
-}
-
 struct TreeCase {
     const char* name;
     const char* source;

@@ -7,25 +7,6 @@
 
 namespace {
 
-std::string fold(const std::string& text) {
-    std::string folded;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\n') {
-            folded += text[i];
-            continue;
-        }
-        while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-        folded += ' ';
-    }
-    return folded;
-}
-
-std::string webTree(const std::string& source) {
-    Parsed parsed = parseSource(source);
-    if (parsed.program.statements.size() != 1) return "<" + dumpProgram(parsed.program) + ">";
-    return fold(dumpWebTree(parsed.program.statements.front().get()));
-}
-
 struct TreeCase {
     const char* name;
     const char* source;
