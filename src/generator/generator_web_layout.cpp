@@ -1,19 +1,114 @@
 // What the program layout needs to know of web apps: whether there is one,
-// the start page, their database and logic sections, and the web ending.
-//
-// The node classes of the web-app sub-language are not part of the syntax
-// tree yet, so no top-level statement is a web app: every program takes the
-// console ending and starts on the page "home".
+// the start page, their database and logic sections, and the web ending:
+// render_frame with one block per page, the frame's end and the web main.
+#include <sstream>
+
+#include "generator/cpp_literal.h"
 #include "generator/generator.h"
+#include "parser/ast_web.h"
+
+namespace {
+
+const WidgetNode* headerOf(const WebAppNode* app) {
+    return dynamic_cast<const WidgetNode*>(app->header.get());
+}
+
+const Expression* property(const WidgetNode* widget, const std::string& name) {
+    auto found = widget->properties.find(name);
+    return found == widget->properties.end() ? nullptr : found->second.get();
+}
+
+// Window sizes are written as floats in the stream's default format.
+std::string floatText(float value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+}  // namespace
 
 bool Generator::isWebProgram() const {
+    for (const StatementPtr& statement : program.statements) {
+        if (dynamic_cast<const WebAppNode*>(statement.get())) return true;
+    }
     return false;
 }
 
+// The last header marked as the start page wins; without a mark, the first
+// header that names its page; without either, "home".
 std::string Generator::findStartPage() const {
-    return "home";
+    std::string start;
+    for (const StatementPtr& statement : program.statements) {
+        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        const WidgetNode* header = app ? headerOf(app) : nullptr;
+        if (header == nullptr) continue;
+        auto* page = dynamic_cast<const StringLiteral*>(property(header, "பக்கம்"));
+        if (page == nullptr || page->value.empty()) continue;
+        if (start.empty()) start = page->value;
+        auto* mark = dynamic_cast<const BooleanLiteral*>(property(header, "ஆரம்ப_பக்கம்"));
+        if (mark != nullptr && mark->value == "மெய்") start = page->value;
+    }
+    return start.empty() ? "home" : start;
 }
 
-void Generator::writeWebAppSections() {}
+// Inside init_globals: every database connection before any logic block.
+void Generator::writeWebAppSections() {
+    for (const StatementPtr& statement : program.statements) {
+        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        if (app == nullptr || !app->databaseManager) continue;
+        if (auto* manager = dynamic_cast<const DatabaseManagerNode*>(app->databaseManager.get())) {
+            visitDatabaseManagerNode(manager);
+        }
+    }
+    for (const StatementPtr& statement : program.statements) {
+        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        if (app == nullptr || !app->logic) continue;
+        if (auto* logic = dynamic_cast<const LogicBlockNode*>(app->logic.get())) visitLogicBlockNode(logic);
+    }
+}
 
-void Generator::writeWebEnding() {}
+// The window follows the first web app; the frame's end and the browser's
+// entry point live in the prelude, so the text here only calls them.
+void Generator::writeWebEnding() {
+    const WebAppNode* first = nullptr;
+    for (const StatementPtr& statement : program.statements) {
+        first = dynamic_cast<const WebAppNode*>(statement.get());
+        if (first != nullptr) break;
+    }
+    ScreenConfig screen;
+    if (auto* header = dynamic_cast<const HeaderNode*>(first->header.get())) screen = header->screenConfig;
+    const float width = screen.fitScreen ? 1280.0f : screen.width;
+    const float height = screen.fitScreen ? 720.0f : screen.height;
+
+    generateWebBoilerplate(screen);
+    out << "    float forcedW = -1.0f;\n";
+    out << "    float forcedH = -1.0f;\n";
+    out << "    float maxW = -1.0f;\n";
+    out << "    float maxH = -1.0f;\n";
+    for (const StatementPtr& statement : program.statements) {
+        if (auto* app = dynamic_cast<const WebAppNode*>(statement.get())) visitWebAppNode(app);
+    }
+    out << "    (void)forcedW;\n";
+    out << "    (void)forcedH;\n";
+    out << "    (void)maxW;\n";
+    out << "    (void)maxH;\n";
+    out << "    (void)mx;\n";
+    out << "    (void)my;\n";
+    out << "    (void)g_mouseDown;\n";
+    out << "    ulvex_finish_frame(winWidth);\n";
+    out << "}\n";
+    out << "#endif\n\n";
+
+    out << "int main() {\n";
+    out << "    init_globals();\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "    if (ulvex_run_web((int)" << floatText(width) << ", (int)" << floatText(height) << ", "
+        << cppStringLiteral(first->name) << ") != 0) return -1;\n";
+    out << "#else\n";
+    out << "    std::cout << \"\\033[1;31m🚨 பிழை: இந்த zிaz் வலைத்தள (WebAssembly) "
+           "தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!\\033[0m\" << std::endl;\n";
+    out << "#endif\n";
+    out << "    return 0;\n";
+    out << "}\n";
+}

@@ -1,8 +1,11 @@
-// Stand-ins for the web page, database and widget generators until the web
-// sub-language has its node classes: a widget met as a statement is written
-// as the web page generator writes it, and every other web construct stops
-// the translation with the catalogue's error, saying what is missing.
+// The web nodes as statements and expressions reach their generators here.
+// Page blocks, database operations, colours and widget code are stand-ins for
+// now: they stop the translation with the catalogue's error, saying what is
+// missing; a widget met as a statement is written as the page generator
+// writes it.
+#include "generator/cpp_literal.h"
 #include "generator/generator.h"
+#include "parser/ast_web.h"
 
 namespace {
 
@@ -13,33 +16,55 @@ namespace {
 }  // namespace
 
 bool Generator::visitWebNodeStatement(const Statement* statement) {
-    (void)statement;
+    if (auto* s = dynamic_cast<const RTDBReadStatement*>(statement)) {
+        visitRTDBReadStatement(s);
+        return true;
+    }
+    if (auto* s = dynamic_cast<const WebAppNode*>(statement)) {
+        visitWebAppNode(s);
+        return true;
+    }
+    if (auto* s = dynamic_cast<const LogicBlockNode*>(statement)) {
+        visitLogicBlockNode(s);
+        return true;
+    }
     return false;
 }
 
 bool Generator::visitWebNodeExpression(const Expression* expression) {
-    (void)expression;
+    if (auto* e = dynamic_cast<const RTDBInsertExpression*>(expression)) {
+        visitRTDBInsertExpression(e);
+        return true;
+    }
+    if (auto* e = dynamic_cast<const RTDBUpdateExpression*>(expression)) {
+        visitRTDBUpdateExpression(e);
+        return true;
+    }
+    if (auto* e = dynamic_cast<const RTDBDeleteExpression*>(expression)) {
+        visitRTDBDeleteExpression(e);
+        return true;
+    }
     return false;
 }
 
-void Generator::generateWebBoilerplate(const ScreenConfig& config) {
-    (void)config;
-    notAvailable("web frame");
-}
-
+// Until pages have their own generator, an app's block is its page guard
+// alone; an app with a body needs the widget code.
 void Generator::visitWebAppNode(const WebAppNode* app) {
-    (void)app;
-    notAvailable("web app");
+    if (app->body) notAvailable("web page body");
+    std::string page = "home";
+    if (auto* header = dynamic_cast<const WidgetNode*>(app->header.get())) {
+        auto name = header->properties.find("பக்கம்");
+        if (name != header->properties.end()) {
+            if (auto* text = dynamic_cast<const StringLiteral*>(name->second.get())) page = text->value;
+        }
+    }
+    out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
+    out << "    }\n";
 }
 
 void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
     (void)manager;
     notAvailable("database manager");
-}
-
-void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
-    (void)logic;
-    notAvailable("logic block");
 }
 
 void Generator::visitRTDBReadStatement(const RTDBReadStatement* statement) {

@@ -1,8 +1,192 @@
 // Web-only: platform and drawing headers, the text layer, clipboard and SVG
 // image helpers.
+//
+// Shapes are drawn with nanovg, but every text goes onto a transparent 2D
+// canvas ("textCanvas") laid over the drawing, so that the browser's own font
+// engine shapes Tamil script. Code between EM_ASM's braces must keep its
+// commas inside brackets: the macro would split its arguments there.
 // kela-prelude: standalone begin
 #include "01_includes.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
-#endif
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <emscripten/val.h>
+#include <emscripten/bind.h>
+#include <cstring>
+#include "nanovg.h"
+#define NANOSVG_IMPLEMENTATION
+#include "nanosvg.h"
+#define NANOSVGRAST_IMPLEMENTATION
+#include "nanosvgrast.h"
 
+// The largest raster an SVG picture may ask for: sizes come from program
+// values, and a wrong one must not exhaust the page's memory.
+const long long kMaxSvgRasterPixels = 16LL * 1024 * 1024;
+
+// Rasterises an SVG file to fit inside w x h (aspect kept, anchored top-left)
+// and makes it a nanovg image; -1 when there is nothing sensible to draw.
+int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h) {
+    if (!(w >= 1.0f) || !(h >= 1.0f)) return -1;
+    const int width = (int)w;
+    const int height = (int)h;
+    if ((long long)width * (long long)height > kMaxSvgRasterPixels) return -1;
+    NSVGimage* image = nsvgParseFromFile(filename, "px", 96);
+    if (image == NULL) return -1;
+    if (!(image->width > 0.0f) || !(image->height > 0.0f)) {
+        nsvgDelete(image);
+        return -1;
+    }
+    NSVGrasterizer* rast = nsvgCreateRasterizer();
+    std::vector<unsigned char> pixels((size_t)width * (size_t)height * 4, 0);
+    const float scale = std::min(w / image->width, h / image->height);
+    nsvgRasterize(rast, image, 0, 0, scale, pixels.data(), width, height, width * 4);
+    const int handle = nvgCreateImageRGBA(vg, width, height, 0, pixels.data());
+    nsvgDeleteRasterizer(rast);
+    nsvgDelete(image);
+    return handle;
+}
+
+void setupAndClearTextLayer() {
+    EM_ASM({
+        var layer = document.getElementById('textCanvas');
+        if (!layer) {
+            layer = document.createElement('canvas');
+            layer.id = 'textCanvas';
+            layer.style.position = 'absolute';
+            layer.style.top = '0px';
+            layer.style.left = '0px';
+            layer.style.pointerEvents = 'none';
+            layer.style.zIndex = '1000';
+            document.body.appendChild(layer);
+        }
+        var gl = document.getElementById('canvas');
+        if (!gl) return;
+        var rect = gl.getBoundingClientRect();
+        var ratio = window.devicePixelRatio || 1;
+        if (layer.width !== Math.floor(rect.width * ratio) || layer.height !== Math.floor(rect.height * ratio)) {
+            layer.style.width = rect.width + 'px';
+            layer.style.height = rect.height + 'px';
+            layer.width = rect.width * ratio;
+            layer.height = rect.height * ratio;
+        }
+        var ctx = layer.getContext('2d');
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.clearRect(0, 0, layer.width, layer.height);
+        ctx.scale(ratio, ratio);
+    });
+}
+
+void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
+                   const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
+                   float alpha = 1.0, float offsetY = 0.0) {
+    EM_ASM({
+        var layer = document.getElementById('textCanvas');
+        if (!layer) return;
+        var ctx = layer.getContext('2d');
+        var x = $0;
+        var y = $1;
+        var text = UTF8ToString($2);
+        var color = UTF8ToString($3);
+        var size = $4;
+        var align = UTF8ToString($5);
+        var weight = UTF8ToString($6);
+        var underline = $7;
+        var path = UTF8ToString($8);
+        var offsetY = $10;
+        ctx.save();
+        ctx.globalAlpha = $9;
+        var family = 'Noto Sans Tamil';
+        if (path.length > 0) {
+            family = 'Font_' + path.replace(/[^A-Za-z0-9]/g, "");
+            if (!window.ulvexFonts) window.ulvexFonts = {};
+            if (!window.ulvexFonts[family]) {
+                window.ulvexFonts[family] = true;
+                var url = path;
+                try {
+                    if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) {
+                        var bytes = FS.readFile(path);
+                        url = URL.createObjectURL(new Blob([bytes]));
+                    }
+                } catch (e) {
+                    console.warn('FS Font check failed, using URL:', url);
+                }
+                var face = new FontFace(family, 'url(' + url + ')');
+                face.load().then(function(loaded) { document.fonts.add(loaded); })
+                    .catch(function(err) { console.error('Font load error:', err); });
+            }
+        }
+        ctx.font = weight + ' ' + size + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+        ctx.fillStyle = color;
+        ctx.textAlign = align;
+        ctx.textBaseline = 'top';
+        ctx.direction = 'ltr';
+        ctx.fillText(text, x, y + offsetY);
+        if (underline) {
+            var width = ctx.measureText(text).width;
+            var start = x;
+            if (align === 'center') start = x - width / 2;
+            else if (align === 'right') start = x - width;
+            ctx.beginPath();
+            ctx.lineWidth = 2;
+            ctx.strokeStyle = color;
+            ctx.moveTo(start, y + offsetY + 5);
+            ctx.lineTo(start + width, y + offsetY + 5);
+            ctx.stroke();
+        }
+        ctx.restore();
+    }, x, y, text, color, fontSize, align, fontWeight, isUnderline ? 1 : 0, fontPath, alpha, offsetY);
+}
+
+void drawWebText(float x, float y, const char* text, const char* color, float size, const char* align) {
+    EM_ASM({
+        var div = document.createElement('div');
+        div.textContent = UTF8ToString($2);
+        div.style.position = 'absolute';
+        div.style.left = $0 + 'px';
+        div.style.top = $1 + 'px';
+        div.style.color = UTF8ToString($3);
+        div.style.fontSize = $4 + 'px';
+        div.style.fontFamily = 'Arial, sans-serif';
+        div.style.pointerEvents = 'none';
+        div.style.whiteSpace = 'nowrap';
+        if (UTF8ToString($5) === 'center') div.style.transform = 'translate(-50%, -50%)';
+        document.body.appendChild(div);
+        setTimeout(function() { div.remove(); }, 100);
+    }, x, y, text, color, size, align);
+}
+
+float getTextWidth(const char* text, float fontSize) {
+    return (float)EM_ASM_DOUBLE({
+        var layer = document.getElementById('textCanvas');
+        if (!layer) return 0;
+        var ctx = layer.getContext('2d');
+        ctx.font = 'normal ' + $1 + 'px "Noto Sans Tamil", Arial, sans-serif';
+        return ctx.measureText(UTF8ToString($0)).width;
+    }, text, fontSize);
+}
+
+void copyToClipboard(const char* text) {
+    EM_ASM({
+        var text = UTF8ToString($0);
+        navigator.clipboard.writeText(text)
+            .then(function() { console.log('Copied to clipboard: ' + text); })
+            .catch(function(err) { console.error('Could not copy text: ', err); });
+    }, text);
+}
+
+// Pasting into an HTML input is the input's own business: only a paste with
+// no text element focused is handed to the canvas-drawn input.
+void setupClipboardListener() {
+    EM_ASM({
+        document.addEventListener('paste', function(event) {
+            var active = document.activeElement;
+            if (active && (active.tagName === 'INPUT' || active.tagName === 'TEXTAREA')) return;
+            event.preventDefault();
+            var data = event.clipboardData || window.clipboardData;
+            var text = data ? data.getData('text') : "";
+            Module.ccall('on_paste_text', null, ['string'], [text]);
+        });
+    });
+}
+#endif

@@ -3,5 +3,12 @@
 #include "09_scroll_binding.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
-#endif
+extern "C" {
 
+EMSCRIPTEN_KEEPALIVE void on_paste_text(const char* text) {
+    if (g_focusedInput.empty()) return;
+    g_inputValues[g_focusedInput] += text;
+}
+
+}  // extern "C"
+#endif

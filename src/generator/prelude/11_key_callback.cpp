@@ -1,7 +1,19 @@
-// Web-only: keyboard handling of canvas-drawn inputs.
+// Web-only: keyboard handling of canvas-drawn inputs. While an HTML input has
+// the focus every key is left to the browser.
 // kela-prelude: standalone begin
 #include "10_paste.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
+EM_BOOL key_callback(int eventType, const EmscriptenKeyboardEvent* e, void* userData) {
+    const int inInput = EM_ASM_INT({
+        var active = document.activeElement;
+        return (active && active.tagName === 'INPUT') ? 1 : 0;
+    });
+    if (inInput) return EM_FALSE;
+    if (eventType != EMSCRIPTEN_EVENT_KEYDOWN && eventType != EMSCRIPTEN_EVENT_KEYPRESS) return EM_FALSE;
+    const UlvexKeyResult result =
+        ulvex_apply_key(eventType == EMSCRIPTEN_EVENT_KEYDOWN, e->key, e->ctrlKey);
+    if (result.copy) copyToClipboard(result.copyText.c_str());
+    return result.consumed ? EM_TRUE : EM_FALSE;
+}
 #endif
-

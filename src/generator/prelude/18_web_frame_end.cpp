@@ -1,0 +1,127 @@
+// Web-only: the end of every frame. The overlays queued by the page (menus,
+// alerts) are drawn above it, then the notification bar, then the drawing is
+// finished and the HTML inputs that no widget drew this frame are hidden.
+// kela-prelude: standalone begin
+#include "17_web_globals.cpp"
+// kela-prelude: standalone end
+#ifdef __EMSCRIPTEN__
+// An overlay may queue another (a drop-down inside an open alert); those run
+// in the same pass. The bound stops an overlay that queues itself forever.
+const std::size_t kMaxOverlaysPerFrame = 10000;
+
+void ulvex_run_overlays() {
+    g_inside_overlay = true;
+    for (std::size_t i = 0; i < g_overlays.size() && i < kMaxOverlaysPerFrame; ++i) {
+        std::function<void()> overlay = g_overlays[i];
+        if (overlay) overlay();
+    }
+    g_overlays.clear();
+    g_inside_overlay = false;
+}
+
+// The notification bar's entries are program variables, so any value may
+// stand in them: a number of any kind counts, anything else takes the default.
+double ulvex_entry_number(const char* key, double fallback) {
+    auto entry = global_vars.find(key);
+    if (entry == global_vars.end()) return fallback;
+    const std::any& value = entry->second;
+    if (const int* i = std::any_cast<int>(&value)) return *i;
+    if (const long long* ll = std::any_cast<long long>(&value)) return (double)*ll;
+    if (const long* l = std::any_cast<long>(&value)) return (double)*l;
+    if (const long double* ld = std::any_cast<long double>(&value)) return (double)*ld;
+    if (const double* d = std::any_cast<double>(&value)) return *d;
+    if (const float* f = std::any_cast<float>(&value)) return *f;
+    return fallback;
+}
+
+int ulvex_entry_channel(const char* key) {
+    const double value = ulvex_entry_number(key, 50);
+    if (!(value >= 0)) return 0;
+    return value > 255 ? 255 : (int)value;
+}
+
+void ulvex_draw_snackbar(float winWidth) {
+    auto active = global_vars.find("active_sb");
+    if (active == global_vars.end()) return;
+    const bool* shown = std::any_cast<bool>(&active->second);
+    if (shown == NULL || !*shown) return;
+
+    const double elapsed = emscripten_get_now() - ulvex_entry_number("sb_start_time", 0.0);
+    nvgSave(vg);
+    nvgResetScissor(vg);
+    float currentY = (float)ulvex_entry_number("sb_y_pos", -100.0);
+    const float target = elapsed > 2500 ? -100.0f : 40.0f;
+    currentY += (target - currentY) * 0.25f;
+    global_vars["sb_y_pos"] = currentY;
+
+    if (elapsed > 2500 && currentY < -90) {
+        global_vars["active_sb"] = false;
+    } else {
+        std::string message = "தகவல்";
+        auto text = global_vars.find("sb_msg");
+        if (text != global_vars.end()) {
+            if (const std::string* s = std::any_cast<std::string>(&text->second)) message = *s;
+        }
+        const float textWidth = (float)EM_ASM_DOUBLE({
+            var layer = document.getElementById('textCanvas');
+            if (!layer) return 400;
+            return layer.getContext('2d').measureText(UTF8ToString($0)).width;
+        }, message.c_str());
+        float width = std::max(textWidth + 80.0f, 300.0f);
+        width = std::min(width, winWidth - 40.0f);
+        const float height = 55.0f;
+        const float x = (winWidth - width) / 2.0f;
+
+        NVGpaint shadow = nvgBoxGradient(vg, x, currentY + 5, width, height, 12, 15, nvgRGBA(0, 0, 0, 100),
+                                         nvgRGBA(0, 0, 0, 0));
+        nvgBeginPath(vg);
+        nvgRect(vg, x - 20, currentY - 20, width + 40, height + 40);
+        nvgFillPaint(vg, shadow);
+        nvgFill(vg);
+
+        nvgBeginPath(vg);
+        nvgRoundedRect(vg, x, currentY, width, height, 12);
+        nvgFillColor(vg, nvgRGBA((unsigned char)ulvex_entry_channel("sb_bg_r"),
+                                 (unsigned char)ulvex_entry_channel("sb_bg_g"),
+                                 (unsigned char)ulvex_entry_channel("sb_bg_b"), 255));
+        nvgFill(vg);
+
+        EM_ASM({
+            var layer = document.getElementById('textCanvas');
+            if (layer) layer.getContext('2d').clearRect($0 - 10, $1 - 10, $2 + 20, $3 + 20);
+        }, x, currentY, width, height);
+        drawFixedText(x + width / 2, currentY + 18, message.c_str(), "#FFFFFF", 16, "center");
+    }
+    nvgRestore(vg);
+}
+
+void ulvex_finish_frame(float winWidth) {
+    EM_ASM({
+        if (window.modalActive) {
+            window.mouseX = window.savedMouseX;
+            window.mouseY = window.savedMouseY;
+            window.mouseClicked = window.savedMouseClicked;
+            window.savedMouseClicked = 0;
+        }
+    });
+    if (g_block_background_clicks) {
+        g_mouseClicked = EM_ASM_INT({
+            var clicked = window.mouseClicked ? 1 : 0;
+            window.mouseClicked = 0;
+            return clicked;
+        });
+    }
+    ulvex_run_overlays();
+    ulvex_draw_snackbar(winWidth);
+    nvgRestore(vg);
+    nvgEndFrame(vg);
+    EM_ASM({
+        var inputs = document.getElementsByClassName('ulvex-input');
+        for (var i = 0; i < inputs.length; i++) {
+            if (inputs[i].dataset.touched === '0') inputs[i].style.display = 'none';
+            else inputs[i].dataset.touched = '0';
+        }
+    });
+    g_mouseClicked = false;
+}
+#endif

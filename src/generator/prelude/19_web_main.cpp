@@ -1,0 +1,128 @@
+// Web-only: what the program's main does in the browser once its globals are
+// set up: the window, the drawing context, the fonts, the page's styling, the
+// text layer and the input listeners, then the frame loop, which never returns.
+// kela-prelude: standalone begin
+#include "18_web_frame_end.cpp"
+// kela-prelude: standalone end
+#ifdef __EMSCRIPTEN__
+void render_frame();
+
+// GLFW consumes some keys (Backspace among them) for the canvas; a key meant
+// for an HTML input must reach that input instead.
+void ulvex_guard_glfw_keys() {
+    EM_ASM({
+        if (typeof GLFW === 'undefined' || !GLFW.onKeydown) return;
+        window.removeEventListener('keydown', GLFW.onKeydown, true);
+        var original = GLFW.onKeydown;
+        GLFW.onKeydown = function(event) {
+            var active = document.activeElement;
+            if (active && (active.tagName === 'INPUT' || active.tagName === 'TEXTAREA')) return;
+            original(event);
+        };
+        window.addEventListener('keydown', GLFW.onKeydown, true);
+    });
+}
+
+void ulvex_load_fonts() {
+    if (nvgCreateFont(vg, "tamil_font", "assets/font/Coiny-Regular.ttf") == -1) {
+        std::printf("எச்சரிக்கை: 'tamil_font' எழுத்துருவை இணைக்க முடியவில்லை.\n");
+    }
+    if (nvgCreateFont(vg, "sans", "assets/font/Tamil-Regular.ttf") == -1) {
+        std::printf("எச்சரிக்கை: 'sans' எழுத்துருவை இணைக்க முடியவில்லை.\n");
+    }
+    std::fflush(stdout);
+    nvgFontFace(vg, "tamil_font");
+    nvgFontSize(vg, 32);
+    nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));
+}
+
+void ulvex_style_page() {
+    emscripten_run_script(R"JS(
+        var style = document.createElement('style');
+        style.textContent = "@import url('https://fonts.googleapis.com/css2?family=Noto+Sans+Tamil:wght@400;700&display=swap');" +
+            " canvas { font-variant-ligatures: common-ligatures; font-feature-settings: 'liga' 1, 'clig' 1, 'kern' 1;" +
+            " text-rendering: optimizeLegibility; -webkit-font-smoothing: antialiased; }";
+        document.head.appendChild(style);
+        document.body.style.margin = '0';
+        document.body.style.padding = '0';
+        document.body.style.overflow = 'hidden';
+        var first = document.querySelector('canvas');
+        if (first) first.style.display = 'block';
+        window.dispatchEvent(new Event('resize'));
+    )JS");
+}
+
+void ulvex_create_text_layer() {
+    EM_ASM({
+        if (document.getElementById('textCanvas')) return;
+        var layer = document.createElement('canvas');
+        layer.id = 'textCanvas';
+        layer.style.position = 'absolute';
+        layer.style.left = '0';
+        layer.style.top = '0';
+        layer.style.width = '100%';
+        layer.style.height = '100%';
+        layer.style.pointerEvents = 'none';
+        layer.style.zIndex = '1000';
+        document.body.appendChild(layer);
+        var fit = function() {
+            layer.width = window.innerWidth;
+            layer.height = window.innerHeight;
+        };
+        fit();
+        window.addEventListener('resize', fit);
+    });
+}
+
+void ulvex_listen_to_pointer() {
+    EM_ASM({
+        window.mouseX = 0;
+        window.mouseY = 0;
+        window.mouseClicked = 0;
+        window.wheelDelta = 0;
+        window.wheelDeltaX = 0;
+        window.addEventListener('mousemove', function(event) {
+            var canvas = document.getElementById('canvas');
+            if (!canvas) return;
+            var rect = canvas.getBoundingClientRect();
+            window.mouseX = event.clientX - rect.left;
+            window.mouseY = event.clientY - rect.top;
+        });
+        window.addEventListener('mousedown', function() {
+            window.mouseClicked = 1;
+            window.mouseDownState = 1;
+        });
+        window.addEventListener('mouseup', function() {
+            window.mouseDownState = 0;
+        });
+        window.addEventListener('wheel', function(event) {
+            window.wheelDelta += event.deltaY;
+            window.wheelDeltaX += event.deltaX;
+            event.preventDefault();
+        }, { passive: false });
+    });
+}
+
+int ulvex_run_web(int width, int height, const char* title) {
+    if (!glfwInit()) return -1;
+    window = glfwCreateWindow(width, height, title, NULL, NULL);
+    if (!window) {
+        glfwTerminate();
+        return -1;
+    }
+    glfwMakeContextCurrent(window);
+    glewInit();
+    ulvex_guard_glfw_keys();
+    vg = nvgCreateGLES2(NVG_ANTIALIAS | NVG_STENCIL_STROKES | NVG_DEBUG);
+    ulvex_load_fonts();
+    ulvex_style_page();
+    ulvex_create_text_layer();
+    ulvex_listen_to_pointer();
+    setupClipboardListener();
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, 0, 1, key_callback);
+    emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, 0, 1, key_callback);
+    emscripten_set_main_loop(render_frame, 0, 1);
+    return 0;
+}
+#endif
+
