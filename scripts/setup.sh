@@ -15,6 +15,13 @@ have_cmd python3 || need="$need python3"
 have_pkg libgtest-dev || need="$need libgtest-dev"
 have_pkg libgmock-dev || need="$need libgmock-dev"
 have_pkg libbenchmark-dev || need="$need libbenchmark-dev"
+# The web target and its browser tests: em++, headless Chromium driven by
+# Selenium, and a TTF font for the programs that name one.
+have_cmd em++ || need="$need emscripten"
+have_cmd chromium || need="$need chromium"
+have_cmd chromedriver || need="$need chromium-driver"
+have_pkg python3-selenium || need="$need python3-selenium"
+have_pkg fonts-dejavu-core || need="$need fonts-dejavu-core"
 
 if [ -n "$need" ]; then
   echo "setup: installing$need"

@@ -9,6 +9,9 @@
 
 namespace {
 
+// What a web program says when it is built and run as a console program.
+const char* const kBrowserOnly = "🚨 பிழை: இந்த zிaz் வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!";
+
 const WidgetNode* headerOf(const WebAppNode* app) {
     return dynamic_cast<const WidgetNode*>(app->header.get());
 }
@@ -106,8 +109,7 @@ void Generator::writeWebEnding() {
     out << "    if (ulvex_run_web((int)" << floatText(width) << ", (int)" << floatText(height) << ", "
         << cppStringLiteral(first->name) << ") != 0) return -1;\n";
     out << "#else\n";
-    out << "    std::cout << \"\\033[1;31m🚨 பிழை: இந்த zிaz் வலைத்தள (WebAssembly) "
-           "தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!\\033[0m\" << std::endl;\n";
+    out << "    std::cout << \"\\033[1;31m" << kBrowserOnly << "\\033[0m\" << std::endl;\n";
     out << "#endif\n";
     out << "    return 0;\n";
     out << "}\n";
