@@ -24,10 +24,14 @@ add_custom_command(OUTPUT ${KELA_WEB_CONTENT}/template.html
   VERBATIM)
 list(APPEND web_outputs ${KELA_WEB_CONTENT}/template.html)
 
-# Headers that exist only for the layer's own tests (the call recorders) stay
-# out of the tool folder.
-file(GLOB drawing_headers CONFIGURE_DEPENDS ${KELA_DRAWING_DIR}/*.h)
-list(FILTER drawing_headers EXCLUDE REGEX "recorder[^/]*$")
+# Programs include only the public headers; the layer's inner headers are
+# compiled into its object.
+set(drawing_headers)
+foreach(name nanovg.h nanovg_gl.h nanosvg.h nanosvgrast.h)
+  if(EXISTS ${KELA_DRAWING_DIR}/${name})
+    list(APPEND drawing_headers ${KELA_DRAWING_DIR}/${name})
+  endif()
+endforeach()
 if(drawing_headers)
   set(copied_headers)
   foreach(header ${drawing_headers})

@@ -150,4 +150,17 @@ TEST(PreludeText, EachSectionFileCompilesOnItsOwn) {
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }
 
+
+// The same with Emscripten, where the web-only sections are compiled too.
+// Not pedantic: the inline JavaScript of EM_ASM is not ISO C++.
+TEST(PreludeText, EachSectionFileCompilesForTheWeb) {
+    const fs::path dir = fs::path(KELA_SOURCE_DIR) / "src" / "generator" / "prelude";
+    std::string command = "cd '" + dir.string() + "' && ls [0-9][0-9]_*.cpp | NODE_PATH=${NODE_PATH:-/usr/share/nodejs} "
+                          "xargs -P 4 -I{} em++ -std=c++17 -fexceptions -Wall -Wextra -Werror "
+                          "-Wno-unused-parameter -fsyntax-only -I '" +
+                          (fs::path(KELA_SOURCE_DIR) / "src").string() + "' -I '" +
+                          (fs::path(KELA_SOURCE_DIR) / "src" / "drawing").string() + "' {}";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 }  // namespace
