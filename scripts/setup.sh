@@ -22,6 +22,8 @@ have_cmd chromium || need="$need chromium"
 have_cmd chromedriver || need="$need chromium-driver"
 have_pkg python3-selenium || need="$need python3-selenium"
 have_pkg fonts-dejavu-core || need="$need fonts-dejavu-core"
+# The load test of the preview server.
+have_cmd wrk || need="$need wrk"
 
 if [ -n "$need" ]; then
   echo "setup: installing$need"

@@ -11,6 +11,7 @@
 #include "driver/pipeline.h"
 #include "driver/source_file.h"
 #include "driver/watch.h"
+#include "driver/web_target.h"
 #include "platform/platform.h"
 
 namespace {
@@ -29,11 +30,6 @@ int stageFailed(const std::string& banner, const Pass& pass) {
     std::cerr << banner;
     if (!pass.failure.empty()) std::cerr << "   " << pass.failure << '\n';
     std::cerr << std::flush;
-    return 1;
-}
-
-int webTargetUnavailable() {
-    std::cerr << kWebTargetUnavailable << std::flush;
     return 1;
 }
 
@@ -57,24 +53,33 @@ int buildAndRun(const Options& options, const NativeBuild& build, SourceWatcher&
     return result.compiled ? result.programStatus : 1;
 }
 
-int firstPass(const Options& options, const std::string& source, SourceWatcher& watcher) {
+int firstPass(Options options, const std::string& source, SourceWatcher& watcher) {
+    if (options.web) std::cout << kWebBanner << std::flush;
     Pass pass(source, options.sourceFile);
     if (!lexPass(pass)) return stageFailed(kLexerFailed, pass);
     if (!parsePass(pass)) return stageFailed(kParserFailed, pass);
-    // The web target is chosen here, by the option or by a top-level web-app
-    // block, after the program has been read and checked like any other.
-    if (options.web || hasWebApp(pass.program)) return webTargetUnavailable();
+    // Without the option, a top-level web-app block chooses the web target,
+    // once the program has been read and checked like any other.
+    if (!options.web && hasWebApp(pass.program)) {
+        options.web = true;
+        std::cout << kWebBanner;
+    }
+    if (options.web) std::cout << kWebStepDone << kWebCarving << std::flush;
     std::string cache, error;
     if (!prepareCacheDirectory(cache, error)) {
         std::cerr << error << std::flush;
         return 1;
     }
     if (!generatePass(pass)) return stageFailed(kGeneratorFailed, pass);
+    if (options.web) std::cout << kWebStepDone << std::flush;
+    // A web program is built from its own source file; the native one is
+    // left empty, so that nothing stale of an earlier program stays there.
     std::string generatedFile = generatedFilePath(cache);
-    if (!writeGeneratedFile(generatedFile, pass.generated)) {
+    if (!writeGeneratedFile(generatedFile, options.web ? std::string() : pass.generated)) {
         std::cerr << cannotWriteLine(generatedFile) << std::endl;
         return 1;
     }
+    if (options.web) return runWebTarget(options, pass, cache, watcher);
     return buildAndRun(options, NativeBuild(generatedFile, cache), watcher);
 }
 

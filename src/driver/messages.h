@@ -28,9 +28,44 @@ inline const std::string kCompileFailed = "\033[1;31mபிழை: தொகு�
 // temporary name and the build renames it to this one.
 inline const std::string kExecutableName = "zிaz்_செயலி";
 
-// Until web programs can be built, asking for one ends the run with this line.
-inline const std::string kWebTargetUnavailable =
-    "பிழை: வலைத்தள (--வலை) உருவாக்கம் இந்தப் பதிப்பில் இன்னும் இல்லை; கன்சோல் நிரல்கள் மட்டுமே தொகுக்கப்படும்.\n";
+// The web target.
+inline const std::string kRule = "-------------------------------------------------------";
+inline const std::string kWebBanner = "🚀 கெல்மொராத் - வலைத்தள உருவாக்கம் தொடங்குகிறது...\n" + kRule +
+                                      "\n⌛ உங்கள் zிaz் ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    ";
+inline const std::string kWebStepDone = "முடிந்தது\n";
+inline const std::string kWebCarving = "🎨 பயனர் இடைமுகம் மற்றும் அசைவூட்டங்கள் செதுக்கப்படுகிறது... ";
+inline const std::string kWebMediaLine = "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        ";
+inline const std::string kWebCompileLine = "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      ";
+inline const std::string kWebFailed = "\033[1;31mதோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\033[0m";
+inline const std::string kExportDone = "✅ வலைத்தளம் வெற்றிகரமாக 'வெளியீடு' கோப்பகத்தில் உருவாக்கப்பட்டது!\n"
+                                       "📦 உங்கள் சர்வரில் அப்லோட் செய்யத் தயார்!\n";
+inline const std::string kWebSuccess = "வெற்றி!";
+inline const std::string kPreviewServerLine =
+    "🚀 \033[1;32mஉள்ளூர் சேவையகம் (C++ Native Server) 6931-ல் கெத்தாக இயங்குகிறது...\033[0m\n";
+inline const std::string kPreviewUrlBefore = "👉 \033[1;36m";
+inline const std::string kPreviewUrlAfter = "\033[0m\n";
+inline const std::string kPreviewWatching = "👀 கோப்பு கண்காணிக்கப்படுகிறது... (நிறுத்த Ctrl+C அழுத்தவும்)\n";
+inline const std::string kOpeningBrowser = "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது...";
+inline const std::string kPreviewFarewell = "\n👋 சேவையகம் நிறுத்தப்பட்டது \n";
+inline const std::string kWebChangeLine = "\n🔄 மாற்றம் கண்டறியப்பட்டது! வலைத்தளம் புதுப்பிக்கப்படுகிறது...";
+inline const std::string kSiteUpdated = "✅ தளம் புதுப்பிக்கப்பட்டது! பிரவுசரில் பார்க்கவும்.";
+inline const std::string kWebWatchLexerFailed =
+    "\033[1;31m🚨 லெக்சர் பிழை (சொல் பகுப்பாய்வு): உமது zிazில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!\033[0m\n";
+inline const std::string kWebWatchParserFailed =
+    "\033[1;31m🚨 பார்சர் பிழை (இலக்கணப் பகுப்பாய்வு): zிazின் கட்டமைப்பில் பிழை உள்ளது!\033[0m\n";
+inline const std::string kWebWatchGeneratorFailed =
+    "\033[1;31m🚨 ஜெனரேட்டர் பிழை (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\033[0m\n";
+
+// The web build's own lines.
+inline const std::string kTemplateMissingBefore = "பிழை: template.html கோப்பு கிடைக்கவில்லை! '";
+inline const std::string kTemplateMissingAfter = "/உள்ளடக்கம்/template.html' உள்ளதா எனச் சரிபார்க்கவும்.\n";
+inline const std::string kVideoMissingBefore = "\n⚠️ எச்சரிக்கை: ";
+inline const std::string kVideoMissingAfter = " என்ற கோப்பு காணப்படவில்லை! \n";
+inline const std::string kNoEmscripten =
+    "\n\033[1;31m🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\033[0m\n";
+inline const std::string kWebCompileFailed =
+    "\n\033[1;31m🚨 (கெல-404): zிazைத் தொகுப்பதில் (Compilation) சிக்கல்!\033[0m\n"
+    "\033[1;33m💡 குறிப்பு: உமது தமிழ் zிazின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\033[0m\n";
 
 // The system's temporary folder is unusable (TMPDIR names no folder, or the
 // cache folder cannot be made in it).

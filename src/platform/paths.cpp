@@ -1,5 +1,6 @@
 #include "platform/platform.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -43,4 +44,21 @@ bool hasEnding(const std::string& text, const std::string& suffix) {
 bool fileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::u8path(path), error);
+}
+
+bool isExecutableFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && access(path.c_str(), X_OK) == 0;
+}
+
+std::string findOnSearchPath(const std::string& name, const std::string& searchPath) {
+    std::string::size_type start = 0;
+    for (;;) {
+        std::string::size_type end = searchPath.find(':', start);
+        std::string directory = searchPath.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string candidate = (directory.empty() ? std::string(".") : directory) + "/" + name;
+        if (isExecutableFile(candidate)) return candidate;
+        if (end == std::string::npos) return "";
+        start = end + 1;
+    }
 }

@@ -26,14 +26,46 @@ bool hasEnding(const std::string& text, const std::string& suffix);
 // Whether a file or directory exists at this UTF-8 path (false on any error).
 bool fileExists(const std::string& path);
 
+// Whether `path` is a regular file that this process may run.
+bool isExecutableFile(const std::string& path);
+
+// The first `directory/name` that is an executable file, for the directories
+// of `searchPath` (a PATH value: ':' separated, an empty entry meaning the
+// working directory); "" when there is none.
+std::string findOnSearchPath(const std::string& name, const std::string& searchPath);
+
 // --- process.cpp
 
 // Runs a program with these arguments (the first is the program, looked up on
 // PATH) without a shell, with the tool's standard streams, and waits for it.
 // Returns its exit status, 128 + the signal number when a signal ended it, or
 // 127 when it could not be started (after a line on standard error).
-// Ctrl+C while it runs ends the tool as well as the child.
+// Ctrl+C while it runs ends the child and then the tool: through the handler
+// that exitOnInterrupt set, else the way Ctrl+C ends any program.
 int run_command(const std::vector<std::string>& arguments);
+
+// How run_command starts a program, beyond its arguments.
+class CommandOptions {
+public:
+    // "NAME=value" entries given to the program on top of the tool's own
+    // environment; each replaces a variable of the same name.
+    std::vector<std::string> environment;
+    // When not empty, the program's standard output and standard error go to
+    // this file (emptied first) instead of the console. A file that cannot be
+    // created is reported like a program that cannot be started (127).
+    std::string outputFile;
+};
+int run_command(const std::vector<std::string>& arguments, const CommandOptions& options);
+
+// Starts a program and does not wait for it: it reads nothing, its output is
+// dropped, it is in a process group of its own (so Ctrl+C in the tool's
+// terminal does not end it), and it is reaped in the background. False when
+// it could not be started.
+bool startProgram(const std::vector<std::string>& arguments);
+
+// From now on Ctrl+C writes `line` to standard output and ends the tool with
+// `status`, also while run_command waits (the command is ended first).
+void exitOnInterrupt(const std::string& line, int status);
 
 // The number of the running process, for names that must not clash with a
 // second copy of the tool running at the same time.

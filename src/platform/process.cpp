@@ -1,14 +1,17 @@
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <thread>
 
 extern char** environ;
 
@@ -22,11 +25,15 @@ static void forwardInterrupt(int) {
     if (g_child > 0) kill(static_cast<pid_t>(g_child), SIGINT);
 }
 
-// Ends the tool the way Ctrl+C ends any program, so that a shell or a script
-// that started it sees the interrupt and stops too.
-[[noreturn]] static void endAsInterrupted() {
+// Ctrl+C that came while a command ran is handled, once the command has
+// ended, the way the tool handles it otherwise: by the handler that was in
+// place before (a farewell, for example), or else the way Ctrl+C ends any
+// program, so that a shell or a script that started the tool stops too.
+[[noreturn]] static void endAsInterrupted(const struct sigaction& previous) {
     std::cout.flush();
     std::fflush(stdout);
+    sigaction(SIGINT, &previous, nullptr);
+    raise(SIGINT);
     signal(SIGINT, SIG_DFL);
     raise(SIGINT);
     _exit(128 + SIGINT);
@@ -46,11 +53,59 @@ static int waitFor(pid_t child) {
     return waitStatus;
 }
 
-int run_command(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return 127;
+static bool sameName(const char* entry, const std::string& assignment) {
+    std::string::size_type equals = assignment.find('=');
+    std::string name = assignment.substr(0, equals);
+    return std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=';
+}
+
+// The tool's environment with the options' entries put over it.
+static std::vector<char*> environmentWith(const std::vector<std::string>& added) {
+    std::vector<char*> entries;
+    for (char** entry = environ; *entry; ++entry) {
+        bool replaced = false;
+        for (const std::string& assignment : added) replaced = replaced || sameName(*entry, assignment);
+        if (!replaced) entries.push_back(*entry);
+    }
+    for (const std::string& assignment : added) entries.push_back(const_cast<char*>(assignment.c_str()));
+    entries.push_back(nullptr);
+    return entries;
+}
+
+static std::vector<char*> argumentVector(const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    return argv;
+}
+
+static void cannotStart(const std::string& what, int error) {
+    std::cerr << "பிழை: '" << what << "' இயக்க முடியவில்லை: " << std::strerror(error) << std::endl;
+}
+
+int run_command(const std::vector<std::string>& arguments) {
+    return run_command(arguments, CommandOptions());
+}
+
+int run_command(const std::vector<std::string>& arguments, const CommandOptions& options) {
+    if (arguments.empty()) return 127;
+    std::vector<char*> argv = argumentVector(arguments);
+    std::vector<char*> envp = environmentWith(options.environment);
+
+    int output = -1;
+    if (!options.outputFile.empty()) {
+        output = open(options.outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (output < 0) {
+            cannotStart(options.outputFile, errno);
+            return 127;
+        }
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (output >= 0) {
+        posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
+    }
 
     // Output the tool wrote before must come before the child's own.
     std::cout.flush();
@@ -66,11 +121,12 @@ int run_command(const std::vector<std::string>& arguments) {
     g_interrupted = 0;
 
     pid_t child = 0;
-    int spawnError = posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ);
+    int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (output >= 0) close(output);
     if (spawnError != 0) {
         sigaction(SIGINT, &previous, nullptr);
-        std::cerr << "பிழை: '" << arguments[0] << "' இயக்க முடியவில்லை: " << std::strerror(spawnError)
-                  << std::endl;
+        cannotStart(arguments[0], spawnError);
         return 127;
     }
     g_child = child;
@@ -79,11 +135,58 @@ int run_command(const std::vector<std::string>& arguments) {
     if (g_interrupted && !ignoring) kill(child, SIGINT);
     int waitStatus = waitFor(child);
     g_child = 0;
-    sigaction(SIGINT, &previous, nullptr);
 
     bool childInterrupted = WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGINT;
-    if (!ignoring && (g_interrupted || childInterrupted)) endAsInterrupted();
+    if (!ignoring && (g_interrupted || childInterrupted)) endAsInterrupted(previous);
+    sigaction(SIGINT, &previous, nullptr);
     return statusOf(waitStatus);
+}
+
+bool startProgram(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    std::vector<char*> argv = argumentVector(arguments);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t child = 0;
+    int spawnError = posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawnError != 0) return false;
+    // Waiting for this child alone leaves run_command's waits undisturbed.
+    std::thread([child] { waitFor(child); }).detach();
+    return true;
+}
+
+// The farewell is kept where the handler can reach it without allocating.
+static char g_farewell[512];
+static std::size_t g_farewellLength = 0;
+static int g_farewellStatus = 0;
+
+static void sayFarewell(int) {
+    std::size_t written = 0;
+    while (written < g_farewellLength) {
+        ssize_t n = write(STDOUT_FILENO, g_farewell + written, g_farewellLength - written);
+        if (n <= 0) break;
+        written += static_cast<std::size_t>(n);
+    }
+    _exit(g_farewellStatus);
+}
+
+void exitOnInterrupt(const std::string& line, int status) {
+    g_farewellLength = std::min(line.size(), sizeof g_farewell);
+    std::memcpy(g_farewell, line.data(), g_farewellLength);
+    g_farewellStatus = status;
+    struct sigaction farewell = {};
+    farewell.sa_handler = sayFarewell;
+    sigemptyset(&farewell.sa_mask);
+    sigaction(SIGINT, &farewell, nullptr);
 }
 
 long processId() {

@@ -5,7 +5,8 @@ usage: test_driver.py TOOL [unittest arguments, e.g. a class name]
 
 Every test works in fresh temporary folders with its own TMPDIR, so the
 tests may run in parallel with each other and with the golden cases."""
-import os, pty, re, select, shutil, signal, subprocess, sys, tempfile, threading, time, unittest
+import os, pty, re, select, shutil, signal, socket, subprocess, sys, tempfile, threading, time, unittest
+import urllib.request
 
 TOOL = None
 ANSI = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]")
@@ -131,14 +132,6 @@ class CommandLine(ToolTest):
         self.assertEqual(run.returncode, 0, run.err)
         self.assertEqual(self.program_output(run), "இரண்டாம்\n")
         self.assertIn("✨ கெல்மொராத் -> இரண்டாம்.உல்வெ தொகுக்கப்படுகிறது...\n", run.out)
-
-    def test_the_web_target_is_not_built_yet(self):
-        self.write("a.உல்வெ", HELLO)
-        for args in [["--வலை", "a.உல்வெ"], ["a.உல்வெ", "--ஏற்றுமதி"], ["export", "a.உல்வெ"]]:
-            run = self.run_tool(*args)
-            self.assertEqual(run.returncode, 1, args)
-            self.assertEqual(len(run.err.strip().split("\n")), 1, run.err)
-            self.assertIn("--வலை", run.err)
 
     def test_the_web_option_still_reads_and_checks_the_program_first(self):
         run = self.run_tool("--வலை", "இல்லை.உல்வெ")
@@ -420,6 +413,228 @@ class Watch(Streaming):
         self.save(SYNTAX_ERROR)
         self.assertEqual(process.wait(timeout=120), 1)
         self.assertRegex(wait("கெல-"), r"\[ கெல-\d\d\d \]")
+
+
+# ---------------------------------------------------------------- the web target
+
+WEB_APP = """வலைதளம் சோதனை (
+    தலைமை (
+        இணைய_தலைப்பு: "{title}"
+    )
+    குமரி ()
+    வரையறை (
+        அச்சிடு "{line}"
+    )
+)
+"""
+RULE = "-" * 55
+WEB_START = ("🚀 கெல்மொராத் - வலைத்தள உருவாக்கம் தொடங்குகிறது...\n" + RULE + "\n"
+             "⌛ உங்கள் zிaz் ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    முடிந்தது\n"
+             "🎨 பயனர் இடைமுகம் மற்றும் அசைவூட்டங்கள் செதுக்கப்படுகிறது... முடிந்தது\n"
+             "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        \n"
+             "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      \n")
+EXPORTED = ("✅ வலைத்தளம் வெற்றிகரமாக 'வெளியீடு' கோப்பகத்தில் உருவாக்கப்பட்டது!\n"
+            "📦 உங்கள் சர்வரில் அப்லோட் செய்யத் தயார்!\n")
+PREVIEW_URL = "http://127.0.0.1:6931/"
+PREVIEWING = ("வெற்றி!\n" + RULE + "\n"
+              "🚀 உள்ளூர் சேவையகம் (C++ Native Server) 6931-ல் கெத்தாக இயங்குகிறது...\n"
+              "👉 " + PREVIEW_URL + "\n"
+              "👀 கோப்பு கண்காணிக்கப்படுகிறது... (நிறுத்த Ctrl+C அழுத்தவும்)\n" + RULE + "\n"
+              "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது...\n")
+WEB_FAILED = "தோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\n"
+NO_EMSCRIPTEN = "\n🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\n"
+EM_FAILED = ("\n🚨 (கெல-404): zிazைத் தொகுப்பதில் (Compilation) சிக்கல்!\n"
+             "💡 குறிப்பு: உமது தமிழ் zிazின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\n")
+WEB_CHANGE = "\n🔄 மாற்றம் கண்டறியப்பட்டது! வலைத்தளம் புதுப்பிக்கப்படுகிறது...\n"
+SITE_UPDATED = "✅ தளம் புதுப்பிக்கப்பட்டது! பிரவுசரில் பார்க்கவும்.\n"
+BIND_FAILED = "🚨 6931 போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n"
+FAREWELL = "\n👋 சேவையகம் நிறுத்தப்பட்டது \n"
+REAL_EMXX = shutil.which("em++") or "/usr/bin/em++"
+
+
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def fetch(path):
+    with urllib.request.urlopen(PREVIEW_URL.rstrip("/") + path, timeout=10) as answer:
+        return answer.read().decode("utf-8", errors="replace"), answer.headers
+
+
+class WebTest(ToolTest):
+    """A temporary folder with a blank and Tamil letters; a browser that
+    records the address it was asked to open and then stays open (the tool
+    must not wait for it); an em++ wrapper first on
+    the search path that counts its runs, fails while `fail` exists beside it
+    and waits while `slow` does, else runs the real em++."""
+
+    def setUp(self):
+        super().setUp()
+        self.tmp = self.folder("தற்காலிக tmp")
+        self.bin = self.folder("bin")
+        self.opened = os.path.join(self.scratch, "browser.txt")
+        self.write("browser", '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\nexec sleep 60\n' % self.opened,
+                   folder=self.bin)
+        self.write("em++", '#!/bin/sh\nhere=$(dirname "$0")\necho run >> "$here/runs"\n'
+                   '[ -e "$here/fail" ] && { echo "broken on purpose"; exit 1; }\n'
+                   'while [ -e "$here/slow" ]; do sleep 0.1; done\n'
+                   'exec "%s" "$@"\n' % REAL_EMXX, folder=self.bin)
+        for name in ("browser", "em++"):
+            os.chmod(os.path.join(self.bin, name), 0o755)
+
+    def env(self, **extra):
+        extra.setdefault("PATH", self.bin + os.pathsep + os.environ["PATH"])
+        extra.setdefault("BROWSER", os.path.join(self.bin, "browser"))
+        return super().env(**extra)
+
+    def set_em(self, state, on=True):
+        path = os.path.join(self.bin, state)
+        if on:
+            open(path, "w").close()
+        elif os.path.exists(path):
+            os.remove(path)
+
+    def em_runs(self):
+        path = os.path.join(self.bin, "runs")
+        return read_text(path).count("run") if os.path.exists(path) else 0
+
+    def browser_calls(self):
+        return read_text(self.opened).split() if os.path.exists(self.opened) else []
+
+
+class WebExport(WebTest):
+    def test_both_spellings_export_the_site_without_live_reload(self):
+        for option, assets in [("--ஏற்றுமதி", False), ("export", True)]:
+            site = os.path.join(self.work, "வெளியீடு")
+            shutil.rmtree(site, ignore_errors=True)
+            if assets:
+                self.write("அ.txt", "asset", folder=self.folder("work/assets"))
+            self.write("a.உல்வெ", WEB_APP.format(title="ஏற்றுமதி & <சோதனை>", line="x"))
+            run = self.run_tool("a.உல்வெ", option, "--கண்காணி")
+            self.assertEqual((run.returncode, run.err), (0, ""), option)
+            self.assertEqual(run.out, WEB_START + EXPORTED, option)
+            page = read_text(os.path.join(site, "index.html"))
+            self.assertIn("<title>ஏற்றுமதி &amp; &lt;சோதனை&gt;</title>", page)
+            self.assertIn('<script async type="text/javascript" src="index.js"></script>', page)
+            self.assertNotIn("/version", page)
+            self.assertEqual(sorted(os.listdir(site)),
+                             ["index.data", "index.html", "index.js", "index.wasm"] if assets
+                             else ["index.html", "index.js", "index.wasm"], option)
+            self.assertEqual(os.path.getsize(self.cache("generated.cpp")), 0)
+        self.assertEqual(self.browser_calls(), [])
+
+    def test_without_emscripten_the_message_and_status_1(self):
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "export", env=self.env(PATH=self.folder("empty")))
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.out, WEB_START + NO_EMSCRIPTEN + WEB_FAILED)
+        self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
+
+    def test_a_failed_compile_writes_no_page(self):
+        self.set_em("fail")
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "--ஏற்றுமதி")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.out, WEB_START + EM_FAILED + WEB_FAILED)
+        self.assertNotIn("broken on purpose", run.out + run.err)
+        self.assertIn("broken on purpose", read_text(self.cache("வலை_வெளியீடு.log")))
+        self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
+
+    def test_an_unwritable_site_folder_is_a_failed_build(self):
+        self.write("வெளியீடு", "a file where the folder should be")
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "export")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("Error: வெளியீடு என்ற கோப்பை உருவாக்க முடியவில்லை!", run.err)
+        self.assertTrue(run.out.endswith(WEB_FAILED))
+        self.assertEqual(self.em_runs(), 0)
+
+
+class WebPreview(WebTest, Streaming):
+    """Tests that serve on port 6931 (CTest runs them under one lock)."""
+
+    def start_preview(self, *args):
+        process = subprocess.Popen([self.tool, *args], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
+        self.addCleanup(self.stop, process)
+        return process, self.reader(process.stdout), self.reader(process.stderr)
+
+    def save(self, text):
+        path = self.write("a.உல்வெ", text)
+        self.saves = getattr(self, "saves", 0) + 1
+        stamp = time.time() + self.saves
+        os.utime(path, (stamp, stamp))
+
+    def wait_for_browser(self):
+        deadline = time.monotonic() + 10
+        while not self.browser_calls() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return self.browser_calls()
+
+    def test_serves_the_page_rebuilds_keeps_the_last_good_build_and_stops_on_ctrl_c(self):
+        self.write("a.உல்வெ", WEB_APP.format(title="முதல்", line="x"))
+        process, out, err = self.start_preview("a.உல்வெ")
+        self.assertEqual(out(PREVIEWING), WEB_START + PREVIEWING)
+        self.assertEqual(self.wait_for_browser(), [PREVIEW_URL])
+        self.assertEqual(fetch("/version")[0], "2")
+        page = fetch("/")[0]
+        self.assertIn("<title>முதல்</title>", page)
+        self.assertIn("var version = 2;", page)
+        self.assertEqual(fetch("/index.html")[0], page)
+        wasm, headers = fetch("/index.wasm")
+        self.assertEqual(headers["Content-Type"], "application/wasm")
+
+        # A failing compile: its two lines, and the old page and number stay.
+        self.set_em("fail")
+        self.save(WEB_APP.format(title="இரண்டாம்", line="x"))
+        self.assertTrue(out(EM_FAILED).endswith(WEB_CHANGE + EM_FAILED))
+        self.assertEqual(fetch("/version")[0], "2")
+        self.assertEqual(fetch("/")[0], page)
+
+        # The next good build takes the next number.
+        self.set_em("fail", False)
+        self.save(WEB_APP.format(title="மூன்றாம்", line="x"))
+        self.assertTrue(out(SITE_UPDATED).endswith(WEB_CHANGE + SITE_UPDATED))
+        self.assertEqual(fetch("/version")[0], "3")
+        page = fetch("/")[0]
+        self.assertIn("<title>மூன்றாம்</title>", page)
+        self.assertIn("var version = 3;", page)
+
+        # A front-end failure while watching is reported and watching goes on.
+        self.save(GENERATOR_THROWS)
+        err("🚨 ஜெனரேட்டர் பிழை (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\n   கெல-331")
+        self.assertEqual(fetch("/version")[0], "3")
+
+        process.send_signal(signal.SIGINT)
+        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertTrue(out(FAREWELL).endswith(FAREWELL))
+        self.assertEqual(self.browser_calls(), [PREVIEW_URL])
+
+    def test_ctrl_c_while_em_compiles_says_goodbye_with_status_0(self):
+        self.set_em("slow")
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        process, out, err = self.start_preview("a.உல்வெ")
+        out("🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      \n")
+        deadline = time.monotonic() + 30
+        while self.em_runs() == 0 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        os.killpg(process.pid, signal.SIGINT)  # what Ctrl+C on a terminal does
+        self.assertEqual(process.wait(timeout=30), 0)
+        self.assertTrue(out(FAREWELL).endswith(WEB_START + FAREWELL))
+        self.assertEqual(self.browser_calls(), [])
+
+    def test_a_taken_port_ends_the_run_before_building(self):
+        with socket.socket() as taken:
+            taken.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+            taken.bind(("127.0.0.1", 6931))
+            taken.listen()
+            self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+            run = self.run_tool("a.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, BIND_FAILED)
+        self.assertNotIn("📦", run.out)
+        self.assertEqual((self.em_runs(), self.browser_calls()), (0, []))
 
 
 if __name__ == "__main__":

@@ -86,7 +86,8 @@ class WebRuntime(harness.PageTest):
     def test_output_and_font_warnings(self):
         self.open_program()
         lines = self.browser.wait_console(WARNINGS[1])
-        texts = [str(l) for l in lines]
+        # The program's own lines; the browser's (a missing page icon) aside.
+        texts = [str(l) for l in lines if l.source == "console-api"]
         self.assertEqual(texts[:3], ["தொடக்கம்"] + WARNINGS)
 
     def test_no_warnings_when_the_fonts_are_there(self):

@@ -1,0 +1,162 @@
+#include "driver/web_build.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <system_error>
+
+#include "driver/cache.h"
+#include "driver/messages.h"
+#include "driver/web_assets.h"
+#include "driver/web_page.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kBuildFiles[] = {"index.data", "index.wasm", "index.js"};  // the loader last
+
+void fileError(const std::string& path, const std::error_code& error) {
+    std::cerr << cannotWriteLine(path) << " (" << error.message() << ")" << std::endl;
+}
+
+bool readText(const std::string& path, std::string& text) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::u8path(path), error)) return false;
+    std::ifstream file(fs::u8path(path), std::ios::binary);
+    if (!file.is_open()) return false;
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+bool writeText(const std::string& path, const std::string& text) {
+    if (writeGeneratedFile(path, text)) return true;
+    std::cerr << cannotWriteLine(path) << std::endl;
+    return false;
+}
+
+// A folder that em++ can write into, emptied first when `fresh`.
+bool prepareFolder(const std::string& path, bool fresh) {
+    std::error_code error;
+    if (fresh) fs::remove_all(fs::u8path(path), error);
+    if (!error) fs::create_directories(fs::u8path(path), error);
+    if (!error && !fs::is_directory(fs::u8path(path), error) && !error)
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error) fileError(path, error);
+    return !error;
+}
+
+// Moves what em++ wrote into the output folder; a file that this build did
+// not make (index.data without preloads) must not stay from an older one.
+bool moveBuild(const std::string& staging, const std::string& output) {
+    for (const char* name : kBuildFiles) {
+        fs::path from = fs::u8path(staging) / name, to = fs::u8path(output) / name;
+        std::error_code error;
+        if (fs::exists(from, error)) fs::rename(from, to, error);
+        else if (!error) fs::remove(to, error);
+        if (error) {
+            fileError(to.u8string(), error);
+            return false;
+        }
+    }
+    std::error_code ignored;
+    fs::remove_all(fs::u8path(staging), ignored);
+    return true;
+}
+
+std::string searchPath() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+}
+
+bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
+    std::string emxx = findEmxx(build.toolDirectory, searchPath());
+    if (emxx.empty()) {
+        std::cout << kNoEmscripten << std::flush;
+        return false;
+    }
+    if (!prepareFolder(build.outputFolder(), false) || !prepareFolder(build.stagingFolder(), true)) return false;
+    std::vector<std::string> command = webCompileCommand(build, emxx, preloads, build.stagingFolder());
+    if (run_command(command, emxxOptions(build)) != 0) {
+        std::error_code ignored;
+        fs::remove_all(fs::u8path(build.stagingFolder()), ignored);
+        std::cout << kWebCompileFailed << std::flush;
+        return false;
+    }
+    return moveBuild(build.stagingFolder(), build.outputFolder());
+}
+
+}  // namespace
+
+WebBuild::WebBuild(const std::string& cacheDirectory, bool exportSite, const std::string& toolDirectory)
+    : cacheDirectory(cacheDirectory), exportSite(exportSite), toolDirectory(toolDirectory) {}
+
+std::string WebBuild::webSource() const { return cacheDirectory + "/வலை_வெளியீடு.cpp"; }
+std::string WebBuild::includeFolder() const { return getSafeMinGWPath(toolDirectory) + "/உள்ளடக்கம்"; }
+std::string WebBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
+std::string WebBuild::templateFile() const { return toolDirectory + "/உள்ளடக்கம்/template.html"; }
+std::string WebBuild::outputFolder() const { return exportSite ? "வெளியீடு" : cacheDirectory + "/வெளியீடு"; }
+std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு"; }
+std::string WebBuild::logFile() const { return cacheDirectory + "/வலை_வெளியீடு.log"; }
+
+std::string findEmxx(const std::string& toolDirectory, const std::string& searchPath) {
+    std::string onPath = findOnSearchPath("em++", searchPath);
+    if (!onPath.empty()) return onPath;
+    std::string bundled = toolDirectory + "/emsdk/upstream/emscripten/em++";
+    return isExecutableFile(bundled) ? bundled : "";
+}
+
+std::vector<std::string> webCompileCommand(const WebBuild& build, const std::string& emxx,
+                                           const std::vector<std::string>& preloads,
+                                           const std::string& outputFolder) {
+    std::string include = build.includeFolder();
+    std::vector<std::string> command = {
+        emxx, getSafeMinGWPath(build.webSource()), build.objectFolder() + "/error_handler_web.o",
+        build.objectFolder() + "/nanovg_web.o", "-I" + include, "-I" + include + "/nanovg",
+        "-std=c++17", "-finput-charset=UTF-8", "--bind", "-s", "USE_GLFW=3", "-s", "FULL_ES2=1",
+        "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1", "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']",
+        // Without it em++ turns every throw into an abort, and a program's
+        // try statement could never catch its run-time errors.
+        "-fexceptions"};
+    command.insert(command.end(), preloads.begin(), preloads.end());
+    command.push_back("-o");
+    command.push_back(getSafeMinGWPath(outputFolder) + "/index.js");
+    return command;
+}
+
+CommandOptions emxxOptions(const WebBuild& build) {
+    CommandOptions options;
+    const char* nodePath = std::getenv("NODE_PATH");
+    if (!nodePath || !*nodePath) options.environment.push_back("NODE_PATH=/usr/share/nodejs");
+    // Its messages are in terms of generated C++, not of the user's program;
+    // they are kept for whoever looks into a failed build.
+    options.outputFile = build.logFile();
+    return options;
+}
+
+bool buildWebApp(const WebBuild& build, const Program& program, std::string generated) {
+    if (!writeText(build.webSource(), generated)) return false;
+    std::string templateText;
+    if (!readText(build.templateFile(), templateText)) {
+        std::cerr << kTemplateMissingBefore << build.toolDirectory << kTemplateMissingAfter << std::flush;
+        return false;
+    }
+    PageValues values;
+    values.title = extractHeaderProperty(program, "இணைய_தலைப்பு");
+    values.icon = iconValue(extractHeaderProperty(program, "சின்னம்"));
+    values.background = extractHeaderProperty(program, "பின்னணி");
+
+    PreloadList preloads = preloadList(program);
+    for (const std::string& video : preloads.missingVideos)
+        std::cerr << kVideoMissingBefore << video << kVideoMissingAfter << std::flush;
+    if (!compile(build, preloads.arguments)) return false;
+
+    // An exported site is opened from any server, where nothing answers
+    // "/version"; only the preview's page reloads itself.
+    if (build.exportSite) return writeText(build.outputFolder() + "/index.html", fillTemplate(templateText, values));
+    values.liveReloadVersion = build.lastVersion() + 1;
+    build.publish(fillTemplate(templateText, values), values.liveReloadVersion);
+    return true;
+}

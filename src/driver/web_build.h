@@ -1,0 +1,53 @@
+// Building a web program with em++ into index.js, index.wasm and index.data,
+// and the page that loads them, for the preview or for an export.
+#ifndef KELA_DRIVER_WEB_BUILD_H
+#define KELA_DRIVER_WEB_BUILD_H
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "parser/ast.h"
+#include "platform/platform.h"
+
+class WebBuild {
+public:
+    std::string cacheDirectory;  // holds the web source and the em++ log
+    bool exportSite;             // into வெளியீடு/ of the working folder
+    std::string toolDirectory;   // holds உள்ளடக்கம்/, திரட்டு/ and maybe emsdk/
+    // The preview's build number: the last one a page was published with.
+    std::function<int()> lastVersion = [] { return 1; };
+    // Gives the preview a page and its number, once its build is in place.
+    std::function<void(const std::string& page, int version)> publish = [](const std::string&, int) {};
+
+    WebBuild(const std::string& cacheDirectory, bool exportSite,
+             const std::string& toolDirectory = getAppDirectory());
+
+    std::string webSource() const;
+    std::string includeFolder() const;
+    std::string objectFolder() const;
+    std::string templateFile() const;
+    std::string outputFolder() const;
+    std::string stagingFolder() const;  // where em++ writes before the files move
+    std::string logFile() const;        // what em++ printed last time
+};
+
+// em++ on the search path, else the tool folder's emsdk copy; "" when
+// neither is there.
+std::string findEmxx(const std::string& toolDirectory, const std::string& searchPath);
+
+// The em++ line for the program, writing into `outputFolder`.
+std::vector<std::string> webCompileCommand(const WebBuild& build, const std::string& emxx,
+                                           const std::vector<std::string>& preloads,
+                                           const std::string& outputFolder);
+
+// em++ needs Node modules that Debian keeps in /usr/share/nodejs.
+CommandOptions emxxOptions(const WebBuild& build);
+
+// Writes the web source, fills the page, builds with em++ and puts the build
+// in the output folder. Only a build that succeeded replaces the output,
+// writes an export's index.html and publishes its page and number. False
+// after a line that says why.
+bool buildWebApp(const WebBuild& build, const Program& program, std::string generated);
+
+#endif  // KELA_DRIVER_WEB_BUILD_H

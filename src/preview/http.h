@@ -1,0 +1,34 @@
+// The little of HTTP/1.1 that the preview server speaks: the path of a
+// request, its decoding, content types and the texts of the answers. Every
+// answer closes its connection.
+#ifndef KELA_PREVIEW_HTTP_H
+#define KELA_PREVIEW_HTTP_H
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// The request path: the text between the first blank of the request and the
+// next blank after it. The method is not looked at and a query string stays
+// part of the path. Nothing when either blank is missing.
+std::optional<std::string> requestTarget(const std::string& request);
+
+// Decodes "%XY" escapes and "+" (a blank). An escape whose two characters do
+// not start with a hexadecimal number leaves its "%" as it is.
+std::string urlDecode(const std::string& text);
+
+// The content type for a file path, by its ending (case matters).
+std::string getMimeType(const std::string& path);
+
+// Who may read an answer from a script: the page, the build output and
+// "/version" are the preview's own; the user's files in the working folder
+// are not to be read by other sites the browser has open.
+enum class Sharing { AnySite, SameSite };
+
+// The header of a 200 answer with a body of `length` bytes.
+std::string okHeader(const std::string& contentType, std::uint64_t length, Sharing sharing);
+
+// The whole answer for a path that names nothing to serve.
+const std::string& notFoundAnswer();
+
+#endif  // KELA_PREVIEW_HTTP_H

@@ -1,0 +1,30 @@
+// Which resource a decoded request path names. Pure text work: whether a file
+// is really there is found out when it is opened.
+#ifndef KELA_PREVIEW_ROUTES_H
+#define KELA_PREVIEW_ROUTES_H
+
+#include <string>
+
+enum class Resource {
+    Version,      // "/version": the build counter
+    Page,         // "/" and "/index.html": the page in memory
+    BuildOutput,  // index.js, index.wasm, index.data in the output folder
+    WorkingFile,  // any other file, under the working folder
+    Nothing,      // a path that may not be served
+};
+
+struct Route {
+    Resource resource = Resource::Nothing;
+    std::string file;  // for the two file resources
+};
+
+// The whole path decides, byte for byte: "/?x" is not the page but a file
+// named "?x".
+Route routeRequest(const std::string& decodedPath, const std::string& outputFolder);
+
+// A path that stays inside the folder it is put under: it starts with "/",
+// has no ".." component and no zero byte (which would end the name early
+// for the system).
+bool staysInside(const std::string& decodedPath);
+
+#endif  // KELA_PREVIEW_ROUTES_H

@@ -1,0 +1,73 @@
+// The preview server: serves the page of the last web build from memory, the
+// build output from the output folder, the build counter under "/version"
+// (which the page's live-reload script polls) and the files of the working
+// folder, on the loopback address only.
+#ifndef KELA_PREVIEW_SERVER_H
+#define KELA_PREVIEW_SERVER_H
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+
+#include "platform/sockets.h"
+
+constexpr int kPreviewPort = 6931;
+
+struct ServerSettings {
+    std::string address = "127.0.0.1";  // other machines must not read the user's files
+    int port = kPreviewPort;            // 0: any free port
+    std::string outputFolder;           // where index.js, index.wasm and index.data are
+    int maxConnections = 32;            // connections answered at the same time
+    int timeoutMs = 5000;               // the longest wait for a client (more than 0)
+};
+
+class PreviewServer {
+public:
+    explicit PreviewServer(ServerSettings settings);
+    ~PreviewServer();  // stops it
+    PreviewServer(const PreviewServer&) = delete;
+    PreviewServer& operator=(const PreviewServer&) = delete;
+
+    // Opens the listening socket. False, after a line on standard error, when
+    // it cannot (the port is taken, for one). Clients may connect from now
+    // on; they are answered once serve() runs.
+    bool listen();
+
+    // The port listened on (the one chosen when the settings asked for 0).
+    int port() const;
+
+    // Answers connections until stop(), each on a thread of its own, at most
+    // `maxConnections` at a time; further clients wait for a free one.
+    void serve();
+
+    // Ends serve() and waits for the connections being answered.
+    void stop();
+
+    // Connections being answered now.
+    int activeConnections() const;
+
+private:
+    void answer(Socket connection);
+
+    const ServerSettings settings_;
+    Socket listener_;
+    std::atomic<bool> stopping_{false};
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;  // a connection ended, or stop() was called
+    bool serving_ = false;
+    int active_ = 0;
+};
+
+// --- the preview of the tool: one server for the life of the process.
+
+// Opens the preview's listening socket on the loopback address and `port`,
+// to serve the build output from `outputFolder`. Call it before the first web
+// build: on false, its line is on standard error and the preview cannot run.
+bool startLocalServer(int port, const std::string& outputFolder);
+
+// Starts answering, on a detached thread that serves until the process ends.
+// Does nothing unless startLocalServer has succeeded.
+void startPreviewServer();
+
+#endif  // KELA_PREVIEW_SERVER_H

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "child_process.h"
+#include "driver/messages.h"
+#include "driver/pipeline.h"
+#include "driver/web_build.h"
+#include "driver/web_page.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stands in for em++: keeps its arguments and NODE_PATH, talks on both
+// streams and writes the three outputs next to the file named after -o; while
+// a file "fail" is beside it, it writes broken ones and fails, as a link that
+// fails half-way may.
+const char* const kFakeEmxx = R"SH(#!/bin/sh
+here=${0%/*}
+printf '%s\n' "$@" > "$here/arguments"
+printf '%s' "${NODE_PATH-unset}" > "$here/node_path"
+echo "em++ says hello"; echo "em++ warns" >&2
+out=""; data=""
+while [ $# -gt 0 ]; do
+  case "$1" in -o) out="$2"; shift;; --preload-file) data=1;; esac
+  shift
+done
+dir=${out%/*}
+stamp=""; [ -e "$here/stamp" ] && read -r stamp < "$here/stamp"
+[ -e "$here/fail" ] && stamp=broken
+echo "js $stamp" > "$dir/index.js"; echo wasm > "$dir/index.wasm"
+[ -n "$data" ] && echo data > "$dir/index.data"
+[ -e "$here/fail" ] && exit 1
+exit 0
+)SH";
+
+const char* const kProgram = "வலைதளம் சோதனை (\n    தலைமை (\n        இணைய_தலைப்பு: \"<சோதனை>\"\n    )\n"
+                             "    குமரி ()\n    வரையறை (\n        அச்சிடு \"தொடக்கம்\"\n    )\n)\n";
+
+std::string readFile(const fs::path& path) {
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+void makeExecutable(const fs::path& path, const std::string& text) {
+    writeFile(path, text);
+    chmod(path.c_str(), 0755);
+}
+
+class WebBuildTest : public testing::Test {
+protected:
+    fs::path root, tool, cache, work, fake;
+
+    void SetUp() override {
+        root = fs::path(testing::TempDir()) /
+               ("web-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        tool = root / "கருவி $x;'q";
+        cache = root / "cache dir";
+        work = root / "work";
+        fake = root / "fake bin";
+        fs::create_directories(cache);
+        fs::create_directories(work);
+        fs::create_directories(tool / "உள்ளடக்கம்");
+        fs::copy_file(KELA_SOURCE_DIR "/src/driver/template.html", tool / "உள்ளடக்கம்" / "template.html");
+        makeExecutable(fake / "em++", kFakeEmxx);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    WebBuild build(bool exportSite) const {
+        WebBuild b(cache.string(), exportSite, tool.string());
+        b.lastVersion = [] { return 4; };
+        // The child reports what was published on its standard output.
+        b.publish = [](const std::string& page, int version) {
+            std::cout << "published " << version << "\n" << page << std::flush;
+        };
+        return b;
+    }
+
+    // One build in a child working in `work`, with the fake em++ alone on
+    // the search path (it needs nothing but the shell's own commands).
+    ChildResult buildInChild(bool exportSite, const char* nodePath = nullptr) {
+        WebBuild b = build(exportSite);
+        std::string path = fake.string(), dir = work.string();
+        return runInChild([=] {
+            setenv("PATH", path.c_str(), 1);
+            if (nodePath) setenv("NODE_PATH", nodePath, 1);
+            else unsetenv("NODE_PATH");
+            if (chdir(dir.c_str()) != 0) std::exit(98);
+            Pass pass(kProgram, "a.உல்வெ");
+            if (!runFrontEnd(pass)) std::exit(97);
+            std::exit(buildWebApp(b, pass.program, pass.generated) ? 0 : 1);
+        });
+    }
+
+    std::vector<std::string> recordedArguments() const {
+        std::vector<std::string> arguments;
+        std::ifstream file(fake / "arguments");
+        for (std::string line; std::getline(file, line);) arguments.push_back(line);
+        return arguments;
+    }
+    fs::path previewOutput() const { return cache / "வெளியீடு"; }
+};
+
+TEST_F(WebBuildTest, APreviewBuildPutsTheOutputInPlaceThenPublishesItsPage) {
+    ChildResult r = buildInChild(false);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out.rfind("published 5\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("<title>&lt;சோதனை&gt;</title>"), std::string::npos);
+    EXPECT_NE(r.out.find("var version = 5;"), std::string::npos);
+
+    WebBuild b = build(false);
+    std::vector<std::string> expected = webCompileCommand(b, (fake / "em++").string(), {}, b.stagingFolder());
+    EXPECT_EQ(recordedArguments(), std::vector<std::string>(expected.begin() + 1, expected.end()));
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "-fexceptions"), expected.end());
+    EXPECT_NE(std::find(expected.begin(), expected.end(), "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']"),
+              expected.end());
+    EXPECT_EQ(readFile(fake / "node_path"), "/usr/share/nodejs");
+    EXPECT_NE(readFile(b.webSource()).find("தொடக்கம்"), std::string::npos);
+    EXPECT_EQ(readFile(b.logFile()), "em++ says hello\nem++ warns\n");
+    EXPECT_TRUE(fs::exists(previewOutput() / "index.js"));
+    EXPECT_TRUE(fs::exists(previewOutput() / "index.wasm"));
+    EXPECT_FALSE(fs::exists(previewOutput() / "index.data"));
+    EXPECT_FALSE(fs::exists(b.stagingFolder()));
+    EXPECT_EQ(r.err, "");
+}
+
+TEST_F(WebBuildTest, AUsersNodePathIsKept) {
+    ASSERT_EQ(buildInChild(false, "/elsewhere").status, 0);
+    EXPECT_EQ(readFile(fake / "node_path"), "/elsewhere");
+}
+
+TEST_F(WebBuildTest, AFailedCompileLeavesTheLastBuildAndPublishesNothing) {
+    writeFile(fake / "stamp", "old");
+    ASSERT_EQ(buildInChild(false).status, 0);
+    writeFile(fake / "fail", "");
+    ChildResult r = buildInChild(false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, kWebCompileFailed);
+    EXPECT_EQ(readFile(previewOutput() / "index.js"), "js old\n");
+    EXPECT_FALSE(fs::exists(build(false).stagingFolder()));
+    EXPECT_EQ(readFile(build(false).logFile()), "em++ says hello\nem++ warns\n");
+}
+
+TEST_F(WebBuildTest, AnExportWritesAPageWithoutLiveReloadBesideTheBuild) {
+    writeFile(work / "assets" / "a.png", "x");
+    writeFile(work / "வெளியீடு" / "index.data", "stale");
+    ChildResult r = buildInChild(true);
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    EXPECT_EQ(r.out, "");  // nothing published
+    fs::path site = work / "வெளியீடு";
+    std::string page = readFile(site / "index.html");
+    EXPECT_NE(page.find("<title>&lt;சோதனை&gt;</title>"), std::string::npos);
+    EXPECT_NE(page.find(kScriptTag), std::string::npos);
+    EXPECT_EQ(page.find("/version"), std::string::npos);
+    EXPECT_EQ(readFile(site / "index.data"), "data\n");
+    EXPECT_TRUE(fs::exists(site / "index.wasm"));
+    std::vector<std::string> arguments = recordedArguments();
+    EXPECT_EQ(arguments.back(), "வெளியீடு/.தொகுப்பு/index.js");
+}
+
+TEST_F(WebBuildTest, AFailedExportWritesNoPage) {
+    writeFile(fake / "fail", "");
+    EXPECT_EQ(buildInChild(true).status, 1);
+    EXPECT_FALSE(fs::exists(work / "வெளியீடு" / "index.html"));
+}
+
+TEST_F(WebBuildTest, FileSystemErrorsFailTheBuildWithALineAndRunNothing) {
+    struct Case {
+        const char* name;
+        fs::path blocker;  // a file or folder where the build needs the other
+        bool exportSite;
+    };
+    const Case cases[] = {
+        {"web source is a folder", cache / "வலை_வெளியீடு.cpp" / "x", false},
+        {"preview output is a file", cache / "வெளியீடு", false},
+        {"export output is a file", work / "வெளியீடு", true},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(cache);
+        fs::remove_all(work);
+        fs::create_directories(work);
+        writeFile(c.blocker, "");
+        fs::remove(fake / "arguments");
+        ChildResult r = buildInChild(c.exportSite);
+        EXPECT_EQ(r.status, 1) << c.name << r.err;
+        EXPECT_NE(r.err.find(kCannotWriteBefore), std::string::npos) << c.name << r.err;
+        EXPECT_EQ(r.err.find("uncaught"), std::string::npos) << c.name;
+        EXPECT_FALSE(fs::exists(fake / "arguments")) << c.name;
+    }
+}
+
+TEST_F(WebBuildTest, AMissingTemplateOrCompilerIsNamed) {
+    fs::remove(fake / "em++");
+    ChildResult r = buildInChild(false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, kNoEmscripten);
+
+    fs::remove(tool / "உள்ளடக்கம்" / "template.html");
+    r = buildInChild(false);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, kTemplateMissingBefore + tool.string() + kTemplateMissingAfter);
+}
+
+TEST_F(WebBuildTest, EmxxIsLookedForOnTheSearchPathThenInTheToolFolder) {
+    fs::path onPath = root / "path bin", other = root / "other bin", bundled = tool / "emsdk/upstream/emscripten";
+    makeExecutable(onPath / "em++", "#!/bin/sh\n");
+    writeFile(other / "em++", "not executable");
+    fs::create_directories(root / "folder bin" / "em++");
+    makeExecutable(bundled / "em++", "#!/bin/sh\n");
+    std::string t = tool.string(), onPathEmxx = (onPath / "em++").string(), bundledEmxx = (bundled / "em++").string();
+    struct Case {
+        std::string searchPath;
+        std::string toolDirectory;
+        std::string found;
+    };
+    const Case cases[] = {
+        {other.string() + ":" + onPath.string(), t, onPathEmxx},      // a file that cannot run is passed over
+        {(root / "folder bin").string() + ":" + onPath.string(), t, onPathEmxx},
+        {other.string(), t, bundledEmxx},                            // then the tool folder's copy
+        {"", t, bundledEmxx},
+        {other.string(), (root / "no tool").string(), ""},           // else nothing
+    };
+    for (const Case& c : cases) EXPECT_EQ(findEmxx(c.toolDirectory, c.searchPath), c.found) << c.searchPath;
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "preview/site.h"
+#include "preview_client.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using Clock = std::chrono::steady_clock;
+
+const std::string kPage = "<html><body>வணக்கம்</body></html>";  // 47 bytes
+
+const std::string kNotFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 52\r\n\r\n404 - பக்கம் காணவில்லை";
+
+void writeFile(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A folder tree as the preview sees it: the output folder with the build,
+// the working folder (made the current one) with the user's files, and a
+// secret beside it that no request may reach.
+class PreviewServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kela-preview-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        writeFile(root_ / "secret.txt", "outside");
+        writeFile(out() / "index.js", "console.log(1);");
+        writeFile(out() / "index.wasm", "\0asm\1\0\0\0"s);
+        writeFile(out() / "index.data", "DATA");
+        writeFile(site() / "assets/எழுத்து.ttf", "font");
+        writeFile(site() / "a b.txt", "blank");
+        writeFile(site() / "x", "just x");
+        writeFile(site() / "empty.json", "");
+        writeFile(site() / "index.js", "not the build");
+        fs::create_directories(site() / "sub");
+        ASSERT_EQ(mkfifo((site() / "pipe").c_str(), 0600), 0);
+
+        previousFolder_ = fs::current_path();
+        fs::current_path(site());
+        previousVersion_ = g_appVersion.load();
+        g_appVersion.store(7);
+        publishPage(kPage);
+    }
+
+    void TearDown() override {
+        running_.reset();
+        fs::current_path(previousFolder_);
+        fs::remove_all(root_);
+        g_appVersion.store(previousVersion_);
+        publishPage("");
+    }
+
+    fs::path out() const { return root_ / "out"; }
+    fs::path site() const { return root_ / "site"; }
+
+    ServerSettings settings(int timeoutMs = 2000, int maxConnections = 32) const {
+        ServerSettings s;
+        s.outputFolder = out().string();
+        s.timeoutMs = timeoutMs;
+        s.maxConnections = maxConnections;
+        return s;
+    }
+
+    // The port of a server started with these settings.
+    int start(const ServerSettings& s) {
+        running_ = std::make_unique<RunningServer>(s);
+        EXPECT_TRUE(running_->listening());
+        return running_->port();
+    }
+    int start() { return start(settings()); }
+
+    PreviewServer& server() { return running_->server(); }
+
+    // True when the server has no connection left within `seconds`.
+    bool settles(double seconds) {
+        auto start = Clock::now();
+        while (server().activeConnections() != 0) {
+            if (secondsSince(start) > seconds) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    fs::path root_;
+    fs::path previousFolder_;
+    int previousVersion_ = 1;
+    std::unique_ptr<RunningServer> running_;
+};
+
+struct Exchange {
+    std::string request;
+    std::string answer;
+};
+
+std::string ok(const std::string& type, const std::string& body, bool anySite) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
+           "\r\nConnection: close\r\n" + (anySite ? "Access-Control-Allow-Origin: *\r\n" : "") + "\r\n" + body;
+}
+
+TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
+    const std::string page =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 47\r\n"
+        "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\n" + kPage;
+    const Exchange cases[] = {
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", page},
+        {"GET /index.html HTTP/1.1\r\n\r\n", page},
+        {"GET /version HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n"
+         "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\n7"},
+        {"POST /version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", ok("text/plain", "7", true)},
+        {"GET /index.js HTTP/1.1\r\n\r\n", ok("application/javascript", "console.log(1);", true)},
+        {"GET /index.wasm HTTP/1.1\r\n\r\n", ok("application/wasm", "\0asm\1\0\0\0"s, true)},
+        {"GET /index.data HTTP/1.1\r\n\r\n", ok("application/octet-stream", "DATA", true)},
+        // The user's own files: not for scripts of other sites.
+        {"GET /assets/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: font/ttf\r\nContent-Length: 4\r\nConnection: close\r\n\r\nfont"},
+        {"GET /a%20b.txt HTTP/1.1\r\n\r\n", ok("application/octet-stream", "blank", false)},
+        {"GET /a+b.txt HTTP/1.1\r\n\r\n", ok("application/octet-stream", "blank", false)},
+        {"GET /empty.json HTTP/1.1\r\n\r\n", ok("application/json", "", false)},
+        {"GET /missing.png HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /?reload=1 HTTP/1.1\r\n\r\n", kNotFound},  // a query string is part of the path
+        {"GET /version?x HTTP/1.1\r\n\r\n", kNotFound},
+        // Nothing outside the working folder, and nothing but regular files.
+        {"GET /../secret.txt HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /%2e%2e/secret.txt HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /sub/..%2F..%2Fsecret.txt HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET ./secret.txt HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /x%00.png HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /sub HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /pipe HTTP/1.1\r\n\r\n", kNotFound},
+        // Malformed requests.
+        {"GET /%zz HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /% HTTP/1.1\r\n\r\n", kNotFound},
+        {"NOBLANKS\r\n\r\n", ""},
+        {"GET /version\r\n\r\n", ""},
+        {"GET /version\0 HTTP/1.1\r\n\r\n"s, ""},  // the request ends at a zero byte
+        {"GET /" + std::string(5000, 'a') + " HTTP/1.1\r\n\r\n", ""},  // no second blank in 4096 bytes
+    };
+    int port = start();
+    for (const Exchange& c : cases) EXPECT_EQ(exchange(port, c.request), c.answer) << c.request.substr(0, 80);
+    // None of them ended or stalled the server.
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    EXPECT_TRUE(settles(2.0));
+}
+
+TEST_F(PreviewServerTest, AnswersWithTheCurrentPageAndVersion) {
+    int port = start();
+    publishPage("<p>இரண்டாவது</p>");
+    g_appVersion.store(12);
+    EXPECT_EQ(fetch(port, "/"), ok("text/html; charset=utf-8", "<p>இரண்டாவது</p>", true));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "12", true));
+    fs::remove(out() / "index.js");
+    EXPECT_EQ(fetch(port, "/index.js"), kNotFound);
+}
+
+TEST_F(PreviewServerTest, APageReplacedWhileItIsServedArrivesWhole) {
+    int port = start();
+    const std::string small(100, 'a'), large(300000, 'b');
+    publishPage(small);
+    std::atomic<bool> done{false};
+    std::thread publisher([&] {
+        for (int i = 0; !done; ++i) publishPage(i % 2 ? small : large);
+    });
+    for (int i = 0; i < 40; ++i) {
+        std::string answer = fetch(port, "/");
+        bool whole = answer == ok("text/html; charset=utf-8", small, true) ||
+                     answer == ok("text/html; charset=utf-8", large, true);
+        EXPECT_TRUE(whole) << answer.substr(0, 200);
+    }
+    done = true;
+    publisher.join();
+}
+
+TEST_F(PreviewServerTest, ARequestLargerThanItsBufferIsStillAnswered) {
+    int port = start();
+    Socket client = connectToServer(port);
+    // More than the connection can buffer, so the client's writes succeed
+    // only when the server reads on after answering.
+    const std::string request = "GET /version HTTP/1.1\r\nX-Filler: " + std::string(6 << 20, 'f') + "\r\n\r\n";
+    EXPECT_TRUE(client.sendAll(request));
+    EXPECT_EQ(readAll(client), ok("text/plain", "7", true));
+}
+
+TEST_F(PreviewServerTest, AClientGoneMidDownloadEndsOnlyItsConnection) {
+    writeFile(site() / "big.bin", std::string(32 << 20, 'z'));
+    int port = start(settings(10000));
+    for (int i = 0; i < 3; ++i) {
+        Socket client = connectToServer(port);
+        ASSERT_TRUE(client.sendAll("GET /big.bin HTTP/1.1\r\n\r\n"));
+        char start[1024];
+        ASSERT_GT(client.receive(start, sizeof start), 0);
+        client.resetOnClose();
+        client.close();
+    }
+    // Ended by the failed writes, long before the ten-second time-out; a
+    // SIGPIPE would have ended this test instead.
+    EXPECT_TRUE(settles(3.0));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+}
+
+TEST_F(PreviewServerTest, AnIdleConnectionNeitherBlocksOthersNorStaysForever) {
+    int port = start(settings(1500));
+    Socket idle = connectToServer(port);
+    ASSERT_TRUE(idle.isOpen());
+    auto start = Clock::now();
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    EXPECT_LT(secondsSince(start), 1.0);
+
+    char byte;
+    EXPECT_EQ(idle.receive(&byte, 1), 0);  // closed by the server, without an answer
+    double waited = secondsSince(start);
+    EXPECT_GT(waited, 1.0);
+    EXPECT_LT(waited, 5.0);
+}
+
+TEST_F(PreviewServerTest, ClientsBeyondTheLimitWaitForAFreeConnection) {
+    int port = start(settings(600, 2));
+    Socket idle1 = connectToServer(port);
+    Socket idle2 = connectToServer(port);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(server().activeConnections(), 2);
+    auto start = Clock::now();
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    double waited = secondsSince(start);
+    EXPECT_GT(waited, 0.3);  // answered only when an idle one had timed out
+    EXPECT_LT(waited, 5.0);
+}
+
+TEST_F(PreviewServerTest, AnEmptyRequestIsClosedWithoutAnAnswer) {
+    int port = start();
+    Socket client = connectToServer(port);
+    client.finishSending();
+    EXPECT_EQ(readAll(client), "");
+}
+
+TEST_F(PreviewServerTest, ListensOnTheLoopbackAddressOnly) {
+    int port = start();
+    EXPECT_TRUE(connectTcp("127.0.0.1", port).isOpen());
+    EXPECT_FALSE(connectTcp("127.0.0.2", port).isOpen());  // still this machine, but not the listened address
+}
+
+TEST_F(PreviewServerTest, ATakenPortFailsWithItsLineAndAFreedOneIsTakenAgain) {
+    int port = start();
+    fetch(port, "/version");  // leaves a closed connection behind on this port
+    ServerSettings same = settings();
+    same.port = port;
+    {
+        PreviewServer second(same);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.listen());
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "🚨 " + std::to_string(port) + " போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n");
+    }
+    running_.reset();
+    PreviewServer again(same);
+    EXPECT_TRUE(again.listen());
+    EXPECT_EQ(again.port(), port);
+}
+
+}  // namespace
