@@ -33,6 +33,7 @@ struct RTDBReadStatement;
 struct RTDBInsertExpression;
 struct RTDBUpdateExpression;
 struct RTDBDeleteExpression;
+struct UlvexColor;
 
 class Generator {
 public:
@@ -251,7 +252,22 @@ public:
     void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
     void visitColorExpression(const ColorExpression* expression);
     void generateWidgetCode(const WidgetNode* widget, std::string x, std::string y);
+
+    // pages (src/pages/pages.cpp): the body of a page, and widgets met as
+    // statements
+    void generateUI(const Statement* body);
+    void genTextWidget(const WidgetNode* widget);
+    void genButtonWidget(const WidgetNode* widget);
+    void genColumnWidget(const WidgetNode* widget);
+    int videoPageCount = 0;  // numbers the page blocks with a background video
+    // colours (src/pages/colours.cpp, where the free function of the same
+    // name does the work)
+    UlvexColor parseUlvexColor(std::string text, bool isHex);
 };
+
+// The C++ operator text of one of the language's operator words (the table
+// behind Generator::mapOperator), or null for a word outside it.
+const char* cppOperatorSymbol(const std::string& word);
 
 // The type of a two-operand operation with the word `word` on values of the
 // given types (also the type a compound assignment leaves behind).

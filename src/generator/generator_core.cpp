@@ -59,7 +59,7 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
                          entry->second.தீர்வு);
 }
 
-std::string Generator::mapOperator(const std::string& word) {
+const char* cppOperatorSymbol(const std::string& word) {
     static const std::map<std::string, std::string> operators = {
         {"கூட்டு", "+"},         {"கழி", "-"},           {"பெருக்கு", "*"},      {"வகு", "/"},
         {"மீதி", "%"},           {"சமம்", "=="},          {"சமமில்லை", "!="},     {"பெரிது", ">"},
@@ -71,10 +71,15 @@ std::string Generator::mapOperator(const std::string& word) {
         {"இடதுஇசேர்", "<<="},     {"வலதுஇசேர்", ">>="},      {"ஒன்றுசேர்", "++"},     {"ஒன்றுகழி", "--"},
     };
     auto found = operators.find(word);
-    if (found == operators.end()) {
+    return found == operators.end() ? nullptr : found->second.c_str();
+}
+
+std::string Generator::mapOperator(const std::string& word) {
+    const char* symbol = cppOperatorSymbol(word);
+    if (symbol == nullptr) {
         பிழை("கெல-304", 0, "Operator: " + word);
     }
-    return found->second;
+    return symbol;
 }
 
 std::string Generator::fileLiteral() const {

@@ -72,15 +72,11 @@ void Generator::visitExpression(const Expression* e) {
     if (auto* m = dynamic_cast<const MapLiteral*>(e)) return visitMapLiteral(m);
     if (auto* i = dynamic_cast<const IndexExpression*>(e)) return visitIndexExpression(i);
     if (auto* c = dynamic_cast<const ColorExpression*>(e)) {
-        // A console program draws nothing: a text that starts with "#" is
-        // only text there.
-        if (!isWebProgram()) {
-            out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
-            lastKind = CppKind::TEXT;
-            return;
-        }
-        visitColorExpression(c);
-        lastKind = CppKind::OTHER;
+        // Any text that starts with "#" is a colour literal to the parser;
+        // as a value it is that text. Where a colour is meant (backgrounds,
+        // widget colours) the reader parses the literal itself.
+        out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
+        lastKind = CppKind::TEXT;
         return;
     }
     if (auto* f = dynamic_cast<const LambdaExpression*>(e)) return visitLambdaExpression(f);

@@ -3,6 +3,10 @@
 // frame, the text layer, the screen-size words, the viewport and the start of
 // the drawing. Every page block and widget after it reads the locals it
 // declares, so this text is their contract.
+//
+// Alerts register their visibility names while they are drawn; the head tests
+// the names of the previous frame and then starts the set afresh, so an alert
+// that is no longer drawn (its page left) stops holding input back.
 #include "generator/generator.h"
 
 namespace {
@@ -37,6 +41,7 @@ void render_frame() {
             break;
         }
     }
+    g_alert_names.clear();
     EM_ASM({
         window.modalActive = $0 ? true : false;
         if (window.modalActive) {

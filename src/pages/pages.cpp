@@ -1,0 +1,196 @@
+// One block of render_frame per web app: it runs while its page is the current
+// one, fills the window with the page's background, sets the tab's title and
+// then draws the body. Also the widgets met where a statement stands.
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+#include "generator/translation_text.h"
+#include "pages/colours.h"
+#include "parser/ast_web.h"
+
+namespace {
+
+const Expression* headerProperty(const WidgetNode* header, const char* name) {
+    if (header == nullptr) return nullptr;
+    auto found = header->properties.find(name);
+    return found == header->properties.end() ? nullptr : found->second.get();
+}
+
+// The bytes of a background video are read once per page from the virtual
+// file system into an object URL of their own, kept by page number, so that
+// each page shows its own video whenever it becomes current.
+const char* const kLoadVideo = R"CPP(            EM_ASM({
+                var urls = window.ulvexVideoUrls || (window.ulvexVideoUrls = {});
+                try {
+                    var bytes = FS.readFile(UTF8ToString($0));
+                    urls[$1] = URL.createObjectURL(new Blob([bytes], {type: 'video/mp4'}));
+                } catch (e) {
+                    urls[$1] = '';
+                    console.error("காணொளி பிழை:", e);
+                }
+            }, vPath.c_str(), )CPP";
+
+// The one video element lies behind the transparent canvas. Success is told
+// only once the element has decoded data, so a file that is no video reports
+// the error alone. A page whose video could not be read shows none rather
+// than the previous page's.
+const char* const kShowVideo = R"CPP(        EM_ASM({
+            if (window.ulvexVideoShown === $0) return;
+            window.ulvexVideoShown = $0;
+            var url = (window.ulvexVideoUrls || {})[$0];
+            var video = document.getElementById('ulvexVideo');
+            if (!url) {
+                if (video) { video.removeAttribute('src'); video.load(); }
+                return;
+            }
+            if (!video) {
+                video = document.createElement('video');
+                video.id = 'ulvexVideo';
+                video.style.position = 'fixed';
+                video.style.top = '0';
+                video.style.left = '0';
+                video.style.width = '100vw';
+                video.style.height = '100vh';
+                video.style.objectFit = 'cover';
+                video.style.zIndex = '-1';
+                video.muted = true;
+                video.autoplay = true;
+                video.loop = true;
+                video.playsInline = true;
+                video.addEventListener('loadeddata', function() {
+                    console.log("காணொளி வெற்றிகரமாக லோட் செய்யப்பட்டது!");
+                });
+                video.addEventListener('error', function() {
+                    console.error("காணொளி பிழை:", (video.error && video.error.message) || 'MediaError');
+                });
+                document.body.appendChild(video);
+            }
+            video.src = url;
+        }, )CPP";
+
+}  // namespace
+
+void Generator::visitWebAppNode(const WebAppNode* app) {
+    const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
+
+    // The name as written, like the start page that g_currentPage begins with.
+    std::string page = "home";
+    if (auto* name = dynamic_cast<const StringLiteral*>(headerProperty(header, "பக்கம்"))) page = name->value;
+
+    out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRect(vg, 0, 0, winWidth, winHeight);\n";
+    out << "        bool bgSet = false;\n";
+
+    if (auto* colour = dynamic_cast<const ColorExpression*>(headerProperty(header, "பின்னணி"))) {
+        const std::string& text = colour->isHex ? colour->hexValue : colour->colorName;
+        out << "        nvgFillColor(vg, " << nvgRGBAfText(parseUlvexColor(text, colour->isHex)) << ");\n";
+        out << "        nvgFill(vg);\n";
+        out << "        bgSet = true;\n";
+    }
+
+    // Loaded on the page's first frame and never again: a failed load leaves
+    // the handle at 0, and the colour or the grey shows instead.
+    if (const Expression* picture = headerProperty(header, "பின்னணிபடம்")) {
+        out << "        static int bgImgHandle = -1;\n";
+        out << "        if (bgImgHandle == -1) {\n";
+        out << "            std::string bgPath = fn_any_to_string(" << anyText(picture) << ");\n";
+        out << "            bgImgHandle = nvgCreateImage(vg, bgPath.c_str(), 0);\n";
+        out << "        }\n";
+        out << "        if (bgImgHandle > 0) {\n";
+        out << "            NVGpaint imgPaint = nvgImagePattern(vg, 0, 0, winWidth, winHeight, 0.0f, bgImgHandle, "
+               "1.0f);\n";
+        out << "            nvgBeginPath(vg);\n";
+        out << "            nvgRect(vg, 0, 0, winWidth, winHeight);\n";
+        out << "            nvgFillPaint(vg, imgPaint);\n";
+        out << "            nvgFill(vg);\n";
+        out << "            bgSet = true;\n";
+        out << "        }\n";
+    }
+
+    if (const Expression* video = headerProperty(header, "பின்னணிகாணொளி")) {
+        // A path written out must name a file now; one computed at run time
+        // can only fail in the browser.
+        if (auto* path = dynamic_cast<const StringLiteral*>(video)) {
+            const std::string file = decodeTextLiteral(path->value);
+            const std::filesystem::path where = std::filesystem::u8path(file);
+            std::error_code ignored;
+            std::ifstream opened(where, std::ios::binary);
+            if (!opened || std::filesystem::is_directory(where, ignored)) {
+                பிழை("கெல-254", lineOf(path), "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
+            }
+        }
+        const int number = ++videoPageCount;
+        const std::string loaded = "videoInit_" + std::to_string(number);
+        out << "#ifdef __EMSCRIPTEN__\n";
+        out << "        static bool " << loaded << " = false;\n";
+        out << "        if (!" << loaded << ") {\n";
+        out << "            std::string vPath = fn_any_to_string(" << anyText(video) << ");\n";
+        out << kLoadVideo << number << ");\n";
+        out << "            " << loaded << " = true;\n";
+        out << "        }\n";
+        out << kShowVideo << number << ");\n";
+        out << "        nvgFillColor(vg, nvgRGBA(0, 0, 0, 0));\n";
+        out << "        bgSet = true;\n";
+        out << "#endif\n";
+    }
+
+    // Only when nothing else applied: a second fill over a translucent colour
+    // would deepen it.
+    out << "        if (!bgSet) {\n";
+    out << "            nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n";
+    out << "            nvgFill(vg);\n";
+    out << "        }\n";
+
+    if (const Expression* title = headerProperty(header, "இணைய_தலைப்பு")) {
+        out << "#ifdef __EMSCRIPTEN__\n";
+        out << "        emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(" << anyText(title)
+            << "));\n";
+        out << "#endif\n";
+    }
+
+    if (app->body) generateUI(app->body.get());
+    out << "    }\n";
+}
+
+void Generator::generateUI(const Statement* body) {
+    if (auto* root = dynamic_cast<const WidgetNode*>(body)) generateWidgetCode(root, "0.0f", "0.0f");
+}
+
+// A widget met as a statement (in a handler or a function rather than in a
+// page body) has no layout around it.
+void Generator::visitWidgetNode(const WidgetNode* widget) {
+    if (widget->kind == "உரை") {
+        genTextWidget(widget);
+    } else if (widget->kind == "பொத்தான்") {
+        genButtonWidget(widget);
+    } else if (widget->kind == "நெடுவரிசை") {
+        genColumnWidget(widget);
+    }
+}
+
+void Generator::genTextWidget(const WidgetNode* widget) {
+    auto text = widget->properties.find("உரை");
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "    drawFixedText(50, 50, ";
+    if (text != widget->properties.end() && text->second) {
+        out << "fn_any_to_string(" << anyText(text->second.get()) << ").c_str()";
+    } else {
+        out << "\"\"";
+    }
+    out << ", \"black\", 20.0, \"left\");\n";
+    out << "#endif\n";
+}
+
+void Generator::genButtonWidget(const WidgetNode* widget) {
+    (void)widget;
+}
+
+void Generator::genColumnWidget(const WidgetNode* widget) {
+    for (const StatementPtr& child : widget->children) {
+        if (child) visitStatement(child.get());
+    }
+}
