@@ -1,18 +1,26 @@
-"""Building web programs with em++ and looking at them in headless Chromium.
+"""Building web programs and looking at them in headless Chromium.
 
 A test file imports this module, subclasses `PageTest` and ends with
 `harness.main()`; CTest runs each file as one process with one browser.
 
-    build_page(source, workdir, assets=None, extra_files=None, **options) -> page dir
+    build_page(source, workdir, assets=None, extra_files=None, use_cache=True) -> page dir
     build_cpp_page(cpp_text, workdir, assets=None, extra_files=None, **options) -> page dir
+    emit_unit(program_path, unit_path, cwd) -> the program's generated C++
     serve(page_dir) -> base URL
     browser() -> the shared Browser: open, wait_frames, console_lines, wait_console,
                  screenshot_rgba, pixel, js, wait_for
 
+`build_page` runs the real tool's export (`கெல --ஏற்றுமதி`) in the working
+folder and returns <workdir>/வெளியீடு, the page as a user gets it.
+`build_cpp_page` builds a C++ unit with the tool's em++ line and fills the
+page template itself: for the drawing layer and prelude pieces without a
+program, and for programs whose generated unit (from `emit_unit`, the front
+end alone) gets test hooks appended.
+
 Paths come from the environment CTest sets: KELA_TOOL_DIR (the tool folder),
 KELA_EMIT_UNIT (tests/web/emit_unit.cpp built), KELA_WEB_CACHE (built pages,
-reused while the unit, the tool folder's web files and the assets are the
-same). Run by hand, they default to the ones of ./build.
+reused while their inputs and the tool folder's web files are the same). Run
+by hand, they default to the ones of ./build.
 
 Run with /usr/bin/python3: Selenium comes from Debian's python3-selenium."""
 import atexit, base64, functools, hashlib, http.server, json, os, re, shutil, struct
@@ -26,6 +34,7 @@ DEFAULT_TITLE = "கெல்மொராத் தளம்"
 DEFAULT_ICON = "file-icon.png"
 DEFAULT_BACKGROUND = "#ffffff"
 PROGRAM_NAME = "முதன்மை.உல்வெ"
+EXPORT_FOLDER = "வெளியீடு"
 SCRIPT_TAG = '<script async type="text/javascript" src="index.js"></script>'
 OUTPUTS = ("index.js", "index.wasm", "index.data")
 CACHE_ENTRIES_KEPT = 200
@@ -218,22 +227,83 @@ def emit_unit(program_path, unit_path, cwd):
         return f.read()
 
 
-def build_page(source, workdir, assets=None, extra_files=None, title=DEFAULT_TITLE,
-               background=DEFAULT_BACKGROUND, out_dir=None, use_cache=True):
-    """Builds a program (its text, or the path of a .உல்வெ file) into a page
-    and returns the page's folder (`out_dir`, by default the working folder,
-    so that files the program names beside itself are served too)."""
+def _tool_key(tool):
+    """What of the tool folder an export reads, by time and size: the tool
+    itself, its headers and page template, and its web objects. The native
+    diagnostics object, which other tests may be writing, is left out."""
+    paths = [os.path.join(tool, "கெல"), *web_objects(tool), *_files_under(os.path.join(tool, "உள்ளடக்கம்"))]
+    parts = []
+    for path in paths:
+        st = os.stat(path)
+        parts.append(f"{os.path.relpath(path, tool)}\0{st.st_mtime_ns}\0{st.st_size}")
+    return "\0".join(parts)
+
+
+def _export_key(workdir, tool, skipped):
+    """An export depends on every file of the working folder (the program,
+    the modules it imports, assets/ and the files it names beside itself),
+    by content, and on the tool folder."""
+    h = hashlib.sha256(b"kela-web-export 1\0")
+    h.update(_tool_key(tool).encode("utf-8"))
+    for path in _files_under(workdir):
+        relative = os.path.relpath(path, workdir)
+        if relative.split(os.sep, 1)[0] in skipped:
+            continue
+        h.update(f"\0file {relative}\0".encode("utf-8"))
+        with open(path, "rb") as f:
+            h.update(hashlib.sha256(f.read()).digest())
+    return h.hexdigest()[:32]
+
+
+def _export(workdir, name, tool, page):
+    """Runs the tool's export in the working folder, with its cache folder in
+    a temporary folder of its own."""
+    with tempfile.TemporaryDirectory(prefix="kela-export-") as tmp:
+        run = subprocess.run([os.path.join(tool, "கெல"), "--ஏற்றுமதி", name], cwd=workdir,
+                             env=dict(os.environ, TMPDIR=tmp), stdin=subprocess.DEVNULL,
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        if run.returncode != 0:
+            log = os.path.join(tmp, "Qelmorath_Cache", "வலை_வெளியீடு.log")
+            em_output = ""
+            if os.path.exists(log):
+                with open(log, encoding="utf-8", errors="replace") as f:
+                    em_output = "\nem++ said:\n" + f.read()
+            raise BuildError("the tool's export failed (status %d):\n%s%s" % (
+                run.returncode, run.stdout.decode("utf-8", "replace"), em_output))
+    if not os.path.isfile(os.path.join(page, "index.html")):
+        raise BuildError("the tool's export wrote no index.html into " + page)
+
+
+def build_page(source, workdir, assets=None, extra_files=None, use_cache=True):
+    """Builds a program (its text, or the path of a .உல்வெ file) with the
+    tool's export and returns the page's folder, <workdir>/வெளியீடு. The page
+    is the tool's own: title, icon and background come from the program."""
     text, name = _read_source(source)
     _prepare_workdir(workdir, assets, extra_files)
-    program = os.path.join(workdir, name)
-    _write_file(program, text)
-    unit = os.path.join(workdir, ".kela-build", "unit.cpp")
-    os.makedirs(os.path.dirname(unit), exist_ok=True)
-    unit_text = emit_unit(program, unit, workdir)
-    out_dir = out_dir or workdir
-    _em_build(unit, unit_text, workdir, out_dir, web_objects(), use_cache)
-    _write_page(out_dir, title, background)
-    return out_dir
+    _write_file(os.path.join(workdir, name), text)
+    tool = tool_dir()
+    page = os.path.join(workdir, EXPORT_FOLDER)
+    shutil.rmtree(page, ignore_errors=True)
+    cache = cache_dir()
+    os.makedirs(cache, exist_ok=True)
+    entry = os.path.join(cache, "export-" + _export_key(workdir, tool, {EXPORT_FOLDER}))
+    if use_cache and os.path.isdir(entry):
+        shutil.copytree(entry, page)
+        os.utime(entry)
+        return page
+    _export(workdir, name, tool, page)
+    # Copied beside the cache entry and renamed into place, so a test
+    # process exporting the same program at the same time never sees half
+    # of it.
+    building = tempfile.mkdtemp(prefix=".build-", dir=cache)
+    shutil.copytree(page, building, dirs_exist_ok=True)
+    shutil.rmtree(entry, ignore_errors=True)
+    try:
+        os.rename(building, entry)
+    except OSError:
+        shutil.rmtree(building, ignore_errors=True)
+    _prune_cache(cache)
+    return page
 
 
 def build_cpp_page(cpp_text, workdir, assets=None, extra_files=None, title=DEFAULT_TITLE,
