@@ -24,6 +24,8 @@ have_pkg python3-selenium || need="$need python3-selenium"
 have_pkg fonts-dejavu-core || need="$need fonts-dejavu-core"
 # The load test of the preview server.
 have_cmd wrk || need="$need wrk"
+# The database tests: a realtime-database server and the Firebase SDK, from npm.
+have_cmd npm || need="$need npm"
 
 if [ -n "$need" ]; then
   echo "setup: installing$need"
@@ -33,3 +35,12 @@ if [ -n "$need" ]; then
   # shellcheck disable=SC2086
   $sudo apt-get install -y -qq --no-install-recommends $need >/dev/null
 fi
+
+# npm packages of the database tests, from their lockfiles, when not yet there.
+here=$(cd "$(dirname "$0")/.." && pwd)
+for folder in "$here/tests/web/firebase/server" "$here/tests/web/firebase/sdk"; do
+  if [ ! -d "$folder/node_modules" ]; then
+    echo "setup: npm ci in ${folder#"$here"/}"
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+  fi
+done

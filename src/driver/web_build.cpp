@@ -136,6 +136,26 @@ CommandOptions emxxOptions(const WebBuild& build) {
     return options;
 }
 
+// The two SDK scripts of the working directory's firebasejs/, when it holds
+// both (the generator then points the page at them), copied into the site.
+static bool copyFirebaseSdk(const std::string& siteFolder) {
+    const char* const names[] = {"firebase-app-compat.js", "firebase-database-compat.js"};
+    std::error_code error;
+    for (const char* name : names) {
+        if (!fs::is_regular_file(fs::path("firebasejs") / name, error)) return true;
+    }
+    fs::create_directories(fs::path(siteFolder) / "firebasejs", error);
+    for (const char* name : names) {
+        fs::copy_file(fs::path("firebasejs") / name, fs::path(siteFolder) / "firebasejs" / name,
+                      fs::copy_options::overwrite_existing, error);
+        if (error) {
+            std::cerr << "firebasejs/" << name << ": " << error.message() << std::endl;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool buildWebApp(const WebBuild& build, const Program& program, std::string generated) {
     if (!writeText(build.webSource(), generated)) return false;
     std::string templateText;
@@ -154,8 +174,12 @@ bool buildWebApp(const WebBuild& build, const Program& program, std::string gene
     if (!compile(build, preloads.arguments)) return false;
 
     // An exported site is opened from any server, where nothing answers
-    // "/version"; only the preview's page reloads itself.
-    if (build.exportSite) return writeText(build.outputFolder() + "/index.html", fillTemplate(templateText, values));
+    // "/version"; only the preview's page reloads itself. A page built to load
+    // the Firebase SDK from firebasejs/ beside it needs those scripts there.
+    if (build.exportSite) {
+        if (!copyFirebaseSdk(build.outputFolder())) return false;
+        return writeText(build.outputFolder() + "/index.html", fillTemplate(templateText, values));
+    }
     values.liveReloadVersion = build.lastVersion() + 1;
     build.publish(fillTemplate(templateText, values), values.liveReloadVersion);
     return true;

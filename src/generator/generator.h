@@ -260,6 +260,9 @@ public:
     void genButtonWidget(const WidgetNode* widget);
     void genColumnWidget(const WidgetNode* widget);
     int videoPageCount = 0;  // numbers the page blocks with a background video
+    // widgets (src/widgets/): each node's identity for its statics and
+    // animation state, numbered in order of first use
+    std::map<const WidgetNode*, unsigned long long> widgetIdentities;
     // colours (src/pages/colours.cpp, where the free function of the same
     // name does the work)
     UlvexColor parseUlvexColor(std::string text, bool isHex);

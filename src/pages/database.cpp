@@ -1,0 +1,153 @@
+// The Firebase connection of a web app and the four realtime-database
+// operations. The emitted code hands paths, keys and values to prelude
+// functions as C++ values (13_web_database.cpp); none of them is pasted into
+// script text, so nothing a program writes can change the script that runs.
+// Every block is web-only: a native build compiles the operations to nothing.
+#include "pages/database.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "generator/cpp_literal.h"
+#include "generator/generator.h"
+#include "parser/ast_web.h"
+
+std::string firebaseSdkFolder() {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file("firebasejs/firebase-app-compat.js", ignored) &&
+        std::filesystem::is_regular_file("firebasejs/firebase-database-compat.js", ignored)) {
+        return "firebasejs/";
+    }
+    return "https://www.gstatic.com/firebasejs/10.0.0/";
+}
+
+namespace {
+
+// The configured text of a key; only a string literal counts.
+std::string configText(const PropertyMap& settings, const std::string& key) {
+    auto found = settings.find(key);
+    if (found == settings.end()) return "";
+    auto* literal = dynamic_cast<const StringLiteral*>(found->second.get());
+    return literal ? literal->value : "";
+}
+
+}  // namespace
+
+void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
+    auto* config = dynamic_cast<const FirebaseConfigNode*>(manager->firebaseConfig.get());
+    if (!config) return;
+    static const char* const keys[] = {"api_key",        "auth_domain",         "database_url", "project_id",
+                                       "storage_bucket", "messaging_sender_id", "app_id"};
+    out << "    #ifdef __EMSCRIPTEN__\n";
+    out << "    fn_rtdb_connect(";
+    for (const char* key : keys) out << cppStringLiteral(configText(config->settings, key)) << ", ";
+    out << cppStringLiteral(firebaseSdkFolder()) << ");\n";
+    out << "    #endif\n";
+}
+
+namespace {
+
+// Insert, update and delete are expressions, which the statement writer puts
+// in parentheses: the block is an immediately called lambda whose directive
+// lines start lines of their own. Its value is the empty value, so an
+// operation also compiles where a value is expected; a native build keeps
+// only that value.
+void openOperation(Generator& g) {
+    g.out << "\n#ifdef __EMSCRIPTEN__\n";
+    g.indent();
+    g.out << "[&]() -> std::any {\n";
+    ++g.indentLevel;
+}
+
+void closeOperation(Generator& g) {
+    g.indent();
+    g.out << "return std::any();\n";
+    --g.indentLevel;
+    g.indent();
+    g.out << "}()\n#else\n";
+    g.indent();
+    g.out << "std::any()\n#endif\n";
+    g.indent();
+}
+
+void writePath(Generator& g, const Expression* path) {
+    g.indent();
+    g.out << "std::string path_str = fn_any_to_string(";
+    g.visitExpression(path);
+    g.out << ");\n";
+}
+
+// json_data: an object of the map's entries in source order, each value in
+// its own JSON type.
+void writeJson(Generator& g, const Expression* data) {
+    g.indent();
+    g.out << "std::string json_data = \"{\";\n";
+    if (auto* map = dynamic_cast<const MapLiteral*>(data)) {
+        bool first = true;
+        for (const auto& entry : map->entries) {
+            g.indent();
+            g.out << "json_data += " << cppStringLiteral(first ? "" : ", ") << " + fn_rtdb_json_string("
+                  << cppStringLiteral(entry.first) << ") + \": \" + fn_rtdb_json(";
+            g.visitExpression(entry.second.get());
+            g.out << ");\n";
+            first = false;
+        }
+    }
+    g.indent();
+    g.out << "json_data += \"}\";\n";
+}
+
+}  // namespace
+
+void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* expression) {
+    openOperation(*this);
+    writePath(*this, expression->path.get());
+    writeJson(*this, expression->data.get());
+    indent();
+    out << "fn_rtdb_insert(path_str, json_data);\n";
+    closeOperation(*this);
+}
+
+void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* expression) {
+    openOperation(*this);
+    writePath(*this, expression->path.get());
+    writeJson(*this, expression->data.get());
+    indent();
+    out << "fn_rtdb_update(path_str, json_data);\n";
+    closeOperation(*this);
+}
+
+void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* expression) {
+    openOperation(*this);
+    writePath(*this, expression->path.get());
+    indent();
+    out << "fn_rtdb_delete(path_str);\n";
+    closeOperation(*this);
+}
+
+// The body is registered before the read starts and runs once, when the data
+// has come; it captures the block's locals by value, since the block is long
+// gone by then.
+void Generator::visitRTDBReadStatement(const RTDBReadStatement* statement) {
+    out << "#ifdef __EMSCRIPTEN__\n";
+    indent();
+    out << "{\n";
+    ++indentLevel;
+    writePath(*this, statement->path.get());
+    indent();
+    out << "int cb_id = ++g_rtdb_cb_counter;\n";
+    indent();
+    out << "g_rtdb_callbacks[cb_id] = [=]() mutable {\n";
+    ++indentLevel;
+    for (const StatementPtr& inner : statement->body) visitStatement(inner.get());
+    --indentLevel;
+    indent();
+    out << "};\n";
+    indent();
+    out << "fn_rtdb_read(path_str, cb_id);\n";
+    --indentLevel;
+    indent();
+    out << "}\n";
+    indent();
+    out << "#endif\n";
+}

@@ -1,0 +1,13 @@
+// The realtime-database code of web programs: where the page finds the
+// Firebase SDK.
+#ifndef KELA_PAGES_DATABASE_H
+#define KELA_PAGES_DATABASE_H
+
+#include <string>
+
+// The folder address, ending in "/", from which the page loads the two SDK
+// scripts: "firebasejs/" beside the page when the working directory holds
+// both scripts there, else the SDK script host over HTTPS.
+std::string firebaseSdkFolder();
+
+#endif  // KELA_PAGES_DATABASE_H

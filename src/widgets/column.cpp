@@ -1,0 +1,216 @@
+// The column: children one under another. Everything that can be measured is
+// measured while generating; the frame code sizes the column, shares the
+// remaining height among flexible children, aligns them, optionally scrolls
+// as a viewport, and hands its end position back to its parent.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "pages/metrics.h"
+#include "pages/sizes.h"
+#include "widgets/widgets.h"
+
+namespace widgets {
+
+namespace {
+
+// Kinds that move their parent's cursor themselves, by assigning to the y
+// text they are given.
+bool writesBackY(const std::string& kind) {
+    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
+}
+
+int flexOf(const WidgetNode* child) {
+    if (auto* flexible = dynamic_cast<const FlexibleNode*>(child)) return flexible->flex;
+    return 1;
+}
+
+// "-1.0f", "0.0f" or "1.0f".
+std::string unitText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
+    return text;
+}
+
+// An explicit size: the first present word decides, and only a number counts.
+bool explicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
+                  bool& present) {
+    present = node->properties.count(styleWord) || node->properties.count(plainWord);
+    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
+    if (number == nullptr) return false;
+    value = numberValue(g, number);
+    return true;
+}
+
+}  // namespace
+
+void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::vector<const WidgetNode*> children;
+    for (const StatementPtr& child : node->children) {
+        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
+    }
+    auto* gapNumber = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    const float gap = gapNumber ? numberValue(g, gapNumber) : 0.0f;
+    float measuredH = 0;
+    float widestW = 0;
+    int totalFlex = 0;
+    for (const WidgetNode* child : children) {
+        measuredH += withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+        widestW = std::max(widestW, withSizeReport(g, [&] { return calculateWidgetWidth(child); }));
+        if (child->kind == "விரிவாக்கம்" || child->kind == "வெற்றிடம்") totalFlex += 1;
+        if (child->kind == "நெகிழ்வு") totalFlex += flexOf(child);
+    }
+    if (children.size() > 1) measuredH += static_cast<float>(children.size() - 1) * gap;
+    const bool isRootX = isLiteralPosition(x);
+    const bool isRootY = isLiteralPosition(y);
+    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));
+    const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
+    const std::string scroll = "scrollY_" + std::to_string(identity(g, node));
+    const std::pair<float, float> align = getAlignmentCoords(node->alignment);
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        float colX = " << x << ";\n";
+    out << "        float colY = " << y << ";\n";
+    out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(widestW) << ";\n";
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) {
+        out << "        containerW = " << to_fstr(size) << ";\n";
+    } else if (!present && isRootX) {
+        out << "        if (forcedW < 0.0f) containerW = winWidth;\n";
+    }
+    out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
+    out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(measuredH) << ";\n";
+    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) {
+        out << "        containerH = " << to_fstr(size) << ";\n";
+    } else if (!present && isRootX) {
+        out << "        if (forcedH < 0.0f) containerH = winHeight;\n";
+    }
+    out << "        float colW = containerW;\n";
+    if (scrolls) {
+        // The viewport ends at the window's edge, however tall the column.
+        out << "        float colH = winHeight - colY;\n";
+        out << "        if (colH < 0.0f) colH = 0.0f;\n";
+        out << "        static float " << scroll << " = 0;\n";
+        out << "        float contentH = " << defaultFloat(measuredH) << ";\n";
+        out << "        if (contentH < colH) contentH = colH;\n";
+        out << "        {\n";
+        out << "            float wheelX = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });\n";
+        out << "            float wheelY = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });\n";
+        out << "            if (wheelX >= colX && wheelX <= colX + colW && wheelY >= colY && wheelY <= colY + colH && "
+               "!g_isHoveringH) {\n";
+        out << "                " << scroll
+            << " += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });\n";
+        out << "            }\n";
+        out << "        }\n";
+        out << "        float maxScroll = contentH - colH;\n";
+        out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
+        out << "        if (" << scroll << " < 0.0f) " << scroll << " = 0.0f;\n";
+        out << "        if (" << scroll << " > maxScroll) " << scroll << " = maxScroll;\n";
+        out << "        nvgSave(vg);\n";
+        out << "        nvgScissor(vg, colX, colY, colW, colH);\n";
+        out << "        float savedClipX = g_currentClipX;\n";
+        out << "        float savedClipY = g_currentClipY;\n";
+        out << "        float savedClipW = g_currentClipW;\n";
+        out << "        float savedClipH = g_currentClipH;\n";
+        out << "        g_currentClipX = colX;\n";
+        out << "        g_currentClipY = colY;\n";
+        out << "        g_currentClipW = colW;\n";
+        out << "        g_currentClipH = colH;\n";
+        out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
+        out << "            float target = g_widgetPositions[g_scrollToId].y;\n";
+        out << "            float desired = colY + 50.0f;\n";
+        out << "            float error = target - desired;\n";
+        out << "            " << scroll << " += error * 0.1f;\n";
+        out << "            bool atLimit = false;\n";
+        out << "            if (" << scroll << " <= 0.5f) { " << scroll << " = 0.0f; atLimit = error < 0.0f; }\n";
+        out << "            if (" << scroll << " >= maxScroll - 0.5f) { " << scroll
+            << " = maxScroll; atLimit = error > 0.0f; }\n";
+        out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
+        out << "        }\n";
+    } else {
+        out << "        float colH = containerH;\n";
+    }
+    out << "        (void)colW;\n";
+    out << "        (void)colH;\n";
+    out << "        float alignX = " << unitText(align.first) << ";\n";
+    out << "        float alignY = " << unitText(align.second) << ";\n";
+    out << "        (void)alignX;\n";
+    out << "        float totalContentH = " << to_fstr(measuredH) << ";\n";
+    out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
+    out << "        float currentY = startY" << (scrolls ? " - " + scroll : std::string()) << ";\n";
+    out << "        float totalFlex = " << totalFlex << ".0f;\n";
+    out << "        float spacing = 0;\n";
+    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
+    out << "        float fixedHeightSum = 0;\n";
+    for (const WidgetNode* child : children) {
+        if (child->kind == "இவெ") {
+            const std::string height = sizeText(g, property(child, "உயரம்"), "containerH");
+            if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
+        } else if (child->kind != "விரிவாக்கம்" && child->kind != "வெற்றிடம்" && child->kind != "நெகிழ்வு") {
+            const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+            out << "        fixedHeightSum += " << defaultFloat(h) << " + spacing;\n";
+        }
+    }
+    out << "        float remainingH = containerH - fixedHeightSum;\n";
+    out << "        if (remainingH < 0.0f) remainingH = 0.0f;\n";
+    out << "        float unitFlexH = totalFlex > 0.0f ? remainingH / totalFlex : 0.0f;\n";
+    out << "        (void)unitFlexH;\n";
+
+    for (const WidgetNode* child : children) {
+        if (child->kind == "அசைவூட்டம்") continue;
+        const float childW = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
+        out << "        {\n";
+        out << "            float childW = " << defaultFloat(childW) << ";\n";
+        out << "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n";
+        out << "            if (childW > containerW) childX = colX;\n";
+        out << "            (void)childX;\n";
+        const std::string inner = "            ";
+        if (child->kind == "வெற்றிடம்") {
+            out << inner << "currentY += unitFlexH + spacing;\n";
+        } else if (child->kind == "இவெ") {
+            out << inner << "float current_hH = 0;\n";
+            const std::string height =
+                sizeText(g, property(child, "உயரம்"), "(forcedH > 0.0f ? forcedH : containerH)");
+            if (!height.empty()) out << inner << "current_hH = " << height << ";\n";
+            out << inner << "currentY += current_hH + spacing;\n";
+        } else if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
+            const std::string share =
+                child->kind == "நெகிழ்வு" ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
+            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);
+            out << inner << "currentY += " << share << " + spacing;\n";
+        } else if (writesBackY(child->kind)) {
+            // The child moves the cursor itself; adding its measured height
+            // too would move it twice.
+            out << inner << "float writtenBackY = currentY;\n";
+            emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
+            out << inner << "currentY = writtenBackY + spacing;\n";
+        } else {
+            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", inner);
+            const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+            if (h > 0) out << inner << "currentY += " << to_fstr(h) << " + spacing;\n";
+        }
+        out << "        }\n";
+    }
+
+    if (scrolls) {
+        out << "        nvgRestore(vg);\n";
+        out << "        g_currentClipX = savedClipX;\n";
+        out << "        g_currentClipY = savedClipY;\n";
+        out << "        g_currentClipW = savedClipW;\n";
+        out << "        g_currentClipH = savedClipH;\n";
+        out << "        if (maxScroll > 0.0f) {\n";
+        out << "            float barH = (colH / contentH) * colH;\n";
+        out << "            float barY = colY + (" << scroll << " / contentH) * colH;\n";
+        out << "            nvgBeginPath(vg);\n";
+        out << "            nvgRoundedRect(vg, colX + colW - 6, barY, 4, barH, 2);\n";
+        out << "            nvgFillColor(vg, nvgRGBA(0,0,0,100));\n";
+        out << "            nvgFill(vg);\n";
+        out << "        }\n";
+    }
+    if (!isRootY) out << "        " << y << " = currentY;\n";
+    out << kCloseBlock;
+}
+
+}  // namespace widgets

@@ -1,0 +1,242 @@
+// The frame every widget's code stands in: the id block that records where
+// the widget was drawn, the visibility guard, the one table from kind word to
+// generator, the kinds that draw nothing of their own, and the helpers that
+// the kinds share.
+#include <locale>
+#include <map>
+#include <sstream>
+
+#include "generator/cpp_literal.h"
+#include "generator/translation_text.h"
+#include "pages/sizes.h"
+#include "widgets/widgets.h"
+
+namespace widgets {
+
+namespace {
+
+// An expanded or flexible widget stands for its first child, at its own place.
+void firstChildWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    if (node->children.empty()) return;
+    if (auto* child = dynamic_cast<const WidgetNode*>(node->children.front().get())) {
+        g.generateWidgetCode(child, x, y);
+    }
+}
+
+// Empty space and spacers take room only in their parent's layout.
+void nothingToDraw(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+
+// A page widget: its children drawn over one another from the window's
+// corner while its page is current.
+void pageWidget(Generator& g, const WidgetNode* node, const std::string&, const std::string&) {
+    std::string page = "home";
+    if (auto* name = dynamic_cast<const StringLiteral*>(property(node, "பக்கம்"))) page = decodeTextLiteral(name->value);
+    std::ostream& out = g.out;
+    out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
+    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRect(vg, 0, 0, winWidth, winHeight);\n";
+    out << "        nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n";
+    out << "        nvgFill(vg);\n";
+    for (const StatementPtr& child : node->children) {
+        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) g.generateWidgetCode(widget, "0", "0");
+    }
+    out << "    }\n";
+}
+
+const std::map<std::string, KindGenerator>& kindTable() {
+    // Kinds not listed here emit nothing beyond their id block and guard.
+    static const std::map<std::string, KindGenerator> table = {
+        {"உரை", textWidget},
+        {"விரிவாக்கம்", firstChildWidget},
+        {"நெகிழ்வு", firstChildWidget},
+        {"வெற்றிடம்", nothingToDraw},
+        {"பொத்தான்", buttonWidget},
+        {"பக்கம்", pageWidget},
+        {"இவெ", nothingToDraw},
+        {"நெடுவரிசை", columnWidget},
+    };
+    return table;
+}
+
+}  // namespace
+
+const char* const kOpenBlock = "    [&]() {\n";
+const char* const kCloseBlock = "    }();\n";
+
+KindGenerator kindGenerator(const std::string& kind) {
+    auto found = kindTable().find(kind);
+    return found == kindTable().end() ? nullptr : found->second;
+}
+
+bool isLiteralPosition(const std::string& text) { return text == "0.0f" || text == "0" || text == "0.0"; }
+
+unsigned long long identity(Generator& g, const WidgetNode* node) {
+    auto found = g.widgetIdentities.find(node);
+    if (found != g.widgetIdentities.end()) return found->second;
+    const unsigned long long next = g.widgetIdentities.size() + 1;
+    g.widgetIdentities[node] = next;
+    return next;
+}
+
+const Expression* property(const WidgetNode* node, const char* word) {
+    auto found = node->properties.find(word);
+    return found == node->properties.end() ? nullptr : found->second.get();
+}
+
+const Expression* firstPresent(const WidgetNode* node, const char* first, const char* second) {
+    if (node->properties.count(first)) return property(node, first);
+    return property(node, second);
+}
+
+std::string textLiteral(const std::string& raw) { return cppStringLiteral(decodeTextLiteral(raw)); }
+
+std::string quoted(const std::string& text) { return cppStringLiteral(text); }
+
+std::string integerDigits(Generator& g, const NumberLiteral* number) {
+    std::string digits;
+    if (!integerLiteralDigits(number->value, digits)) g.பிழை("கெல-305", g.lineOf(number), number->value);
+    return digits;
+}
+
+float numberValue(Generator& g, const NumberLiteral* number) {
+    return withSizeReport(g, [&] { return sizeNumberValue(number->value, g.lineOf(number)); });
+}
+
+std::string defaultFloat(float value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << value;
+    return text.str();
+}
+
+bool colourText(const Expression* value, std::string& text, bool& isHex) {
+    if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
+        text = colour->isHex ? colour->hexValue : colour->colorName;
+    } else if (auto* literal = dynamic_cast<const StringLiteral*>(value)) {
+        text = decodeTextLiteral(literal->value);
+    } else {
+        return false;
+    }
+    isHex = !text.empty() && text[0] == '#';
+    return true;
+}
+
+UlvexColor colourOf(Generator& g, const std::string& text) {
+    return g.parseUlvexColor(text, !text.empty() && text[0] == '#');
+}
+
+int channel(float value) { return static_cast<int>(255 * value); }
+
+std::string cssColour(const UlvexColor& colour) {
+    return "rgba(" + std::to_string(channel(colour.r)) + "," + std::to_string(channel(colour.g)) + "," +
+           std::to_string(channel(colour.b)) + "," + std::to_string(colour.a) + ")";
+}
+
+std::string weightText(const std::string& raw) {
+    const std::string digits = asciiDigits(raw);
+    bool allDigits = !digits.empty();
+    for (char c : digits) allDigits = allDigits && c >= '0' && c <= '9';
+    return allDigits ? digits : decodeTextLiteral(raw);
+}
+
+StyleTexts styleTexts(const TextStyle& style) {
+    return StyleTexts{decodeTextLiteral(style.color), weightText(style.fontWeight), decodeTextLiteral(style.textAlign),
+                      decodeTextLiteral(style.fontPath)};
+}
+
+std::string sizeText(Generator& g, const Expression* value, const std::string& reference) {
+    if (value == nullptr) return "";
+    return withSizeReport(g, [&] { return processPercentage(value, reference); });
+}
+
+std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
+                          const std::string& fontPath) {
+    // The same family choice as drawFixedText makes.
+    return "(float)EM_ASM_DOUBLE({ var layer = document.getElementById('textCanvas'); if (!layer) return 0; "
+           "var path = UTF8ToString($3); var family = 'Noto Sans Tamil'; "
+           "if (path.length > 0) family = 'Font_' + path.replace(/[^A-Za-z0-9]/g, \"\"); "
+           "var ctx = layer.getContext('2d'); ctx.save(); "
+           "ctx.font = UTF8ToString($2) + ' ' + $1 + 'px \"' + family + '\", \"Noto Sans Tamil\", Arial, sans-serif'; "
+           "var w = ctx.measureText(UTF8ToString($0)).width; ctx.restore(); return w; }, " +
+           textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
+}
+
+void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
+                 const std::string& indent) {
+    std::ostream& out = g.out;
+    out << indent << "try {\n";
+    if (handler != nullptr) {
+        out << indent << "    std::any callback = " << g.anyText(handler) << ";\n";
+        out << indent << "    if (callback.type() == typeid(std::function<std::any()>)) "
+                         "std::any_cast<std::function<std::any()>>(callback)();\n";
+    } else {
+        for (const StatementPtr& statement : node->onPressStatements) {
+            if (statement) g.visitStatement(statement.get());
+        }
+    }
+    // A failing handler must not stop the frame, but the program's author
+    // needs to see why nothing happened.
+    out << indent << "} catch (const std::exception& _handlerError) {\n";
+    out << indent << "    EM_ASM({ console.error(UTF8ToString($0) + UTF8ToString($1)); }, " << quoted(what + ": ")
+        << ", _handlerError.what());\n";
+    out << indent << "} catch (...) {\n";
+    out << indent << "    EM_ASM({ console.error(UTF8ToString($0)); }, " << quoted(what) << ");\n";
+    out << indent << "}\n";
+}
+
+void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
+                       const std::string& width, const std::string& height, const std::string& indent) {
+    std::ostream& out = g.out;
+    out << indent << "float oldForcedW = forcedW;\n";
+    out << indent << "float oldForcedH = forcedH;\n";
+    out << indent << "float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
+                     "oldClipH = g_currentClipH;\n";
+    out << indent << "forcedW = " << width << ";\n";
+    out << indent << "forcedH = " << height << ";\n";
+    g.generateWidgetCode(child, x, y);
+    out << indent << "forcedW = oldForcedW;\n";
+    out << indent << "forcedH = oldForcedH;\n";
+    out << indent << "g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; "
+                     "g_currentClipH = oldClipH;\n";
+}
+
+}  // namespace widgets
+
+void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std::string y) {
+    if (widget == nullptr) return;
+    // Recorded before the guard, so that a hidden widget can still be
+    // scrolled to.
+    for (const auto& entry : widget->properties) {
+        if (entry.first != "ID" && entry.first != "id" && entry.first != "அடையாளம்") continue;
+        out << "    {\n";
+        out << "        std::string _widgetId = fn_any_to_string(" << anyText(entry.second.get()) << ");\n";
+        out << "        if (!_widgetId.empty()) g_widgetPositions[_widgetId] = WidgetPos{(float)(" << x << "), (float)("
+            << y << ")};\n";
+        out << "    }\n";
+        break;
+    }
+
+    std::string visibility;
+    if (auto* name = dynamic_cast<const StringLiteral*>(widgets::property(widget, "காட்சி_பெயர்"))) {
+        visibility = decodeTextLiteral(name->value);
+    }
+    if (!visibility.empty()) {
+        const std::string key = cppStringLiteral(visibility);
+        const std::string entry = "global_vars[" + key + "]";
+        const std::string isTrue =
+            "(" + entry + ".type() == typeid(bool) && std::any_cast<bool>(" + entry + "))";
+        if (widget->kind == "எச்சரிக்கை") {
+            // Only an alert blocks the page behind it while it is shown.
+            out << "    g_alert_names.insert(" << key << ");\n";
+            out << "    if (global_vars.count(" << key << ") && " << isTrue << ") {\n";
+        } else {
+            out << "    if (!global_vars.count(" << key << ") || " << isTrue << ") {\n";
+        }
+    }
+
+    if (widgets::KindGenerator kind = widgets::kindGenerator(widget->kind)) kind(*this, widget, x, y);
+
+    if (!visibility.empty()) out << "    }\n";
+}

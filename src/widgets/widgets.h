@@ -1,0 +1,100 @@
+// What the widget generators share: the one entry point per kind, and the
+// helpers that every kind uses to read properties and to write numbers,
+// colours, texts, measurements and handlers into the emitted frame code.
+//
+// Every kind appends one brace block to Generator::out at the position texts
+// it is given; the texts are C++ expressions and are pasted unchanged.
+#ifndef KELA_WIDGETS_WIDGETS_H
+#define KELA_WIDGETS_WIDGETS_H
+
+#include <string>
+
+#include "generator/generator.h"
+#include "pages/colours.h"
+#include "parser/ast_web.h"
+
+namespace widgets {
+
+using KindGenerator = void (*)(Generator&, const WidgetNode*, const std::string& x, const std::string& y);
+
+void textWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+
+// The brace block of one widget's code. It is the body of a lambda called at
+// once: every widget gets a function of its own, so that a page of many
+// widgets stays within WebAssembly's limit of locals per function. Names of
+// the enclosing blocks are reached by reference, as in a plain block.
+extern const char* const kOpenBlock;   // "    [&]() {\n"
+extern const char* const kCloseBlock;  // "    }();\n"
+
+// The generator of a kind word, or null for a word that draws nothing here.
+KindGenerator kindGenerator(const std::string& kind);
+
+// "0.0f", "0" and "0.0" stand for a fixed place, not a variable of the parent.
+bool isLiteralPosition(const std::string& text);
+
+// The node's identity for static names and animation state: distinct and
+// positive within one generator pass, in order of first use.
+unsigned long long identity(Generator& g, const WidgetNode* node);
+
+const Expression* property(const WidgetNode* node, const char* word);
+// The first of two words that is present decides, whatever its value.
+const Expression* firstPresent(const WidgetNode* node, const char* first, const char* second);
+
+// A text literal's meaning as a C++ string literal, for pasting.
+std::string textLiteral(const std::string& raw);
+// A text known while generating as a C++ string literal.
+std::string quoted(const std::string& text);
+
+// The integer of a number literal, Tamil digits read by value, as C++
+// digits; out of range is கெல-305 at the literal's line.
+std::string integerDigits(Generator& g, const NumberLiteral* number);
+// The same value as a float known while generating.
+float numberValue(Generator& g, const NumberLiteral* number);
+
+// A float known while generating in the stream's default format ("16", "12.5").
+std::string defaultFloat(float value);
+
+// The colour text of a colour or string literal value; false for other values.
+bool colourText(const Expression* value, std::string& text, bool& isHex);
+UlvexColor colourOf(Generator& g, const std::string& text);
+int channel(float value);
+// "rgba(r,g,b,a)" for the text layer.
+std::string cssColour(const UlvexColor& colour);
+
+// A text style's texts with the meaning of the literals they were written as;
+// a weight written in Tamil digits becomes its ASCII digits.
+struct StyleTexts {
+    std::string colour;
+    std::string weight;
+    std::string align;
+    std::string fontPath;
+};
+StyleTexts styleTexts(const TextStyle& style);
+// A weight text as a number where it is one, Tamil digits read by value.
+std::string weightText(const std::string& raw);
+
+// A size expression as C++ float text against `reference`; "" when unusable.
+std::string sizeText(Generator& g, const Expression* value, const std::string& reference);
+
+// A C++ float expression: the width of `textExpr` (a const char*) on the text
+// layer at `sizeExpr` in the given weight and font file, as drawFixedText
+// draws it. The texts reach JavaScript as arguments only.
+std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
+                          const std::string& fontPath);
+
+// The statements that run a handler: the handler property's value (called
+// when it is a function) or else the on-press statements; an exception is
+// written to the browser console under `what`.
+void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
+                 const std::string& indent);
+
+// Emits a child between a save and a restore of the imposed size, setting it
+// to `width` and `height` (C++ texts) while the child is drawn.
+void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
+                       const std::string& width, const std::string& height, const std::string& indent);
+
+}  // namespace widgets
+
+#endif  // KELA_WIDGETS_WIDGETS_H

@@ -1,0 +1,86 @@
+// The column's emitted code: sizes measured while generating, flex shares,
+// spacers, the scrolling viewport and the write-back to the parent.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "translation_fixture.h"
+#include "widget_units.h"
+
+namespace {
+
+std::string column(const std::string& properties, const std::string& children) {
+    return frameCode(widgetUnit("        நெடுவரிசை(" + properties + ")\n        (\n" + children + "        )"));
+}
+
+TEST(ColumnWidget, SizesAtTheRootAndInside) {
+    const struct {
+        const char* name;
+        std::string frame;
+        const char* present;
+        const char* absent;
+    } cases[] = {
+        {"root spans the window", column("அகலம்: 0", "            உரை(\"அ\")\n"), "containerW = 0.000f;",
+         "containerW = winWidth"},
+        {"root without sizes", column("சீரமைப்பு: மையம்", "            உரை(\"அ\")\n"),
+         "if (forcedW < 0.0f) containerW = winWidth;", ""},
+        {"explicit width wins over the imposed one", column("அகலம்: 200", "            உரை(\"அ\")\n"),
+         "containerW = 200.000f;", ""},
+        {"gap in Tamil digits", column("இடைவெளி: ௮", "            உரை(\"அ\")\n            உரை(\"ஆ\")\n"),
+         "spacing = 8;", ""},
+        {"centred", column("சீரமைப்பு: மையம்", "            உரை(\"அ\")\n"), "float alignX = 0.0f;", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 3000);
+        if (*c.absent) {
+            EXPECT_EQ(c.frame.find(c.absent), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST(ColumnWidget, FlexSharesAndSpacers) {
+    const std::string frame = column("உயரம்: 400",
+                                     "            விரிவாக்கம்(உரை(\"அ\"))\n"
+                                     "            விரிவாக்கம்(உரை(\"ஆ\"))\n"
+                                     "            நெகிழ்வு(பங்கு: 2, உரை(\"இ\"))\n"
+                                     "            இவெ(உயரம்: 10%)\n"
+                                     "            பொத்தான்(\"ஈ\")\n");
+    EXPECT_NE(frame.find("float totalFlex = 4.0f;"), std::string::npos) << frame.substr(0, 4000);
+    EXPECT_NE(frame.find("fixedHeightSum += (containerH * 0.100000f) + spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);"), std::string::npos);
+    EXPECT_NE(frame.find("forcedH = unitFlexH * 2;"), std::string::npos);
+    EXPECT_NE(frame.find("currentY += unitFlexH * 2 + spacing;"), std::string::npos);
+    // Every imposed size is undone after its child.
+    EXPECT_EQ(countOf(frame, "forcedW = oldForcedW;"), 4u);
+    EXPECT_EQ(countOf(frame, "forcedH = oldForcedH;"), 4u);
+}
+
+TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
+    const std::string frame = column("இடைவெளி: 0",
+                                     "            நெடுவரிசை(அகலம்: 100)\n"
+                                     "            (\n"
+                                     "                உரை(\"அ\")\n"
+                                     "            )\n"
+                                     "            உரை(\"ஆ\")\n");
+    EXPECT_NE(frame.find("float colY = writtenBackY;"), std::string::npos) << frame.substr(0, 5000);
+    EXPECT_NE(frame.find("        writtenBackY = currentY;\n"), std::string::npos);
+    EXPECT_NE(frame.find("currentY = writtenBackY + spacing;"), std::string::npos);
+    // The root column has no parent cursor to move.
+    EXPECT_EQ(frame.find("0.0f = currentY"), std::string::npos);
+}
+
+TEST(ColumnWidget, ScrollingViewportEndsAtTheWindowEdge) {
+    const std::string still = column("இடைவெளி: 0", "            உரை(\"அ\")\n");
+    EXPECT_EQ(still.find("nvgScissor"), std::string::npos);
+    EXPECT_EQ(still.find("static float scrollY_"), std::string::npos);
+
+    const std::string scrolling = column("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
+    EXPECT_NE(scrolling.find("float colH = winHeight - colY;\n        if (colH < 0.0f) colH = 0.0f;"),
+              std::string::npos)
+        << scrolling.substr(0, 4000);
+    EXPECT_NE(scrolling.find("float maxScroll = contentH - colH;"), std::string::npos);
+    EXPECT_NE(scrolling.find("g_currentClipH = savedClipH;"), std::string::npos);
+    EXPECT_NE(scrolling.find("&& !g_isHoveringH"), std::string::npos);
+}
+
+}  // namespace

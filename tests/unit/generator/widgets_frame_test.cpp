@@ -1,0 +1,141 @@
+// The frame of every widget's code: the id block, the visibility guard, the
+// kinds that draw nothing of their own, node identities and the texts that
+// reach the emitted code. Behaviour in the browser: tests/web/test_widgets.py.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "generator/generator.h"
+#include "page_snippets.h"
+#include "translation_fixture.h"
+#include "widget_units.h"
+
+namespace {
+
+const std::string kGuardShown = "if (!global_vars.count(";
+
+TEST(WidgetFrame, IdBlockTakesTheFirstIdWordAndStandsBeforeTheGuard) {
+    const struct {
+        const char* name;
+        const char* body;
+        const char* recorded;
+    } cases[] = {
+        {"ID before அடையாளம்", "        உரை(\"அ\", அடையாளம்: \"ப\", ID: \"மு\", காட்சி_பெயர்: \"கா\")", "\"மு\""},
+        {"id alone", "        உரை(\"அ\", id: \"சி\", காட்சி_பெயர்: \"கா\")", "\"சி\""},
+        {"அடையாளம் alone", "        உரை(\"அ\", அடையாளம்: \"ப\", காட்சி_பெயர்: \"கா\")", "\"ப\""},
+    };
+    for (const auto& c : cases) {
+        const std::string frame = frameCode(widgetUnit(c.body));
+        const std::size_t id = frame.find(std::string("_widgetId = fn_any_to_string(std::any(std::string(u8") + c.recorded);
+        ASSERT_NE(id, std::string::npos) << c.name << "\n" << frame;
+        EXPECT_LT(id, frame.find(kGuardShown)) << c.name;
+        EXPECT_NE(frame.find("g_widgetPositions[_widgetId] = WidgetPos{(float)(0.0f), (float)(0.0f)}"),
+                  std::string::npos)
+            << c.name;
+        EXPECT_EQ(countOf(frame, "_widgetId ="), 1u) << c.name;
+    }
+}
+
+TEST(WidgetFrame, OnlyAlertsEnterTheirNameAndShowOnlyOnTrue) {
+    const std::string other = frameCode(widgetUnit("        உரை(\"அ\", காட்சி_பெயர்: \"கா\")"));
+    EXPECT_EQ(other.find("g_alert_names.insert"), std::string::npos);
+    EXPECT_NE(other.find("if (!global_vars.count(\"கா\") || (global_vars[\"கா\"].type() == typeid(bool) && "
+                         "std::any_cast<bool>(global_vars[\"கா\"]))) {"),
+              std::string::npos)
+        << other;
+
+    // The alert's drawing is not ours; its guard and its name are.
+    const std::string alert = frameCode(widgetUnit("        எச்சரிக்கை(உரை(\"அ\"), காட்சி_பெயர்: \"கா\")"));
+    EXPECT_NE(alert.find("g_alert_names.insert(\"கா\");"), std::string::npos) << alert;
+    EXPECT_NE(alert.find("if (global_vars.count(\"கா\") && (global_vars[\"கா\"].type() == typeid(bool)"),
+              std::string::npos);
+}
+
+TEST(WidgetFrame, AVisibilityNameMustBeWrittenAsText) {
+    const std::string frame = frameCode(widgetUnit("        உரை(\"அ\", காட்சி_பெயர்: கா)"));
+    EXPECT_EQ(frame.find(kGuardShown), std::string::npos);
+    EXPECT_NE(frame.find("drawFixedText"), std::string::npos);
+}
+
+TEST(WidgetFrame, KindsWithoutDrawingOfTheirOwn) {
+    const struct {
+        const char* name;
+        const char* body;
+        std::size_t texts;
+    } cases[] = {
+        {"expanded draws its first child only", "        விரிவாக்கம்(உரை(\"அ\"), உரை(\"ஆ\"), உரை(\"இ\"))", 1},
+        {"expanded without children", "        விரிவாக்கம்()", 0},
+        {"flexible", "        நெகிழ்வு(பங்கு: 2, உரை(\"அ\"))", 1},
+        {"empty and spacer", "        நெடுவரிசை(வெற்றிடம்(), இவெ(உயரம்: 5))", 0},
+    };
+    for (const auto& c : cases) {
+        const std::string frame = frameCode(widgetUnit(c.body));
+        EXPECT_EQ(countOf(frame, "drawFixedText(drawX"), c.texts) << c.name << "\n" << frame;
+    }
+}
+
+TEST(WidgetFrame, AnUnknownKindGetsOnlyItsIdBlockAndGuard) {
+    Snippet snippet("உரை(\"அ\", id: \"ம\", காட்சி_பெயர்: \"கா\")\n");
+    snippet.widget().kind = "மாயம்";
+    Program program;
+    Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
+    generator.generateWidgetCode(&snippet.widget(), "0", "0");
+    const std::string code = generator.out.str();
+    EXPECT_NE(code.find("g_widgetPositions[_widgetId]"), std::string::npos) << code;
+    EXPECT_NE(code.find(kGuardShown + "\"கா\")"), std::string::npos);
+    EXPECT_EQ(code.substr(code.size() - 6), "    }\n");
+    EXPECT_EQ(countOf(code, "{\n"), 2u);
+}
+
+TEST(WidgetFrame, EqualWidgetsKeepSeparateState) {
+    const std::string column = "            நெடுவரிசை(உருளும்பட்டை: மெய்)\n            (\n                உரை(\"அ\")\n            )\n";
+    const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(அகலம்: 300)\n        (\n" + column + column + "        )"));
+    EXPECT_EQ(countOf(frame, "static float scrollY_"), 2u);
+    const std::size_t first = frame.find("static float scrollY_");
+    const std::size_t second = frame.find("static float scrollY_", first + 1);
+    EXPECT_NE(frame.substr(first, frame.find(' ', first + 14) - first),
+              frame.substr(second, frame.find(' ', second + 14) - second));
+}
+
+TEST(WidgetFrame, HandlerFailuresGoToTheConsole) {
+    const std::string frame =
+        frameCode(widgetUnit("        பொத்தான்(\"அ\", அழுத்தினால்(\n            எண் = எண் கூட்டு 1\n        ))"));
+    EXPECT_NE(frame.find("catch (const std::exception& _handlerError)"), std::string::npos) << frame;
+    EXPECT_NE(frame.find("console.error"), std::string::npos);
+    // Evaluated only inside the click branch.
+    EXPECT_LT(frame.find("if (g_mouseClicked) {"), frame.find("global_vars[\"எண்\"] ="));
+}
+
+// Texts with quotes and backslashes reach the emitted code as the literals
+// they mean, and every unit below compiles.
+TEST(WidgetFrame, EveryFormCompilesWithEmscripten) {
+    const char* const bodies[][2] = {
+        {"ids and guards", "        நெடுவரிசை(id: \"a\\\\b\\n\", காட்சி_பெயர்: \"x\\\\y\")\n        (\n            உரை(\"அ\", ID: எண்)\n        )"},
+        {"text bare", "        உரை()"},
+        {"text variable", "        உரை(எண், பாணி(நிறம்: \"#00ff0080\", அளவு: 30, தடிமன்: 700, சீரமைப்பு: மையம், "
+                          "எழுத்துரு: \"f\\\\x.ttf\", அடிக்குறிப்பு: மெய்))"},
+        {"text ternary", "        உரை(எண் பெரிது 1 ? \"பெரிது\" : \"சிறிது\")"},
+        {"text member", "        உரை(காட்சி_நிலை.எண்)"},
+        {"text animations", "        உரை(\"மொத்தம் 100 பேர்\", அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 800, "
+                            "வகை: \"easeOutQuad\", இலக்கு: (மதிப்பு: 100, மங்குநழுவு: 1)))"},
+        {"button bare", "        பொத்தான்()"},
+        {"button full", "        பொத்தான்(\"a\\\\b\\t\", பொ_பாணி(பொபின்னணி: \"#00aa00\", வளைவு: 12, அகலம்: 50%, "
+                        "உயரம்: எண் பெரிது 1 ? 40 : 60, நிழல்: 6, கரை_நிறம்: \"#ff0000\", கரை_அளவு: ௨, "
+                        "எழுத்து_நிறம்: நிறம்.சிவப்பு), அழுத்தினால்: செல்க(\"இரண்டு\"))"},
+        {"button text child", "        பொத்தான்(உரை(\"அ\", பாணி(நிறம்: \"#ff0000\", அளவு: 20)), அகலம்: எண், "
+                              "அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 200, இலக்கு: (விரிவு: 1.1, அகலம்: 200, "
+                              "நிறம்: \"#00ff00\")))"},
+        {"button statements", "        பொத்தான்(\"அ\", அழுத்தினால்(\n            எண் = எண் கூட்டு 1\n        ))"},
+        {"column bare", "        நெடுவரிசை()"},
+        {"column full", "        நெடுவரிசை(சீரமைப்பு: மையம், இடைவெளி: ௮, அகலம்: 300, உயரம்: 50%, "
+                        "உருளும்பட்டை: மெய்)\n        (\n            உரை(\"அ\")\n            இவெ(உயரம்: 10%)\n"
+                        "            இவெ(உயரம்: எண்)\n            விரிவாக்கம்(உரை(\"ஆ\"))\n"
+                        "            நெகிழ்வு(பங்கு: 2, பொத்தான்(\"இ\"))\n            வெற்றிடம்()\n"
+                        "            நெடுவரிசை(அகலம்: எண்)\n            (\n                உரை(\"ஈ\")\n            )\n        )"},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) units.emplace_back(body[0], widgetUnit(body[1]));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
