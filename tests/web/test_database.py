@@ -51,10 +51,11 @@ def sdk_files():
     return files
 
 
-def program(port, logic, configured=True, second_port=None):
-    """A web app with an empty body, the database section when `configured`,
-    and the given definition-section lines; then, with `second_port`, a second
-    app of its own configuration, which must not take effect."""
+def program(port, logic, configured=True, second_port=None, body=""):
+    """A web app with the given body (empty by default), the database section
+    when `configured`, and the given definition-section lines; then, with
+    `second_port`, a second app of its own configuration, which must not take
+    effect."""
     manager = (
         "    தரவுத்தளமேலாண்மை (\n"
         "        பயர்பேசு_அமைப்பு (\n"
@@ -64,10 +65,10 @@ def program(port, logic, configured=True, second_port=None):
         "            app_id: 7\n"
         "        )\n"
         "    )\n" % port) if configured else ""
-    body = "".join("        %s\n" % line for line in logic)
+    logic_lines = "".join("        %s\n" % line for line in logic)
     return ("வலைதளம் சோதனை (\n" + manager +
             "    தலைமை (\n        இணைய_தலைப்பு: \"db\"\n    )\n"
-            "    குமரி ()\n    வரையறை (\n" + body + "    )\n)\n" +
+            "    குமரி (" + body + ")\n    வரையறை (\n" + logic_lines + "    )\n)\n" +
             (program(second_port, [])[:-2].replace("வலைதளம் சோதனை", "வலைதளம் இரண்டு")
              .replace('"db"', '"db2"') + ")\n" if second_port else ""))
 
@@ -202,6 +203,24 @@ class DatabaseTest(harness.PageTest):
         self.assertEqual(len(refused), 5, "\n".join(lines))
         self.assertTrue(all(l.level == "SEVERE" for l in refused))
         self.assertFalse([l for l in lines if l.source == "javascript"], "\n".join(lines))
+
+    def test_operations_as_tap_handlers_run_on_the_click(self):
+        server = self.start_server()
+        body = ('\n        நெடுவரிசை(இடைவெளி: 0)\n        (\n'
+                '            பொத்தான்("சேர்", அழுத்தினால்: நிகழ்நேர.தரவுசேர்("தட்டல்") { "எண்": 5 })\n'
+                '        )\n    ')
+        page = self.build_page(program(server.port, ['அச்சிடு "தயார்"'], body=body), extra_files=sdk_files())
+        self.browser.open(page)
+        self.console_after(CONNECTED)
+        self.browser.wait_frames(5)
+        self.assertNotIn("தட்டல்", server.state())
+        from selenium.webdriver.common.actions.action_builder import ActionBuilder
+        actions = ActionBuilder(self.browser.driver)
+        actions.pointer_action.move_to_location(10, 18)
+        actions.pointer_action.click()
+        actions.perform()
+        expected = dict(SEED, தட்டல்={"எண்": 5})
+        self.assertEqual(server.wait_state(expected), expected, self.browser._console_text())
 
     def test_without_a_configuration_operations_are_logged_and_dropped(self):
         logic = ['நிகழ்நேர.தரவுசேர்("அ") { n: 1 }', 'நிகழ்நேர.தரவுமாற்று("அ") { n: 1 }',
