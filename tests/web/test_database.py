@@ -221,6 +221,19 @@ class DatabaseTest(harness.PageTest):
         actions.perform()
         expected = dict(SEED, தட்டல்={"எண்": 5})
         self.assertEqual(server.wait_state(expected), expected, self.browser._console_text())
+        # This server never refuses a write: a page database that does shows
+        # how a refused write is reported.
+        self.browser.js("(function(){window.db = {ref: function() { return {set: function() {"
+                        " return Promise.reject(new Error('மறுப்பு')); }}; }};})()")
+        actions = ActionBuilder(self.browser.driver)
+        actions.pointer_action.move_to_location(10, 18)
+        actions.pointer_action.click()
+        actions.perform()
+        lines = self.wait_lines(lambda lines: any(FIREBASE_ERROR in l for l in lines))
+        refused = [l for l in lines if FIREBASE_ERROR in l]
+        self.assertEqual(len(refused), 1, "\n".join(lines))
+        self.assertIn("மறுப்பு", refused[0])
+        self.assertEqual(refused[0].level, "SEVERE")
 
     def test_without_a_configuration_operations_are_logged_and_dropped(self):
         logic = ['நிகழ்நேர.தரவுசேர்("அ") { n: 1 }', 'நிகழ்நேர.தரவுமாற்று("அ") { n: 1 }',
