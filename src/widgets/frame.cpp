@@ -56,6 +56,9 @@ const std::map<std::string, KindGenerator>& kindTable() {
         {"பக்கம்", pageWidget},
         {"இவெ", nothingToDraw},
         {"நெடுவரிசை", columnWidget},
+        {"கிடைவரிசை", rowWidget},
+        {"உரைபொத்தான்", textButtonWidget},
+        {"அடுக்கி", stackWidget},
     };
     return table;
 }

@@ -20,6 +20,9 @@ using KindGenerator = void (*)(Generator&, const WidgetNode*, const std::string&
 void textWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
 void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
 void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void textButtonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
 
 // The brace block of one widget's code. It is the body of a lambda called at
 // once: every widget gets a function of its own, so that a page of many

@@ -1,0 +1,237 @@
+// The row: children side by side from left to right. Like the column it is
+// measured while generating; the frame code sizes the row, shares the
+// remaining width among flexible children, places each child vertically by
+// the row's alignment, and optionally scrolls sideways as a viewport. It
+// hands nothing back to its parent.
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "pages/metrics.h"
+#include "pages/sizes.h"
+#include "widgets/widgets.h"
+
+namespace widgets {
+
+namespace {
+
+int rowFlexOf(const WidgetNode* child) {
+    if (auto* flexible = dynamic_cast<const FlexibleNode*>(child)) return flexible->flex;
+    return 1;
+}
+
+// "-1.0f", "0.0f" or "1.0f".
+std::string rowUnitText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
+    return text;
+}
+
+// An explicit size: the first present word decides, and only a number counts.
+bool rowExplicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
+                     bool& present) {
+    present = node->properties.count(styleWord) || node->properties.count(plainWord);
+    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
+    if (number == nullptr) return false;
+    value = numberValue(g, number);
+    return true;
+}
+
+enum class Vertical { Top, Centre, Bottom };
+
+Vertical verticalRule(சீரமைப்பு_வகை alignment) {
+    switch (alignment) {
+        case சீரமைப்பு_வகை::CENTER_LEFT:
+        case சீரமைப்பு_வகை::CENTER:
+        case சீரமைப்பு_வகை::CENTER_RIGHT:
+            return Vertical::Centre;
+        case சீரமைப்பு_வகை::BOTTOM_LEFT:
+        case சீரமைப்பு_வகை::BOTTOM_CENTER:
+        case சீரமைப்பு_வகை::BOTTOM_RIGHT:
+            return Vertical::Bottom;
+        default:
+            return Vertical::Top;
+    }
+}
+
+bool takesFlex(const std::string& kind) {
+    return kind == "விரிவாக்கம்" || kind == "வெற்றிடம்" || kind == "நெகிழ்வு";
+}
+
+}  // namespace
+
+void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::vector<const WidgetNode*> children;
+    for (const StatementPtr& child : node->children) {
+        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
+    }
+    auto* gapNumber = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    const float gap = gapNumber ? numberValue(g, gapNumber) : 0.0f;
+    float measuredW = 0;
+    float tallestH = 0;
+    int totalFlex = 0;
+    for (const WidgetNode* child : children) {
+        measuredW += withSizeReport(g, [&] { return calculateWidgetWidth(child); });
+        tallestH = std::max(tallestH, withSizeReport(g, [&] { return calculateWidgetHeight(child); }));
+        if (child->kind == "விரிவாக்கம்" || child->kind == "வெற்றிடம்") totalFlex += 1;
+        if (child->kind == "நெகிழ்வு") totalFlex += rowFlexOf(child);
+    }
+    if (children.size() > 1) measuredW += static_cast<float>(children.size() - 1) * gap;
+    const bool isRootX = isLiteralPosition(x);
+    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));
+    const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
+    const std::string scroll = "scrollX_" + std::to_string(identity(g, node));
+    const std::pair<float, float> align = getAlignmentCoords(node->alignment);
+    const Vertical vertical = verticalRule(node->alignment);
+    const std::string spacerReference = "(forcedW > 0.0f ? forcedW : containerW)";
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        float rowX = " << x << ";\n";
+    out << "        float rowY = " << y << ";\n";
+    out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(measuredW) << ";\n";
+    float size = 0;
+    bool present = false;
+    if (rowExplicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) {
+        out << "        containerW = " << to_fstr(size) << ";\n";
+    } else if (!present && isRootX) {
+        out << "        if (forcedW < 0.0f) containerW = winWidth;\n";
+    }
+    out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(tallestH) << ";\n";
+    if (rowExplicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) {
+        out << "        containerH = " << to_fstr(size) << ";\n";
+    } else if (!present && isRootX) {
+        out << "        if (forcedH < 0.0f) containerH = winHeight;\n";
+    }
+    out << "        float rowH = containerH;\n";
+    if (scrolls) {
+        // The viewport ends at the window's edge, however wide the row.
+        out << "        float rowW = winWidth - rowX;\n";
+        out << "        if (rowW < 0.0f) rowW = 0.0f;\n";
+        out << "        static float " << scroll << " = 0;\n";
+        out << "        float contentW = " << defaultFloat(measuredW) << " + 150.0f;\n";
+        out << "        if (contentW < rowW) contentW = rowW;\n";
+        out << "        {\n";
+        out << "            float wheelX = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });\n";
+        out << "            float wheelY = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });\n";
+        out << "            if (wheelX >= rowX && wheelX <= rowX + rowW && wheelY >= rowY && wheelY <= rowY + rowH) {\n";
+        out << "                " << scroll
+            << " += (float)EM_ASM_DOUBLE({ var dx = window.wheelDeltaX || 0; var dy = window.wheelDelta || 0; "
+               "window.wheelDeltaX = 0; window.wheelDelta = 0; return dx != 0 ? dx : dy; });\n";
+        out << "            }\n";
+        out << "        }\n";
+        out << "        float maxScroll = contentW - rowW;\n";
+        out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
+        out << "        if (" << scroll << " < 0.0f) " << scroll << " = 0.0f;\n";
+        out << "        if (" << scroll << " > maxScroll) " << scroll << " = maxScroll;\n";
+        out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
+        out << "            float target = g_widgetPositions[g_scrollToId].x;\n";
+        out << "            float desired = rowX + 50.0f;\n";
+        out << "            float error = target - desired;\n";
+        out << "            " << scroll << " += error * 0.1f;\n";
+        out << "            bool atLimit = false;\n";
+        out << "            if (" << scroll << " <= 0.5f) { " << scroll << " = 0.0f; atLimit = error < 0.0f; }\n";
+        out << "            if (" << scroll << " >= maxScroll - 0.5f) { " << scroll
+            << " = maxScroll; atLimit = error > 0.0f; }\n";
+        out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
+        out << "        }\n";
+        out << "        nvgSave(vg);\n";
+        out << "        nvgScissor(vg, rowX, rowY, rowW, rowH);\n";
+        out << "        float savedClipX = g_currentClipX;\n";
+        out << "        float savedClipY = g_currentClipY;\n";
+        out << "        float savedClipW = g_currentClipW;\n";
+        out << "        float savedClipH = g_currentClipH;\n";
+        out << "        g_currentClipX = rowX;\n";
+        out << "        g_currentClipY = rowY;\n";
+        out << "        g_currentClipW = rowW;\n";
+        out << "        g_currentClipH = rowH;\n";
+    } else {
+        out << "        float rowW = containerW;\n";
+    }
+    out << "        (void)rowW;\n";
+    out << "        (void)rowH;\n";
+    out << "        float alignX = " << rowUnitText(align.first) << ";\n";
+    out << "        float fixedWidthSum = 0;\n";
+    out << "        float totalFlex = " << totalFlex << ".0f;\n";
+    out << "        float spacing = 0;\n";
+    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
+    for (const WidgetNode* child : children) {
+        if (child->kind == "இவெ") {
+            const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
+            if (!width.empty()) out << "        fixedWidthSum += " << width << " + spacing;\n";
+        } else if (!takesFlex(child->kind)) {
+            const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
+            out << "        fixedWidthSum += " << defaultFloat(w) << " + spacing;\n";
+        }
+    }
+    out << "        float remainingW = containerW - fixedWidthSum;\n";
+    out << "        if (remainingW < 0.0f) remainingW = 0.0f;\n";
+    out << "        float unitFlexW = totalFlex > 0.0f ? remainingW / totalFlex : 0.0f;\n";
+    out << "        (void)unitFlexW;\n";
+    out << "        float usedW = totalFlex > 0.0f ? containerW : fixedWidthSum;\n";
+    out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
+    out << "        float currentX = startX" << (scrolls ? " - " + scroll : std::string()) << ";\n";
+
+    for (const WidgetNode* child : children) {
+        const float childH = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+        const std::string inner = "            ";
+        out << "        {\n";
+        out << inner << "float childH_val = " << to_fstr(childH) << ";\n";
+        out << inner << "(void)childH_val;\n";
+        // A child that moves the y text it is given moves only this local.
+        switch (vertical) {
+            case Vertical::Top:
+                out << inner << "float finalChildY = rowY;\n";
+                break;
+            case Vertical::Centre:
+                out << inner << "float finalChildY = rowY + (containerH - childH_val) / 2.0f;\n";
+                break;
+            case Vertical::Bottom:
+                out << inner << "float finalChildY = rowY + (containerH - childH_val);\n";
+                break;
+        }
+        out << inner << "(void)finalChildY;\n";
+        if (child->kind == "வெற்றிடம்") {
+            out << inner << "float current_wW = unitFlexW;\n";
+            out << inner << "currentX += current_wW + spacing;\n";
+        } else if (child->kind == "இவெ") {
+            out << inner << "float current_wW = 0;\n";
+            const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
+            if (!width.empty()) out << inner << "current_wW = " << width << ";\n";
+            out << inner << "currentX += current_wW + spacing;\n";
+        } else if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
+            const std::string share = child->kind == "நெகிழ்வு"
+                                          ? "unitFlexW * " + std::to_string(rowFlexOf(child))
+                                          : std::string("unitFlexW");
+            out << inner << "float current_wW = " << share << ";\n";
+            emitChildWithSize(g, child, "currentX", "finalChildY", "current_wW", "-1.0f", inner);
+            out << inner << "currentX += current_wW + spacing;\n";
+        } else {
+            const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
+            out << inner << "float current_wW = " << defaultFloat(w) << ";\n";
+            emitChildWithSize(g, child, "currentX", "finalChildY", "-1.0f", "-1.0f", inner);
+            // Always, also for a width of 0.
+            out << inner << "currentX += current_wW + spacing;\n";
+        }
+        out << "        }\n";
+    }
+
+    if (scrolls) {
+        out << "        nvgRestore(vg);\n";
+        out << "        g_currentClipX = savedClipX;\n";
+        out << "        g_currentClipY = savedClipY;\n";
+        out << "        g_currentClipW = savedClipW;\n";
+        out << "        g_currentClipH = savedClipH;\n";
+        out << "        if (maxScroll > 0.0f) {\n";
+        out << "            float barW = (rowW / contentW) * rowW;\n";
+        out << "            float barX = rowX + (" << scroll << " / contentW) * rowW;\n";
+        out << "            nvgBeginPath(vg);\n";
+        out << "            nvgRoundedRect(vg, barX, rowY + rowH - 6, barW, 4, 2);\n";
+        out << "            nvgFillColor(vg, nvgRGBA(0,0,0,100));\n";
+        out << "            nvgFill(vg);\n";
+        out << "        }\n";
+    }
+    out << kCloseBlock;
+}
+
+}  // namespace widgets

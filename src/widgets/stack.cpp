@@ -1,0 +1,68 @@
+// The stack: its children drawn over one another in one box as wide as the
+// widest child and as tall as the tallest, each placed by the stack's
+// alignment and moved right and down by its own offsets. Later children are
+// drawn over earlier ones.
+#include <algorithm>
+#include <cstdio>
+
+#include "pages/metrics.h"
+#include "pages/sizes.h"
+#include "widgets/widgets.h"
+
+namespace widgets {
+
+namespace {
+
+// "-1.0f", "0.0f" or "1.0f".
+std::string unitText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
+    return text;
+}
+
+float offsetOf(Generator& g, const WidgetNode* child, const char* word) {
+    auto* number = dynamic_cast<const NumberLiteral*>(property(child, word));
+    return number ? numberValue(g, number) : 0.0f;
+}
+
+}  // namespace
+
+void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    float boxW = 0;
+    float boxH = 0;
+    for (const StatementPtr& child : node->children) {
+        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        if (widget == nullptr) continue;
+        boxW = std::max(boxW, withSizeReport(g, [&] { return calculateWidgetWidth(widget); }));
+        boxH = std::max(boxH, withSizeReport(g, [&] { return calculateWidgetHeight(widget); }));
+    }
+    const std::pair<float, float> align = getAlignmentCoords(node->alignment);
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        float stackW = " << defaultFloat(boxW) << ";\n";
+    out << "        float stackH = " << defaultFloat(boxH) << ";\n";
+    out << "        float sStartX = " << x << ";\n";
+    out << "        float sStartY = " << y << ";\n";
+    out << "        (void)stackW; (void)stackH; (void)sStartX; (void)sStartY;\n";
+    for (const StatementPtr& child : node->children) {
+        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        if (widget == nullptr) continue;
+        const float w = withSizeReport(g, [&] { return calculateWidgetWidth(widget); });
+        const float h = withSizeReport(g, [&] { return calculateWidgetHeight(widget); });
+        const float dx = offsetOf(g, widget, "நகர்வு_X");
+        const float dy = offsetOf(g, widget, "நகர்வு_Y");
+        out << "        {\n";
+        out << "            float childX = sStartX + (stackW - " << defaultFloat(w) << ") * (1 + " << unitText(align.first)
+            << ") / 2 + " << defaultFloat(dx) << ";\n";
+        out << "            float childY = sStartY + (stackH - " << defaultFloat(h) << ") * (1 + "
+            << unitText(align.second) << ") / 2 + " << defaultFloat(dy) << ";\n";
+        // No size is imposed on a child; the size and clip of the stack's
+        // parent come back after each one.
+        emitChildWithSize(g, widget, "childX", "childY", "-1.0f", "-1.0f", "            ");
+        out << "        }\n";
+    }
+    out << kCloseBlock;
+}
+
+}  // namespace widgets

@@ -1,0 +1,70 @@
+// The text button: a label with no background that changes colour under the
+// pointer and runs its handler on a click. It is 40 pixels high and as wide
+// as its label, measured in the font it is drawn in, plus 16.
+#include "generator/translation_text.h"
+#include "pages/sizes.h"
+#include "widgets/widgets.h"
+
+namespace widgets {
+
+namespace {
+
+UlvexColor colourOr(Generator& g, const WidgetNode* node, const char* word, const char* fallback) {
+    std::string text;
+    bool isHex = false;
+    if (!colourText(property(node, word), text, isHex)) return colourOf(g, fallback);
+    return g.parseUlvexColor(text, isHex);
+}
+
+}  // namespace
+
+void textButtonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::string label = "Home";
+    if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = decodeTextLiteral(text->value);
+    const UlvexColor colour = colourOr(g, node, "style_நிறம்", "#ffffff");
+    const UlvexColor hover = colourOr(g, node, "style_மேம்படுத்தப்பட்ட_நிறம்", "#3AAD68");
+    float size = 16;
+    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "style_அளவு"))) size = numberValue(g, n);
+    const Expression* handler = property(node, "அழுத்தினால்");
+    const bool clickable = handler != nullptr || !node->onPressStatements.empty();
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        const char* txt = " << quoted(label) << ";\n";
+    out << "        float fs = " << to_fstr(size) << ";\n";
+    out << "        float bX = " << x << ";\n";
+    out << "        float bY = " << y << ";\n";
+    out << "        nvgFontSize(vg, fs);\n";
+    out << "        nvgFontFace(vg, \"sans\");\n";
+    out << "        float bBounds[4];\n";
+    out << "        float bW = nvgTextBounds(vg, 0, 0, txt, NULL, bBounds) + 16.0f;\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    // Drawn on the text layer in its regular weight: measured there too.
+    out << "        bW = " << measuredWidth("txt", "fs", "400", "") << " + 16.0f;\n";
+    out << "#endif\n";
+    out << "        float bH = 40.0f;\n";
+    out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
+    out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
+    out << "        bool isHov = mx >= bX && mx <= bX + bW && my >= bY && my <= bY + bH;\n";
+    if (clickable) {
+        out << "        if (isHov && g_mouseClicked) {\n";
+        emitHandler(g, node, handler, "உரைபொத்தான் செயல் பிழை", "            ");
+        out << "        }\n";
+    }
+    out << "        if (isHov) EM_ASM(document.body.style.cursor = 'pointer');\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "        std::string activeColor = isHov ? " << quoted(cssColour(hover)) << " : " << quoted(cssColour(colour))
+        << ";\n";
+    out << "        drawFixedText(bX + bW / 2, bY + bH / 2 - fs / 2 + 2, txt, activeColor.c_str(), fs, \"center\", "
+           "\"400\", false, \"\");\n";
+    out << "#else\n";
+    out << "        nvgFontSize(vg, fs);\n";
+    out << "        nvgFontFace(vg, \"sans\");\n";
+    out << "        nvgFillColor(vg, isHov ? " << nvgRGBAfText(hover) << " : " << nvgRGBAfText(colour) << ");\n";
+    out << "        nvgTextAlign(vg, NVG_ALIGN_CENTER | NVG_ALIGN_MIDDLE);\n";
+    out << "        nvgText(vg, bX + bW / 2, bY + bH / 2, txt, NULL);\n";
+    out << "#endif\n";
+    out << kCloseBlock;
+}
+
+}  // namespace widgets

@@ -1,0 +1,52 @@
+// The stack's emitted code: the box measured while generating, each child
+// placed by alignment and offsets, the imposed size and clip restored.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "widget_units.h"
+
+namespace {
+
+std::string stack(const std::string& alignment, const std::string& children) {
+    return "        அடுக்கி(சீரமைப்பு: " + alignment + ")(" + children + ")";
+}
+
+const char* const kTwo = "இவெ(அகலம்: 100, உயரம்: 50), இவெ(அகலம்: 40, உயரம்: 40)";
+
+TEST(StackWidget, BoxAlignmentOffsetsAndRestore) {
+    const struct {
+        const char* name;
+        std::string frame;
+        const char* present;
+    } cases[] = {
+        {"box of the widest and tallest", frameCode(widgetUnit(stack("மையம்", kTwo))),
+         "float stackW = 100;\n        float stackH = 50;"},
+        {"centred child", frameCode(widgetUnit(stack("மையம்", kTwo))),
+         "float childX = sStartX + (stackW - 40) * (1 + 0.0f) / 2 + 0;"},
+        {"offset", frameCode(widgetUnit(stack("கீழ்_வலது", "படம்(அகலம்: 40, உயரம்: 40, நகர்வு_X: 10)"))),
+         "float childX = sStartX + (stackW - 40) * (1 + 1.0f) / 2 + 10;"},
+        {"size and clip restored", frameCode(widgetUnit(stack("மேல்_இடது", kTwo))),
+         "forcedW = oldForcedW;\n            forcedH = oldForcedH;\n            g_currentClipX = oldClipX;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 4000);
+    }
+    const std::string empty = frameCode(widgetUnit("        அடுக்கி()"));
+    EXPECT_EQ(empty.find("childX"), std::string::npos);
+}
+
+TEST(StackWidget, EveryFormCompilesWithEmscripten) {
+    const std::string bodies[][2] = {
+        {"bare", "        அடுக்கி()"},
+        {"full", stack("மையம்", "உரை(\"அ\", நகர்வு_X: ௫, நகர்வு_Y: 3), பொத்தான்(\"ஆ\"), "
+                          "நெடுவரிசை(சீரமைப்பு: மையம்)(உரை(\"இ\")), அடுக்கி(உரை(\"ஈ\"))")},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) units.emplace_back(body[0], widgetUnit(body[1]));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
