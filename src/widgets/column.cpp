@@ -20,47 +20,16 @@ bool writesBackY(const std::string& kind) {
     return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
 }
 
-int flexOf(const WidgetNode* child) {
-    if (auto* flexible = dynamic_cast<const FlexibleNode*>(child)) return flexible->flex;
-    return 1;
-}
-
-// "-1.0f", "0.0f" or "1.0f".
-std::string unitText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
-    return text;
-}
-
-// An explicit size: the first present word decides, and only a number counts.
-bool explicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
-                  bool& present) {
-    present = node->properties.count(styleWord) || node->properties.count(plainWord);
-    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
-    if (number == nullptr) return false;
-    value = numberValue(g, number);
-    return true;
-}
 
 }  // namespace
 
 void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::vector<const WidgetNode*> children;
-    for (const StatementPtr& child : node->children) {
-        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
-    }
-    auto* gapNumber = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
-    const float gap = gapNumber ? numberValue(g, gapNumber) : 0.0f;
-    float measuredH = 0;
-    float widestW = 0;
-    int totalFlex = 0;
-    for (const WidgetNode* child : children) {
-        measuredH += withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-        widestW = std::max(widestW, withSizeReport(g, [&] { return calculateWidgetWidth(child); }));
-        if (child->kind == "விரிவாக்கம்" || child->kind == "வெற்றிடம்") totalFlex += 1;
-        if (child->kind == "நெகிழ்வு") totalFlex += flexOf(child);
-    }
-    if (children.size() > 1) measuredH += static_cast<float>(children.size() - 1) * gap;
+    const LineMeasure line = measureLine(g, node, true);
+    const std::vector<const WidgetNode*>& children = line.children;
+    const NumberLiteral* gapNumber = line.gapNumber;
+    float measuredH = line.along;
+    float widestW = line.across;
+    int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
     auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));

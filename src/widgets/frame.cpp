@@ -2,12 +2,15 @@
 // the widget was drawn, the visibility guard, the one table from kind word to
 // generator, the kinds that draw nothing of their own, and the helpers that
 // the kinds share.
+#include <algorithm>
+#include <cstdio>
 #include <locale>
 #include <map>
 #include <sstream>
 
 #include "generator/cpp_literal.h"
 #include "generator/translation_text.h"
+#include "pages/metrics.h"
 #include "pages/sizes.h"
 #include "widgets/widgets.h"
 
@@ -112,6 +115,46 @@ std::string defaultFloat(float value) {
     text.imbue(std::locale::classic());
     text << value;
     return text.str();
+}
+
+std::string unitText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
+    return text;
+}
+
+int flexOf(const WidgetNode* child) {
+    if (auto* flexible = dynamic_cast<const FlexibleNode*>(child)) return flexible->flex;
+    return 1;
+}
+
+LineMeasure measureLine(Generator& g, const WidgetNode* node, bool vertical) {
+    LineMeasure line;
+    for (const StatementPtr& child : node->children) {
+        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) line.children.push_back(widget);
+    }
+    line.gapNumber = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    line.gap = line.gapNumber ? numberValue(g, line.gapNumber) : 0.0f;
+    for (const WidgetNode* child : line.children) {
+        auto measure = [&](bool height) {
+            return withSizeReport(g, [&] { return height ? calculateWidgetHeight(child) : calculateWidgetWidth(child); });
+        };
+        line.along += measure(vertical);
+        line.across = std::max(line.across, measure(!vertical));
+        if (child->kind == "விரிவாக்கம்" || child->kind == "வெற்றிடம்") line.totalFlex += 1;
+        if (child->kind == "நெகிழ்வு") line.totalFlex += flexOf(child);
+    }
+    if (line.children.size() > 1) line.along += static_cast<float>(line.children.size() - 1) * line.gap;
+    return line;
+}
+
+bool explicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
+                  bool& present) {
+    present = node->properties.count(styleWord) || node->properties.count(plainWord);
+    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
+    if (number == nullptr) return false;
+    value = numberValue(g, number);
+    return true;
 }
 
 bool colourText(const Expression* value, std::string& text, bool& isHex) {

@@ -15,28 +15,6 @@ namespace widgets {
 
 namespace {
 
-int rowFlexOf(const WidgetNode* child) {
-    if (auto* flexible = dynamic_cast<const FlexibleNode*>(child)) return flexible->flex;
-    return 1;
-}
-
-// "-1.0f", "0.0f" or "1.0f".
-std::string rowUnitText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
-    return text;
-}
-
-// An explicit size: the first present word decides, and only a number counts.
-bool rowExplicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
-                     bool& present) {
-    present = node->properties.count(styleWord) || node->properties.count(plainWord);
-    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
-    if (number == nullptr) return false;
-    value = numberValue(g, number);
-    return true;
-}
-
 enum class Vertical { Top, Centre, Bottom };
 
 Vertical verticalRule(சீரமைப்பு_வகை alignment) {
@@ -61,22 +39,12 @@ bool takesFlex(const std::string& kind) {
 }  // namespace
 
 void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::vector<const WidgetNode*> children;
-    for (const StatementPtr& child : node->children) {
-        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
-    }
-    auto* gapNumber = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
-    const float gap = gapNumber ? numberValue(g, gapNumber) : 0.0f;
-    float measuredW = 0;
-    float tallestH = 0;
-    int totalFlex = 0;
-    for (const WidgetNode* child : children) {
-        measuredW += withSizeReport(g, [&] { return calculateWidgetWidth(child); });
-        tallestH = std::max(tallestH, withSizeReport(g, [&] { return calculateWidgetHeight(child); }));
-        if (child->kind == "விரிவாக்கம்" || child->kind == "வெற்றிடம்") totalFlex += 1;
-        if (child->kind == "நெகிழ்வு") totalFlex += rowFlexOf(child);
-    }
-    if (children.size() > 1) measuredW += static_cast<float>(children.size() - 1) * gap;
+    const LineMeasure line = measureLine(g, node, false);
+    const std::vector<const WidgetNode*>& children = line.children;
+    const NumberLiteral* gapNumber = line.gapNumber;
+    float measuredW = line.along;
+    float tallestH = line.across;
+    int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));
     const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
@@ -92,13 +60,13 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(measuredW) << ";\n";
     float size = 0;
     bool present = false;
-    if (rowExplicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) {
+    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) {
         out << "        containerW = " << to_fstr(size) << ";\n";
     } else if (!present && isRootX) {
         out << "        if (forcedW < 0.0f) containerW = winWidth;\n";
     }
     out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(tallestH) << ";\n";
-    if (rowExplicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) {
+    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) {
         out << "        containerH = " << to_fstr(size) << ";\n";
     } else if (!present && isRootX) {
         out << "        if (forcedH < 0.0f) containerH = winHeight;\n";
@@ -150,7 +118,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     }
     out << "        (void)rowW;\n";
     out << "        (void)rowH;\n";
-    out << "        float alignX = " << rowUnitText(align.first) << ";\n";
+    out << "        float alignX = " << unitText(align.first) << ";\n";
     out << "        float fixedWidthSum = 0;\n";
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     out << "        float spacing = 0;\n";
@@ -201,7 +169,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
             out << inner << "currentX += current_wW + spacing;\n";
         } else if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
             const std::string share = child->kind == "நெகிழ்வு"
-                                          ? "unitFlexW * " + std::to_string(rowFlexOf(child))
+                                          ? "unitFlexW * " + std::to_string(flexOf(child))
                                           : std::string("unitFlexW");
             out << inner << "float current_wW = " << share << ";\n";
             emitChildWithSize(g, child, "currentX", "finalChildY", "current_wW", "-1.0f", inner);

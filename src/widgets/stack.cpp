@@ -13,13 +13,6 @@ namespace widgets {
 
 namespace {
 
-// "-1.0f", "0.0f" or "1.0f".
-std::string unitText(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1ff", static_cast<double>(value));
-    return text;
-}
-
 float offsetOf(Generator& g, const WidgetNode* child, const char* word) {
     auto* number = dynamic_cast<const NumberLiteral*>(property(child, word));
     return number ? numberValue(g, number) : 0.0f;

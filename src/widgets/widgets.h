@@ -8,6 +8,7 @@
 #define KELA_WIDGETS_WIDGETS_H
 
 #include <string>
+#include <vector>
 
 #include "generator/generator.h"
 #include "pages/colours.h"
@@ -58,6 +59,29 @@ float numberValue(Generator& g, const NumberLiteral* number);
 
 // A float known while generating in the stream's default format ("16", "12.5").
 std::string defaultFloat(float value);
+// An alignment coordinate as a float literal: "-1.0f", "0.0f" or "1.0f".
+std::string unitText(float value);
+
+// The flex share of a child of a column or row: a flexible node's own, else 1.
+int flexOf(const WidgetNode* child);
+
+// What a column (vertical) or row knows of its children while generating:
+// its widget children, its gap, their sizes along its axis summed with the
+// gaps, the largest size across it, and the flex shares of the children that
+// take part of the remaining space.
+struct LineMeasure {
+    std::vector<const WidgetNode*> children;
+    const NumberLiteral* gapNumber = nullptr;  // the gap as written, when it is a number
+    float gap = 0;
+    float along = 0;
+    float across = 0;
+    int totalFlex = 0;
+};
+LineMeasure measureLine(Generator& g, const WidgetNode* node, bool vertical);
+// An explicit size of a layout: the first present word decides, and only a
+// number counts; `present` tells whether either word was written.
+bool explicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
+                  bool& present);
 
 // The colour text of a colour or string literal value; false for other values.
 bool colourText(const Expression* value, std::string& text, bool& isHex);
