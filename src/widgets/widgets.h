@@ -24,6 +24,31 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
 void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
 void textButtonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
 void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void radioWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void switchWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void sliderWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void dropdownWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void listViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void gridViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void containerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void textFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void passwordFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void searchBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void imageWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void circleAvatarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void dividerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void spinnerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void progressBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void infoBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void alertWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void bottomNavigationWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void tabsWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void listTileWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void snackBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
 
 // The brace block of one widget's code. It is the body of a lambda called at
 // once: every widget gets a function of its own, so that a page of many
