@@ -171,6 +171,20 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // another kind than the value on the right.
     const std::string operation = helper != nullptr && std::string(helper) == "fn_add_any" ? "கூட்டு" : "";
     variableTypes[name] = helper != nullptr ? operationType(operation, variableType(name), valueType) : valueType;
+    // Adding onto the variable itself grows it in place, when nothing in the
+    // added part can change the variable before it is read.
+    const Expression* added = nullptr;
+    if (helper != nullptr && std::string(helper) == "fn_add_any") added = value;
+    if (auto* sum = dynamic_cast<const BinaryExpression*>(value); helper == nullptr && sum != nullptr) {
+        auto* left = dynamic_cast<const VariableAccess*>(sum->left.get());
+        if (sum->op.value == "கூட்டு" && left != nullptr && left->name == name && !hasEffects(sum->right.get())) {
+            render(value);  // the checks of any sum
+            added = sum->right.get();
+        }
+    }
+    if (added != nullptr) {
+        return "(fn_add_into(" + target + ", " + anyText(render(added)) + "), " + target + ")";
+    }
     const Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
     if (helper != nullptr) {
         return "(" + target + " = " + helper + "(" + target + ", " + anyText(rendered) + "), " + target + ")";

@@ -301,6 +301,17 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
     return std::any(fn_any_to_string(left) + fn_any_to_string(right));
 }
 
+// `target = target + right` with the same result as fn_add_any, but a text
+// grows in place, so building a text piece by piece takes linear time.
+void fn_add_into(std::any& target, const std::any& right) {
+    if (std::string* text = std::any_cast<std::string>(&target)) {
+        std::string piece = fn_any_to_string(right);  // read before it grows: right may be the target
+        text->append(piece);
+        return;
+    }
+    target = fn_add_any(target, right);
+}
+
 std::string fn_resolve_module_path(const std::string& module_name) {
     const std::string fileName = module_name + ".உல்வெ";
     if (std::ifstream(fileName).is_open()) return fileName;
