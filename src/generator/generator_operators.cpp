@@ -3,6 +3,8 @@
 // operand is a std::any whose kind is known only at run time, and the
 // operation goes through a run-time helper that handles every kind of
 // number and reports the rest. Integer results are checked for overflow.
+#include <utility>
+
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
 
@@ -42,6 +44,17 @@ bool isOneOf(const char* const (&words)[N], const std::string& word) {
         if (word == candidate) return true;
     }
     return false;
+}
+
+// The run-time code of a comparison word, decided here once.
+std::string compareCode(const std::string& word) {
+    static const std::pair<const char*, const char*> codes[] = {
+        {"சமம்", "EQ"}, {"சமமில்லை", "NE"}, {"பெரிது", "GT"}, {"சிறிது", "LT"}, {"பெரிதுசமம்", "GE"}, {"சிறிதுசமம்", "LE"},
+    };
+    for (const auto& entry : codes) {
+        if (word == entry.first) return std::string("_UlvexCompare::") + entry.second;
+    }
+    return "_UlvexCompare::NONE";
 }
 
 bool isNumberKind(Kind kind) { return kind == Kind::INTEGER || kind == Kind::DECIMAL; }
@@ -99,7 +112,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
                               (word == "சமம்" || word == "சமமில்லை");
         kind = CppKind::BOOLEAN;
         if (numbers || booleans) return "(" + a.text + " " + mapOperator(word) + " " + b.text + ")";
-        return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + cppStringLiteral(word) + ")";
+        return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + compareCode(word) + ")";
     }
     for (const OperatorForms& forms : kOperators) {
         if (word != forms.word) continue;

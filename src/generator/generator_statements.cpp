@@ -213,7 +213,7 @@ void Generator::visitSwitchStatement(const SwitchStatement* statement) {
         const CaseBlock& c = statement->cases[i];
         indent();
         out << (i == 0 ? "if (" : "else if (") << "fn_compare_any(_switch_val, " << anyText(c.value.get())
-            << ", \"==\")) {\n";
+            << ", _UlvexCompare::EQ)) {\n";
         writeNestedBlock(c.body.get());
         indent();
         out << "}\n";

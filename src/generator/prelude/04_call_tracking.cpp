@@ -9,8 +9,8 @@ int g_current_call_line = 0;
 const int MAX_CALL_DEPTH = 150;
 
 struct CallTracker {
-    std::string file;
-    CallTracker(std::string f) : file(std::move(f)) {
+    const char* file;  // a literal of the translation: nothing is copied per call
+    explicit CallTracker(const char* f) : file(f) {
         if (++g_call_depth > MAX_CALL_DEPTH) {
             ulvex_runtime_error("கெல-335", file, g_current_call_line);
         }

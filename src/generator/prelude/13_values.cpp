@@ -195,8 +195,9 @@ inline bool fn_compare_values(const T& a, const T& b, _UlvexCompare op) {
     }
 }
 
-bool fn_compare_any(const std::any& left, const std::any& right, const char* op) {
-    const _UlvexCompare code = fn_compare_code(op);
+// The comparison of two values, its operator already decoded (the
+// translation writes the code itself, so nothing is looked up per compare).
+bool fn_compare_any(const std::any& left, const std::any& right, _UlvexCompare code) {
     long long wholeLeft = 0, wholeRight = 0;
     if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
         return fn_compare_values(wholeLeft, wholeRight, code);
@@ -206,6 +207,9 @@ bool fn_compare_any(const std::any& left, const std::any& right, const char* op)
         return fn_compare_values(numberLeft, numberRight, code);
     }
     const bool equality = code == _UlvexCompare::EQ || code == _UlvexCompare::NE;
+    const std::string* stringLeft = std::any_cast<std::string>(&left);
+    const std::string* stringRight = std::any_cast<std::string>(&right);
+    if (stringLeft && stringRight) return equality && fn_compare_values(*stringLeft, *stringRight, code);
     std::string textLeft, textRight;
     if (fn_get_text(left, textLeft) && fn_get_text(right, textRight)) {
         return equality && fn_compare_values(textLeft, textRight, code);
@@ -216,6 +220,10 @@ bool fn_compare_any(const std::any& left, const std::any& right, const char* op)
         return equality && fn_compare_values(*truthLeft, *truthRight, code);
     }
     return false;
+}
+
+bool fn_compare_any(const std::any& left, const std::any& right, const char* op) {
+    return fn_compare_any(left, right, fn_compare_code(op));
 }
 
 bool fn_compare_any(const std::any& left, const std::any& right, std::string op) {
