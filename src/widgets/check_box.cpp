@@ -1,7 +1,6 @@
 // The check box: a rounded box that flips on a click on itself or on its
 // label, optionally bound both ways to a program variable whose validation
 // message it shows below itself.
-#include "generator/translation_text.h"
 #include "widgets/toggles.h"
 
 namespace widgets {

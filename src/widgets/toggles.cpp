@@ -74,11 +74,14 @@ void emitChannels(Generator& g, const std::string& prefix, const Channels& colou
           << "B = " << colour.b << ", " << prefix << "A = " << colour.a << ";\n";
 }
 
-void emitCircle(Generator& g, const std::string& radius, const std::string& paint, const std::string& colour) {
+// A circle of the radio button, stroked or filled in the ring's colour.
+void emitCircle(Generator& g, const std::string& indent, const std::string& radius, const std::string& paint) {
     std::ostream& out = g.out;
-    out << "            nvgBeginPath(vg);\n";
-    out << "            nvgCircle(vg, rbX + rbSize / 2, rbY + rbSize / 2, " << radius << ");\n";
-    out << "            " << paint << "(vg, " << colour << ");\n";
+    out << indent << "nvgBeginPath(vg);\n";
+    out << indent << "nvgCircle(vg, rbX + rbSize / 2, rbY + rbSize / 2, " << radius << ");\n";
+    out << indent << (paint == "stroke" ? "nvgStrokeColor" : "nvgFillColor") << "(vg, ringColour);\n";
+    if (paint == "stroke") out << indent << "nvgStrokeWidth(vg, 2);\n";
+    out << indent << (paint == "stroke" ? "nvgStroke(vg);\n" : "nvgFill(vg);\n");
 }
 
 }  // namespace
@@ -130,12 +133,9 @@ void radioWidget(Generator& g, const WidgetNode* node, const std::string& x, con
     }
     out << "        NVGcolor ringColour = isSelected ? " << opaqueRGBA(selected) << " : " << opaqueRGBA(unselected)
         << ";\n";
-    emitCircle(g, "rbSize / 2", "nvgStrokeColor", "ringColour");
-    out << "            nvgStrokeWidth(vg, 2);\n";
-    out << "            nvgStroke(vg);\n";
+    emitCircle(g, "        ", "rbSize / 2", "stroke");
     out << "        if (isSelected) {\n";
-    emitCircle(g, "rbSize / 2 - 5", "nvgFillColor", "ringColour");
-    out << "            nvgFill(vg);\n";
+    emitCircle(g, "            ", "rbSize / 2 - 5", "fill");
     out << "        }\n";
     out << "#ifdef __EMSCRIPTEN__\n";
     out << "        drawFixedText(std::floor(rbX + rbSize + 10), std::floor(rbY + rbSize / 2), rbLabel, \"#000000\", "

@@ -31,6 +31,7 @@ TEST(ToggleWidgets, Forms) {
          "_bound->second.type() == typeid(bool) && std::any_cast<bool>(_bound->second)", ""},
         {"check box: style width wins", "தேர்வுபெட்டி(அகலம்: 30, style_அகலம்: 50%)",
          "cb_w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", "cb_w = 30"},
+        {"check box: Tamil digits by value", "தேர்வுபெட்டி(அகலம்: ௩௦)", "cb_w = 30.0f;", ""},
         {"check box: checked colour, opaque", "தேர்வுபெட்டி(தேர்வு_நிறம்: \"#ff000080\")", "nvgRGBA(255, 0, 0, 255)",
          ""},
         {"check box: text label measured as drawn", "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", பாணி(அளவு: 20, தடிமன்: \"bold\")))",
