@@ -313,3 +313,20 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std:
 
     if (!visibility.empty()) out << "    }\n";
 }
+
+namespace widgets {
+
+// ---------------------------------------------------------------- text values
+
+std::string shownText(Generator& g, const WidgetNode* text) {
+    const Expression* value = property(text, "உரை");
+    if (value == nullptr) return "std::string()";
+    if (auto* get = dynamic_cast<const GetExpression*>(value)) {
+        auto* object = dynamic_cast<const VariableAccess*>(get->object.get());
+        if (object != nullptr && object->name == "காட்சி_நிலை") return g.globalEntry(get->member.value);
+    }
+    if (auto* name = dynamic_cast<const VariableAccess*>(value)) return g.globalEntry(name->name);
+    return g.anyText(value);
+}
+
+}  // namespace widgets

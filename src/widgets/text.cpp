@@ -5,23 +5,6 @@
 
 namespace widgets {
 
-namespace {
-
-// The value shown: a bare name always means the program-wide variable, so
-// that a text bound to a variable follows it wherever the text is drawn.
-std::string textValue(Generator& g, const WidgetNode* node) {
-    const Expression* value = property(node, "உரை");
-    if (value == nullptr) return "std::string()";
-    if (auto* get = dynamic_cast<const GetExpression*>(value)) {
-        auto* object = dynamic_cast<const VariableAccess*>(get->object.get());
-        if (object != nullptr && object->name == "காட்சி_நிலை") return g.globalEntry(get->member.value);
-    }
-    if (auto* name = dynamic_cast<const VariableAccess*>(value)) return g.globalEntry(name->name);
-    return g.anyText(value);
-}
-
-}  // namespace
-
 void textWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const StyleTexts style = styleTexts(node->textStyle);
     const UlvexColor colour = colourOf(g, style.colour.empty() ? "#000000" : style.colour);
@@ -32,7 +15,7 @@ void textWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        std::string textContent = fn_any_to_string(" << textValue(g, node) << ");\n";
+    out << "        std::string textContent = fn_any_to_string(" << shownText(g, node) << ");\n";
     out << "        float animAlpha = 1.0f;\n";
     out << "        float animOffsetY = 0.0f;\n";
     if (const AnimationNode* animation = node->animation.get()) {

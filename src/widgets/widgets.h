@@ -147,6 +147,13 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
 void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent);
 
+// ---------------------------------------------------------------- text values
+
+// The C++ std::any of what a text widget shows: a bare name is always the
+// program-wide variable, so that a text bound to a variable follows it
+// wherever the text is drawn (a check box measures its label with it).
+std::string shownText(Generator& g, const WidgetNode* text);
+
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_WIDGETS_H

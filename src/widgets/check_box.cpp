@@ -1,0 +1,128 @@
+// The check box: a rounded box that flips on a click on itself or on its
+// label, optionally bound both ways to a program variable whose validation
+// message it shows below itself.
+#include "widgets/toggles.h"
+
+namespace widgets {
+
+namespace {
+
+// `_txtW`: the width of a text label in the size, weight and font it is drawn
+// with, so that the whole label takes the click.
+void emitLabelWidth(Generator& g, const WidgetNode* label) {
+    std::ostream& out = g.out;
+    out << "        float _txtW = 0.0f;\n";
+    if (label == nullptr || label->kind != "உரை") return;
+    const StyleTexts style = styleTexts(label->textStyle);
+    const float size = label->textStyle.fontSize > 0 ? label->textStyle.fontSize : 16.0f;
+    out << "        {\n";
+    out << "            std::string _label = fn_any_to_string(" << shownText(g, label) << ");\n";
+    out << "            float _labelSize = responsiveTextSize(" << defaultFloat(size) << ", winWidth);\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "            _txtW = "
+        << measuredWidth("_label.c_str()", "_labelSize", style.weight.empty() ? "400" : style.weight, style.fontPath)
+        << ";\n";
+    out << "#else\n";
+    out << "            float _bounds[4];\n";
+    out << "            nvgFontFace(vg, \"sans\");\n";
+    out << "            nvgFontSize(vg, _labelSize);\n";
+    out << "            _txtW = nvgTextBounds(vg, 0, 0, _label.c_str(), NULL, _bounds);\n";
+    out << "#endif\n";
+    out << "        }\n";
+}
+
+// The message that the program set for the bound name, with a red ring.
+void emitMessage(Generator& g, const std::string& name) {
+    std::ostream& out = g.out;
+    out << "        auto _message = g_inputErrors.find(" << name << ");\n";
+    out << "        if (_message != g_inputErrors.end() && !_message->second.empty()) {\n";
+    out << "            nvgBeginPath(vg);\n";
+    out << "            nvgRoundedRect(vg, cbX - 2, cbY - 2, cb_w + 4, cb_h + 4, 5);\n";
+    out << "            nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));\n";
+    out << "            nvgStrokeWidth(vg, 2);\n";
+    out << "            nvgStroke(vg);\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "            drawFixedText(cbX, cbY + cb_h + 6, _message->second.c_str(), \"#F44336\", 12.0f, \"left\");\n";
+    out << "#else\n";
+    out << "            nvgFontSize(vg, 12);\n";
+    out << "            nvgFillColor(vg, nvgRGBA(244, 67, 54, 255));\n";
+    out << "            nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_TOP);\n";
+    out << "            nvgText(vg, cbX, cbY + cb_h + 6, _message->second.c_str(), NULL);\n";
+    out << "#endif\n";
+    out << "        }\n";
+}
+
+}  // namespace
+
+void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::string name;  // the bound variable, as a C++ literal; "" when unbound
+    if (auto* binding = dynamic_cast<const StringLiteral*>(property(node, "அடையாளம்"))) {
+        name = textLiteral(binding->value);
+    }
+    const std::string state = "checked_" + std::to_string(identity(g, node));
+    const WidgetNode* label = nullptr;
+    if (!node->children.empty()) label = dynamic_cast<const WidgetNode*>(node->children.front().get());
+    const Channels checkedColour = colourProperty(g, node, "தேர்வு_நிறம்", {33, 150, 243, 255});
+    const Channels uncheckedColour = colourProperty(g, node, "தேர்வற்ற_நிறம்", {117, 117, 117, 255});
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
+    out << "        (void)winHeight;\n";
+    out << "        static bool " << state << " = " << (isTrue(property(node, "தேர்வுபெட்டிநிலை")) ? "true" : "false")
+        << ";\n";
+    emitSizes(g, node, "cb_w", "cb_h", "24");
+    emitLabelWidth(g, label);
+    out << "        float cbX = " << x << ";\n";
+    out << "        float cbY = " << y << ";\n";
+    emitPointer(g);
+    out << "        float hitW = cb_w + 15 + _txtW;\n";
+    out << "        bool isHover = mx >= cbX && mx <= cbX + hitW && my >= cbY && my <= cbY + cb_h;\n";
+    out << "        if (isHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
+    out << "        if (isClicked && isHover) {\n";
+    out << "            " << state << " = !" << state << ";\n";
+    if (!name.empty()) {
+        out << "            global_vars[" << name << "] = " << state << ";\n";
+        out << "            g_inputErrors.erase(" << name << ");\n";
+    }
+    out << "        }\n";
+    if (!name.empty()) {
+        // The variable wins once it exists; a value that is no truth value
+        // reads as unchecked rather than stopping the frame.
+        out << "        auto _bound = global_vars.find(" << name << ");\n";
+        out << "        if (_bound == global_vars.end()) global_vars[" << name << "] = " << state << ";\n";
+        out << "        else " << state << " = _bound->second.type() == typeid(bool) && std::any_cast<bool>(_bound->second);\n";
+    }
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRoundedRect(vg, cbX, cbY, cb_w, cb_h, 5);\n";
+    out << "        if (" << state << ") {\n";
+    out << "            nvgFillColor(vg, " << opaqueRGBA(checkedColour) << ");\n";
+    out << "            nvgFill(vg);\n";
+    out << "            nvgSave(vg);\n";
+    out << "            nvgBeginPath(vg);\n";
+    out << "            nvgMoveTo(vg, cbX + 0.25f * cb_w, cbY + 0.5f * cb_h);\n";
+    out << "            nvgLineTo(vg, cbX + 0.42f * cb_w, cbY + 0.68f * cb_h);\n";
+    out << "            nvgLineTo(vg, cbX + 0.75f * cb_w, cbY + 0.33f * cb_h);\n";
+    out << "            nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));\n";
+    out << "            nvgStrokeWidth(vg, 0.1f * cb_w);\n";
+    out << "            nvgLineCap(vg, NVG_ROUND);\n";
+    out << "            nvgStroke(vg);\n";
+    out << "            nvgRestore(vg);\n";
+    out << "        } else {\n";
+    out << "            nvgStrokeColor(vg, " << opaqueRGBA(uncheckedColour) << ");\n";
+    out << "            nvgStrokeWidth(vg, 2);\n";
+    out << "            nvgStroke(vg);\n";
+    out << "        }\n";
+    if (label != nullptr) {
+        out << "        {\n";
+        out << "            float cbChildX = cbX + cb_w + 12;\n";
+        out << "            float cbTextY = cbY + (cb_h - 16) / 2 + 2.5f;\n";
+        g.generateWidgetCode(label, "cbChildX", "cbTextY");
+        out << "        }\n";
+    }
+    if (!name.empty()) emitMessage(g, name);
+    out << kCloseBlock;
+}
+
+}  // namespace widgets

@@ -1,0 +1,105 @@
+// The check box's, radio button's and switch's emitted code: states kept per
+// node, the binding to a variable, group mode, disabling by presence, the
+// colours, and every form compiling with Emscripten.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "widget_units.h"
+
+namespace {
+
+std::string frameOf(const std::string& widget) { return frameCode(widgetUnit("        " + widget)); }
+
+TEST(ToggleWidgets, Forms) {
+    const struct {
+        const char* name;
+        const char* widget;
+        const char* present;
+        const char* absent;  // "" for nothing
+    } cases[] = {
+        {"check box: unchecked, 24 by 24, unbound", "தேர்வுபெட்டி()", "float cb_w = 24;\n        float cb_h = 24;",
+         "g_inputErrors"},
+        {"check box: initially checked", "தேர்வுபெட்டி(தேர்வுபெட்டிநிலை: மெய்)", "static bool checked_1 = true;", ""},
+        {"check box: bound, a click clears the message", "தேர்வுபெட்டி(அடையாளம்: \"ஏற்பு\")",
+         "g_inputErrors.erase(\"ஏற்பு\");", ""},
+        {"check box: a non-truth variable reads unchecked", "தேர்வுபெட்டி(அடையாளம்: \"ஏற்பு\")",
+         "_bound->second.type() == typeid(bool) && std::any_cast<bool>(_bound->second)", ""},
+        {"check box: style width wins", "தேர்வுபெட்டி(அகலம்: 30, style_அகலம்: 50%)",
+         "cb_w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", "cb_w = 30"},
+        {"check box: Tamil digits by value", "தேர்வுபெட்டி(அகலம்: ௩௦)", "cb_w = 30.0f;", ""},
+        {"check box: checked colour, opaque", "தேர்வுபெட்டி(தேர்வு_நிறம்: \"#ff000080\")", "nvgRGBA(255, 0, 0, 255)",
+         ""},
+        {"check box: text label measured as drawn", "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", பாணி(அளவு: 20, தடிமன்: \"bold\")))",
+         "responsiveTextSize(20, winWidth)", ""},
+        {"check box: label placed beside the box", "தேர்வுபெட்டி(உரை(\"அ\"))",
+         "float cbChildX = cbX + cb_w + 12;", ""},
+        {"radio: group mode compares every frame", "வட்டத்தேர்வு(மதிப்பு: 2, குழு_மதிப்பு: எண்)", "fn_compare_any(",
+         "static bool demoState_"},
+        {"radio: standalone flips its own state", "வட்டத்தேர்வு(உரை: \"அ\")", "static bool demoState_", "fn_compare_any("},
+        {"radio: disabled even when given as false", "வட்டத்தேர்வு(உரை: \"அ\", செயலிழப்பு: பொய்)", "rbLabel",
+         "if (isClicked && isHover)"},
+        {"radio: selected colour", "வட்டத்தேர்வு(தேர்வு_நிறம்: \"#00ff00\")", "nvgRGBA(0, 255, 0, 255) : nvgRGBA(120, 120, 120, 255)", ""},
+        {"switch: off, default colours", "மாற்றி()", "int onR = 33, onG = 150, onB = 243, onA = 255;",
+         "isOn_1 = true"},
+        {"switch: initially on", "மாற்றி(ஆரம்ப_நிலை: மெய்)", "static bool isOn_1 = true;", ""},
+        {"switch: on colour", "மாற்றி(இயங்கும்_நிறம்: \"#ff0000\")", "int onR = 255, onG = 0, onB = 0, onA = 255;", ""},
+        {"switch: off colour from the table", "மாற்றி(முடங்கிய_நிறம்: நிறம்.சிவப்பு)",
+         "int offR = 255, offG = 0, offB = 0, offA = 255;", ""},
+        {"switch: off colour as a literal has no effect", "மாற்றி(முடங்கிய_நிறம்: \"#ff0000\")",
+         "int offR = 224, offG = 224, offB = 224, offA = 255;", ""},
+        {"switch: disabled", "மாற்றி(செயலிழப்பு: மெய்)", "isOn_", "if (isClicked && isHover)"},
+        {"switch: handler after the flip", "மாற்றி(மாறியதால்: () => எண் = 1)", "std::any callback", ""},
+    };
+    for (const auto& c : cases) {
+        const std::string frame = frameOf(c.widget);
+        EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 6000);
+        if (*c.absent) {
+            EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
+        }
+    }
+}
+
+TEST(ToggleWidgets, EqualWidgetsKeepStatesOfTheirOwn) {
+    for (const char* widget : {"தேர்வுபெட்டி()", "வட்டத்தேர்வு()", "மாற்றி()"}) {
+        const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n            " +
+                                                       std::string(widget) + "\n            " + widget + "\n        )"));
+        const std::regex statics("static bool (\\w+) =");
+        std::set<std::string> names;
+        for (std::sregex_iterator it(frame.begin(), frame.end(), statics), end; it != end; ++it) names.insert((*it)[1]);
+        EXPECT_EQ(names.size(), 2u) << widget;
+    }
+}
+
+TEST(ToggleWidgets, EveryFormCompilesWithEmscripten) {
+    const char* const bodies[][2] = {
+        {"check box bare", "தேர்வுபெட்டி()"},
+        {"check box numbers", "தேர்வுபெட்டி(அகலம்: ௩௦, உயரம்: 28, தேர்வுபெட்டிநிலை: மெய்)"},
+        {"check box percentages", "தேர்வுபெட்டி(style_அகலம்: 10%, style_உயரம்: 5%)"},
+        {"check box ternaries", "தேர்வுபெட்டி(அகலம்: எண் பெரிது 1 ? 30 : 20, உயரம்: எண் பெரிது 1 ? 30 : 20)"},
+        {"check box variables", "தேர்வுபெட்டி(அகலம்: எண், உயரம்: எண்)"},
+        {"check box bound with label and colours",
+         "தேர்வுபெட்டி(அடையாளம்: \"ஏ\\\\\", தேர்வு_நிறம்: நிறம்.சிவப்பு, தேர்வற்ற_நிறம்: \"#00ff00\", "
+         "உரை(\"a\\\\\", பாணி(அளவு: ௧௮, தடிமன்: ௭௦௦, எழுத்துரு: \"f.ttf\")))"},
+        {"check box label from a variable", "தேர்வுபெட்டி(உரை(எண்))"},
+        {"check box other label", "தேர்வுபெட்டி(பொத்தான்(\"அ\"))"},
+        {"radio bare", "வட்டத்தேர்வு()"},
+        {"radio group with a lambda", "வட்டத்தேர்வு(உரை: \"a\\\\\", மதிப்பு: \"இ\", குழு_மதிப்பு: எண், "
+                                      "மாறியதால்: () => எண் = \"இ\", தேர்வு_நிறம்: நிறம்.நீலம், தேர்வற்ற_நிறம்: \"#00ff00\")"},
+        {"radio group value alone", "வட்டத்தேர்வு(குழு_மதிப்பு: எண் பெரிது 1 ? 1 : 2, மாறியதால்: செல்க(\"இரண்டு\"))"},
+        {"radio disabled", "வட்டத்தேர்வு(மதிப்பு: 1, குழு_மதிப்பு: 1, செயலிழப்பு: பொய்)"},
+        {"switch bare", "மாற்றி()"},
+        {"switch full", "மாற்றி(ஆரம்ப_நிலை: மெய், இயங்கும்_நிறம்: நிறம்.பச்சை, முடங்கிய_நிறம்: நிறம்.சிவப்பு, "
+                        "மாறியதால்: () => எண் = எண் கூட்டு 1)"},
+        {"switch hex colour, disabled", "மாற்றி(இயங்கும்_நிறம்: \"#ff0000\", முடங்கிய_நிறம்: எண், செயலிழப்பு: 1)"},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) units.emplace_back(body[0], widgetUnit(std::string("        ") + body[1]));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
