@@ -30,6 +30,8 @@ bench: setup
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/web_drawing (headless Chromium)"
 	@/usr/bin/python3 bench/web_drawing/run_bench.py $(BUILD)-bench/tool
+	@echo "== bench/web_widgets (headless Chromium)"
+	@/usr/bin/python3 bench/web_widgets/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_reload (headless Chromium, port 6931)"
 	@/usr/bin/python3 bench/web_reload/run_bench.py $(BUILD)-bench/tool/கெல
 

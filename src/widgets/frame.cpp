@@ -330,3 +330,44 @@ std::string shownText(Generator& g, const WidgetNode* text) {
 }
 
 }  // namespace widgets
+
+// ---------------------------------------------------------------- scrolling
+
+namespace widgets {
+
+bool movesParentCursor(const std::string& kind) {
+    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
+}
+
+void emitClipTo(Generator& g, const std::string& x, const std::string& y, const std::string& w,
+                const std::string& h) {
+    std::ostream& out = g.out;
+    out << "        nvgSave(vg);\n";
+    out << "        nvgScissor(vg, " << x << ", " << y << ", " << w << ", " << h << ");\n";
+    out << "        float savedClipX = g_currentClipX, savedClipY = g_currentClipY, savedClipW = g_currentClipW, "
+           "savedClipH = g_currentClipH;\n";
+    out << "        g_currentClipX = " << x << "; g_currentClipY = " << y << "; g_currentClipW = " << w
+        << "; g_currentClipH = " << h << ";\n";
+}
+
+void emitClipRestore(Generator& g) {
+    g.out << "        nvgRestore(vg);\n";
+    g.out << "        g_currentClipX = savedClipX; g_currentClipY = savedClipY; g_currentClipW = savedClipW; "
+             "g_currentClipH = savedClipH;\n";
+}
+
+void emitSteering(Generator& g, const std::string& offset, const std::string& axis, const std::string& desired) {
+    std::ostream& out = g.out;
+    out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
+    out << "            float error = g_widgetPositions[g_scrollToId]." << axis << " - (" << desired << ");\n";
+    out << "            " << offset << " += error * 0.1f;\n";
+    // At an end the target may be out of reach: stop steering there.
+    out << "            bool atLimit = false;\n";
+    out << "            if (" << offset << " <= 0.5f) { " << offset << " = 0.0f; atLimit = error < 0.0f; }\n";
+    out << "            if (" << offset << " >= maxScroll - 0.5f) { " << offset
+        << " = maxScroll; atLimit = error > 0.0f; }\n";
+    out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
+    out << "        }\n";
+}
+
+}  // namespace widgets

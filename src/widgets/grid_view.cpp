@@ -1,8 +1,75 @@
-// Placeholder: this kind draws nothing yet.
+// The grid view: children flowed into rows of a fixed number of columns,
+// fewer on narrow windows (decided every frame, so a resize reflows it). A
+// child stands at its cell's left edge and the row's top; a row is as tall
+// as its tallest child.
+#include <string>
+
+#include "pages/metrics.h"
+#include "pages/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
 
-void gridViewWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+namespace {
+
+// A gap: both words are read in turn, and a later number wins.
+float gapOf(Generator& g, const WidgetNode* node, const char* first, const char* second) {
+    float gap = 10;
+    for (const char* word : {first, second}) {
+        if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word))) gap = numberValue(g, number);
+    }
+    return gap;
+}
+
+int columnCountOf(Generator& g, const WidgetNode* node) {
+    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "cols", "குறுக்கு_எண்ணிக்கை"));
+    if (number == nullptr) return 2;
+    const int count = withSizeReport(g, [&] { return countNumberValue(number->value, g.lineOf(number)); });
+    // No count of columns below one: every child then has a row of its own.
+    return count < 1 ? 1 : count;
+}
+
+std::string widthOf(Generator& g, const WidgetNode* node) {
+    if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", "அகலம்"))) {
+        return sizeText(g, number, "(forcedW > 0.0f ? forcedW : winWidth)");
+    }
+    return to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(node); }));
+}
+
+}  // namespace
+
+void gridViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        int cols = " << columnCountOf(g, node) << ";\n";
+    out << "        if (cols > 1) {\n";
+    out << "            if (winWidth <= 768.0f && cols >= 3) cols = 2;\n";
+    out << "            if (winWidth <= 480.0f) cols = 1;\n";
+    out << "        }\n";
+    out << "        float gapH = " << defaultFloat(gapOf(g, node, "h_gap", "கி_இவெ")) << ";\n";
+    out << "        float gapV = " << defaultFloat(gapOf(g, node, "v_gap", "நெ_இவெ")) << ";\n";
+    out << "        float gX = " << x << ";\n";
+    out << "        float gY = " << y << ";\n";
+    out << "        float gW = " << widthOf(g, node) << ";\n";
+    out << "        float cellW = (gW - (cols - 1) * gapH) / cols;\n";
+    out << "        int colIndex = 0;\n";
+    out << "        float curX = gX;\n";
+    out << "        float curY = gY;\n";
+    out << "        float maxRowH = 0;\n";
+    for (const StatementPtr& statement : node->children) {
+        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
+        if (child == nullptr) continue;
+        const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+        out << "        {\n";
+        emitChildWithSize(g, child, "curX", "curY", "-1.0f", "-1.0f", "            ");
+        out << "        }\n";
+        if (h > 0) out << "        if (maxRowH < " << defaultFloat(h) << ") maxRowH = " << defaultFloat(h) << ";\n";
+        out << "        colIndex += 1;\n";
+        out << "        curX += cellW + gapH;\n";
+        out << "        if (colIndex >= cols) { colIndex = 0; curX = gX; curY += maxRowH + gapV; maxRowH = 0; }\n";
+    }
+    out << "        (void)cellW; (void)colIndex; (void)maxRowH; (void)curX; (void)curY;\n";
+    out << kCloseBlock;
+}
 
 }  // namespace widgets

@@ -156,4 +156,26 @@ std::string shownText(Generator& g, const WidgetNode* text);
 
 }  // namespace widgets
 
+// ---------------------------------------------------------------- scrolling
+// What the scrolling layouts share.
+
+namespace widgets {
+
+// Kinds that move their parent's cursor themselves, by assigning to the y
+// text they are given: a parent that places them adds only its gap after.
+bool movesParentCursor(const std::string& kind);
+
+// Saves the four clip globals in block locals (savedClipX ...), then sets
+// them and nanovg's scissor to the viewport; emitClipRestore undoes both.
+void emitClipTo(Generator& g, const std::string& x, const std::string& y, const std::string& w,
+                const std::string& h);
+void emitClipRestore(Generator& g);
+
+// Steering towards g_scrollToId: `offset` (a static float) approaches, a
+// tenth per frame, the place where the target's `axis` ("x" or "y") stands
+// at `desired`; clamped to [0, maxScroll], which the block declares.
+void emitSteering(Generator& g, const std::string& offset, const std::string& axis, const std::string& desired);
+
+}  // namespace widgets
+
 #endif  // KELA_WIDGETS_WIDGETS_H

@@ -1,0 +1,103 @@
+"""Frame rate of a page of widgets in headless Chromium: a scrolling column of
+200 widgets of the core kinds (texts, buttons, text buttons, rows, columns,
+stacks and a list view), built with the tool's export, with the pointer
+moving over it for ten seconds at 1280×800, the GPU off (the 2D canvas then
+runs at the display's 60 frames a second).
+
+The page is timed from inside: a script that runs before the program wraps
+requestAnimationFrame, so the time of every main-loop callback (render_frame
+and the little around it) is taken with performance.now. Before each frame
+it moves the pointer one step along a path over the page.
+
+usage: /usr/bin/python3 bench/web_widgets/run_bench.py [TOOL_DIR]"""
+import os, sys, tempfile, time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "web"))
+import harness  # noqa: E402
+
+WIDGETS = 200
+SECONDS = 10
+WINDOW = (1280, 800)
+TARGET_FPS = 58
+
+# Runs in the page before anything else.
+TIMING = """
+window.benchFrames = [];
+window.benchRecording = false;
+(() => {
+    const request = window.requestAnimationFrame.bind(window);
+    let step = 0;
+    window.requestAnimationFrame = (callback) => request((stamp) => {
+        step += 1;
+        const x = 640 + 600 * Math.sin(step / 37), y = 400 + 380 * Math.sin(step / 23);
+        window.dispatchEvent(new MouseEvent('mousemove', {clientX: x, clientY: y}));
+        const start = performance.now();
+        callback(stamp);
+        if (window.benchRecording) window.benchFrames.push(performance.now() - start);
+    });
+})();
+"""
+
+# The kinds, each with the number of widgets it makes (nested ones counted),
+# taken in turn until the page holds WIDGETS widgets.
+KINDS = [
+    ('            உரை("உரை {n}")\n', 1),
+    ('            பொத்தான்("பொத்தான் {n}")\n', 1),
+    ('            உரைபொத்தான்(உரை("உரைபொத்தான் {n}"))\n', 2),
+    ('            கிடைவரிசை(இடைவெளி: 10)\n            (\n'
+     '                உரை("வரிசை {n}")\n                பொத்தான்("சரி {n}")\n            )\n', 3),
+    ('            அடுக்கி(சீரமைப்பு: மையம்)(உரை("அடுக்கு {n}"))\n', 2),
+    ('            நெடுவரிசை(இடைவெளி: 4)\n            (\n                உரை("நெடு {n}")\n            )\n', 2),
+]
+LIST_VIEW = ('            பட்டியல்_காட்சி(\n                உரை("பட்டியல் 1")\n                உரை("பட்டியல் 2")\n'
+             '            )\n', 3)
+
+
+def program():
+    body, count, n = [LIST_VIEW[0]], LIST_VIEW[1] + 1, 0  # the scrolling column is one too
+    while count < WIDGETS:
+        text, size = KINDS[n % len(KINDS)]
+        if count + size > WIDGETS:
+            text, size = KINDS[0]
+        body.insert(len(body) - 1, text.format(n=n))
+        count, n = count + size, n + 1
+    return ("வலைதளம் அளவீடு (\n    தலைமை (\n        இணைய_தலைப்பு: \"அளவீடு\"\n    )\n    குமரி (\n"
+            "        நெடுவரிசை(உருளும்பட்டை: மெய், இடைவெளி: 8)\n        (\n" + "".join(body) + "        )\n"
+            "    )\n    வரையறை (\n        எண் = 0\n    )\n)\n")
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
+def main():
+    if len(sys.argv) > 1:
+        os.environ["KELA_TOOL_DIR"] = os.path.abspath(sys.argv[1])
+    harness.VIEWPORT = WINDOW
+    harness.CHROMIUM_FLAGS[:] = [f for f in harness.CHROMIUM_FLAGS if not f.startswith("--window-size=")]
+    harness.CHROMIUM_FLAGS += ["--disable-gpu", "--window-size=%d,%d" % WINDOW]
+    with tempfile.TemporaryDirectory(prefix="kela-bench-") as work:
+        page = harness.build_page(program(), work, use_cache=False)
+        browser = harness.browser()
+        browser.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": TIMING})
+        browser.open(page)
+        time.sleep(1)  # fonts and the first frames
+        browser.js("(window.benchFrames = [], window.benchStart = performance.now(), window.benchRecording = true)")
+        time.sleep(SECONDS)
+        frames, elapsed = browser.js("(window.benchRecording = false, "
+                                     "[window.benchFrames, performance.now() - window.benchStart])")
+        errors = [line for line in browser.console_lines() if line.level == "SEVERE"]
+    fps = 1000.0 * len(frames) / elapsed
+    verdict = "meets" if fps >= TARGET_FPS else "misses"
+    print("page of %d widgets in a scrolling column, %dx%d, pointer moving, %.1f s: %.1f frames/s (%s the target "
+          "of %d), render_frame p95 %.2f ms, median %.2f ms, max %.2f ms" % (
+              WIDGETS, WINDOW[0], WINDOW[1], elapsed / 1000.0, fps, verdict, TARGET_FPS,
+              percentile(frames, 0.95), percentile(frames, 0.5), max(frames)))
+    for line in errors[:5]:
+        print("  console: " + line)
+
+
+if __name__ == "__main__":
+    main()

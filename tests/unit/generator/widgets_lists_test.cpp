@@ -1,0 +1,124 @@
+// The list view's and grid view's emitted code: the list's viewport, cursor
+// and centring, the grid's column count, gaps and width, numbers written in
+// Tamil digits, and every form compiled with em++.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "translation_fixture.h"
+#include "widget_units.h"
+
+namespace {
+
+std::string listBody(const std::string& children) {
+    return "        பட்டியல்_காட்சி(\n" + children + "        )";
+}
+
+std::string gridBody(const std::string& properties, const std::string& children) {
+    return "        கட்டம்_காட்சி(" + properties + ")\n        (\n" + children + "        )";
+}
+
+void expectParts(const std::string& frame, const std::vector<std::string>& present,
+                 const std::vector<std::string>& absent, const std::string& name) {
+    for (const std::string& part : present) {
+        EXPECT_NE(frame.find(part), std::string::npos) << name << ": " << part << "\n" << frame.substr(0, 6000);
+    }
+    for (const std::string& part : absent) EXPECT_EQ(frame.find(part), std::string::npos) << name << ": " << part;
+}
+
+TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
+    const std::string frame = frameCode(widgetUnit(listBody("            இவெ(அகலம்: 120, உயரம்: 300)\n"
+                                                            "            உரை(\"அ\")\n")));
+    expectParts(frame,
+                {"float totalContentHeight = 316;", "float viewH = winHeight - listStartY;",
+                 "if (viewH < 0.0f) viewH = 0.0f;", "float maxScroll = totalContentHeight - viewH;",
+                 "nvgScissor(vg, listStartX, listStartY, winWidth, viewH);",
+                 "float barH = (viewH / totalContentHeight) * viewH;",
+                 "float barY = listStartY + (scrollOffset_", "(winWidth - 120.0f) / 2.0f",
+                 "(winWidth - 10.4f) / 2.0f", "currentY += 300;",
+                 "g_currentClipH = savedClipH;"},
+                {}, "list");
+}
+
+TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
+    const std::string frame = frameCode(widgetUnit(listBody("            நெடுவரிசை(அகலம்: 100)\n"
+                                                            "            (\n"
+                                                            "                உரை(\"அ\")\n"
+                                                            "            )\n"
+                                                            "            உரை(\"ஆ\")\n")));
+    expectParts(frame, {"float colY = writtenBackY;", "        writtenBackY = currentY;\n",
+                        "            currentY = writtenBackY;\n"},
+                {}, "write-back");
+    // Exactly one advance of the list's by a measured height: the text's,
+    // not also the column's.
+    const std::regex advance("\\n            currentY \\+= [0-9.]+;\\n");
+    EXPECT_EQ(std::distance(std::sregex_iterator(frame.begin(), frame.end(), advance), std::sregex_iterator()), 1)
+        << frame.substr(0, 6000);
+}
+
+TEST(GridViewWidget, CountsGapsAndWidths) {
+    const std::string child = "            உரை(\"அ\")\n";
+    const struct {
+        const char* name;
+        std::string properties;
+        std::vector<std::string> present;
+    } cases[] = {
+        {"defaults", "அகலம்: 470", {"int cols = 2;", "float gapH = 10;", "float gapV = 10;", "float gW = 470.0f;"}},
+        {"Tamil digits by value", "cols: ௪, இவெ(உயரம்: ௫, அகலம்: ௧௨), அகலம்: ௩௦௦",
+         {"int cols = 4;", "float gapH = 12;", "float gapV = 5;", "float gW = 300.0f;"}},
+        {"a count below one is one", "cols: 0", {"int cols = 1;"}},
+        {"the Tamil word for the count", "குறுக்கு_எண்ணிக்கை: 3", {"int cols = 3;"}},
+        {"reduced every frame",
+         "cols: 4",
+         {"if (winWidth <= 768.0f && cols >= 3) cols = 2;", "if (winWidth <= 480.0f) cols = 1;",
+          "float cellW = (gW - (cols - 1) * gapH) / cols;"}},
+    };
+    for (const auto& c : cases) expectParts(frameCode(widgetUnit(gridBody(c.properties, child))), c.present, {}, c.name);
+}
+
+TEST(GridViewWidget, RowsEndAfterColsChildrenAndTakeTheTallest) {
+    const std::string frame = frameCode(widgetUnit(gridBody("cols: 3",
+                                                            "            இவெ(அகலம்: 10, உயரம்: 30)\n"
+                                                            "            இவெ(அகலம்: 10, உயரம்: 0)\n")));
+    expectParts(frame,
+                {"if (maxRowH < 30) maxRowH = 30;", "if (colIndex >= cols) { colIndex = 0; curX = gX; "
+                                                    "curY += maxRowH + gapV; maxRowH = 0; }"},
+                {"maxRowH < 0)"}, "rows");
+    EXPECT_EQ(countOf(frame, "forcedW = oldForcedW;"), 2u);
+}
+
+TEST(GridViewWidget, ACountBeyondAnIntIsReportedAtItsLine) {
+    const BoxReport box =
+        translationBox(widgetApp("        கட்டம்_காட்சி(\n            cols: ௯௯௯௯௯௯௯௯௯௯௯௯)\n        (\n"
+                                 "            உரை(\"அ\")\n        )"));
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.code, "கெல-305");
+    EXPECT_EQ(box.line, 7);
+}
+
+TEST(ListsWidgets, EveryFormCompilesWithEmscripten) {
+    const std::string texts = "            உரை(\"அ\")\n            பொத்தான்(\"ஆ\")\n";
+    const std::string writers = "            நெடுவரிசை(உருளும்பட்டை: மெய்)\n            (\n"
+                                "                உரை(\"இ\")\n            )\n";
+    const std::vector<std::pair<std::string, std::string>> bodies = {
+        {"empty list", "        பட்டியல்_காட்சி()"},
+        {"list of texts and a column", listBody(texts + writers)},
+        {"list with an id and a visibility name",
+         "        பட்டியல்_காட்சி(அசைவூட்டம்(காலம்: 3), id: \"ப\", காட்சி_பெயர்: \"கா\")\n        (\n" + texts +
+             "        )"},
+        {"list in a list", listBody("            பட்டியல்_காட்சி(\n" + texts + "            )\n")},
+        {"list in a column", "        நெடுவரிசை(\n" + listBody(texts) + "\n        )"},
+        {"empty grid", gridBody("", "")},
+        {"grid of every count", gridBody("cols: 0, இவெ(உயரம்: ௫, அகலம்: 7.5), அகலம்: 300.5", texts + writers)},
+        {"grid with a variable width and count", gridBody("cols: எண், அகலம்: எண்", texts)},
+        {"grid in a list", listBody("            கட்டம்_காட்சி(cols: 3)\n            (\n" + texts + "            )\n")},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) units.emplace_back(body.first, widgetUnit(body.second));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
