@@ -313,3 +313,13 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std:
 
     if (!visibility.empty()) out << "    }\n";
 }
+
+namespace widgets {
+
+// ---------------------------------------------------------------- write-back kinds
+
+bool writesBackToY(const std::string& kind) {
+    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
+}
+
+}  // namespace widgets

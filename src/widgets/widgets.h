@@ -147,6 +147,13 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
 void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent);
 
+// ---------------------------------------------------------------- write-back kinds
+
+// Kinds that move the running position they are handed by assigning to their
+// y text: a parent that hands them its own cursor must not add their height
+// again.
+bool writesBackToY(const std::string& kind);
+
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_WIDGETS_H
