@@ -1,6 +1,8 @@
 // The card: a raised, opaque, rounded panel with a soft shadow below it. Its
 // children stand one under another from 15 pixels inside its top-left corner,
 // each sized to the whole card and clipped to it.
+#include <initializer_list>
+
 #include "pages/metrics.h"
 #include "pages/sizes.h"
 #include "widgets/widgets.h"

@@ -22,6 +22,11 @@ TEST(DividerWidget, FirstPresentWordDecides) {
         {"a decimal thickness is ignored", {{"style_தடிமன்", "2.5"}, {"தடிமன்", "3"}}, "float thickness = 1.0f;", ""},
         {"percentage of the imposed width", {{"அகலம்", "50%"}},
          "stripW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
+        // An imposed size wins over the words, and the window bounds it.
+        {"imposed size", {{"அகலம்", "50%"}},
+         "if (forcedW > 0.0f) stripW = forcedW;\n        if (forcedH > 0.0f) stripH = forcedH;\n"
+         "        stripW = responsiveW(stripW, winWidth, 0.0f);",
+         ""},
         {"style height first", {{"style_உயரம்", "௪௦"}, {"உயரம்", "10"}}, "stripH = 40.0f;", "stripH = 10.0f;"},
         {"colour with its alpha", {{"நிறம்", "\"#ff000080\""}}, "r = 255; g = 0; b = 0; a = 128;", ""},
         {"style colour of a variable keeps grey", {{"style_நிறம்", "x"}, {"நிறம்", "\"#ff0000\""}},
