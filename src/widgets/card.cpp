@@ -1,8 +1,123 @@
-// Placeholder: this kind draws nothing yet.
+// The card: a raised, opaque, rounded panel with a soft shadow below it. Its
+// children stand one under another from 15 pixels inside its top-left corner,
+// each sized to the whole card and clipped to it.
+#include <initializer_list>
+
+#include "pages/metrics.h"
+#include "pages/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
 
-void cardWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+namespace {
+
+// The first of the words that is present decides, whatever its value.
+const Expression* firstOf(const WidgetNode* node, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        if (node->properties.count(word)) return property(node, word);
+    }
+    return nullptr;
+}
+
+// "4.0f" for a number literal, else "" (the default stays).
+std::string wholeFloat(Generator& g, const Expression* value) {
+    auto* number = dynamic_cast<const NumberLiteral*>(value);
+    return number ? integerDigits(g, number) + ".0f" : std::string();
+}
+
+void emitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord,
+              const std::string& variable, const std::string& reference) {
+    const std::string size = sizeText(g, firstPresent(node, styleWord, plainWord), reference);
+    if (!size.empty()) g.out << "        " << variable << " = " << size << ";\n";
+}
+
+void emitShadowAndBody(std::ostream& out, const UlvexColor& colour) {
+    out << "        if (elevation > 0) {\n";
+    out << "            float shadowBlur = elevation * 3.0f;\n";
+    out << "            float shadowOffsetY = elevation * 1.5f;\n";
+    out << "            NVGpaint shadowPaint = nvgBoxGradient(vg, cardX, cardY + shadowOffsetY, cardW, cardH, radius, "
+           "shadowBlur, nvgRGBA(0, 0, 0, 80), nvgRGBA(0, 0, 0, 0));\n";
+    out << "            nvgBeginPath(vg);\n";
+    out << "            nvgRect(vg, cardX - shadowBlur - 5, cardY - shadowBlur - 5, cardW + 2 * shadowBlur + 10, "
+           "cardH + 2 * shadowBlur + 10);\n";
+    out << "            nvgRoundedRect(vg, cardX, cardY, cardW, cardH, radius);\n";
+    out << "            nvgPathWinding(vg, NVG_HOLE);\n";
+    out << "            nvgFillPaint(vg, shadowPaint);\n";
+    out << "            nvgFill(vg);\n";
+    out << "        }\n";
+    // Always opaque, whatever alpha the colour has.
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRoundedRect(vg, cardX, cardY, cardW, cardH, radius);\n";
+    out << "        nvgFillColor(vg, nvgRGBA(" << channel(colour.r) << ", " << channel(colour.g) << ", "
+        << channel(colour.b) << ", 255));\n";
+    out << "        nvgFill(vg);\n";
+}
+
+}  // namespace
+
+void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::string colourWords = "#FFFFFF";
+    bool isHex = true;
+    colourText(firstOf(node, {"style_பின்னணி", "பின்னணி", "style_நிறம்"}), colourWords, isHex);
+    const UlvexColor colour = g.parseUlvexColor(colourWords, isHex);
+    const std::string radius = wholeFloat(g, firstPresent(node, "style_வளைவு", "வளைவு"));
+    // "நிழல்" is the elevation word that a card's style block can hold.
+    const std::string elevation = wholeFloat(g, firstOf(node, {"style_எலிவேஷன்", "எலிவேஷன்", "style_நிழல்"}));
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    // Read before cardX is declared: a card inside a card is handed
+    // "cardX + 15.0f", its parent's corner.
+    out << "        const float cardLeft = std::floor(" << x << ");\n";
+    out << "        const float cardTop = std::floor(" << y << ");\n";
+    out << "        float cardX = cardLeft;\n";
+    out << "        float cardY = cardTop;\n";
+    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
+    out << "        (void)winWidth; (void)winHeight;\n";
+    out << "        float cardW = 350.0f;\n";
+    emitSize(g, node, "style_அகலம்", "அகலம்", "cardW", "(forcedW > 0.0f ? forcedW : winWidth)");
+    out << "        float cardH = 200.0f;\n";
+    emitSize(g, node, "style_உயரம்", "உயரம்", "cardH", "(forcedH > 0.0f ? forcedH : winHeight)");
+    out << "        if (forcedW > 0.0f) cardW = forcedW;\n";
+    out << "        if (forcedH > 0.0f) cardH = forcedH;\n";
+    out << "        float radius = 12.0f;\n";
+    if (!radius.empty()) out << "        radius = " << radius << ";\n";
+    out << "        float elevation = 4.0f;\n";
+    if (!elevation.empty()) out << "        elevation = " << elevation << ";\n";
+    emitShadowAndBody(out, colour);
+
+    out << "        nvgSave(vg);\n";
+    out << "        nvgIntersectScissor(vg, cardX, cardY, cardW, cardH);\n";
+    out << "        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
+           "oldClipH = g_currentClipH;\n";
+    out << "        g_currentClipX = cardX; g_currentClipY = cardY; g_currentClipW = cardW; g_currentClipH = cardH;\n";
+    out << "        float oldForcedW = forcedW;\n";
+    out << "        float oldForcedH = forcedH;\n";
+    out << "        forcedW = cardW;\n";
+    out << "        forcedH = cardH;\n";
+    out << "        float currentChildY = cardY + 15.0f;\n";
+    for (const StatementPtr& statement : node->children) {
+        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
+        if (child == nullptr) continue;
+        out << "        {\n";
+        g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
+        if (movesParentCursor(child->kind)) {
+            // The child has moved currentChildY past itself already.
+            out << "            currentChildY += 10.0f;\n";
+        } else {
+            const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+            out << "            currentChildY += " << to_fstr(h) << " + 10.0f;\n";
+        }
+        out << "        }\n";
+    }
+    out << "        (void)currentChildY;\n";
+    out << "        forcedW = oldForcedW;\n";
+    out << "        forcedH = oldForcedH;\n";
+    out << "        g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; "
+           "g_currentClipH = oldClipH;\n";
+    out << "        nvgRestore(vg);\n";
+    out << kCloseBlock;
+}
 
 }  // namespace widgets

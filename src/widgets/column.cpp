@@ -12,16 +12,6 @@
 
 namespace widgets {
 
-namespace {
-
-// Kinds that move their parent's cursor themselves, by assigning to the y
-// text they are given.
-bool writesBackY(const std::string& kind) {
-    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
-}
-
-
-}  // namespace
 
 void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const LineMeasure line = measureLine(g, node, true);
@@ -149,7 +139,7 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
                 child->kind == "நெகிழ்வு" ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
             emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);
             out << inner << "currentY += " << share << " + spacing;\n";
-        } else if (writesBackY(child->kind)) {
+        } else if (movesParentCursor(child->kind)) {
             // The child moves the cursor itself; adding its measured height
             // too would move it twice.
             out << inner << "float writtenBackY = currentY;\n";

@@ -1,9 +1,96 @@
-// Placeholder: this kind draws nothing yet.
+// Two layouts that draw nothing of their own: the padding widget, which moves
+// its children right and down by one padding, and the wrap, which flows its
+// children left to right in rows like words in a paragraph and then moves its
+// parent's cursor below its last row.
+#include "pages/metrics.h"
+#include "pages/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
 
-void paddingWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
-void wrapWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+namespace {
+
+std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node) {
+    std::vector<const WidgetNode*> children;
+    for (const StatementPtr& child : node->children) {
+        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
+    }
+    return children;
+}
+
+}  // namespace
+
+void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    float padding = 0;
+    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "அளவு"))) padding = numberValue(g, number);
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    // The origin is read before childX and childY are declared: a padding
+    // widget inside a stack or another padding widget is handed those names.
+    out << "        const float padOriginX = " << x << " + " << to_fstr(padding) << ";\n";
+    out << "        const float padOriginY = " << y << " + " << to_fstr(padding) << ";\n";
+    out << "        (void)padOriginX; (void)padOriginY;\n";
+    for (const WidgetNode* child : widgetChildren(node)) {
+        // Every child starts from the one origin, even after a child that
+        // moved the position it was handed.
+        out << "        {\n";
+        out << "            float childX = padOriginX;\n";
+        out << "            float childY = padOriginY;\n";
+        g.generateWidgetCode(child, "childX", "childY");
+        out << "        }\n";
+    }
+    out << kCloseBlock;
+}
+
+void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        float wrapStartX = " << x << ";\n";
+    out << "        float wrapStartY = " << y << ";\n";
+    // From the start variables: a wrap inside a wrap or a grid is handed
+    // "curX" and "curY", the names declared here.
+    out << "        float curX = wrapStartX;\n";
+    out << "        float curY = wrapStartY;\n";
+    out << "        float rowMaxH = 0.0f;\n";
+    out << "        float wrapMaxW = forcedW > 0.0f ? forcedW : winWidth;\n";
+    out << "        float spacing = 10.0f;\n";
+    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"))) {
+        out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
+    }
+    for (const WidgetNode* child : widgetChildren(node)) {
+        const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
+        const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+        out << "        {\n";
+        out << "            float childW = " << to_fstr(w) << ";\n";
+        out << "            float childH = " << to_fstr(h) << ";\n";
+        // The first child of a row stays in it, however wide.
+        out << "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n";
+        out << "                curX = wrapStartX;\n";
+        out << "                curY += rowMaxH + spacing;\n";
+        out << "                rowMaxH = 0.0f;\n";
+        out << "            }\n";
+        out << "            if (childH > rowMaxH) rowMaxH = childH;\n";
+        out << "            float oldForcedW = forcedW;\n";
+        out << "            float oldForcedH = forcedH;\n";
+        out << "            forcedW = -1.0f;\n";
+        out << "            forcedH = -1.0f;\n";
+        if (movesParentCursor(child->kind)) {
+            // The row already makes room for the child's height: what it
+            // writes back must not move the row's top.
+            out << "            float rowTopY = curY;\n";
+            g.generateWidgetCode(child, "curX", "rowTopY");
+        } else {
+            g.generateWidgetCode(child, "curX", "curY");
+        }
+        out << "            forcedW = oldForcedW;\n";
+        out << "            forcedH = oldForcedH;\n";
+        out << "            curX += childW + spacing;\n";
+        out << "        }\n";
+    }
+    out << "        (void)curX; (void)rowMaxH;\n";
+    if (!isLiteralPosition(y)) out << "        " << y << " = curY + rowMaxH + spacing;\n";
+    out << kCloseBlock;
+}
 
 }  // namespace widgets

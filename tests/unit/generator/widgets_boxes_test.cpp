@@ -1,0 +1,218 @@
+// The card, the padding widget and the wrap: which property word decides,
+// where children stand, and how a child that moves the cursor it was handed
+// moves it once. Every form of these and of the indicators compiles with
+// em++ in every slot a parent hands out. In the browser:
+// tests/web/test_widgets_boxes.py.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "widget_tree.h"
+#include "widget_units.h"
+
+namespace {
+
+TEST(CardWidget, FirstPresentWordDecidesEachProperty) {
+    expectLookUps("அட்டை", {
+        {"defaults", {}, "float cardW = 350.0f;\n        float cardH = 200.0f;", "\n        cardW = "},
+        {"style width first", {{"style_அகலம்", "300"}, {"அகலம்", "200"}}, "cardW = 300.0f;", "cardW = 200.0f;"},
+        {"plain width", {{"அகலம்", "50%"}}, "cardW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
+        {"unusable style width hides the plain one", {{"style_அகலம்", "மெய்"}, {"அகலம்", "200"}},
+         "float cardW = 350.0f;", "cardW = 200.0f;"},
+        {"height", {{"உயரம்", "௧௨௦"}}, "cardH = 120.0f;", ""},
+        {"radius", {{"style_வளைவு", "௫"}, {"வளைவு", "9"}}, "radius = 5.0f;", "radius = 9.0f;"},
+        {"decimal radius ignored", {{"வளைவு", "2.5"}}, "float radius = 12.0f;", "radius = 2"},
+        {"elevation words before the shadow word", {{"எலிவேஷன்", "2"}, {"style_நிழல்", "0"}}, "elevation = 2.0f;",
+         "elevation = 0.0f;"},
+        {"style elevation first", {{"style_எலிவேஷன்", "x"}, {"எலிவேஷன்", "2"}}, "float elevation = 4.0f;",
+         "elevation = 2.0f;"},
+        {"shadow word", {{"style_நிழல்", "௦"}}, "elevation = 0.0f;", ""},
+        {"colour drops its alpha", {{"style_பின்னணி", "\"#FF000080\""}}, "nvgFillColor(vg, nvgRGBA(255, 0, 0, 255));",
+         ""},
+        {"colour name", {{"பின்னணி", "\"சிவப்பு\""}, {"style_நிறம்", "\"#00ff00\""}}, "nvgRGBA(255, 0, 0, 255));", ""},
+        {"colour last word", {{"style_நிறம்", "\"#00ff00\""}}, "nvgRGBA(0, 255, 0, 255));", ""},
+        {"colour of a variable keeps white", {{"style_பின்னணி", "x"}, {"பின்னணி", "\"#00ff00\""}},
+         "nvgRGBA(255, 255, 255, 255));", "nvgRGBA(0, 255, 0"},
+    });
+}
+
+TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
+    const std::string frame = frameCode(widgetUnit("        அட்டை(உரை(\"அ\"), இவெ(உயரம்: 40), மடிப்பு(உரை(\"ஆ\")), "
+                                                   "நெடுவரிசை(உரை(\"இ\")), உரை(\"ஈ\"))"));
+    EXPECT_NE(frame.find("float currentChildY = cardY + 15.0f;"), std::string::npos) << frame;
+    EXPECT_NE(frame.find("float textX = cardX + 15.0f;\n        float textY = currentChildY;"), std::string::npos);
+    EXPECT_NE(frame.find("currentChildY += 40.000f + 10.0f;"), std::string::npos);
+    // The wrap and the column assign currentChildY themselves; the card adds
+    // only its gap after them.
+    EXPECT_NE(frame.find("currentChildY = curY + rowMaxH + spacing;\n    }();\n            currentChildY += 10.0f;"),
+              std::string::npos);
+    EXPECT_NE(frame.find("currentChildY = currentY;\n    }();\n            currentChildY += 10.0f;"), std::string::npos);
+    EXPECT_EQ(countOf(frame, "currentChildY += 10.0f;"), 2u);
+    EXPECT_EQ(countOf(frame, " + 10.0f;"), 3u);
+    // Imposed size and clip come back.
+    EXPECT_NE(frame.find("forcedW = oldForcedW;\n        forcedH = oldForcedH;\n        g_currentClipX = oldClipX;"),
+              std::string::npos);
+}
+
+TEST(CardWidget, ACardInACardReadsItsParentsCorner) {
+    const std::string frame = frameCode(widgetUnit("        அட்டை(அட்டை(உரை(\"அ\")))"));
+    EXPECT_NE(frame.find("const float cardLeft = std::floor(cardX + 15.0f);\n"
+                         "        const float cardTop = std::floor(currentChildY);\n        float cardX = cardLeft;"),
+              std::string::npos)
+        << frame;
+}
+
+TEST(PaddingWidget, ChildrenShareOneOriginMovedByThePadding) {
+    const struct {
+        const char* name;
+        std::string frame;
+        const char* present;
+    } cases[] = {
+        {"no size", frameCode(widgetUnit("        உள்_இவே()(உரை(\"அ\"))")), "padOriginX = 0.0f + 0.000f;"},
+        {"Tamil digits", frameCode(widgetUnit("        உள்_இவெ(அளவு: ௨௦)(உரை(\"அ\"))")), "padOriginY = 0.0f + 20.000f;"},
+        {"every child from the origin",
+         frameCode(widgetUnit("        உள்_இவே(அளவு: 5)\n        (\n            நெடுவரிசை(உரை(\"அ\"))\n"
+                              "            உரை(\"ஆ\")\n        )")),
+         "float childY = padOriginY;\n    [&]() {\n        std::string textContent"},
+        // Handed its parent's childX and childY, it reads them before
+        // declaring its own.
+        {"inside a stack", frameCode(widgetUnit("        அடுக்கி(உள்_இவே(அளவு: 8)(உரை(\"அ\")))")),
+         "const float padOriginX = childX + 8.000f;"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame;
+        EXPECT_EQ(c.frame.find("float childX = childX"), std::string::npos) << c.name;
+    }
+    // Both spellings build the same code.
+    const std::string plain = handBuiltCode("உள்_இவே", {{"அளவு", "3"}});
+    EXPECT_EQ(plain, handBuiltCode("உள்_இவெ", {{"அளவு", "3"}}));
+    EXPECT_NE(plain.find("padOriginX = 0 + 3.000f;"), std::string::npos) << plain;
+}
+
+TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
+    const struct {
+        const char* spacing;
+        const char* present;
+    } spacings[] = {
+        {"", "float spacing = 10.0f;\n        {"},
+        {"(இடைவெளி: ௨௦)", "spacing = 20.0f;"},
+        {"(இடைவெளி: 12.5)", "float spacing = 10.0f;\n        {"},
+    };
+    for (const auto& c : spacings) {
+        const std::string frame = frameCode(widgetUnit("        மடிப்பு" + std::string(c.spacing) + "(உரை(\"அ\"))"));
+        EXPECT_NE(frame.find(c.present), std::string::npos) << c.spacing << "\n" << frame;
+    }
+    const std::string root = frameCode(widgetUnit("        மடிப்பு(உரை(\"அ\"), உரை(\"ஆ\"))"));
+    EXPECT_NE(root.find("if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {"), std::string::npos)
+        << root;
+    EXPECT_EQ(root.find("= curY + rowMaxH + spacing;"), std::string::npos);
+
+    // In a column the wrap moves the column's cursor once.
+    const std::string inColumn = frameCode(widgetUnit("        நெடுவரிசை(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\"))"));
+    EXPECT_NE(inColumn.find("writtenBackY = curY + rowMaxH + spacing;"), std::string::npos) << inColumn;
+
+    // Inside a wrap the row makes room for a child that writes back; what
+    // it writes goes to a copy.
+    const std::string nested =
+        frameCode(widgetUnit("        மடிப்பு(மடிப்பு(உரை(\"அ\")), நெடுவரிசை(உரை(\"ஆ\")), உரை(\"இ\"))"));
+    EXPECT_EQ(nested.find("float curX = curX"), std::string::npos);
+    EXPECT_EQ(countOf(nested, "float rowTopY = curY;"), 2u) << nested;
+    EXPECT_NE(nested.find("float wrapStartY = rowTopY;"), std::string::npos);
+    EXPECT_NE(nested.find("rowTopY = curY + rowMaxH + spacing;"), std::string::npos);
+    EXPECT_NE(nested.find("float textX = curX;\n        float textY = curY;"), std::string::npos);
+}
+
+// ------------------------------------------------------------ em++
+
+// Where the front end takes a widget: as a child of a layout, as a child of
+// any widget (card, container, alert, expanded, check box), or also as a
+// widget written where an expression stands (the slots of a text field or a
+// list tile). The indicators and the wrap stand only where their reach says.
+enum Reach { kLayoutChild, kAnyChild, kExpressionSlot };
+
+const struct {
+    const char* name;
+    const char* widget;
+    Reach reach;
+} kKinds[] = {
+    {"card", "அட்டை(உரை(\"அ\"))", kExpressionSlot},
+    {"padding", "உள்_இவே(அளவு: 4)(உரை(\"அ\"))", kExpressionSlot},
+    {"padding variant", "உள்_இவெ()(உரை(\"அ\"))", kExpressionSlot},
+    {"wrap", "மடிப்பு(உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")))", kAnyChild},
+    {"divider", "பிரிப்பான்()", kLayoutChild},
+    {"spinner", "சுழல்_காட்டி()", kLayoutChild},
+    {"progress bar", "முன்னேற்றவரி(மதிப்பு: 40)", kLayoutChild},
+    {"info bar", "தகவல்பட்டை(செய்தி: \"அ\")", kLayoutChild},
+};
+
+// Each slot holds %s where the widget goes.
+const struct {
+    const char* name;
+    const char* form;
+    Reach needs;
+} kSlots[] = {
+    {"column", "நெடுவரிசை(இடைவெளி: 4)(%s, உரை(\"பின்\"))", kLayoutChild},
+    {"expanded in a column", "நெடுவரிசை(உயரம்: 300)(விரிவாக்கம்(%s))", kAnyChild},
+    {"row", "கிடைவரிசை(%s, உரை(\"பின்\"))", kLayoutChild},
+    {"stack", "அடுக்கி(%s)", kLayoutChild},
+    {"card", "அட்டை(%s, உரை(\"பின்\"))", kAnyChild},
+    {"padding", "உள்_இவே(அளவு: 2)(%s)", kLayoutChild},
+    {"wrap", "மடிப்பு(%s, உரை(\"பின்\"))", kLayoutChild},
+    {"list view", "பட்டியல்_காட்சி(%s, உரை(\"பின்\"))", kLayoutChild},
+    {"grid view", "கட்டம்_காட்சி(cols: 2)(%s, உரை(\"பின்\"))", kLayoutChild},
+    {"container", "பெட்டி(அகலம்: 200, %s)", kAnyChild},
+    {"alert", "எச்சரிக்கை(காட்சி_பெயர்: \"கா\", %s)", kAnyChild},
+    {"check box label", "தேர்வுபெட்டி(%s)", kAnyChild},
+    {"text field lead", "உரைபெட்டி(முன்னணி: %s)", kExpressionSlot},
+    // The trailing slot's word does not pass the scanner.
+    {"list tile slots", "பட்டியல்_உருப்படி(முன்னணி: %s, தலைப்பு: %s, துணைத்_தலைப்பு: %s)", kExpressionSlot},
+};
+
+std::string fill(std::string slot, const std::string& widget) {
+    for (std::size_t at = slot.find("%s"); at != std::string::npos; at = slot.find("%s", at + widget.size())) {
+        slot.replace(at, 2, widget);
+    }
+    return slot;
+}
+
+// Properties in every class each kind accepts, Tamil digits and texts that
+// need escaping included.
+const char* const kForms[][2] = {
+    {"card styled", "        அட்டை(அட்டை_பாணி(அகலம்: 50%, உயரம்: எண், வளைவு: ௮, நிழல்: ௦, பின்னணி: \"#ff000080\"), "
+                    "உரை(\"அ\"), அட்டை(உரை(\"ஆ\")))"},
+    {"card colour name", "        அட்டை(அட்டை_பாணி(நிறம்: \"நீலம்\", அகலம்: எண் கூட்டு 10))"},
+    {"card bare", "        அட்டை()"},
+    {"wrap bare", "        மடிப்பு()"},
+    {"wrap in a wrap", "        நெடுவரிசை(மடிப்பு(இடைவெளி: ௨௦)(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\")))"},
+    {"divider full", "        பிரிப்பான்(அகலம்: 50%, உயரம்: ௩௦, நிறம்: \"#ff0000\", "
+                     "எச்சரிக்கை_பாணி(நிறம்: \"சிவப்பு\"), பாணி(அகலம்: எண், உயரம்: 10))"},
+    {"spinner full", "        சுழல்_காட்டி(தேடல்_பாணி(அளவு: ௬௦), எச்சரிக்கை_பாணி(நிறம்: \"#00ff00\"))"},
+    {"progress bar full", "        முன்னேற்றவரி(மதிப்பு: ௧௫௦, அகலம்: 100%, உயரம்: எண், நிறம்: \"பச்சை\")"},
+    {"progress bar variable", "        முன்னேற்றவரி(மதிப்பு: எண், பாணி(அகலம்: ௩௦௦))"},
+    {"info bar full", "        தகவல்பட்டை(செய்தி: \"a\\\\b\\n\", பின்னணி: \"#ff000080\", அகலம்: 100%, உயரம்: ௬௦)"},
+    {"info bar colour name", "        தகவல்பட்டை(செய்தி: எண், பின்னணி: \"வெள்ளை\", பாணி(அகலம்: எண்))"},
+};
+
+TEST(BoxesAndIndicators, EveryFormInEverySlotCompilesWithEmscripten) {
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& kind : kKinds) {
+        units.emplace_back(std::string("page body: ") + kind.name, widgetUnit("        " + std::string(kind.widget)));
+    }
+    // Every slot in one column, and every form in another: the prelude
+    // dominates the time of a unit.
+    std::string slots = "        நெடுவரிசை(இடைவெளி: 0)\n        (\n";
+    for (const auto& slot : kSlots) {
+        for (const auto& kind : kKinds) {
+            if (kind.reach >= slot.needs) slots += "            " + fill(slot.form, kind.widget) + "\n";
+        }
+    }
+    units.emplace_back("every kind in every slot", widgetUnit(slots + "        )"));
+    std::string forms = "        நெடுவரிசை(இடைவெளி: 0)\n        (\n";
+    for (const auto& form : kForms) forms += "    " + std::string(form[1]) + "\n";
+    units.emplace_back("every form", widgetUnit(forms + "        )"));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
