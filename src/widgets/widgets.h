@@ -147,6 +147,14 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
 void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent);
 
+// ---- the snack bar as a value
+
+// Writes the snack bar as a C++ expression: a std::function<std::any()>
+// that shows the bar each time it is called. Used where the program writes
+// it as a value (a handler) and, called at once, where it stands as a
+// statement; where widgets are drawn it draws nothing.
+void snackBarValue(Generator& g, const WidgetNode* node);
+
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_WIDGETS_H
