@@ -205,7 +205,7 @@ TEST(SnackBar, AsAStatementItIsCalledAsAWidgetItDrawsNothing) {
 TEST(PictureWidgets, EveryFormCompilesWithEmscripten) {
     const std::string slotKinds[] = {
         "உரை(\"த\")", "படம்(பாதை: \"p.gif\")", "வட்டபடம்(உரை(\"க\"))", "நெடுவரிசை(உரை(\"அ\"), உரை(\"ஆ\"))",
-        "பொத்தான்(\"ச\")", "அடுக்கி(படம்())", "கிடைவரிசை(உரை(\"அ\"))",
+        "பொத்தான்(\"ச\")", "அடுக்கி(படம்())", "கிடைவரிசை(உரை(\"அ\"))", "அறிவிப்பு_பட்டை()",
     };
     std::vector<std::pair<std::string, std::string>> units;
     const std::pair<std::string, std::string> bodies[] = {
@@ -232,6 +232,9 @@ TEST(PictureWidgets, EveryFormCompilesWithEmscripten) {
     units.emplace_back("snack bar kept in a variable",
                        widgetUnit("        பொத்தான்(\"ச\", அழுத்தினால்: அ)",
                                   "        அ = அறிவிப்பு_பட்டை(செய்தி: உரை(எண்))\n"));
+    units.emplace_back("snack bar as a statement of a function",
+                       widgetUnit("        பொத்தான்(\"ச\", அழுத்தினால்: காட்டு(\"x\"))",
+                                  "        செயல் காட்டு(செ):\n            அறிவிப்பு_பட்டை(செய்தி: செ)\n"));
     int n = 0;
     for (const std::string& kind : slotKinds) {
         const std::string tile = "        பட்டியல்_உருப்படி(முன்னணி: " + kind + ", தலைப்பு: " + kind +
