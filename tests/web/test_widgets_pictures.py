@@ -82,6 +82,13 @@ class PictureWidgets(harness.PageTest):
         self.call("hook_frame")
         return {t["text"]: t for t in self.browser.js("window.drawnTexts")}
 
+    def frames(self, n):
+        """Runs n frames at once (the snack bar moves by the clock); the texts
+        of the last, by text."""
+        texts = self.browser.js("(() => { for (let i = 0; i < arguments[0]; i++) { window.drawnTexts = []; "
+                                "Module.ccall('hook_frame', 'number', [], []); } return window.drawnTexts; })()", n)
+        return {t["text"]: t for t in texts}
+
     def frames_until(self, check, limit=100):
         """Runs frames (decoding is asynchronous) until check() holds."""
         for _ in range(limit):
@@ -228,8 +235,7 @@ class PictureWidgets(harness.PageTest):
         self.pointer(-1, -1)
         self.call("hook_set_integer", "எண்", 8)  # read when the bar was made, at the click
         started = time.monotonic()
-        for _ in range(30):
-            texts = self.frame()
+        texts = self.frames(30)
         self.assertIn("7", texts)
         self.assertEqual(texts["7"]["colour"], "#ffffff")
         width = self.browser.js("window.innerWidth")
@@ -237,8 +243,7 @@ class PictureWidgets(harness.PageTest):
         time.sleep(max(0, started + 2.0 - time.monotonic()))
         self.assertIn("7", self.frame())
         time.sleep(max(0, started + 2.7 - time.monotonic()))
-        for _ in range(30):
-            texts = self.frame()
+        texts = self.frames(30)
         self.assertNotIn("7", texts)
         self.assertColour(self.browser.pixel(width // 2 - 140, 45)[:3], PAGE)
 
@@ -246,8 +251,7 @@ class PictureWidgets(harness.PageTest):
         self.pointer(10, 50, click=True)
         self.frame()
         self.pointer(-1, -1)
-        for _ in range(30):
-            texts = self.frame()
+        texts = self.frames(30)
         self.assertIn("இப்போது இல்லை நீ பிறகு சேர்த்துக்கலாம் ", texts)
         self.assertColour(self.browser.pixel(width // 2 - 140, 45)[:3], (51, 51, 51))
 
