@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "generator/translation_text.h"
 #include "parser/ast_web.h"
 #include "platform/platform.h"
 
@@ -25,13 +26,20 @@ const StringLiteral* stringProperty(const WidgetNode& widget, const std::string&
     return dynamic_cast<const StringLiteral*>(entry->second.get());
 }
 
+// The path as the program opens it: the text the literal means.
 void addString(const WidgetNode& widget, const std::string& key, std::set<std::string>& paths) {
-    if (const StringLiteral* literal = stringProperty(widget, key)) paths.insert(literal->value);
+    if (const StringLiteral* literal = stringProperty(widget, key)) paths.insert(decodeTextLiteral(literal->value));
 }
 
+// Endings in any case: a picture named "A.PNG" or "B.GIF" is drawn from the
+// program's file system as much as one in small letters.
 bool preloadedByEnding(const std::string& path) {
+    std::string lower = path;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     for (const char* ending : kPreloadedEndings) {
-        if (hasEnding(path, ending)) return true;
+        if (hasEnding(lower, ending)) return true;
     }
     return false;
 }
@@ -77,7 +85,7 @@ void collectImagePaths(const Statement* statement, std::set<std::string>& paths)
     if (!widget) return;
     if (widget->kind == "படம்") addString(*widget, "பாதை", paths);
     addString(*widget, "சின்னம்", paths);
-    if (!widget->textStyle.fontPath.empty()) paths.insert(widget->textStyle.fontPath);
+    if (!widget->textStyle.fontPath.empty()) paths.insert(decodeTextLiteral(widget->textStyle.fontPath));
     for (const auto& child : widget->children) collectImagePaths(child.get(), paths);
     // A widget given as a property's value (a list tile's leading picture,
     // say) is drawn like a child and needs its files as much.

@@ -11,6 +11,7 @@
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
 #include "generator/translation_text.h"
+#include "widgets/widgets.h"
 
 Generator::Rendered Generator::render(const Expression* expression) {
     std::stringstream capture;
@@ -92,6 +93,11 @@ void Generator::visitExpression(const Expression* e) {
     }
     if (e != nullptr && visitWebNodeExpression(e)) return;
     if (WidgetNode* widget = widgetOf(e)) {
+        if (widget->kind == "அறிவிப்பு_பட்டை") {
+            widgets::snackBarValue(*this, widget);
+            lastKind = CppKind::OTHER;
+            return;
+        }
         generateWidgetCode(widget, "0.0f", "0.0f");
         lastKind = CppKind::OTHER;
         return;

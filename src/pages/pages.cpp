@@ -10,6 +10,7 @@
 #include "generator/translation_text.h"
 #include "pages/colours.h"
 #include "parser/ast_web.h"
+#include "widgets/widgets.h"
 
 namespace {
 
@@ -169,6 +170,11 @@ void Generator::visitWidgetNode(const WidgetNode* widget) {
         genButtonWidget(widget);
     } else if (widget->kind == "நெடுவரிசை") {
         genColumnWidget(widget);
+    } else if (widget->kind == "அறிவிப்பு_பட்டை") {
+        // Shown when the statement runs.
+        indent();
+        widgets::snackBarValue(*this, widget);
+        out << "();\n";
     }
 }
 

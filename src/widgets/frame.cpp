@@ -279,6 +279,9 @@ void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string&
 
 void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std::string y) {
     if (widget == nullptr) return;
+    // A snack bar is a value: among drawn widgets it has nothing to draw,
+    // to record or to hide.
+    if (widget->kind == "அறிவிப்பு_பட்டை") return;
     // Recorded before the guard, so that a hidden widget can still be
     // scrolled to.
     for (const auto& entry : widget->properties) {

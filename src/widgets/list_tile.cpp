@@ -1,8 +1,119 @@
-// Placeholder: this kind draws nothing yet.
+// The list tile: one clickable row, a rounded rectangle that darkens under
+// the pointer, with up to four widgets in fixed slots (leading, title,
+// subtitle, trailing). The slots are widgets written as property values,
+// placed by their sizes known while generating.
+#include "generator/translation_text.h"
+#include "pages/metrics.h"
+#include "pages/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
 
-void listTileWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+namespace {
+
+// A number property as a float literal, or `fallback`.
+std::string literalFloat(Generator& g, const WidgetNode* node, const char* word, const char* fallback) {
+    auto* number = dynamic_cast<const NumberLiteral*>(property(node, word));
+    return number ? integerDigits(g, number) + ".0f" : fallback;
+}
+
+// A slot's widget; a slot that holds anything else is left empty.
+const WidgetNode* slotWidget(const WidgetNode* node, const char* word) { return widgetOf(property(node, word)); }
+
+struct SlotSize {
+    std::string width;
+    std::string height;
+};
+
+SlotSize slotSize(Generator& g, const WidgetNode* slot) {
+    return SlotSize{to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(slot); })),
+                    to_fstr(withSizeReport(g, [&] { return calculateWidgetHeight(slot); }))};
+}
+
+// The slot's widget at the tile's position variables. It sizes itself: a
+// size imposed on the tile by its parent is not the slot's.
+void emitSlot(Generator& g, const WidgetNode* slot, const std::string& x, const std::string& y) {
+    emitChildWithSize(g, slot, x, y, "-1.0f", "-1.0f", "            ");
+}
+
+}  // namespace
+
+void listTileWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const bool hasSubtitle = node->properties.count("துணைத்_தலைப்பு") > 0;
+    std::string backgroundText = "#FFFFFF";
+    bool isHex = true;
+    if (!colourText(property(node, "பின்னணி"), backgroundText, isHex)) backgroundText = "#FFFFFF";
+    const UlvexColor background = colourOf(g, backgroundText);
+    const WidgetNode* leading = slotWidget(node, "முன்னணி");
+    const WidgetNode* title = slotWidget(node, "தலைப்பு");
+    const WidgetNode* subtitle = slotWidget(node, "துணைத்_தலைப்பு");
+    const WidgetNode* trailing = slotWidget(node, "பின்னணி_விட்ஜெட்");
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        float ltX = floorf(" << x << ");\n";
+    out << "        float ltY = floorf(" << y << ");\n";
+    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    out << "        float ltW = " << literalFloat(g, node, "அகலம்", "200.0f") << ";\n";
+    out << "        float ltH = " << literalFloat(g, node, "உயரம்", hasSubtitle ? "72.0f" : "56.0f") << ";\n";
+    out << "        float ltR = " << literalFloat(g, node, "வளைவு", "8.0f") << ";\n";
+    out << "        ltW = responsiveW(ltW, winWidth, 0.0f);\n";
+    out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
+    out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
+    out << "        bool isHover = mx >= ltX && mx <= ltX + ltW && my >= ltY && my <= ltY + ltH && "
+           "(!g_block_background_clicks || g_inside_overlay);\n";
+    out << "        int r = " << channel(background.r) << ", g = " << channel(background.g) << ", b = "
+        << channel(background.b) << ";\n";
+    out << "        if (isHover) {\n";
+    out << "            EM_ASM(document.body.style.cursor = 'pointer');\n";
+    out << "            r = r - 10 < 0 ? 0 : r - 10;\n";
+    out << "            g = g - 10 < 0 ? 0 : g - 10;\n";
+    out << "            b = b - 10 < 0 ? 0 : b - 10;\n";
+    const Expression* handler = property(node, "அழுத்தினால்");
+    if (handler != nullptr || !node->onPressStatements.empty()) {
+        out << "            if (g_mouseClicked) {\n";
+        emitHandler(g, node, handler, "பட்டியல் உருப்படி செயல் பிழை", "                ");
+        out << "            }\n";
+    }
+    out << "        }\n";
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRoundedRect(vg, ltX, ltY, ltW, ltH, ltR);\n";
+    out << "        nvgFillColor(vg, nvgRGBA(r, g, b, " << channel(background.a) << "));\n";
+    out << "        nvgFill(vg);\n";
+    out << "        float currentContentX = ltX + 16.0f;\n";
+    if (leading != nullptr) {
+        const SlotSize size = slotSize(g, leading);
+        out << "        {\n";
+        out << "            float leadY = ltY + floorf((ltH - " << size.height << ") / 2.0f);\n";
+        emitSlot(g, leading, "currentContentX", "leadY");
+        out << "            currentContentX += " << size.width << " + 12.0f;\n";
+        out << "        }\n";
+    }
+    if (title != nullptr) {
+        const SlotSize size = slotSize(g, title);
+        out << "        {\n";
+        out << "            float titleY = "
+            << (hasSubtitle ? std::string("ltY + 12.0f") : "ltY + floorf((ltH - " + size.height + ") / 2.0f)")
+            << ";\n";
+        emitSlot(g, title, "currentContentX", "titleY");
+        out << "        }\n";
+    }
+    if (subtitle != nullptr) {
+        const SlotSize size = slotSize(g, subtitle);
+        out << "        {\n";
+        out << "            float subY = ltY + ltH - " << size.height << " - 12.0f;\n";
+        emitSlot(g, subtitle, "currentContentX", "subY");
+        out << "        }\n";
+    }
+    if (trailing != nullptr) {
+        const SlotSize size = slotSize(g, trailing);
+        out << "        {\n";
+        out << "            float trailX = ltX + ltW - " << size.width << " - 16.0f;\n";
+        out << "            float trailY = ltY + floorf((ltH - " << size.height << ") / 2.0f);\n";
+        emitSlot(g, trailing, "trailX", "trailY");
+        out << "        }\n";
+    }
+    out << kCloseBlock;
+}
 
 }  // namespace widgets

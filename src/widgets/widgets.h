@@ -176,6 +176,14 @@ void emitClipRestore(Generator& g);
 // at `desired`; clamped to [0, maxScroll], which the block declares.
 void emitSteering(Generator& g, const std::string& offset, const std::string& axis, const std::string& desired);
 
+// ---- the snack bar as a value
+
+// Writes the snack bar as a C++ expression: a std::function<std::any()>
+// that shows the bar each time it is called. Used where the program writes
+// it as a value (a handler) and, called at once, where it stands as a
+// statement; where widgets are drawn it draws nothing.
+void snackBarValue(Generator& g, const WidgetNode* node);
+
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_WIDGETS_H

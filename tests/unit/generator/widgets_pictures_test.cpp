@@ -1,0 +1,248 @@
+// The image, circle avatar, list tile and snack bar: what their emitted code
+// settles while generating (sizes, paths, colours, slot places, the snack
+// bar's keys), and one em++ batch of every form.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generator/generator.h"
+#include "lexer/lexer.h"
+#include "parser/ast_web.h"
+#include "parser/parser.h"
+#include "prelude_harness.h"
+#include "widget_units.h"
+
+namespace {
+
+std::string frameOf(const std::string& body, const std::string& logic = "") {
+    return frameCode(widgetUnit(body, logic));
+}
+
+void expectParts(const std::string& name, const std::string& frame, const std::vector<std::string>& present,
+                 const std::vector<std::string>& absent = {}) {
+    for (const std::string& part : present) {
+        EXPECT_NE(frame.find(part), std::string::npos) << name << ": missing " << part;
+    }
+    for (const std::string& part : absent) {
+        EXPECT_EQ(frame.find(part), std::string::npos) << name << ": unexpected " << part;
+    }
+}
+
+// One form of a widget: parts its frame code must hold, and must not.
+struct FormCase {
+    const char* name;
+    std::string body;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+template <std::size_t N>
+void checkForms(const FormCase (&cases)[N]) {
+    for (const FormCase& c : cases) expectParts(c.name, frameOf(c.body), c.present, c.absent);
+}
+
+// The trailing slot's word cannot be written in a program (its letter ஜ is
+// refused by the scanner), so a tree is built with a stand-in word and
+// renamed before translation.
+const char* const kTrailingStandIn = "பின்_இடம்";
+
+void renameTrailing(Statement* statement) {
+    if (auto* app = dynamic_cast<WebAppNode*>(statement)) return renameTrailing(app->body.get());
+    auto* widget = dynamic_cast<WidgetNode*>(statement);
+    if (widget == nullptr) return;
+    auto found = widget->properties.find(kTrailingStandIn);
+    if (found != widget->properties.end()) {
+        widget->properties["பின்னணி_விட்ஜெட்"] = std::move(found->second);
+        widget->properties.erase(found);
+    }
+    for (auto& child : widget->children) renameTrailing(child.get());
+    for (auto& entry : widget->properties) {
+        if (WidgetNode* inner = widgetOf(entry.second.get())) renameTrailing(inner);
+    }
+}
+
+std::string unitWithTrailing(const std::string& body) {
+    const std::string source = widgetApp(body);
+    Lexer lexer(source, kTestSourceName);
+    const std::vector<Token> tokens = lexer.tokenize();
+    Parser parser(tokens, source, kTestSourceName);
+    Program program = parser.parse();
+    for (auto& statement : program.statements) renameTrailing(statement.get());
+    Generator generator(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source,
+                        kTestSourceName);
+    return generator.generate();
+}
+
+// ---------------------------------------------------------------- image
+
+TEST(ImageWidget, SizesPathsAndLoaders) {
+    const FormCase cases[] = {
+        {"bare", "        படம்()",
+         {"float tw = 100.0f, th = 100.0f, r = 0.0f;", "std::string path = \"logo.png\";",
+          "nvgCreateImage(vg, path.c_str(), NVG_IMAGE_GENERATE_MIPMAPS | NVG_IMAGE_NEAREST)",
+          "if (forcedW > 0.0f) tw = forcedW;", "tw = responsiveW(tw, winWidth, 0.0f);"},
+         {"loadSVGImage(vg", "gif_"}},
+        {"Tamil digits", "        படம்(அகலம்: ௫௦, உயரம்: ௬௦, வளைவு: ௧௨)", {"tw = 50.0f;", "th = 60.0f;", "r = 12.0f;"}, {}},
+        {"style words first", "        படம்(style_அகலம்: 50%, அகலம்: 70)",
+         {"tw = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);"}, {"tw = 70.0f;"}},
+        {"style radius unread", "        படம்(style_வளைவு: 9)", {}, {"r = 9.0f;"}},
+        {"svg", "        படம்(பாதை: \"a.svg\")", {"loadSVGImage(vg, path.c_str(), tw, th)"}, {"nvgCreateImage"}},
+        {"SVG in capitals", "        படம்(பாதை: \"a.SVG\")", {"nvgCreateImage"}, {"loadSVGImage(vg"}},
+        {"gif", "        படம்(பாதை: \"a.gif\")", {"std::string imgId = \"gif_", "window.mouseX"}, {}},
+        {"GIF", "        படம்(பாதை: \"a.GIF\")", {"std::string imgId = \"gif_"}, {}},
+        {"Gif is no GIF", "        படம்(பாதை: \"a.Gif\")", {"nvgCreateImage"}, {"imgId"}},
+        {"path through the literal writer", "        படம்(பாதை: \"c:\\\\p\\x.png\")",
+         {"std::string path = \"c:\\\\p\\\\x.png\";"}, {}},
+    };
+    checkForms(cases);
+}
+
+TEST(ImageWidget, GifRestartsFromAFreshAddressOfItsBytes) {
+    const std::string frame = frameOf("        படம்(பாதை: \"a.gif\")");
+    expectParts("gif", frame,
+                {"URL.createObjectURL(img.ulvexBytes)", "URL.revokeObjectURL(img.ulvexRestart)",
+                 "img.className = 'ulvex-input'", "img.dataset.touched = '1'"},
+                {"rawSrc + '?t="});
+}
+
+// ---------------------------------------------------------------- avatar
+
+TEST(CircleAvatar, DiameterColoursRingAndInitials) {
+    const FormCase cases[] = {
+        {"bare", "        வட்டபடம்()", {"float diameter = 48.0f;", "nvgRGBAf(br, bg, bb, ba)"},
+         {"diameter = 48.0f * ", "avatarImg_", "ringW", "drawFixedText"}},
+        {"width before height", "        வட்டபடம்(அகலம்: 80, உயரம்: 40)", {"diameter = 80.0f;"}, {"diameter = 40.0f;"}},
+        {"radius doubled, Tamil digits", "        வட்டபடம்(வளைவு: ௩௦)", {"diameter = 30.0f * 2.0f;"}, {}},
+        {"a present size word decides even without a size", "        வட்டபடம்(அகலம்: அ, வளைவு: 30)", {},
+         {"30.0f * 2.0f"}},
+        {"imposed height wins", "        வட்டபடம்()",
+         {"if (forcedW > 0.0f) diameter = forcedW;\n        if (forcedH > 0.0f) diameter = forcedH;"}, {}},
+        {"table colour", "        வட்டபடம்(பின்னணி: நிறம்.சிவப்பு)", {"br = 1.000f; bg = 0.000f; bb = 0.000f;"}, {}},
+        {"unknown colour word", "        வட்டபடம்(பின்னணி: நிறம்.இல்லாதது)", {}, {"br = 0.000f"}},
+        {"hex text", "        வட்டபடம்(style_பின்னணி: \"#0000FF\")", {"br = 0.000f; bg = 0.000f; bb = 1.000f;"}, {}},
+        {"ring", "        வட்டபடம்(கரை_அளவு: ௪, கரை_நிறம்: \"#00FF00\")",
+         {"float ringW = 4.0f;", "radius + ringW / 2.0f", "nvgStrokeColor(vg, nvgRGBA(0, 255, 0, 255))"}, {}},
+        {"ring without a width", "        வட்டபடம்(கரை_நிறம்: \"#00FF00\")", {}, {"nvgStroke"}},
+        {"initials centred", "        வட்டபடம்(உரை(\"அஆ\"))",
+         {"drawFixedText(caX + radius, caY + radius - radius / 2.0f, \"அஆ\", \"#FFFFFF\", radius, \"center\")"}, {}},
+        {"picture hides initials", "        வட்டபடம்(உரை(\"அஆ\"), படம்(பாதை: \"p.png\"))",
+         {"nvgCreateImage(vg, \"p.png\", 0)", "nvgImagePattern(vg, caX, caY, diameter, diameter"},
+         {"drawFixedText"}},
+    };
+    checkForms(cases);
+}
+
+// ---------------------------------------------------------------- list tile
+
+TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
+    const FormCase cases[] = {
+        {"title only", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"))",
+         {"float ltW = 200.0f;", "float ltH = 56.0f;", "float ltR = 8.0f;", "int r = 255, g = 255, b = 255;",
+          "float titleY = ltY + floorf((ltH - 16.000f) / 2.0f);", "float currentContentX = ltX + 16.0f;"},
+         {"std::any callback"}},
+        {"subtitle", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"), துணைத்_தலைப்பு: உரை(\"து\"))",
+         {"float ltH = 72.0f;", "float titleY = ltY + 12.0f;", "float subY = ltY + ltH - 16.000f - 12.0f;"}, {}},
+        {"explicit sizes, Tamil digits", "        பட்டியல்_உருப்படி(அகலம்: ௩௦௦, உயரம்: ௧௦௦, வளைவு: ௪)",
+         {"float ltW = 300.0f;", "float ltH = 100.0f;", "float ltR = 4.0f;"}, {}},
+        {"style width unread", "        பட்டியல்_உருப்படி(style_அகலம்: 300)", {"float ltW = 200.0f;"}, {}},
+        {"leading", "        பட்டியல்_உருப்படி(முன்னணி: படம்(அகலம்: 40, உயரம்: 40), தலைப்பு: உரை(\"த\"))",
+         {"float leadY = ltY + floorf((ltH - 40.000f) / 2.0f);", "currentContentX += 40.000f + 12.0f;"}, {}},
+        {"background", "        பட்டியல்_உருப்படி(பின்னணி: \"#050A0F80\")",
+         {"int r = 5, g = 10, b = 15;", "nvgRGBA(r, g, b, 128)", "r = r - 10 < 0 ? 0 : r - 10;"}, {}},
+        {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)", {"if (g_mouseClicked)", "std::any callback"}, {}},
+        {"a slot without a widget", "        பட்டியல்_உருப்படி(தலைப்பு: \"த\", முன்னணி: எண்)", {},
+         {"titleY", "leadY"}},
+    };
+    checkForms(cases);
+
+    const std::string trailing =
+        frameCode(unitWithTrailing(std::string("        பட்டியல்_உருப்படி(") + kTrailingStandIn +
+                                   ": படம்(அகலம்: 24, உயரம்: 20))"));
+    expectParts("trailing", trailing,
+                {"float trailX = ltX + ltW - 24.000f - 16.0f;", "float trailY = ltY + floorf((ltH - 20.000f) / 2.0f);"});
+}
+
+// ---------------------------------------------------------------- snack bar
+
+TEST(SnackBar, ACallableSettingTheBarsKeysWithExactTypes) {
+    const std::string button = "        பொத்தான்(\"ச\", அழுத்தினால்: ";
+    const FormCase cases[] = {
+        {"no message", button + "அறிவிப்பு_பட்டை())",
+         {"std::function<std::any()>([=]() mutable -> std::any {", "global_vars[\"active_sb\"] = std::any(true);",
+          "std::any((double)emscripten_get_now())", "global_vars[\"sb_y_pos\"] = std::any(-100.0f);",
+          "std::any(std::string(\"இப்போது இல்லை நீ பிறகு சேர்த்துக்கலாம் \"))",
+          "global_vars[\"sb_bg_r\"] = std::any((int)51);"}},
+        {"message variable", button + "அறிவிப்பு_பட்டை(செய்தி: எண்))",
+         {"global_vars[\"sb_msg\"] = std::any(fn_any_to_string(global_vars[\"எண்\"]));"}},
+        {"message widget", button + "அறிவிப்பு_பட்டை(செய்தி: உரை(\"ம\")))", {"u8\"ம\""}},
+        {"message widget without text", button + "அறிவிப்பு_பட்டை(செய்தி: படம்(பாதை: \"p.png\")))",
+         {"std::any(std::string(\"தகவல்\"))"}},
+        {"hex background", button + "அறிவிப்பு_பட்டை(பின்னணி: \"#FF0000\"))",
+         {"std::any((int)255);\n        global_vars[\"sb_bg_g\"] = std::any((int)0);"}},
+        {"named background", button + "அறிவிப்பு_பட்டை(பின்னணி: \"நீலம்\"))",
+         {"global_vars[\"sb_bg_r\"] = std::any((int)0);", "global_vars[\"sb_bg_b\"] = std::any((int)255);"}},
+    };
+    checkForms(cases);
+}
+
+TEST(SnackBar, AsAStatementItIsCalledAsAWidgetItDrawsNothing) {
+    const std::string handlerBlock = frameOf(
+        "        பொத்தான்(\"ச\", அழுத்தினால்(\n            அச்சிடு(\"x\")\n            அறிவிப்பு_பட்டை(செய்தி: \"ம\")\n"
+        "        ))");
+    EXPECT_NE(handlerBlock.find("return std::any();\n    })();"), std::string::npos) << handlerBlock;
+
+    const std::string child = frameOf(
+        "        நெடுவரிசை(\n            அறிவிப்பு_பட்டை(id: \"அ\", காட்சி_பெயர்: \"க\", செய்தி: \"ம\")\n"
+        "            உரை(\"பின்\")\n        )");
+    expectParts("layout child", child, {"u8\"பின்\""}, {"sb_msg", "g_widgetPositions[", "global_vars.count(\"க\")"});
+}
+
+// ---------------------------------------------------------------- em++
+
+TEST(PictureWidgets, EveryFormCompilesWithEmscripten) {
+    const std::string slotKinds[] = {
+        "உரை(\"த\")", "படம்(பாதை: \"p.gif\")", "வட்டபடம்(உரை(\"க\"))", "நெடுவரிசை(உரை(\"அ\"), உரை(\"ஆ\"))",
+        "பொத்தான்(\"ச\")", "அடுக்கி(படம்())", "கிடைவரிசை(உரை(\"அ\"))", "அறிவிப்பு_பட்டை()",
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    const std::pair<std::string, std::string> bodies[] = {
+        {"image bare", "        படம்()"},
+        {"image full",
+         "        நெடுவரிசை(\n            படம்(பாதை: \"a.svg\", style_அகலம்: 50%, style_உயரம்: திரை_உயரம் வகு 2, வளைவு: ௮)\n"
+         "            படம்(பாதை: \"b.GIF\", அகலம்: எண், உயரம்: 30, வளைவு: 4)\n"
+         "            படம்(பாதை: \"c:\\\\x\\n.png\")\n        )"},
+        {"avatar bare", "        வட்டபடம்()"},
+        {"avatar full",
+         "        கிடைவரிசை(\n            வட்டபடம்(style_அகலம்: 10%, பின்னணி: நிறம்.பச்சை, style_கரை_அளவு: ௨, "
+         "கரை_நிறம்: \"#FF000080\", உரை(\"அ\\\\\"))\n"
+         "            வட்டபடம்(style_வளைவு: 20, style_பின்னணி: \"#123456\", படம்(பாதை: \"p.png\"))\n        )"},
+        {"tile bare", "        பட்டியல்_உருப்படி()"},
+        {"tile handler block",
+         "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"), அழுத்தினால்(\n            அச்சிடு(\"x\")\n"
+         "            அறிவிப்பு_பட்டை(செய்தி: \"ம\")\n        ))"},
+        {"snack bar bare", "        அறிவிப்பு_பட்டை()"},
+        {"snack bar in a handler",
+         "        பொத்தான்(\"ச\", அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: எண் கூட்டு 1, பின்னணி: \"#A\\\\B\", காலம்: ௩௦௦௦, "
+         "id: \"அ\", காட்சி_பெயர்: \"க\"))"},
+    };
+    for (const auto& body : bodies) units.emplace_back(body.first, widgetUnit(body.second));
+    units.emplace_back("snack bar kept in a variable",
+                       widgetUnit("        பொத்தான்(\"ச\", அழுத்தினால்: அ)",
+                                  "        அ = அறிவிப்பு_பட்டை(செய்தி: உரை(எண்))\n"));
+    units.emplace_back("snack bar as a statement of a function",
+                       widgetUnit("        பொத்தான்(\"ச\", அழுத்தினால்: காட்டு(\"x\"))",
+                                  "        செயல் காட்டு(செ):\n            அறிவிப்பு_பட்டை(செய்தி: செ)\n"));
+    int n = 0;
+    for (const std::string& kind : slotKinds) {
+        const std::string tile = "        பட்டியல்_உருப்படி(முன்னணி: " + kind + ", தலைப்பு: " + kind +
+                                 ", துணைத்_தலைப்பு: " + kind + ", " + kTrailingStandIn + ": " + kind +
+                                 ", அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: " + kind + "))";
+        units.emplace_back("tile slots " + std::to_string(n++), unitWithTrailing(tile));
+    }
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
