@@ -13,7 +13,7 @@ inline bool fn_bad_path(const std::string& path) {
            path.find('*') != std::string::npos || path.find('?') != std::string::npos;
 }
 
-std::any fn_கோப்பு_எழுது(std::string path, std::string content, std::string file, int line) {
+std::any fn_கோப்பு_எழுது(std::string path, std::string content, const char* file, int line) {
     if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
     std::ofstream out(path, std::ios::out | std::ios::trunc | std::ios::binary);
     if (!out.is_open()) ulvex_runtime_error("கெல-343", file, line);
@@ -23,7 +23,7 @@ std::any fn_கோப்பு_எழுது(std::string path, std::string con
     return std::any();
 }
 
-std::any fn_கோப்பு_படி(std::string path, std::string file, int line) {
+std::any fn_கோப்பு_படி(std::string path, const char* file, int line) {
     if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
     std::ifstream in(path, std::ios::in | std::ios::binary);
     if (!in.is_open()) ulvex_runtime_error("கெல-341", file, line);
@@ -40,7 +40,7 @@ std::any fn_கோப்பு_படி(std::string path, std::string file, int
     return std::any(content);
 }
 
-std::any fn_கோப்பு_சேர்(std::string path, std::string content, std::string file, int line) {
+std::any fn_கோப்பு_சேர்(std::string path, std::string content, const char* file, int line) {
     if (fn_bad_path(path)) ulvex_runtime_error("கெல-342", file, line);
     std::ofstream out(path, std::ios::out | std::ios::app | std::ios::binary);
     if (!out.is_open()) ulvex_runtime_error("கெல-343", file, line);
@@ -198,7 +198,7 @@ long long fn_நீளம்(const std::any& val) {
     return 0;
 }
 
-std::any fn_எடு(const std::any& obj, const std::any& key, const std::string& file, int line) {
+std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line) {
     long long index = 0;
     const bool integerKey = fn_get_integer(key, index);
     if (const std::string* text = std::any_cast<std::string>(&obj); text && integerKey) {
@@ -221,7 +221,7 @@ std::any fn_எடு(const std::any& obj, const std::any& key, const std::strin
     ulvex_runtime_error("கெல-313", file, line);
 }
 
-std::any& fn_index_ref(std::any& obj, const std::any& key, std::string file = "", int line = 0) {
+std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0) {
     static std::any nothing;
     if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
         const std::string* name = std::any_cast<std::string>(&key);
@@ -238,11 +238,11 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, std::string file = ""
     return nothing;
 }
 
-std::any fn_index_ref(std::any&& obj, const std::any& key, std::string file = "", int line = 0) {
+std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0) {
     return fn_index_ref(obj, key, std::move(file), line);
 }
 
-std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, std::string file, int line) {
+std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, const char* file, int line) {
     if (!obj) ulvex_runtime_error("கெல-313", file, line);
     auto found = obj->properties.find(prop);
     if (found == obj->properties.end()) ulvex_runtime_error("கெல-324", file, line);
@@ -253,7 +253,7 @@ std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, std
 
 // A number of any kind of the model; anything else ends the program with the
 // catalogue's conversion error.
-inline long double fn_number_argument(const std::any& v, const std::string& file, int line) {
+inline long double fn_number_argument(const std::any& v, const char* file, int line) {
     long double number = 0;
     if (!fn_get_number(v, number)) ulvex_runtime_error("கெல-302", file, line);
     return number;
@@ -273,28 +273,28 @@ long long fn_கீழ்எண்(long double val) {
     return fn_whole_of(std::floor(val));
 }
 
-std::any fn_மேல்எண்(const std::any& val, const std::string& file, int line) {
+std::any fn_மேல்எண்(const std::any& val, const char* file, int line) {
     long long whole = 0;
     if (fn_get_integer(val, whole)) return std::any(whole);
     return std::any(fn_மேல்எண்(fn_number_argument(val, file, line)));
 }
 
-std::any fn_கீழ்எண்(const std::any& val, const std::string& file, int line) {
+std::any fn_கீழ்எண்(const std::any& val, const char* file, int line) {
     long long whole = 0;
     if (fn_get_integer(val, whole)) return std::any(whole);
     return std::any(fn_கீழ்எண்(fn_number_argument(val, file, line)));
 }
 
-std::any fn_வர்க்கமூலம்(const std::any& val, const std::string& file, int line) {
+std::any fn_வர்க்கமூலம்(const std::any& val, const char* file, int line) {
     return std::any(std::sqrt(fn_number_argument(val, file, line)));
 }
 
-std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const std::string& file, int line) {
+std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const char* file, int line) {
     return std::any(std::pow(fn_number_argument(base, file, line), fn_number_argument(exponent, file, line)));
 }
 
 // The absolute value keeps the kind: an integer stays an integer.
-std::any fn_தனிமதிப்பு(const std::any& val, const std::string& file, int line) {
+std::any fn_தனிமதிப்பு(const std::any& val, const char* file, int line) {
     long long whole = 0;
     if (fn_get_integer(val, whole)) {
         if (whole == LLONG_MIN) fn_throw_overflow();
@@ -303,32 +303,32 @@ std::any fn_தனிமதிப்பு(const std::any& val, const std::strin
     return std::any(std::fabs(fn_number_argument(val, file, line)));
 }
 
-std::any fn_சைன்(const std::any& val, const std::string& file, int line) {
+std::any fn_சைன்(const std::any& val, const char* file, int line) {
     return std::any(std::sin(fn_number_argument(val, file, line)));
 }
 
-std::any fn_காஸ்(const std::any& val, const std::string& file, int line) {
+std::any fn_காஸ்(const std::any& val, const char* file, int line) {
     return std::any(std::cos(fn_number_argument(val, file, line)));
 }
 
-std::any fn_டேன்(const std::any& val, const std::string& file, int line) {
+std::any fn_டேன்(const std::any& val, const char* file, int line) {
     return std::any(std::tan(fn_number_argument(val, file, line)));
 }
 
-std::any fn_மடக்கு(const std::any& val, const std::string& file, int line) {
+std::any fn_மடக்கு(const std::any& val, const char* file, int line) {
     return std::any(std::log(fn_number_argument(val, file, line)));
 }
 
 // A whole number from the lower to the upper bound, both included, in either
 // order; decimals count by their whole part.
-inline long long fn_whole_argument(const std::any& v, const std::string& file, int line) {
+inline long long fn_whole_argument(const std::any& v, const char* file, int line) {
     long long whole = 0;
     if (fn_get_integer(v, whole)) return whole;
     const long double number = fn_number_argument(v, file, line);
     return fn_whole_of(number < 0 ? std::ceil(number) : std::floor(number));
 }
 
-std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& second, const std::string& file, int line) {
+std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& second, const char* file, int line) {
     long long low = fn_whole_argument(first, file, line);
     long long high = fn_whole_argument(second, file, line);
     if (low > high) std::swap(low, high);
@@ -342,7 +342,7 @@ std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& 
 // function of that many parameters is the catalogue's not-callable error. The
 // function's own body counts the call depth.
 template <typename... Args>
-std::any fn_call_value(const std::any& callee, const std::string& file, int line, Args&&... args) {
+std::any fn_call_value(const std::any& callee, const char* file, int line, Args&&... args) {
     using Function = std::function<std::any(decltype((void)args, std::any())...)>;
     g_current_call_line = line;
     const Function* function = std::any_cast<Function>(&callee);
@@ -352,7 +352,7 @@ std::any fn_call_value(const std::any& callee, const std::string& file, int line
 
 // ---- Removal ----
 
-std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::string file, int line) {
+std::any fn_நீக்கு(std::any& lst_any, const std::any& item, const char* file, int line) {
     auto* list = std::any_cast<std::vector<std::any>>(&lst_any);
     if (list == nullptr) ulvex_runtime_error("கெல-304", file, line);
     for (auto element = list->begin(); element != list->end(); ++element) {
@@ -364,7 +364,7 @@ std::any fn_நீக்கு(std::any& lst_any, const std::any& item, std::str
     ulvex_runtime_error("கெல-314", file, line);
 }
 
-std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, std::string file, int line) {
+std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, const char* file, int line) {
     return fn_நீக்கு(lst_any, item, std::move(file), line);
 }
 

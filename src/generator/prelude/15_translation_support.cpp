@@ -49,7 +49,7 @@ struct _StmtLineKeeper {
 
 // The property itself, so that an indexed assignment or an append through a
 // member changes the object.
-std::any& fn_property_ref(const std::any& obj, const std::string& prop, const std::string& file, int line) {
+std::any& fn_property_ref(const std::any& obj, const std::string& prop, const char* file, int line) {
     const auto* object = std::any_cast<std::shared_ptr<_StructBase>>(&obj);
     if (object == nullptr) throw std::bad_any_cast();
     if (!*object) ulvex_runtime_error("கெல-313", file, line);
@@ -58,7 +58,7 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const st
     return found->second;
 }
 
-std::any fn_list_append(std::any& target, const std::any& value, const std::string& file, int line) {
+std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
     auto* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) throw std::bad_any_cast();
     try {
@@ -70,13 +70,13 @@ std::any fn_list_append(std::any& target, const std::any& value, const std::stri
 }
 
 // Appending to a value that lives nowhere changes nothing stored.
-std::any fn_list_append(std::any&& target, const std::any& value, const std::string& file, int line) {
+std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line) {
     return fn_list_append(target, value, file, line);
 }
 
 // A copy of a list's elements, or a map's keys in order; any other value is
 // the run-time error 313.
-std::vector<std::any> fn_iteration_items(const std::any& iterable, const std::string& file, int line) {
+std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line) {
     if (const auto* list = std::any_cast<std::vector<std::any>>(&iterable)) return *list;
     if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&iterable)) {
         std::vector<std::any> keys;
