@@ -1,0 +1,107 @@
+// The container's children: each one placed inside the box by alignment, a
+// text child by the width it is drawn at, sized by itself and clipped to the
+// box. The imposed size and the clip come back after each child and after
+// the container.
+#include <map>
+
+#include "generator/translation_text.h"
+#include "pages/metrics.h"
+#include "pages/sizes.h"
+#include "widgets/container.h"
+
+namespace widgets {
+
+namespace {
+
+// The alignment words a child may name for its place in the box.
+const std::map<std::string, std::pair<float, float>>& alignmentWords() {
+    static const std::map<std::string, std::pair<float, float>> words = {
+        {"மேல்_இடது", {-1, -1}}, {"மேல்_மையம்", {0, -1}}, {"மேல்_வலது", {1, -1}},
+        {"மைய_இடது", {-1, 0}},  {"மையம்", {0, 0}},       {"மைய_வலது", {1, 0}},
+        {"கீழ்_இடது", {-1, 1}},  {"கீழ்_மையம்", {0, 1}},  {"கீழ்_வலது", {1, 1}},
+    };
+    return words;
+}
+
+// The container's alignment, unless the child has one of its own.
+std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child) {
+    std::pair<float, float> place = getAlignmentCoords(node->alignment);
+    if (child->alignment != சீரமைப்பு_வகை::TOP_LEFT) place = getAlignmentCoords(child->alignment);
+    const Expression* named = property(child, "சீரமைப்பு");
+    std::string word;
+    if (auto* member = dynamic_cast<const GetExpression*>(named)) word = member->member.value;
+    if (auto* name = dynamic_cast<const VariableAccess*>(named)) word = name->name;
+    auto found = alignmentWords().find(word);
+    if (found != alignmentWords().end()) place = found->second;
+    return place;
+}
+
+// The value a text child shows, read as the text widget reads it: a bare
+// name is the program-wide variable.
+std::string shownText(Generator& g, const WidgetNode* child) {
+    const Expression* text = property(child, "உரை");
+    if (text == nullptr) return "std::any(std::string())";
+    auto* member = dynamic_cast<const GetExpression*>(text);
+    auto* state = member ? dynamic_cast<const VariableAccess*>(member->object.get()) : nullptr;
+    if (state != nullptr && state->name == "காட்சி_நிலை") return g.globalEntry(member->member.value);
+    if (auto* name = dynamic_cast<const VariableAccess*>(text)) return g.globalEntry(name->name);
+    return g.anyText(text);
+}
+
+// A text child is as wide as its text at the size, weight and font it is
+// drawn with, shrunk as the text widget shrinks it to the window.
+void emitTextWidth(Generator& g, const WidgetNode* child) {
+    const StyleTexts style = styleTexts(child->textStyle);
+    const std::string weight = style.weight.empty() ? "400" : style.weight;
+    const float size = child->textStyle.fontSize > 0 ? child->textStyle.fontSize : 16.0f;
+    std::ostream& out = g.out;
+    out << "            std::string _boxTxt = fn_any_to_string(" << shownText(g, child) << ");\n";
+    out << "            float fSize = responsiveTextSize(" << defaultFloat(size) << ", winWidth);\n";
+    out << "            (void)fSize;\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "            childW = " << measuredWidth("_boxTxt.c_str()", "fSize", weight, style.fontPath) << ";\n";
+    out << "            if (childW > winWidth - 20.0f) childW = winWidth - 20.0f;\n";
+    out << "#endif\n";
+}
+
+void emitChild(Generator& g, const WidgetNode* node, const WidgetNode* child) {
+    const float width = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
+    const float height = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+    const std::pair<float, float> place = placeOf(node, child);
+    const bool isText = child->kind == "உரை";
+    std::ostream& out = g.out;
+    out << "        {\n";
+    out << "            float childW = " << to_fstr(width) << ";\n";
+    out << "            float childH = " << to_fstr(height) << ";\n";
+    if (isText) emitTextWidth(g, child);
+    out << "            float childX = boxX + (boxW - childW) * (1 + " << to_fstr(place.first) << ") / 2;\n";
+    out << "            float childY = boxY + (boxH - childH) * (1 + " << to_fstr(place.second) << ") / 2"
+        << (isText ? " + 2" : "") << ";\n";
+    emitChildWithSize(g, child, "childX", "childY", "-1.0f", "-1.0f", "            ");
+    out << "        }\n";
+}
+
+}  // namespace
+
+void emitBoxChildren(Generator& g, const WidgetNode* node) {
+    std::ostream& out = g.out;
+    out << "        nvgSave(vg);\n";
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgIntersectScissor(vg, boxX, boxY, boxW, boxH);\n";
+    out << "        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
+           "oldClipH = g_currentClipH;\n";
+    out << "        g_currentClipX = boxX; g_currentClipY = boxY; g_currentClipW = boxW; g_currentClipH = boxH;\n";
+    out << "        float oldForcedW_container = forcedW;\n";
+    out << "        float oldForcedH_container = forcedH;\n";
+    for (const StatementPtr& statement : node->children) {
+        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
+        if (child != nullptr && !isBoxStyle(child)) emitChild(g, node, child);
+    }
+    out << "        forcedW = oldForcedW_container;\n";
+    out << "        forcedH = oldForcedH_container;\n";
+    out << "        nvgRestore(vg);\n";
+    out << "        g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; "
+           "g_currentClipH = oldClipH;\n";
+}
+
+}  // namespace widgets

@@ -1,0 +1,136 @@
+// The container's style, settled while generating: its own properties win
+// over those of its box style children, and among those the last one wins
+// (the picture excepted: the first that names one). Also its animation.
+#include "generator/translation_text.h"
+#include "pages/sizes.h"
+#include "widgets/container.h"
+
+namespace widgets {
+
+namespace {
+
+// A colour value: a text, a colour literal or நிறம்.name. True when the
+// value has one of these forms, even when the name is not a known colour
+// (the colour is then left as it was).
+bool readColour(Generator& g, const Expression* value, UlvexColor& colour) {
+    std::string text;
+    bool isHex = false;
+    if (colourText(value, text, isHex)) {
+        colour = g.parseUlvexColor(text, isHex);
+        return true;
+    }
+    auto* member = dynamic_cast<const GetExpression*>(value);
+    auto* object = member ? dynamic_cast<const VariableAccess*>(member->object.get()) : nullptr;
+    if (object == nullptr || object->name != "நிறம்") return false;
+    auto found = ulvex_colors.find(member->member.value);
+    if (found != ulvex_colors.end()) colour = found->second;
+    return true;
+}
+
+// A whole number as a float literal, its digits read by value.
+void addWhole(Generator& g, const Expression* value, std::vector<std::string>& assignments) {
+    if (auto* number = dynamic_cast<const NumberLiteral*>(value)) assignments.push_back(integerDigits(g, number) + ".0f");
+}
+
+void applyStyleChild(Generator& g, const WidgetNode* child, BoxStyle& style) {
+    if (const Expression* width = property(child, "அகலம்")) style.width = width;
+    if (const Expression* height = property(child, "உயரம்")) style.height = height;
+    addWhole(g, property(child, "வளைவு"), style.radii);
+    addWhole(g, property(child, "நிழல்"), style.shadows);
+    readColour(g, firstPresent(child, "பின்னணி", "பெட்டிபின்னணி"), style.fill);
+    const Expression* hover = firstPresent(child, "style_மேம்படுத்தப்பட்ட_நிறம்", "மேம்படுத்தப்பட்ட_நிறம்");
+    style.hasHover = readColour(g, hover, style.hover) || style.hasHover;
+    if (style.picture == nullptr) style.picture = property(child, "பின்னணிபடம்");
+}
+
+void emitColourTarget(std::ostream& out, const UlvexColor& target) {
+    out << "        {\n";
+    out << "            NVGcolor targetCol = " << nvgRGBAfText(target) << ";\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "            boxColor = lerpColor(boxColor, targetCol, t);\n";
+    out << "#else\n";
+    out << "            if (animActive) boxColor = targetCol;\n";
+    out << "#endif\n";
+    out << "        }\n";
+}
+
+void emitNumericTarget(std::ostream& out, const std::string& word, float value) {
+    const std::string v = to_fstr(value);
+    if (word == "அகலம்") {
+        out << "        boxW = lerp(boxW, " << v << ", t);\n";
+    } else if (word == "உயரம்") {
+        out << "        boxH = lerp(boxH, " << v << ", t);\n";
+    } else if (word == "கி_நகர்வு") {
+        out << "        boxX = lerp(boxX, boxX + " << v << ", t);\n";
+    } else if (word == "நெ_நகர்வு") {
+        out << "        boxY = lerp(boxY, boxY + " << v << ", t);\n";
+    } else if (word == "வளைவு") {
+        out << "        radius = lerp(radius, " << v << ", t);\n";
+    } else if (word == "விரிவு") {
+        // Grows about its centre.
+        out << "        {\n";
+        out << "            float scale = lerp(1.0f, " << v << ", t);\n";
+        out << "            boxX -= (boxW * scale - boxW) / 2.0f;\n";
+        out << "            boxY -= (boxH * scale - boxH) / 2.0f;\n";
+        out << "            boxW *= scale;\n";
+        out << "            boxH *= scale;\n";
+        out << "        }\n";
+    }
+}
+
+}  // namespace
+
+bool isBoxStyle(const WidgetNode* child) { return child->kind == "பெட்டி_பாணி"; }
+
+BoxStyle boxStyleOf(Generator& g, const WidgetNode* node) {
+    BoxStyle style;
+    for (const StatementPtr& statement : node->children) {
+        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
+        if (child != nullptr && isBoxStyle(child)) applyStyleChild(g, child, style);
+    }
+    if (node->properties.count("style_அகலம்") || node->properties.count("அகலம்")) {
+        style.width = firstPresent(node, "style_அகலம்", "அகலம்");
+    }
+    if (node->properties.count("style_உயரம்") || node->properties.count("உயரம்")) {
+        style.height = firstPresent(node, "style_உயரம்", "உயரம்");
+    }
+    addWhole(g, firstPresent(node, "style_வளைவு", "வளைவு"), style.radii);
+    addWhole(g, property(node, "நிழல்"), style.shadows);
+    readColour(g, property(node, "பின்னணி"), style.fill);
+    style.hasHover = readColour(g, property(node, "style_மேம்படுத்தப்பட்ட_நிறம்"), style.hover) || style.hasHover;
+    if (const Expression* picture = property(node, "பின்னணிபடம்")) style.picture = picture;
+    return style;
+}
+
+void emitBoxAnimation(Generator& g, const WidgetNode* node, const BoxStyle& style) {
+    const AnimationNode& animation = *node->animation;
+    std::ostream& out = g.out;
+    out << "        bool animActive = false;\n";
+    out << "        std::string aCond = " << textLiteral(animation.trigger) << ";\n";
+    out << "        if (aCond == \"மவுஸ்_மேலே\" || aCond == \"hover\" || aCond == \"சுட்டி_மேல்\") {\n";
+    out << "            animActive = isBoxHover;\n";
+    out << "            if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
+    out << "        } else if (aCond == \"தானாக\") {\n";
+    out << "            animActive = true;\n";
+    out << "        }\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "        float progress = updateProgress(" << identity(g, node) << "ULL, aCond, animActive, boxY, winHeight, "
+        << defaultFloat(animation.duration) << ");\n";
+    out << "        float t = getCurveValue(" << textLiteral(animation.curve) << ", progress);\n";
+    out << "#else\n";
+    out << "        float t = animActive ? 1.0f : 0.0f;\n";
+    out << "#endif\n";
+    out << "        (void)t;\n";
+    for (const auto& target : animation.numericTargets) emitNumericTarget(out, target.first, target.second);
+    // Both fill words may be given: each applies in turn, in key order.
+    bool fillTarget = false;
+    for (const auto& target : animation.colorTargets) {
+        if (target.first != "பின்னணி" && target.first != "பெட்டிபின்னணி") continue;
+        emitColourTarget(out, colourOf(g, decodeTextLiteral(target.second)));
+        fillTarget = true;
+    }
+    // Without a fill target the hover colour is faded to instead.
+    if (!fillTarget && style.hasHover) emitColourTarget(out, style.hover);
+}
+
+}  // namespace widgets

@@ -1,0 +1,157 @@
+// The container's emitted code: its size, corners, shadow and colours as
+// settled while generating (its own over its box style children's), the
+// handler run only on a click, and each child placed by alignment with the
+// imposed size and clip restored after it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "translation_fixture.h"
+#include "widget_units.h"
+
+namespace {
+
+std::string container(const std::string& widget) { return frameCode(widgetUnit("        " + widget)); }
+
+// A container written as `widget` emits `present` and never `absent`.
+struct Case {
+    const char* name;
+    const char* widget;
+    const char* present;
+    const char* absent;
+};
+
+template <std::size_t N>
+void expectCases(const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        const std::string frame = container(c.widget);
+        EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 6000);
+        if (*c.absent) EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
+    }
+}
+
+TEST(ContainerWidget, SizeCornersShadowAndColours) {
+    const Case cases[] = {
+        {"bare: white, 100 by 100, at the floor of its place", "பெட்டி()",
+         "float boxX = std::floor(0.0f);\n        float boxY = std::floor(0.0f);\n        float boxW = 100.0f;\n"
+         "        float boxH = 100.0f;\n        if (forcedW > 0.0f) boxW = forcedW;",
+         "boxW = ("},
+        {"bare colour", "பெட்டி()", "NVGcolor boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", "isBoxClicked"},
+        {"percentage width", "பெட்டி(அகலம்: 50%)", "boxW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
+        {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)",
+         "boxH = (fn_compare_any(global_vars[\"எண்\"], std::any(1LL), \"பெரிது\")) ? 40.0f : "
+         "((forcedH > 0.0f ? forcedH : winHeight) * 0.250000f);",
+         ""},
+        {"width from a variable", "பெட்டி(அகலம்: எண்)", "boxW = fn_get_double(global_vars[\"எண்\"]);", ""},
+        {"last box style width", "பெட்டி(பெட்டி_பாணி(அகலம்: 120), பெட்டி_பாணி(அகலம்: 150))", "boxW = 150.0f;",
+         "boxW = 120.0f;"},
+        {"own width over the box style's", "பெட்டி(பெட்டி_பாணி(அகலம்: 120), அகலம்: 90)", "boxW = 90.0f;",
+         "boxW = 120.0f;"},
+        {"corners in child order, Tamil digits by value", "பெட்டி(பெட்டி_பாணி(வளைவு: 4), பெட்டி_பாணி(வளைவு: ௧௨))",
+         "radius = 4.0f;\n        radius = 12.0f;", ""},
+        {"a decimal corner radius is ignored", "பெட்டி(பெட்டி_பாணி(வளைவு: 12.5))", "float radius = 0.0f;",
+         "radius = 12"},
+        {"shadow", "பெட்டி(பெட்டி_பாணி(நிழல்: ௩))", "shadow = 3.0f;", ""},
+        {"own style of the aligned form", "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(வளைவு: 7, பெட்டிபின்னணி: \"#0000ff\"))",
+         "radius = 7.0f;", "nvgRGBAf(1.000f, 1.000f, 1.000f"},
+        {"fill from a colour name", "பெட்டி(பெட்டி_பாணி(பெட்டிபின்னணி: நிறம்.சிவப்பு))",
+         "boxColor = nvgRGBAf(1.000f, 0.000f, 0.000f, 1.000f);", ""},
+        {"an unknown colour name leaves white", "பெட்டி(பெட்டி_பாணி(பின்னணி: நிறம்.இல்லாதது))",
+         "boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", ""},
+        {"last fill wins", "பெட்டி(பெட்டி_பாணி(பின்னணி: \"#ff0000\"), பெட்டி_பாணி(பின்னணி: \"#00ff0080\"))",
+         "boxColor = nvgRGBAf(0.000f, 1.000f, 0.000f, 0.502f);", ""},
+        {"hover colour swaps at once", "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"))",
+         "if (isBoxHover) {\n            boxColor = nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f);", ""},
+        {"an unknown hover name still counts as given", "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: நிறம்.இல்லாதது))",
+         "if (isBoxHover) {\n            boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", ""},
+        {"no hover colour: no swap", "பெட்டி()", "", "if (isBoxHover)"},
+        {"picture loaded once per path",
+         "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(பின்னணிபடம்: \"assets/a.png\"))",
+         "static std::map<std::string, int> bgImgCache;", ""},
+        {"scale about the centre under an animation",
+         "பெட்டி(அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 300, இலக்கு: (விரிவு: 1.2)))",
+         "float scale = lerp(1.0f, 1.200f, t);", ""},
+        {"hover colour faded to under an animation",
+         "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"), அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 300))",
+         "NVGcolor targetCol = nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f);", "if (isBoxHover) {"},
+    };
+    expectCases(cases);
+}
+
+TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
+    const std::string frame = container("பெட்டி(அழுத்தினால்: எண் = எண் கூட்டு 1)");
+    const std::size_t click = frame.find("if (isBoxClicked) {");
+    const std::size_t handler = frame.find("global_vars[\"எண்\"] = fn_add_any");
+    ASSERT_NE(click, std::string::npos) << frame.substr(0, 6000);
+    EXPECT_GT(handler, click);
+    EXPECT_EQ(countOf(frame, "global_vars[\"எண்\"] = fn_add_any"), 1u);
+    EXPECT_NE(frame.find("console.error"), std::string::npos);
+    EXPECT_NE(frame.find("if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');"), std::string::npos);
+}
+
+TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
+    const Case cases[] = {
+        {"default: top left", "பெட்டி(இவெ(அகலம்: 40, உயரம்: 20))",
+         "float childX = boxX + (boxW - childW) * (1 + -1.000f) / 2;\n"
+         "            float childY = boxY + (boxH - childH) * (1 + -1.000f) / 2;", ""},
+        {"container centred", "பெட்டி(சீரமைப்பு: மையம்)(இவெ(அகலம்: 40))",
+         "float childX = boxX + (boxW - childW) * (1 + 0.000f) / 2;", ""},
+        {"child's own alignment", "பெட்டி(சீரமைப்பு: மையம்)(உரை(\"அ\", சீரமைப்பு: மைய_வலது))",
+         "float childX = boxX + (boxW - childW) * (1 + 1.000f) / 2;\n"
+         "            float childY = boxY + (boxH - childH) * (1 + 0.000f) / 2 + 2;", ""},
+        {"text measured in its own weight, size and font",
+         "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))",
+         "_boxTxt.c_str(), fSize, \"700\", \"assets/f.ttf\")", ""},
+        {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))",
+         "std::string _boxTxt = fn_any_to_string(global_vars[\"எண்\"]);", ""},
+    };
+    expectCases(cases);
+    const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
+    // The box style child is not drawn; three children, each restored.
+    EXPECT_EQ(countOf(frame, "forcedW = oldForcedW;"), 4u);  // the column restores its own child too
+    EXPECT_EQ(countOf(frame, "float childX = boxX"), 3u);
+    EXPECT_NE(frame.find("forcedW = oldForcedW_container;\n        forcedH = oldForcedH_container;\n"
+                         "        nvgRestore(vg);\n        g_currentClipX = oldClipX;"),
+              std::string::npos);
+}
+
+TEST(ContainerWidget, OutOfRangeDigitsAreReportedAtTheirLine) {
+    const BoxReport box = translationBox(widgetApp("        பெட்டி(\n            பெட்டி_பாணி(வளைவு: "
+                                                   "௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯))"));
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.code, "கெல-305");
+    EXPECT_EQ(box.line, 7);
+}
+
+TEST(ContainerWidget, EveryFormCompilesWithEmscripten) {
+    const std::string bodies[][2] = {
+        {"bare", "பெட்டி()"},
+        {"percentage and conditional", "பெட்டி(அகலம்: 50%, உயரம்: எண் பெரிது 1 ? 40 : 25%)"},
+        {"name and Tamil digits", "பெட்டி(அகலம்: எண், உயரம்: ௪௦)"},
+        {"box style sizes", "பெட்டி(பெட்டி_பாணி(அகலம்: எண் பெரிது 1 ? 1 : 2, உயரம்: 10%))"},
+        {"box style of every kind",
+         "பெட்டி(பெட்டி_பாணி(பெட்டிபின்னணி: நிறம்.சிவப்பு, வளைவு: ௧௨, நிழல்: 2, மேம்படுத்தப்பட்ட_நிறம்: \"#00FF00\"), "
+         "பெட்டி_பாணி(பின்னணி: \"a\\\\\", மேம்படுத்தப்பட்ட_நிறம்: நிறம்.இல்லாதது, வளைவு: 12.5))"},
+        {"aligned form with a picture",
+         "பெட்டி(சீரமைப்பு: கீழ்_வலது)(பெட்டி_பாணி(பெட்டிபின்னணி: \"#000000\", பின்னணிபடம்: \"assets/a\\\\.png\", "
+         "வளைவு: 3, நிழல்: ௪), உரை(\"அ\"))"},
+        {"picture from a name", "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(பின்னணிபடம்: எண்))"},
+        {"assignment handler", "பெட்டி(அழுத்தினால்: எண் = எண் கூட்டு 1)"},
+        {"page change handler", "பெட்டி(அழுத்தினால்: செல்க(\"இரண்டு\"))"},
+        {"hover animation",
+         "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"), அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 300, "
+         "வகை: \"ease\", இலக்கு: (அகலம்: 200, உயரம்: 50, கி_நகர்வு: 10, நெ_நகர்வு: 5, வளைவு: 8, விரிவு: 1.2)))"},
+        {"colour animation", "பெட்டி(அசைவூட்டம்(நிலைமை: தானாக, இலக்கு: (பின்னணி: \"#ff0000\", பெட்டிபின்னணி: நீலம்)))"},
+        {"trigger and curve ending in a backslash", "பெட்டி(அசைவூட்டம்(நிலைமை: \"a\\\\\", வகை: \"b\\\\\"))"},
+        {"children",
+         "பெட்டி(உரை(\"அ\\\\\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")), உரை(எண்), "
+         "நெடுவரிசை(உரை(\"ஆ\")), பொத்தான்(\"இ\"), பெட்டி(உரை(\"ஈ\", சீரமைப்பு: கீழ்_மையம்)), இவெ(அகலம்: 10))"},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) units.emplace_back(body[0], widgetUnit("        " + body[1]));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
