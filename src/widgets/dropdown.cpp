@@ -9,25 +9,37 @@ namespace widgets {
 
 namespace {
 
+// A white panel with a rounded border: the box and the menu.
+void emitPanel(std::ostream& out, const std::string& indent, const std::string& y, const std::string& h,
+               const std::string& stroke, const std::string& strokeWidth) {
+    out << indent << "nvgBeginPath(vg);\n";
+    out << indent << "nvgRoundedRect(vg, ddX, " << y << ", ddW, " << h << ", 6);\n";
+    out << indent << "nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));\n";
+    out << indent << "nvgFill(vg);\n";
+    out << indent << "nvgStrokeColor(vg, " << stroke << ");\n";
+    out << indent << "nvgStrokeWidth(vg, " << strokeWidth << ");\n";
+    out << indent << "nvgStroke(vg);\n";
+}
+
+// A line of text 15 from the left edge, centred on `middle` in a row.
+void emitText(std::ostream& out, const std::string& indent, const std::string& middle, const std::string& text,
+              const std::string& webColour, const std::string& colour) {
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << indent << "drawFixedText(ddX + 15, " << middle << " - 8, " << text << ", " << webColour
+        << ", 16.0, \"left\");\n";
+    out << "#else\n";
+    out << indent << "nvgFontSize(vg, 16);\n";
+    out << indent << "nvgFillColor(vg, " << colour << ");\n";
+    out << indent << "nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_MIDDLE);\n";
+    out << indent << "nvgText(vg, ddX + 15, " << middle << ", " << text << ", NULL);\n";
+    out << "#endif\n";
+}
+
 // The box's border, its shown text and its chevron.
 void emitBox(std::ostream& out, const std::string& open) {
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, ddX, ddY, ddW, ddH, 6);\n";
-    out << "        nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));\n";
-    out << "        nvgFill(vg);\n";
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, ddX, ddY, ddW, ddH, 6);\n";
-    out << "        nvgStrokeColor(vg, " << open << " ? nvgRGBA(33, 150, 243, 255) : nvgRGBA(200, 200, 200, 255));\n";
-    out << "        nvgStrokeWidth(vg, " << open << " ? 2.0f : 1.5f);\n";
-    out << "        nvgStroke(vg);\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "        drawFixedText(ddX + 15, ddY + ddH / 2 - 8, displayFilter.c_str(), \"#333333\", 16.0, \"left\");\n";
-    out << "#else\n";
-    out << "        nvgFontSize(vg, 16);\n";
-    out << "        nvgFillColor(vg, nvgRGBA(51, 51, 51, 255));\n";
-    out << "        nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_MIDDLE);\n";
-    out << "        nvgText(vg, ddX + 15, ddY + ddH / 2, displayFilter.c_str(), NULL);\n";
-    out << "#endif\n";
+    emitPanel(out, "        ", "ddY", "ddH", open + " ? nvgRGBA(33, 150, 243, 255) : nvgRGBA(200, 200, 200, 255)",
+              open + " ? 2.0f : 1.5f");
+    emitText(out, "        ", "ddY + ddH / 2", "displayFilter.c_str()", "\"#333333\"", "nvgRGBA(51, 51, 51, 255)");
     out << "        float arrowX = ddX + ddW - 20;\n";
     out << "        float arrowY = ddY + ddH / 2;\n";
     out << "        nvgBeginPath(vg);\n";
@@ -55,13 +67,7 @@ void emitMenu(Generator& g, const WidgetNode* node, const std::string& open, con
     out << "                    var layer = document.getElementById('textCanvas');\n";
     out << "                    if (layer) layer.getContext('2d').clearRect($0 - 1, $1 - 1, $2 + 2, $3 + 2);\n";
     out << "                }, ddX, menuY, ddW, menuH);\n";
-    out << "                nvgBeginPath(vg);\n";
-    out << "                nvgRoundedRect(vg, ddX, menuY, ddW, menuH, 6);\n";
-    out << "                nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));\n";
-    out << "                nvgFill(vg);\n";
-    out << "                nvgStrokeColor(vg, nvgRGBA(220, 220, 220, 255));\n";
-    out << "                nvgStrokeWidth(vg, 1);\n";
-    out << "                nvgStroke(vg);\n";
+    emitPanel(out, "                ", "menuY", "menuH", "nvgRGBA(220, 220, 220, 255)", "1");
     out << "                for (int i = 0; i < (int)items.size(); ++i) {\n";
     out << "                    float curY = menuY + i * itemH;\n";
     out << "                    if (mx >= ddX && mx <= ddX + ddW && my >= curY && my <= curY + itemH) {\n";
@@ -79,15 +85,8 @@ void emitMenu(Generator& g, const WidgetNode* node, const std::string& open, con
     out << "                        }\n";
     out << "                    }\n";
     out << "                    bool chosen = i == " << selected << ";\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "                    drawFixedText(ddX + 15, curY + itemH / 2 - 8, items[i].c_str(), chosen ? \"#2196F3\" : "
-           "\"#333333\", 16.0, \"left\");\n";
-    out << "#else\n";
-    out << "                    nvgFontSize(vg, 16);\n";
-    out << "                    nvgFillColor(vg, chosen ? nvgRGBA(33, 150, 243, 255) : nvgRGBA(51, 51, 51, 255));\n";
-    out << "                    nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_MIDDLE);\n";
-    out << "                    nvgText(vg, ddX + 15, curY + itemH / 2, items[i].c_str(), NULL);\n";
-    out << "#endif\n";
+    emitText(out, "                    ", "curY + itemH / 2", "items[i].c_str()", "chosen ? \"#2196F3\" : \"#333333\"",
+             "chosen ? nvgRGBA(33, 150, 243, 255) : nvgRGBA(51, 51, 51, 255)");
     out << "                }\n";
     out << "                bool inMenu = mx >= ddX && mx <= ddX + ddW && my >= menuY && my <= menuY + menuH;\n";
     out << "                if (isClicked && !isHoverBox && !inMenu) " << open << " = false;\n";
