@@ -112,10 +112,13 @@ class SliderAndDropdown(harness.PageTest):
         self.pointer(150, 10, held=True)
         self.assertIn("40", self.frame())
 
-    def test_bare_slider_starts_at_zero_and_shows_fifty_at_its_middle(self):
-        self.open_program('        அளவி()')
+    def test_bare_slider_shows_fifty_at_its_middle_and_reports_a_failing_handler(self):
+        self.open_program('        அளவி(மாறியதால்: எண் = 1 வகு சுழி)', logic="        சுழி = 0\n")
+        self.browser.console_lines()
         self.pointer(100, 10, held=True)
         self.assertIn("50", self.frame())
+        lines = [str(line) for line in self.browser.console_lines()]
+        self.assertTrue(any("அளவி மாற்றச் செயல் பிழை" in line for line in lines), lines)
 
     # ------------------------------------------------------------ drop-down
 
