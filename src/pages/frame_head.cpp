@@ -61,6 +61,7 @@ void render_frame() {
     float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });
     float my_raw = (float)EM_ASM_DOUBLE({ return window.mouseY; });
     bool g_mouseDown = EM_ASM_INT({ return window.mouseDownState || 0; }) != 0;
+    ulvex_begin_menu_frame(mx, my_raw, g_mouseDown);
     g_isHoveringH = g_nextHoveringH;
     g_nextHoveringH = false;
     EM_ASM({ document.body.style.cursor = 'default'; });

@@ -2,7 +2,7 @@
 // alerts) are drawn above it, then the notification bar, then the drawing is
 // finished and the HTML inputs that no widget drew this frame are hidden.
 // kela-prelude: standalone begin
-#include "17_web_globals.cpp"
+#include "17_web_menu_click.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 // An overlay may queue another (a drop-down inside an open alert); those run
@@ -110,6 +110,10 @@ void ulvex_finish_frame(float winWidth) {
             window.mouseClicked = 0;
             return clicked;
         });
+        // An open menu inside the alert takes its own clicks.
+        ulvex_claim_menu_click((float)EM_ASM_DOUBLE({ return window.mouseX; }),
+                               (float)EM_ASM_DOUBLE({ return window.mouseY; }),
+                               EM_ASM_INT({ return window.mouseDownState || 0; }) != 0);
     }
     ulvex_run_overlays();
     ulvex_draw_snackbar(winWidth);

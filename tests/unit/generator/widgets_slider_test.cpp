@@ -1,0 +1,129 @@
+// The slider's and the drop-down's emitted code: range and sizes as settled
+// while generating, the statics of each node, the items and the menu queued
+// for the overlay pass.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "translation_fixture.h"
+#include "widget_units.h"
+
+namespace {
+
+std::string frameOf(const std::string& widget) { return frameCode(widgetUnit("        " + widget)); }
+
+struct Case {
+    const char* name;
+    const char* widget;
+    const char* present;
+    const char* absent;
+};
+
+void expectCases(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) {
+        const std::string frame = frameOf(c->widget);
+        EXPECT_NE(frame.find(c->present), std::string::npos) << c->name << "\n" << frame.substr(0, 5000);
+        if (*c->absent) {
+            EXPECT_EQ(frame.find(c->absent), std::string::npos) << c->name;
+        }
+    }
+}
+
+TEST(SliderWidget, RangeWidthAndInteraction) {
+    const Case cases[] = {
+        {"bare: 0 to 100, starts at the lower end", "அளவி()",
+         "float minVal = 0.0f;\n        float maxVal = 100.0f;", "slW = ((forcedW"},
+        {"bare starts at the lower end", "அளவி()", "= minVal;\n", ""},
+        {"range in Tamil digits read by value", "அளவி(குறைந்தபட்சம்: ௧௦, அதிகபட்சம்: ௫௦)",
+         "float minVal = 10.0f;\n        float maxVal = 50.0f;", "௫"},
+        {"initial value", "அளவி(மதிப்பு: ௦௭)", "= 7.0f;\n", ""},
+        {"a range that is not a number keeps the default", "அளவி(அதிகபட்சம்: எண்)", "float maxVal = 100.0f;", ""},
+        {"style width wins", "அளவி(பொ_பாணி(அகலம்: 50%), அகலம்: 90)",
+         "slW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", "slW = 90"},
+        {"never wider than the window", "அளவி(அகலம்: 5000)", "slW = responsiveW(slW, winWidth, 0.0f);", ""},
+        {"follows the held button", "அளவி()", "bool isDragging = isHover && isMouseDown;", "glfwGetMouseButton"},
+        {"a press on an open menu is not the slider's", "அளவி()",
+         "bool isMouseDown = g_mouseDown && !g_menuHoldsPress;", ""},
+        {"disabled: drawn, never moved", "அளவி(செயலிழப்பு: பொய்)", "nvgCircle(vg, thumbX, trackY, 10);",
+         "+ normalized *"},
+        {"handler runs during the drag", "அளவி(மாறியதால்: எண் = 1)", "std::any callback", ""},
+        {"no handler, no call", "அளவி()", "float thumbX", "std::any callback"},
+        {"equal ends do not divide by zero", "அளவி(குறைந்தபட்சம்: 5, அதிகபட்சம்: 5)",
+         "float ratio = maxVal != minVal ? (val - minVal) / (maxVal - minVal) : 0.0f;", ""},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST(DropdownWidget, ItemsSizesAndMenu) {
+    const Case cases[] = {
+        {"bare: 200 by 40, placeholder", "கீழ்வரி()",
+         "float ddW = 200.0f;\n        float ddH = 40.0f;", "items.push_back"},
+        {"placeholder text", "கீழ்வரி()", "std::string displayFilter = \"தேர்ந்தெடு...\";", ""},
+        {"numbers among the items are skipped", "கீழ்வரி(பட்டியல்: [\"அ\", 3, \"ஆ\"])",
+         "items.push_back(\"அ\");\n        items.push_back(\"ஆ\");\n", "push_back(3"},
+        {"an item ending in a backslash stays one literal", "கீழ்வரி(பட்டியல்: [\"அ\\\"])",
+         "items.push_back(\"அ\\\\\");", ""},
+        {"sizes", "கீழ்வரி(அகலம்: 50%, பொ_பாணி(உயரம்: 60))",
+         "ddH = 60.0f;", ""},
+        {"disabled cannot be opened", "கீழ்வரி(செயலிழப்பு: மெய்)", "displayFilter.c_str()", "= !isOpen_"},
+        {"menu drawn in the overlay pass", "கீழ்வரி(பட்டியல்: [\"அ\"])", "g_overlays.push_back([=]() mutable {", ""},
+        {"menu recorded for the next frame's click", "கீழ்வரி()", "ulvex_record_menu(ddX, menuY, ddW, menuH);", ""},
+        {"menu clears the texts under it", "கீழ்வரி()", "clearRect($0 - 1, $1 - 1, $2 + 2, $3 + 2);", ""},
+        {"an item is chosen by the click the menu took", "கீழ்வரி()", "if (g_menuClicked) {", ""},
+        {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)", "std::any callback", ""},
+    };
+    expectCases(std::begin(cases), std::end(cases));
+}
+
+TEST(SliderWidget, EachNodeKeepsItsOwnState) {
+    const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n            அளவி()\n"
+                                                   "            அளவி()\n            கீழ்வரி()\n            கீழ்வரி()\n"
+                                                   "        )"));
+    for (const char* prefix : {"static float currentVal_", "static bool isOpen_", "static int selectedIndex_"}) {
+        const std::size_t first = frame.find(prefix);
+        ASSERT_NE(first, std::string::npos) << prefix;
+        const std::size_t second = frame.find(prefix, first + 1);
+        ASSERT_NE(second, std::string::npos) << prefix;
+        const std::size_t length = std::string(prefix).size();
+        EXPECT_NE(frame.substr(first + length, 3), frame.substr(second + length, 3)) << prefix;
+    }
+}
+
+TEST(SliderWidget, TamilDigitsOutOfRangeAreReportedAtTheirLine) {
+    const BoxReport box = translationBox(widgetApp("        அளவி(குறைந்தபட்சம்: 0,\n            அதிகபட்சம்: "
+                                                   "௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯௯)"));
+    ASSERT_TRUE(box.found);
+    EXPECT_EQ(box.code, "கெல-305");
+    EXPECT_EQ(box.line, 7);
+}
+
+TEST(SliderWidget, EveryFormCompilesWithEmscripten) {
+    const std::string logic = "        அகலம்_மாறி = 300\n        நிலை = மெய்\n        செயல்_மாறி = () => 1\n";
+    const std::vector<std::pair<std::string, std::string>> bodies = {
+        {"slider bare", "அளவி()"},
+        {"slider numbers", "அளவி(குறைந்தபட்சம்: ௧௦, அதிகபட்சம்: 50, மதிப்பு: 20, அகலம்: 300)"},
+        {"slider percentage", "அளவி(அகலம்: 50%)"},
+        {"slider ternary width", "அளவி(பொ_பாணி(அகலம்: நிலை ? 200 : 30%))"},
+        {"slider variable width", "அளவி(அகலம்: அகலம்_மாறி)"},
+        {"slider disabled", "அளவி(செயலிழப்பு: மெய்)"},
+        {"slider assignment handler", "அளவி(மாறியதால்: எண் = எண் கூட்டு 1)"},
+        {"slider function handler", "அளவி(மாறியதால்: செயல்_மாறி)"},
+        {"slider lambda handler", "அளவி(மாறியதால்: () => செல்க(\"இரண்டு\"))"},
+        {"dropdown bare", "கீழ்வரி()"},
+        {"dropdown items", "கீழ்வரி(பட்டியல்: [\"அ\", 3, \"ஆ\\\", \"\\n\"])"},
+        {"dropdown numbers", "கீழ்வரி(அகலம்: 300, உயரம்: ௫௦)"},
+        {"dropdown percentages", "கீழ்வரி(அகலம்: 50%, உயரம்: 10%)"},
+        {"dropdown ternaries and variables",
+         "கீழ்வரி(பொ_பாணி(அகலம்: நிலை ? 200 : அகலம்_மாறி, உயரம்: நிலை ? 40 : 5%))"},
+        {"dropdown disabled", "கீழ்வரி(செயலிழப்பு: மெய், பட்டியல்: [\"அ\"])"},
+        {"dropdown handlers", "கீழ்வரி(மாறியதால்: எண் = 2)"},
+        {"dropdown function handler", "கீழ்வரி(மாறியதால்: செயல்_மாறி)"},
+        {"both in a row, guarded", "கிடைவரிசை(இடைவெளி: 0)\n        (\n            அளவி(காட்சி_பெயர்: \"கா\")\n"
+                                   "            கீழ்வரி(id: \"கீ\")\n        )"},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) units.emplace_back(body.first, widgetUnit("        " + body.second, logic));
+    EXPECT_EQ(failingUnits(units), "");
+}
+
+}  // namespace
