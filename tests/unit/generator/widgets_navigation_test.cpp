@@ -56,6 +56,10 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
     EXPECT_NE(root.find("int br = 33, bg = 150, bb = 243, ba = 255;"), std::string::npos);
     EXPECT_EQ(countOf(root, "drawFixedText(labelX"), 2u);
     EXPECT_EQ(root.find("\"இல்லை\""), std::string::npos);
+    // A label is written as the text it means.
+    const std::string escaped = frameOf("தத்தல்(தத்தல்_உருப்படி(\"அ\\\"), தத்தல்_உருப்படி(\"ஆ\\nஇ\"))");
+    EXPECT_NE(escaped.find("drawFixedText(labelX, tbY + 25, \"அ\\\\\", "), std::string::npos) << escaped.substr(0, 3000);
+    EXPECT_NE(escaped.find("drawFixedText(labelX, tbY + 25, \"ஆ\\nஇ\", "), std::string::npos);
     // At the root there is no cursor to move.
     EXPECT_EQ(root.find("+= tbH"), std::string::npos);
 
@@ -72,8 +76,9 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
 }
 
 TEST(Navigation, EveryFormInEverySlotCompilesWithEmscripten) {
-    const std::string tabs = "தத்தல்(தத்தல்_தேர்வு: ௧, style_பின்னணி: \"#101010\", தத்தல்_உருப்படி(\"அ\"), "
-                             "தத்தல்_உருப்படி(உரை: \"ஆ\"), அழுத்தினால்(எண் = எண் கூட்டு 1))";
+    // Labels as written: a trailing backslash, a line break.
+    const std::string tabs = "தத்தல்(தத்தல்_தேர்வு: ௧, style_பின்னணி: \"#101010\", தத்தல்_உருப்படி(\"அ\\\"), "
+                             "தத்தல்_உருப்படி(உரை: \"ஆ\\nஇ\"), அழுத்தினால்(எண் = எண் கூட்டு 1))";
     const std::pair<std::string, std::string> bodies[] = {
         {"bare bottom navigation", "அடிப்பகுதி()"},
         {"full bottom navigation", std::string("அடிப்பகுதி(அடிப்பகுதிதேர்வு: ௧, style_பின்னணி: \"#FFEEDD\", ") + kItems +
