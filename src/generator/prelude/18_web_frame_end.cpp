@@ -14,7 +14,8 @@ const std::size_t kMaxOverlaysPerFrame = 10000;
 
 void ulvex_run_overlays() {
     g_inside_overlay = true;
-    std::vector<std::function<void()>> round;
+    // Kept between frames, so that both lists keep their storage.
+    static std::vector<std::function<void()>> round;
     std::size_t run = 0;
     while (!g_overlays.empty() && run < kMaxOverlaysPerFrame) {
         round.clear();
@@ -24,6 +25,7 @@ void ulvex_run_overlays() {
             if (overlay) overlay();
         }
     }
+    round.clear();
     g_overlays.clear();
     g_inside_overlay = false;
 }
