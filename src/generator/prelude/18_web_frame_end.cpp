@@ -5,16 +5,27 @@
 #include "17_web_menu_click.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
-// An overlay may queue another (a drop-down inside an open alert); those run
-// in the same pass. The bound stops an overlay that queues itself forever.
+// An overlay may queue another (a drop-down or an alert inside an open
+// alert); those run after the ones queued before them, so they lie above.
+// Each round takes the queued ones out of the list before running them: the
+// list an overlay pushes to is never the one being walked. The bound stops
+// an overlay that queues itself forever.
 const std::size_t kMaxOverlaysPerFrame = 10000;
 
 void ulvex_run_overlays() {
     g_inside_overlay = true;
-    for (std::size_t i = 0; i < g_overlays.size() && i < kMaxOverlaysPerFrame; ++i) {
-        std::function<void()> overlay = g_overlays[i];
-        if (overlay) overlay();
+    // Kept between frames, so that both lists keep their storage.
+    static std::vector<std::function<void()>> round;
+    std::size_t run = 0;
+    while (!g_overlays.empty() && run < kMaxOverlaysPerFrame) {
+        round.clear();
+        round.swap(g_overlays);
+        for (std::function<void()>& overlay : round) {
+            if (run++ >= kMaxOverlaysPerFrame) break;
+            if (overlay) overlay();
+        }
     }
+    round.clear();
     g_overlays.clear();
     g_inside_overlay = false;
 }

@@ -1,0 +1,101 @@
+"""The tab bar and the bottom navigation in the browser, one frame at a time:
+where their labels are drawn, in which size and colour (a spy on the text
+layer), the tab a click selects and keeps, the cursor the tab bar moves once,
+and the bottom navigation's handler and fixed selection."""
+import os, sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness
+from test_widgets import Widgets
+
+PROGRAM = """        நெடுவரிசை(இடைவெளி: 10)
+        (
+            தத்தல்(தத்தல்_தேர்வு: 2, தத்தல்_உருப்படி("ஒன்று"), தத்தல்_உருப்படி("இரண்டு"), தத்தல்_உருப்படி("மூன்று"), அழுத்தினால்(எண் = எண் கூட்டு 1))
+            உரை("கீழ்")
+            உரை(எண்)
+            உரை(பத்து)
+            அடிப்பகுதி(அடிப்பகுதிதேர்வு: 1, அடி_உருப்படி(உரை("முகப்பு")), அடி_உருப்படி(உரை("தேடல்")), அடி_உருப்படி(உரை("கணக்கு")), அழுத்தினால்(பத்து = பத்து கூட்டு 10))
+        )"""
+LOGIC = "        பத்து = 0\n"
+
+# The colour each text is filled with, added to what the shared spy records.
+FILL_SPY = """
+if (!window.fillSpyInstalled) {
+    window.fillSpyInstalled = true;
+    const fill = CanvasRenderingContext2D.prototype.fillText;
+    CanvasRenderingContext2D.prototype.fillText = function() {
+        const result = fill.apply(this, arguments);
+        window.drawnTexts[window.drawnTexts.length - 1].fill = this.fillStyle;
+        return result;
+    };
+}
+return true;
+"""
+
+TABS = ["ஒன்று", "இரண்டு", "மூன்று"]
+ITEMS = ["முகப்பு", "தேடல்", "கணக்கு"]
+
+
+class Navigation(harness.PageTest):
+    open_program = Widgets.open_program
+    call = Widgets.call
+    frame = Widgets.frame
+    pointer = Widgets.pointer
+
+    def setUp(self):
+        super().setUp()
+        self.open_program(PROGRAM, LOGIC)
+        self.browser.driver.execute_script(FILL_SPY)
+        self.width, self.height = self.browser.js("[window.innerWidth, window.innerHeight]")
+
+    def click(self, x, y):
+        self.pointer(x, y, click=True)
+        self.frame()
+        self.pointer(-1, -1)
+        return self.frame()
+
+    def selected_tab(self, texts):
+        return [name for name in TABS if "15px" in texts[name]["font"] and texts[name]["fill"] == "#ffffff"]
+
+    def test_tabs_share_the_width_switch_on_click_and_move_the_column_once(self):
+        texts = self.frame()
+        share = self.width / 3
+        for i, name in enumerate(TABS):
+            self.assertAlmostEqual(texts[name]["x"], share * i + share / 2, delta=0.01)
+            self.assertEqual(texts[name]["y"], 25)
+        self.assertEqual(self.selected_tab(texts), ["மூன்று"])
+        self.assertEqual(texts["ஒன்று"]["fill"], "#e0e0e0")
+        self.assertIn("14px", texts["ஒன்று"]["font"])
+        # The bar, 50 high, then the column's gap of 10: once, not twice.
+        self.assertEqual(texts["கீழ்"]["y"], 60)
+        self.assertColour(self.browser.pixel(share * 2 + 5, 48)[:3], (255, 255, 255))
+
+        texts = self.click(share / 4, 10)
+        self.assertEqual(self.selected_tab(texts), ["ஒன்று"])
+        self.assertIn("1", texts)
+        self.assertColour(self.browser.pixel(5, 48)[:3], (255, 255, 255))
+        self.assertColour(self.browser.pixel(share * 2 + 5, 48)[:3], (33, 150, 243))
+        # The selection stays; a click beside the bar changes nothing.
+        texts = self.click(share * 2 + 5, 60)
+        self.assertEqual(self.selected_tab(texts), ["ஒன்று"])
+        self.assertIn("1", texts)
+
+    def test_bottom_navigation_runs_its_handler_for_an_item_and_keeps_its_selection(self):
+        texts = self.frame()
+        share = self.width / 3
+        for i, name in enumerate(ITEMS):
+            self.assertAlmostEqual(texts[name]["x"], share * i + share / 2, delta=0.01)
+            self.assertEqual(texts[name]["y"], self.height - 64 + 44)
+        self.assertEqual([name for name in ITEMS if texts[name]["fill"] == "#2196f3"], ["தேடல்"])
+        self.assertEqual(texts["முகப்பு"]["fill"], "#757575")
+        self.assertColour(self.browser.pixel(5, self.height - 5)[:3], (255, 255, 255))
+        self.assertColour(self.browser.pixel(5, self.height - 80)[:3], (245, 245, 245))
+
+        self.assertNotIn("10", self.click(share * 2.5, self.height - 70))  # above the bar
+        texts = self.click(share * 2.5, self.height - 5)
+        self.assertIn("10", texts)
+        self.assertEqual([name for name in ITEMS if texts[name]["fill"] == "#2196f3"], ["தேடல்"])
+
+
+if __name__ == "__main__":
+    harness.main()
