@@ -9,14 +9,12 @@ from selenium.webdriver.common.by import By
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
+from test_pages import HOOKS as PAGE_HOOKS
+from test_widgets import SPY
 
-HOOKS = r"""
-#include <emscripten.h>
+# The page hooks (frames, pages, variables) and what these tests read.
+HOOKS = PAGE_HOOKS + r"""
 extern "C" {
-EMSCRIPTEN_KEEPALIVE void hook_pause() { emscripten_pause_main_loop(); }
-EMSCRIPTEN_KEEPALIVE void hook_frame() { render_frame(); }
-EMSCRIPTEN_KEEPALIVE void hook_go(const char* page) { g_currentPage = page; }
-EMSCRIPTEN_KEEPALIVE void hook_set_bool(const char* name, int value) { global_vars[name] = value != 0; }
 EMSCRIPTEN_KEEPALIVE void hook_set_error(const char* key, const char* text) { g_inputErrors[key] = text; }
 EMSCRIPTEN_KEEPALIVE double hook_x(const char* id) { return g_widgetPositions[id].x; }
 EMSCRIPTEN_KEEPALIVE double hook_y(const char* id) { return g_widgetPositions[id].y; }
@@ -26,19 +24,6 @@ EMSCRIPTEN_KEEPALIVE const char* hook_value(const char* id) {
     return value.c_str();
 }
 }
-"""
-
-SPY = """
-window.drawnTexts = [];
-if (!window.spyInstalled) {
-    window.spyInstalled = true;
-    const fill = CanvasRenderingContext2D.prototype.fillText;
-    CanvasRenderingContext2D.prototype.fillText = function(text, x, y) {
-        window.drawnTexts.push({text: String(text), x: x, y: y, font: this.font, colour: this.fillStyle});
-        return fill.apply(this, arguments);
-    };
-}
-return true;
 """
 
 # The colour of the password field holds a quote: it reaches the page's
