@@ -6,6 +6,7 @@ and the search bar's clear button."""
 import os, sys
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
@@ -45,6 +46,7 @@ PROGRAM = r"""வலைதளம் முதல் (
             கடவுமறை(அடையாளம்: "கடவு", குறிப்பு: "கடவுச்சொல்", பின்னணி: "#eeeeee", நிறம்: "#f'00")
             தேடல்_பட்டை(அடையாளம்: "தேடு", அகலம்: ௩௦௦)
             உரைபெட்டி(அடையாளம்: "மறை", காட்சி_பெயர்: "காட்டு")
+            உரைபெட்டி(அடையாளம்: "பல", பலவரி: மெய், முன்னணி: இவெ(அகலம்: 24, உயரம்: 24))
             எச்சரிக்கை(காட்சி_பெயர்: "எச்")
         )
     )
@@ -119,8 +121,8 @@ class InputWidgets(harness.PageTest):
         self.browser.js("(document.getElementById('பெயர்').ulvexMark = 7, true)")
         for _ in range(5):
             self.frame()
-        # Four inputs drawn, the guarded one shown (its variable is unset).
-        self.assertEqual(self.browser.js("document.getElementsByClassName('ulvex-input').length"), 5)
+        # Every input drawn, the guarded one too (its variable is unset).
+        self.assertEqual(self.browser.js("document.getElementsByClassName('ulvex-input').length"), 6)
         self.assertEqual(self.element("பெயர்")["marked"], 7)
         left, top = self.canvas_origin()
         width = self.browser.js("window.innerWidth")
@@ -129,6 +131,8 @@ class InputWidgets(harness.PageTest):
             ("பெயர்", 15, 0, min(320, width - 40) - 30, 50),
             ("கடவு", 0, 0, min(320, width - 40), 60),
             ("தேடு", 45, 0, 300 - 80, 50),
+            # A leading widget 24 wide moves the element 36 right; multi-line is 20 less high.
+            ("பல", 15 + 36, 0, min(320, width - 40) - 30 - 36, 30),
         ]
         for element_id, dx, dy, w, h in cases:
             x, y = self.call("hook_x", element_id), self.call("hook_y", element_id)
@@ -139,6 +143,9 @@ class InputWidgets(harness.PageTest):
             self.assertAlmostEqual(box["width"], w, delta=0.5, msg=element_id)
             self.assertAlmostEqual(box["height"], h, delta=0.5, msg=element_id)
         self.assertEqual(self.element("பெயர்")["placeholder"], "பெயர் \\ எழுது")
+        self.assertEqual(self.element("பல")["tag"], "TEXTAREA")
+        # The password field moves the column on by its own height.
+        self.assertEqual(self.call("hook_y", "தேடு"), self.call("hook_y", "கடவு") + 60 + 10)
 
     def test_password_field_is_a_password_input_and_its_text_is_stored_under_its_id(self):
         box = self.element("கடவு")
@@ -151,6 +158,10 @@ class InputWidgets(harness.PageTest):
         self.type_into("பெயர்", "வணக்கம்")
         self.assertIn("வணக்கம்", self.frame())
         self.assertEqual(self.call("hook_value", "பெயர்", returns="string"), "வணக்கம்")
+
+    def test_a_multi_line_field_takes_line_breaks_and_backspace(self):
+        self.type_into("பல", "அ\nஆஇ" + Keys.BACKSPACE)
+        self.assertEqual(self.call("hook_value", "பல", returns="string"), "அ\nஆ")
 
     def test_a_message_shows_under_the_box_until_typing_clears_it(self):
         x, y = self.call("hook_x", "பொ"), self.call("hook_y", "பொ")
@@ -210,7 +221,7 @@ class InputWidgets(harness.PageTest):
         self.call("hook_set_bool", "காட்டு", 1)
         self.frame()
         self.assertEqual((self.element("மறை")["display"], self.element("மறை")["value"]), ("block", "மறைந்தது"))
-        self.assertEqual(self.browser.js("document.getElementsByClassName('ulvex-input').length"), 5)
+        self.assertEqual(self.browser.js("document.getElementsByClassName('ulvex-input').length"), 6)
 
     def test_an_open_alert_hides_the_page_inputs_and_takes_their_focus(self):
         self.browser.js("(document.getElementById('பெயர்').focus(), true)")
