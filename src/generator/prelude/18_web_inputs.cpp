@@ -80,10 +80,20 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
             inputs[id] = el;
             document.body.appendChild(el);
         }
-        var canvas = document.getElementById('canvas');
-        var rect = canvas ? canvas.getBoundingClientRect() : null;
-        var x = (rect ? rect.left : 0) + window.scrollX + $5;
-        var y = (rect ? rect.top : 0) + window.scrollY + $6;
+        // The canvas's place on the page is read once a frame: reading it
+        // after another element moved would lay the page out again. The
+        // frame is one task, so a microtask forgets it when the frame ends.
+        var origin = window.ulvexCanvasOrigin;
+        if (!origin) {
+            var canvas = document.getElementById('canvas');
+            var rect = canvas ? canvas.getBoundingClientRect() : null;
+            origin = window.ulvexCanvasOrigin = {};
+            origin.x = (rect ? rect.left : 0) + window.scrollX;
+            origin.y = (rect ? rect.top : 0) + window.scrollY;
+            Promise.resolve().then(function() { window.ulvexCanvasOrigin = null; });
+        }
+        var x = origin.x + $5;
+        var y = origin.y + $6;
         var w = $7;
         var h = $8;
         var style = el.style;
