@@ -120,7 +120,7 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
 void ulvex_clear_input(const char* id) {
     EM_ASM({
         var el = (window.ulvexInputElements || {})[UTF8ToString($0)];
-        if (el) el.value = '';
+        if (el) el.value = "";
     }, id);
 }
 #endif
