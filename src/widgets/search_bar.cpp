@@ -1,6 +1,8 @@
 // The search bar: a bar with rounded ends, a search icon at its left end, a
 // transparent element over the rest, and while it holds text a clear button
 // at its right end that empties both the stored text and the element.
+#include <cctype>
+
 #include "generator/translation_text.h"
 #include "widgets/input_element.h"
 
@@ -11,11 +13,22 @@ namespace {
 const char* const kWidthReference = "(forcedW > 0.0f ? forcedW : winWidth)";
 const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
 
+bool isSvg(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ending = path.substr(path.size() - 4);
+    for (char& c : ending) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ending == ".svg";
+}
+
 // A picture from a file, 20 pixels square at half strength, centred on
-// (cx, cy); the handle is made once, the first frame it is reached.
-void emitIcon(std::ostream& out, const std::string& handle, const std::string& path, const char* cx,
+// (cx, cy); the handle is made once, the first frame it is reached. The
+// browser does not decode an SVG file for nanovg: it is rasterised here.
+void emitIcon(std::ostream& out, const std::string& handle, const StringLiteral* file, const char* cx,
               const char* cy, const std::string& indent) {
-    out << indent << "static int " << handle << " = nvgCreateImage(vg, " << path << ", 0);\n";
+    const std::string path = decodeTextLiteral(file->value);
+    out << indent << "static int " << handle << " = "
+        << (isSvg(path) ? "loadSVGImage(vg, " + quoted(path) + ", 20, 20)" : "nvgCreateImage(vg, " + quoted(path) + ", 0)")
+        << ";\n";
     out << indent << "if (" << handle << " > 0) {\n";
     out << indent << "    NVGpaint iconPaint = nvgImagePattern(vg, " << cx << " - 10, " << cy << " - 10, 20, 20, 0, "
         << handle << ", 0.5f);\n";
@@ -53,7 +66,7 @@ void emitSearchIcon(Generator& g, const WidgetNode* node, unsigned long long id)
     out << "        float iconX = sbX + 20;\n";
     out << "        float iconY = sbY + sbH / 2;\n";
     if (auto* path = dynamic_cast<const StringLiteral*>(property(node, "தேடல்_படம்"))) {
-        emitIcon(out, "sIcon_" + std::to_string(id), textLiteral(path->value), "iconX", "iconY", "        ");
+        emitIcon(out, "sIcon_" + std::to_string(id), path, "iconX", "iconY", "        ");
         return;
     }
     out << "        nvgBeginPath(vg);\n";
@@ -70,7 +83,7 @@ void emitClearButton(Generator& g, const WidgetNode* node, unsigned long long id
     out << "            float clearX = sbX + sbW - 25;\n";
     out << "            float clearY = sbY + sbH / 2;\n";
     if (auto* path = dynamic_cast<const StringLiteral*>(property(node, "அழி_படம்"))) {
-        emitIcon(out, "cIcon_" + std::to_string(id), textLiteral(path->value), "clearX", "clearY", "            ");
+        emitIcon(out, "cIcon_" + std::to_string(id), path, "clearX", "clearY", "            ");
     } else {
         out << "            nvgBeginPath(vg);\n";
         out << "            nvgMoveTo(vg, clearX - 5, clearY - 5);\n";

@@ -10,7 +10,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_pages import HOOKS as PAGE_HOOKS
+from test_pages import HOOKS as PAGE_HOOKS, png
 from test_widgets import SPY
 
 # The page hooks (frames, pages, variables) and what these tests read.
@@ -234,6 +234,27 @@ class InputWidgets(harness.PageTest):
         self.frame()
         for element_id in ("பெயர்", "கடவு", "தேடு"):
             self.assertEqual(self.element(element_id)["display"], "block", element_id)
+
+    def test_search_bar_icons_from_svg_and_png_files_beside_the_program(self):
+        # The files are outside assets/: only the build's list of pictures
+        # carries them.
+        red_svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">'
+                   '<rect width="20" height="20" fill="#ff0000"/></svg>')
+        source = ('வலைதளம் அ (\n    தலைமை (\n        இணைய_தலைப்பு: "அ"\n    )\n    குமரி (\n'
+                  '        நெடுவரிசை(இடைவெளி: 0)\n        (\n'
+                  '            தேடல்_பட்டை(அடையாளம்: "ஒன்று", தேடல்_படம்: "find.svg", அழி_படம்: "clear.svg")\n'
+                  '            தேடல்_பட்டை(தேடல்_படம்: "find.png")\n'
+                  '        )\n    )\n    வரையறை (\n    )\n)\n')
+        page = self.build_page(source, extra_files={"find.svg": red_svg, "clear.svg": red_svg,
+                                                    "find.png": png((255, 0, 0, 255), 20, 20)})
+        self.browser.open(page)
+        self.type_into("ஒன்று", "அ")
+        self.browser.wait_frames(5)
+        shot = self.browser.screenshot_rgba()
+        # Red at half strength over the bar's (240, 244, 250).
+        half_red = (248, 122, 125)
+        for name, spot in (("svg icon", (20, 25)), ("png icon", (20, 75)), ("svg clear icon", (350 - 25, 25))):
+            self.assertColour(shot.pixel(*spot)[:3], half_red, tolerance=3)
 
 
 if __name__ == "__main__":

@@ -100,6 +100,8 @@ TEST(SearchBarWidget, SizesIconsHintAndClearButton) {
         {"element", "தேடல்_பட்டை()", "UlvexInputBox{sbX + 45, sbY, sbW - 80, sbH, fSize}", ""},
         {"icons from files", "தேடல்_பட்டை(தேடல்_படம்: \"s.png\", அழி_படம்: \"c.png\")",
          "static int sIcon_1 = nvgCreateImage(vg, \"s.png\", 0);", "nvgCircle"},
+        {"an SVG icon is rasterised", "தேடல்_பட்டை(தேடல்_படம்: \"s.SVG\")",
+         "static int sIcon_1 = loadSVGImage(vg, \"s.SVG\", 20, 20);", ""},
         {"clear icon", "தேடல்_பட்டை(அழி_படம்: \"c.png\")", "static int cIcon_1 = nvgCreateImage(vg, \"c.png\", 0);", ""},
         {"clear button empties store and element", "தேடல்_பட்டை()",
          "stored->second.clear();\n                ulvex_clear_input(sbId.c_str());", ""},
