@@ -133,7 +133,7 @@ TEST(InputWidgets, EveryFormCompilesWithEmscripten) {
         {"search bare", "தேடல்_பட்டை()"},
         {"search full",
          "தேடுபொறி(தேடல்_பாணி(அகலம்: 50%, உயரம்: எண், வளைவு: ௧௦, எழுத்தளவு: 18, களப்பின்னணி: \"#fff\"), "
-         "தேடல்_குறிப்பு: \"த'\\\\\", தேடல்_படம்: \"s'.png\", அழி_படம்: \"c\\\\.png\")"},
+         "தேடல்_குறிப்பு: \"த'\\\\\", தேடல்_படம்: \"s'.svg\", அழி_படம்: \"c\\\\.png\")"},
         {"search plain words", "தேடல்_பட்டை(அகலம்: 300, உயரம்: 40, குறிப்பு: \"அ\", வளைவு: 3, பின்னணி: \"#000\")"},
     };
     // At the fixed place of a page body, and in the slots of a column, a
