@@ -85,6 +85,10 @@ void collectImagePaths(const Statement* statement, std::set<std::string>& paths)
     if (!widget) return;
     if (widget->kind == "படம்") addString(*widget, "பாதை", paths);
     addString(*widget, "சின்னம்", paths);
+    if (widget->kind == "தேடல்_பட்டை" || widget->kind == "தேடுபொறி") {
+        addString(*widget, "தேடல்_படம்", paths);
+        addString(*widget, "அழி_படம்", paths);
+    }
     if (!widget->textStyle.fontPath.empty()) paths.insert(decodeTextLiteral(widget->textStyle.fontPath));
     for (const auto& child : widget->children) collectImagePaths(child.get(), paths);
     // A widget given as a property's value (a list tile's leading picture,

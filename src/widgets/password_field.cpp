@@ -1,8 +1,55 @@
-// Placeholder: this kind draws nothing yet.
-#include "widgets/widgets.h"
+// The password field: a filled box on the canvas with a password element over
+// it that carries its own border, corners and focus glow. It fades out and
+// lets clicks through while it stands partly outside the window, and moves
+// its parent's running position down by its own height, which the size
+// metrics do not count.
+#include "pages/sizes.h"
+#include "widgets/input_element.h"
 
 namespace widgets {
 
-void passwordFieldWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+namespace {
+
+std::string sizeValue(Generator& g, const WidgetNode* node, const char* style, const char* plain, float fallback) {
+    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, style, plain));
+    return defaultFloat(number ? numberValue(g, number) : fallback);
+}
+
+}  // namespace
+
+void passwordFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    // "நிறம்" is the background alone, and the text colour beside "பின்னணி".
+    const bool hasBackground = node->properties.count("பின்னணி") != 0;
+    const bool bothColours = hasBackground && node->properties.count("நிறம்") != 0;
+    const std::string background = colourWord(node, "பின்னணி", "நிறம்", "#FFFFFF");
+    const std::string text = bothColours ? colourWord(node, "நிறம்", nullptr, "#000000")
+                                         : colourWord(node, "எழுத்து_நிறம்", nullptr, "#000000");
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        std::string inputId = " << quoted(elementId(g, node, "input_")) << ";\n";
+    out << "        float tx = std::floor(" << x << ");\n";
+    out << "        float ty = std::floor(" << y << ");\n";
+    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    out << "        float tw = " << sizeValue(g, node, "style_அகலம்", "அகலம்", 320) << ";\n";
+    out << "        tw = responsiveW(tw, winWidth, 40.0f);\n";
+    out << "        float th = " << sizeValue(g, node, "style_உயரம்", "உயரம்", 60) << ";\n";
+    out << "        int r, g, b, a;\n";
+    out << "        " << channelAssignments(g, background) << "\n";
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRoundedRect(vg, tx, ty, tw, th, 12);\n";
+    out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
+    out << "        nvgFill(vg);\n";
+    InputElement element{"ULVEX_INPUT_PASSWORD", "inputId.c_str()", quoted(literalText(node, "குறிப்பு", ""))};
+    element.colour = quoted(text);
+    element.background = quoted(background);
+    element.x = "tx";
+    element.y = "ty";
+    element.width = "tw";
+    element.height = "th";
+    emitPlaceInput(out, element, "        ");
+    emitAdvance(out, y, "th", "        ");
+    out << kCloseBlock;
+}
 
 }  // namespace widgets

@@ -1,8 +1,116 @@
-// Placeholder: this kind draws nothing yet.
-#include "widgets/widgets.h"
+// The text field: a rounded box on the canvas with a browser text element
+// kept over it, an optional widget at its left end, and the message that the
+// program sets under the field's key drawn under the box until typing clears
+// it. The element's text is stored under the same key.
+#include "generator/translation_text.h"
+#include "pages/metrics.h"
+#include "pages/sizes.h"
+#include "widgets/input_element.h"
 
 namespace widgets {
 
-void textFieldWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+namespace {
+
+void emitBox(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    std::ostream& out = g.out;
+    out << "        float tbX = std::floor(" << x << ");\n";
+    out << "        float tbY = std::floor(" << y << ");\n";
+    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    out << "        float tbW = 320, tbH = 50, radius = 8, fSize = 16;\n";
+    const struct {
+        const char* local;
+        const char* style;
+        const char* plain;
+    } sizes[] = {{"tbW", "style_அகலம்", "அகலம்"}, {"tbH", "style_உயரம்", "உயரம்"}, {"radius", "style_வளைவு", "வளைவு"}};
+    for (const auto& size : sizes) {
+        const std::string digits = numberDigits(g, node, size.style, size.plain);
+        if (!digits.empty()) out << "        " << size.local << " = " << digits << ";\n";
+    }
+    out << "        tbW = responsiveW(tbW, winWidth, 40.0f);\n";
+    out << "        if (forcedW > 0) tbW = forcedW;\n";
+
+    const UlvexColor border = colourOf(g, colourWord(node, "style_கரை_நிறம்", "கரை_நிறம்", "#E5E7EB"));
+    const std::string borderWidth = numberDigits(g, node, "style_கரை_அளவு", "கரை_அளவு");
+    out << "        int r, g, b, a;\n";
+    out << "        " << channelAssignments(g, colourWord(node, "style_களப்பின்னணி", "பின்னணி", "#FFFFFF")) << "\n";
+    out << "        nvgBeginPath(vg);\n";
+    out << "        nvgRoundedRect(vg, tbX, tbY, tbW, tbH, radius);\n";
+    out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
+    out << "        nvgFill(vg);\n";
+    out << "        nvgStrokeColor(vg, nvgRGBA(" << channel(border.r) << ", " << channel(border.g) << ", "
+        << channel(border.b) << ", " << channel(border.a) << "));\n";
+    out << "        nvgStrokeWidth(vg, " << (borderWidth.empty() ? "1.0f" : borderWidth) << ");\n";
+    out << "        nvgStroke(vg);\n";
+}
+
+// The message stands 4 pixels under the box, in red, with a red border over
+// the box's own.
+void emitMessage(Generator& g, const std::string& key) {
+    std::ostream& out = g.out;
+    out << "        auto message = g_inputErrors.find(" << key << ");\n";
+    out << "        bool hasError = message != g_inputErrors.end() && !message->second.empty();\n";
+    out << "        if (hasError) {\n";
+    out << "            nvgBeginPath(vg);\n";
+    out << "            nvgRoundedRect(vg, tbX, tbY, tbW, tbH, radius);\n";
+    out << "            nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));\n";
+    out << "            nvgStrokeWidth(vg, 2);\n";
+    out << "            nvgStroke(vg);\n";
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "            drawFixedText(tbX, tbY + tbH + 4, message->second.c_str(), \"#F44336\", 12, \"left\");\n";
+    out << "#else\n";
+    out << "            nvgFontSize(vg, 12);\n";
+    out << "            nvgFillColor(vg, nvgRGBA(244, 67, 54, 255));\n";
+    out << "            nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_TOP);\n";
+    out << "            nvgText(vg, tbX, tbY + tbH + 4, message->second.c_str(), NULL);\n";
+    out << "#endif\n";
+    out << "        }\n";
+}
+
+// A widget at the box's left end, centred vertically, sizing itself; the
+// element moves right past it.
+void emitLeading(Generator& g, const WidgetNode* lead) {
+    std::ostream& out = g.out;
+    const float width = withSizeReport(g, [&] { return calculateWidgetWidth(lead); });
+    const float height = withSizeReport(g, [&] { return calculateWidgetHeight(lead); });
+    out << "        {\n";
+    out << "            float leadW = " << to_fstr(width) << ";\n";
+    out << "            float leadH = " << to_fstr(height) << ";\n";
+    out << "            float leadY = tbY + std::floor((tbH - leadH) / 2);\n";
+    out << "            float leadX = tbX + 12;\n";
+    out << "            prefixOffset = leadW + 12;\n";
+    out << "            (void)leadW; (void)leadH; (void)leadX; (void)leadY;\n";
+    emitChildWithSize(g, lead, "leadX", "leadY", "-1.0f", "-1.0f", "            ");
+    out << "        }\n";
+}
+
+}  // namespace
+
+void textFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    // Without an id of its own the field keys its text and its message by
+    // its element id, so fields without ids share neither.
+    const std::string key = quoted(elementId(g, node, "text_"));
+    auto* multiLine = dynamic_cast<const BooleanLiteral*>(property(node, "பலவரி"));
+    const bool isMultiLine = multiLine != nullptr && multiLine->value == "மெய்";
+
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    emitBox(g, node, x, y);
+    emitMessage(g, key);
+    out << "        float prefixOffset = 0;\n";
+    if (const WidgetNode* lead = widgetOf(property(node, "முன்னணி"))) emitLeading(g, lead);
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "        std::string actual_id = " << key << ";\n";
+    InputElement element{isMultiLine ? "ULVEX_INPUT_TEXTAREA" : "ULVEX_INPUT_TEXT", "actual_id.c_str()",
+                         quoted(literalText(node, "குறிப்பு", ""))};
+    element.colour = quoted(colourWord(node, "style_எழுத்து_நிறம்", "எழுத்து_நிறம்", "#333333"));
+    element.x = "tbX + 15 + prefixOffset";
+    element.y = "tbY";
+    element.width = "tbW - 30 - prefixOffset";
+    element.height = isMultiLine ? "tbH - 20" : "tbH";
+    element.fontSize = "fSize";
+    emitPlaceInput(out, element, "        ");
+    out << "#endif\n";
+    out << kCloseBlock;
+}
 
 }  // namespace widgets
