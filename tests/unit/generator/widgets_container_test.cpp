@@ -41,7 +41,7 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
         {"bare colour", "பெட்டி()", "NVGcolor boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", "isBoxClicked"},
         {"percentage width", "பெட்டி(அகலம்: 50%)", "boxW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
         {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)",
-         "boxH = (fn_compare_any(global_vars[\"எண்\"], std::any(1LL), \"பெரிது\")) ? 40.0f : "
+         "boxH = (fn_compare_any(global_vars[\"எண்\"], std::any(1LL), _UlvexCompare::GT)) ? 40.0f : "
          "((forcedH > 0.0f ? forcedH : winHeight) * 0.250000f);",
          ""},
         {"width from a variable", "பெட்டி(அகலம்: எண்)", "boxW = fn_get_double(global_vars[\"எண்\"]);", ""},
@@ -83,10 +83,10 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
 TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
     const std::string frame = container("பெட்டி(அழுத்தினால்: எண் = எண் கூட்டு 1)");
     const std::size_t click = frame.find("if (isBoxClicked) {");
-    const std::size_t handler = frame.find("global_vars[\"எண்\"] = fn_add_any");
+    const std::size_t handler = frame.find("fn_add_into(global_vars[\"எண்\"]");
     ASSERT_NE(click, std::string::npos) << frame.substr(0, 6000);
     EXPECT_GT(handler, click);
-    EXPECT_EQ(countOf(frame, "global_vars[\"எண்\"] = fn_add_any"), 1u);
+    EXPECT_EQ(countOf(frame, "fn_add_into(global_vars[\"எண்\"]"), 1u);
     EXPECT_NE(frame.find("console.error"), std::string::npos);
     EXPECT_NE(frame.find("if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');"), std::string::npos);
 }
