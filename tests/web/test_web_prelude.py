@@ -71,8 +71,10 @@ class WebRuntime(harness.PageTest):
         return self.call("hook_number", "number", ["string"], name)
 
     def frame(self, n=1):
-        for _ in range(n):
-            self.call("hook_frame", None, [])
+        # The frames of one step run in one script, back to back, so a slow
+        # machine does not stretch the time that passes between them.
+        self.browser.driver.execute_script(
+            "for (let i = 0; i < arguments[0]; ++i) Module.ccall('hook_frame', null, [], []);", n)
 
     def paused(self):
         self.call("hook_pause", None, [])
