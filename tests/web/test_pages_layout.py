@@ -39,7 +39,9 @@ BLOCKING = page("முதல்", """        நெடுவரிசை(இட
         )""", header='        பக்கம்: "இரண்டு"\n')
 
 
-class PagesLayout(harness.PageTest):
+class LivePage(harness.PageTest):
+    """A page of the tool's export running live: opened at a width, its
+    texts read through the spy, clicked with the browser's own events."""
 
     def open_source(self, source, width=1024):
         self.browser.open(self.build_page(source))
@@ -74,6 +76,9 @@ class PagesLayout(harness.PageTest):
     def click_label(self, texts, label):
         drawn = texts[label]
         return self.click(drawn["x"], drawn["y"] + 5)
+
+
+class PagesLayout(LivePage):
 
     @staticmethod
     def size_of(font):
