@@ -5,7 +5,7 @@ BUILD ?= build
 TOOL := $(BUILD)/tool/கெல
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build run test bench clean
+.PHONY: all setup configure build tool run test bench clean
 
 all: build
 
@@ -18,7 +18,11 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The tool and its folder only: what running a program needs.
+tool: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kela kela_web_objects
+
+run: tool
 	cd examples && "$(CURDIR)/$(TOOL)" முதன்மை.உல்வெ
 
 test: build
