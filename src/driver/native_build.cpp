@@ -1,10 +1,13 @@
 #include "driver/native_build.h"
 
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <system_error>
 
 #include "driver/messages.h"
+#include "generator/prelude_text.h"
 
 namespace fs = std::filesystem;
 
@@ -16,6 +19,7 @@ std::string NativeBuild::includeFolder() const { return getSafeMinGWPath(toolDir
 std::string NativeBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
 std::string NativeBuild::diagnosticsSource() const { return toolDirectory + "/src/error_handler.cpp"; }
 std::string NativeBuild::diagnosticsObject() const { return objectFolder() + "/error_handler_native_windows.o"; }
+std::string NativeBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers.h"; }
 std::string NativeBuild::temporaryExecutable() const { return cacheDirectory + "/ulvex_temp_app"; }
 // <cache>/zிaz்_செயலி
 std::string NativeBuild::finalExecutable() const { return cacheDirectory + "/" + kExecutableName; }
@@ -24,11 +28,30 @@ std::vector<std::string> objectCompileCommand(const NativeBuild& build, const st
     return {"g++", "-c", build.diagnosticsSource(), "-o", output, "-std=c++17", "-I" + build.includeFolder()};
 }
 
+static bool fileHolds(const std::string& path, std::string_view text) {
+    std::ifstream file(fs::u8path(path), std::ios::binary);
+    if (!file) return false;
+    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return content == text;
+}
+
+bool prebuiltHeaderIsCurrent(const NativeBuild& build) {
+    const std::string header = build.prebuiltHeader();
+    std::error_code error;
+    return fs::is_regular_file(fs::u8path(header + ".gch"), error) &&
+           fileHolds(header + ".fingerprint", preludeHeadersText()) && fileHolds(header, preludeHeadersText());
+}
+
 std::vector<std::string> buildCommand(const NativeBuild& build) {
     std::string include = build.includeFolder();
-    return {"g++", getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
-            build.temporaryExecutable(), "-std=c++17", "-I" + include, "-I" + include + "/nanovg",
-            "-static", "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"};
+    std::vector<std::string> command = {"g++"};
+    // The unit includes the same headers again; their guards make that free.
+    if (prebuiltHeaderIsCurrent(build)) command.insert(command.end(), {"-include", build.prebuiltHeader()});
+    command.insert(command.end(), {getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
+                                   build.temporaryExecutable(), "-std=c++17", "-I" + include,
+                                   "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
+                                   "-lm", "-lpthread"});
+    return command;
 }
 
 bool diagnosticsObjectIsCurrent(const NativeBuild& build) {

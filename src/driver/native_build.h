@@ -21,6 +21,7 @@ public:
     std::string objectFolder() const;
     std::string diagnosticsSource() const;
     std::string diagnosticsObject() const;
+    std::string prebuiltHeader() const;  // its .gch and .fingerprint lie beside it
     std::string temporaryExecutable() const;
     std::string finalExecutable() const;
 };
@@ -34,8 +35,15 @@ public:
 // The compile of the diagnostics module into `output`.
 std::vector<std::string> objectCompileCommand(const NativeBuild& build, const std::string& output);
 
-// The compile and link of the whole program into the temporary executable.
+// The compile and link of the whole program into the temporary executable;
+// it starts from the precompiled standard headers while they are current.
 std::vector<std::string> buildCommand(const NativeBuild& build);
+
+// The tool folder's precompiled header is there and was made from the
+// standard headers of the prelude this tool writes: the header and its
+// fingerprint both hold exactly that text. A missing or stale part means the
+// unit is built on its own, as it stands.
+bool prebuiltHeaderIsCurrent(const NativeBuild& build);
 
 // The diagnostics object exists and is not older than its source.
 bool diagnosticsObjectIsCurrent(const NativeBuild& build);

@@ -9,6 +9,10 @@
 // The raw prelude, with its two placeholders still in it.
 std::string_view preludeText();
 
+// The prelude's first section alone: the standard headers, with which the
+// tool folder's precompiled header is made.
+std::string_view preludeHeadersText();
+
 // Placeholders inside the raw prelude, each written with its double quotes,
 // so that every section file stays valid C++ on its own. They are replaced by
 // C++ string literals of the start page and of the source file name.

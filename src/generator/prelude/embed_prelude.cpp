@@ -7,6 +7,10 @@
 // Each section file is real C++ that compiles on its own; the lines between
 // "// kela-prelude: standalone begin" and "// kela-prelude: standalone end"
 // exist only for that and are left out of the embedded text.
+//
+// The first section, the standard headers, is also given on its own: the tool
+// folder holds it precompiled, and the driver uses that only while it was
+// made from this very text.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -72,6 +76,7 @@ int main(int argc, char** argv) {
         << "#include \"generator/prelude_text.h\"\n\n"
         << "std::string_view preludeText() {\n"
         << "    static const char text[] =\n";
+    std::string headers;
     for (int i = 2; i < argc; ++i) {
         std::string raw;
         std::string body;
@@ -88,9 +93,15 @@ int main(int argc, char** argv) {
             return 1;
         }
         out << "        R\"" << kDelimiter << "(" << body << ")" << kDelimiter << "\"\n";
+        if (i == 2) {
+            headers = body;
+        }
     }
     out << "        ;\n"
         << "    return std::string_view(text, sizeof(text) - 1);\n"
+        << "}\n\n"
+        << "std::string_view preludeHeadersText() {\n"
+        << "    return preludeText().substr(0, " << headers.size() << ");\n"
         << "}\n";
 
     // Written through a temporary name so an interrupted run never leaves a

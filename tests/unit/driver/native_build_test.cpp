@@ -9,6 +9,8 @@
 #include "child_process.h"
 #include "driver/messages.h"
 #include "driver/native_build.h"
+#include "driver/pipeline.h"
+#include "generator/prelude_text.h"
 
 namespace fs = std::filesystem;
 
@@ -65,7 +67,87 @@ protected:
     }
 
     bool hasObjectLine(const ChildResult& r) { return r.out.find(kObjectFileLine) != std::string::npos; }
+
+    // The precompiled header of the tool folder the repo's build assembled.
+    void takeRepoPrebuiltHeader() {
+        fs::path repo = KELA_TOOL_DIR "/திரட்டு/kela_headers.h";
+        fs::path here = build().prebuiltHeader();
+        fs::copy_file(repo, here);
+        fs::copy_file(repo.string() + ".fingerprint", here.string() + ".fingerprint");
+        fs::create_symlink(repo.string() + ".gch", here.string() + ".gch");
+    }
+    void dropPrebuiltHeader() {
+        for (const char* suffix : {"", ".fingerprint", ".gch"}) fs::remove(build().prebuiltHeader() + suffix);
+    }
 };
+
+bool startsFromPrebuiltHeader(const NativeBuild& build) {
+    std::vector<std::string> command = buildCommand(build);
+    return command.size() > 2 && command[1] == "-include" && command[2] == build.prebuiltHeader();
+}
+
+TEST(PrebuiltHeader, TheReposToolFolderHoldsItCurrent) {
+    EXPECT_TRUE(prebuiltHeaderIsCurrent(NativeBuild("g.cpp", "/c", KELA_TOOL_DIR)));
+}
+
+TEST_F(NativeBuildTest, AMissingOrStalePrebuiltPartBuildsTheUnitAsItStands) {
+    const std::string current(preludeHeadersText());
+    const std::string other = current + "#include <bitset>\n";
+    struct Case {
+        const char* name;
+        std::string header, fingerprint;
+        bool gch, used;
+    } cases[] = {
+        {"all current", current, current, true, true},
+        {"no .gch", current, current, false, false},
+        {"fingerprint of another prelude", current, other, true, false},
+        {"header of another prelude", other, current, true, false},
+        {"empty fingerprint", current, "", true, false},
+    };
+    EXPECT_FALSE(startsFromPrebuiltHeader(build()));  // nothing prebuilt at all
+    for (const Case& c : cases) {
+        dropPrebuiltHeader();
+        std::ofstream(build().prebuiltHeader(), std::ios::binary) << c.header;
+        std::ofstream(build().prebuiltHeader() + ".fingerprint", std::ios::binary) << c.fingerprint;
+        if (c.gch) std::ofstream(build().prebuiltHeader() + ".gch") << "";
+        EXPECT_EQ(startsFromPrebuiltHeader(build()), c.used) << c.name;
+        EXPECT_EQ(prebuiltHeaderIsCurrent(build()), c.used) << c.name;
+    }
+}
+
+// The output with the box's proverb left out: it is drawn at random.
+std::string withoutProverb(const std::string& output) {
+    std::string kept;
+    for (const std::string& line : splitLines(stripAnsi(output)))
+        if (line.find("✨") == std::string::npos) kept += line + "\n";
+    return kept;
+}
+
+// The generated unit builds on its own with the plain line, and a build from
+// the precompiled header runs it the same, error box and status included.
+TEST_F(NativeBuildTest, PlainAndPrebuiltBuildsRunTheSame) {
+    ASSERT_TRUE(ensureDiagnosticsObject(build()));
+    for (const char* name : {"driver/hello", "driver/runtime_error", "text/joining_and_escapes"}) {
+        fs::path path = fs::path(KELA_SOURCE_DIR "/tests/programs") / (std::string(name) + ".உல்வெ");
+        std::ifstream file(path, std::ios::binary);
+        std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        Pass pass(source, path.filename().string());
+        ASSERT_TRUE(runFrontEnd(pass)) << name << ": " << pass.failure;
+        writeProgram(pass.generated);
+
+        dropPrebuiltHeader();
+        ASSERT_FALSE(startsFromPrebuiltHeader(build()));
+        ChildResult plain = buildInChild();
+        takeRepoPrebuiltHeader();
+        ASSERT_TRUE(startsFromPrebuiltHeader(build()));
+        ChildResult prebuilt = buildInChild();
+
+        EXPECT_NE(plain.status, 100) << name << plain.err;
+        EXPECT_EQ(prebuilt.status, plain.status) << name << prebuilt.err;
+        EXPECT_EQ(withoutProverb(prebuilt.out), withoutProverb(plain.out)) << name;
+        EXPECT_EQ(withoutProverb(prebuilt.err), withoutProverb(plain.err)) << name;
+    }
+}
 
 TEST_F(NativeBuildTest, BuildsOnceAndRunsWithTheProgramsStatus) {
     ChildResult first = buildInChild();
