@@ -124,6 +124,7 @@ public:
     CppKind lastKind = CppKind::ANY;  // of the expression visitExpression wrote last
     int currentStatementLine = 0;     // errors at nodes that carry no line of their own
     int temporaryCounter = 0;         // numbers the temporaries of loops
+    bool inMainPart = false;          // top-level statements go into a part of main
     // Locals made by assignments in the function being emitted; they keep
     // their recorded types like program-wide variables do.
     std::map<std::string, bool> assignedLocals;

@@ -113,7 +113,9 @@ void Generator::visitNumberLiteral(const NumberLiteral* literal) {
 }
 
 void Generator::visitDoubleLiteral(const DoubleLiteral* literal) {
-    out << decimalLiteralDigits(literal->value) << "L";
+    const std::string digits = decimalLiteralDigits(literal->value);
+    if (!decimalInRange(digits)) பிழை("கெல-305", lineOf(literal), "");
+    out << digits << "L";
     lastKind = CppKind::DECIMAL;
 }
 
@@ -224,23 +226,56 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     lastKind = kind;
 }
 
-void Generator::visitListLiteral(const ListLiteral* expression) {
-    std::string text = "std::vector<std::any>({";
-    for (std::size_t i = 0; i < expression->elements.size(); ++i) {
-        text += (i > 0 ? ", std::any(" : "std::any(") + render(expression->elements[i].get()).text + ")";
+namespace {
+
+// Elements of a literal that one helper adds. A literal's elements in one
+// braced list are temporaries of one full expression, and g++ needs time
+// and memory growing with the square of their number for them; in groups
+// of this size each group is its own small function.
+constexpr std::size_t kElementsPerGroup = 64;
+
+// A collection of type `type` holding `items` in order: as one braced list
+// (each item in braces when `braced`), or, when long, added one by one with
+// `add` in one lambda per group inside one lambda that returns the whole.
+std::string collectionText(const std::string& type, const std::vector<std::string>& items, bool braced,
+                           const std::string& add) {
+    if (items.size() <= kElementsPerGroup) {
+        std::string text = type + "({";
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            text += (i > 0 ? ", " : "") + (braced ? "{" + items[i] + "}" : items[i]);
+        }
+        return text + "})";
     }
-    out << text << "})";
+    std::string text = "[&]() { " + type + " _c; ";
+    for (std::size_t start = 0; start < items.size(); start += kElementsPerGroup) {
+        text += "[&]() {\n";
+        for (std::size_t i = start; i < items.size() && i < start + kElementsPerGroup; ++i) {
+            text += "_c." + add + "(" + items[i] + ");\n";
+        }
+        text += "}(); ";
+    }
+    return text + "return _c; }()";
+}
+
+}  // namespace
+
+void Generator::visitListLiteral(const ListLiteral* expression) {
+    std::vector<std::string> values;
+    for (const ExpressionPtr& element : expression->elements) {
+        values.push_back("std::any(" + render(element.get()).text + ")");
+    }
+    out << collectionText("std::vector<std::any>", values, false, "push_back");
     lastKind = CppKind::LIST;
 }
 
+// A key written twice keeps its first value, as a braced list does.
 void Generator::visitMapLiteral(const MapLiteral* expression) {
-    std::string text = "std::map<std::string, std::any>({";
-    for (std::size_t i = 0; i < expression->entries.size(); ++i) {
-        const auto& entry = expression->entries[i];
-        text += (i > 0 ? ", {" : "{") + cppStringLiteral(decodeTextLiteral(entry.first)) + ", std::any(" +
-                render(entry.second.get()).text + ")}";
+    std::vector<std::string> entries;
+    for (const auto& entry : expression->entries) {
+        entries.push_back(cppStringLiteral(decodeTextLiteral(entry.first)) + ", std::any(" +
+                          render(entry.second.get()).text + ")");
     }
-    out << text << "})";
+    out << collectionText("std::map<std::string, std::any>", entries, true, "emplace");
     lastKind = CppKind::MAP;
 }
 

@@ -160,7 +160,9 @@ void Generator::checkReturnKind(const Expression* value) {
 void Generator::visitReturnStatement(const ReturnStatement* statement) {
     const Expression* value = statement->value.get();
     if (!currentFunction.empty() && value != nullptr) checkReturnKind(value);
-    if (currentFunction.empty()) {
+    if (currentFunction.empty() && inMainPart) {
+        out << "return false";  // the part of main tells main to end
+    } else if (currentFunction.empty()) {
         out << "return 0; // C++ main requires int";
     } else if (value != nullptr) {
         out << "return std::any(" << render(value).text << ")";

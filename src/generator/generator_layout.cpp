@@ -1,11 +1,17 @@
 // The outline of every translation unit: the runtime prelude, every struct,
 // every function, init_globals, then the web ending or the console main.
 #include <locale>
+#include <string>
+#include <vector>
 
 #include "generator/generator.h"
 #include "generator/prelude_text.h"
 
 namespace {
+
+// The size of generated text after which main's current part ends (at the
+// next top-level statement).
+constexpr std::size_t kMainPartBytes = 4 * 1024;
 
 // While a statement of an imported module is translated, errors and run-time
 // calls name that module's file and its lines.
@@ -86,17 +92,37 @@ bool Generator::isDeclaration(const Statement* statement) {
 
 // The top-level statements in order; declarations were written above. The
 // console main does not call init_globals: a console program has no web app.
+// g++ needs time and memory growing faster than the size of a function, so
+// the statements go into parts of bounded size that main calls in order; a
+// part returns false when the program returns at its top level. Nothing
+// passes from one statement to the next but globals.
 void Generator::writeConsoleMain() {
-    out << "int main() {\n";
-    ++indentLevel;
+    std::vector<std::string> parts;
+    std::size_t partStart = 0;
+    auto closePart = [&]() {
+        if (parts.empty()) return;
+        indent();
+        out << "return true;\n";
+        --indentLevel;
+        out << "}\n\n";
+    };
+    inMainPart = true;
     for (const StatementPtr& statement : program.statements) {
-        if (!isDeclaration(statement.get())) {
-            OriginScope origin(*this, statement.get());
-            visitStatement(statement.get());
+        if (isDeclaration(statement.get())) continue;
+        if (parts.empty() || static_cast<std::size_t>(out.tellp()) - partStart > kMainPartBytes) {
+            closePart();
+            parts.push_back("_main_part" + std::to_string(parts.size() + 1));
+            partStart = static_cast<std::size_t>(out.tellp());
+            out << "static bool " << parts.back() << "() {\n";
+            ++indentLevel;
         }
+        OriginScope origin(*this, statement.get());
+        visitStatement(statement.get());
     }
-    --indentLevel;
-    indent();
-    out << "return 0;\n";
+    closePart();
+    inMainPart = false;
+    out << "int main() {\n";
+    for (const std::string& part : parts) out << "    if (!" << part << "()) return 0;\n";
+    out << "    return 0;\n";
     out << "}\n";
 }

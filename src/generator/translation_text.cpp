@@ -1,5 +1,9 @@
 #include "generator/translation_text.h"
 
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
 #include "generator/cpp_literal.h"
 
 std::string decodeTextLiteral(const std::string& raw) {
@@ -71,6 +75,15 @@ bool isIdentifierCodePoint(char32_t cp) {
     return false;
 }
 
+// Whether `first` followed by `second` has a single letter in normal form C:
+// the Tamil vowel signs ொ, ோ, ௌ and the letter ஔ written in two parts. g++
+// warns about an identifier written so.
+bool composesWith(char32_t first, char32_t second) {
+    if (second == 0x0BBE) return first == 0x0BC6 || first == 0x0BC7;
+    if (second == 0x0BD7) return first == 0x0BC6 || first == 0x0B92;
+    return false;
+}
+
 }  // namespace
 
 std::string asciiDigits(const std::string& lexeme) {
@@ -105,12 +118,24 @@ std::string decimalLiteralDigits(const std::string& lexeme) {
     return digits;
 }
 
+bool decimalInRange(const std::string& digits) {
+    char* end = nullptr;
+    errno = 0;
+    const long double value = std::strtold(digits.c_str(), &end);
+    if (std::isinf(value)) return false;
+    // A value too small to be told from zero; a written zero is fine.
+    const bool writtenZero = digits.find_first_not_of("0.") == std::string::npos;
+    return !(errno == ERANGE && value == 0.0L && !writtenZero);
+}
+
 bool hasIdentifierCharactersOnly(const std::string& name) {
     if (name.empty()) return false;
+    char32_t previous = 0;
     for (std::size_t i = 0; i < name.size();) {
         std::size_t length = 0;
         const char32_t cp = codePointAt(name, i, length);
-        if (length == 0 || !isIdentifierCodePoint(cp)) return false;
+        if (length == 0 || !isIdentifierCodePoint(cp) || composesWith(previous, cp)) return false;
+        previous = cp;
         i += length;
     }
     return true;

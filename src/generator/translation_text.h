@@ -24,9 +24,14 @@ bool integerLiteralDigits(const std::string& lexeme, std::string& digits);
 // The C++ text of a decimal literal's value ("5." and ".5" included).
 std::string decimalLiteralDigits(const std::string& lexeme);
 
+// Whether decimalLiteralDigits' text stands for a finite long double that is
+// not zero unless written as zero.
+bool decimalInRange(const std::string& digits);
+
 // Whether every character may stand in a C++ identifier under both g++ and
 // clang: ASCII letters, digits and "_", and the letters, signs and digits of
-// the Tamil block.
+// the Tamil block. A name whose Tamil letters are not in normal form C
+// (a vowel sign written in two parts) does not, as compilers warn about it.
 bool hasIdentifierCharactersOnly(const std::string& name);
 
 bool isAsciiOnly(const std::string& name);

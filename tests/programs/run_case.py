@@ -108,6 +108,9 @@ def main():
     problems = compare(expected_out, program_part(expected_out, out), proverbs())
     if run.returncode != expected_status:
         problems.append(f"exit status {run.returncode}, expected {expected_status}")
+    # An accepted program builds silently: nothing of g++ reaches the user.
+    if "warning:" in err or "generated.cpp" in err:
+        problems.append("the build wrote compiler text to standard error")
     if expected_code and f"[ {expected_code} ]" not in out:
         problems.append(f"no error box with code {expected_code}")
     if problems:
