@@ -27,7 +27,12 @@ inline bool fn_holds_values(const std::any& value) {
 _StructBase::~_StructBase() {
     thread_local std::vector<std::any>* draining = nullptr;
     auto putAside = [](std::any& value, std::vector<std::any>& later) {
-        if (fn_holds_values(value)) later.push_back(std::move(value));
+        if (!fn_holds_values(value)) return;
+        try {
+            later.push_back(std::move(value));
+        } catch (const std::bad_alloc&) {
+            value.reset();  // no room to put it aside: freed where it is
+        }
     };
     if (draining) {
         for (auto& entry : properties) putAside(entry.second, *draining);

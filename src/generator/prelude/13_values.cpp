@@ -117,10 +117,12 @@ struct _UlvexRenderStep {
     const std::any* value;
 };
 
-// A list or map and everything in it as text, printed or as JSON. The steps
-// still to take are kept on a stack of their own rather than the call stack,
-// so a list nested a hundred thousand deep is written like a flat one.
-std::string fn_render_nested(const std::any& root, bool json) {
+// A list or map and everything in it as text: `scalar` writes each value that
+// holds no others, `key` each map key with what follows it. The steps still to
+// take are kept on a stack of their own rather than the call stack, so a list
+// nested a hundred thousand deep is written like a flat one.
+template <typename Scalar, typename Key>
+std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
     std::string text;
     std::vector<_UlvexRenderStep> pending{{nullptr, nullptr, &root}};
     std::vector<const std::pair<const std::string, std::any>*> entries;
@@ -130,7 +132,7 @@ std::string fn_render_nested(const std::any& root, bool json) {
         if (step.mark) {
             text += step.mark;
         } else if (step.key) {
-            text += json ? "'" + fn_json_escape(*step.key, false) + "': " : "\"" + *step.key + "\": ";
+            text += key(*step.key);
         } else if (const auto* list = std::any_cast<std::vector<std::any>>(step.value)) {
             text += '[';
             pending.push_back({"]", nullptr, nullptr});
@@ -149,7 +151,7 @@ std::string fn_render_nested(const std::any& root, bool json) {
                 if (i > 0) pending.push_back({", ", nullptr, nullptr});
             }
         } else {
-            text += json ? fn_scalar_to_json(*step.value) : fn_scalar_to_string(*step.value);
+            text += scalar(*step.value);
         }
     }
     return text;
@@ -160,11 +162,15 @@ inline bool fn_is_container(const std::any& val) {
 }
 
 std::string fn_any_to_string(const std::any& val) {
-    return fn_is_container(val) ? fn_render_nested(val, false) : fn_scalar_to_string(val);
+    if (!fn_is_container(val)) return fn_scalar_to_string(val);
+    return fn_render_nested(val, fn_scalar_to_string,
+                            [](const std::string& key) { return "\"" + key + "\": "; });
 }
 
 std::string fn_any_to_json(const std::any& val) {
-    return fn_is_container(val) ? fn_render_nested(val, true) : fn_scalar_to_json(val);
+    if (!fn_is_container(val)) return fn_scalar_to_json(val);
+    return fn_render_nested(val, fn_scalar_to_json,
+                            [](const std::string& key) { return "'" + fn_json_escape(key, false) + "': "; });
 }
 
 std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு) {
