@@ -9,13 +9,15 @@ CASE is a path without extension; the case is made of:
   CASE.status  the expected exit status (default 0)
   CASE.in      standard input for the program (default: empty)
   CASE.code    the catalogue code that the output's error box must name
+  CASE.memory  a limit, in megabytes, on the address space of the tool and
+               everything it starts (the compiler and the program)
 Every other file beside the case whose name starts with "CASE." or that lives in a
 folder named CASE/ is copied into the working directory too (modules, data).
 
 The tool runs in a fresh temporary working directory with its own TMPDIR. The
 proverb line of an error box differs from run to run, so an expected proverb
 line matches any actual proverb that is one of the tool's proverbs."""
-import os, re, shutil, subprocess, sys, tempfile
+import os, re, resource, shutil, subprocess, sys, tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -85,6 +87,11 @@ def main():
     expected_status = int((read(case + ".status", b"0").decode() or "0").strip())
     stdin = read(case + ".in", b"")
     expected_code = (read(case + ".code", b"").decode("utf-8")).strip()
+    memory = read(case + ".memory")
+    limit = None
+    if memory is not None:
+        size = int(memory.decode().strip()) * 1024 * 1024
+        limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (size, size))
 
     with tempfile.TemporaryDirectory(prefix="kela-case-") as scratch:
         work = os.path.join(scratch, "work")
@@ -98,7 +105,7 @@ def main():
         env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8")
         try:
             run = subprocess.run([tool, source_name], cwd=work, env=env, input=stdin,
-                                 capture_output=True, timeout=240)
+                                 capture_output=True, timeout=240, preexec_fn=limit)
         except subprocess.TimeoutExpired:
             print("FAIL: the tool did not finish within 240 s")
             return 1

@@ -10,13 +10,64 @@ struct _UlvexChar {
 
 struct _StructBase {
     std::map<std::string, std::any> properties;
-    virtual ~_StructBase() = default;
+    virtual ~_StructBase();
 };
+
+// True for the values that may hold a long chain of others: lists, maps and objects.
+inline bool fn_holds_values(const std::any& value) {
+    return std::any_cast<std::vector<std::any>>(&value) ||
+           std::any_cast<std::map<std::string, std::any>>(&value) ||
+           std::any_cast<std::shared_ptr<_StructBase>>(&value);
+}
+
+// The values an object holds are destroyed one after another from a work list
+// rather than each inside its holder's destructor, so a chain of a million
+// objects (or lists) ends without a million nested destructor calls. An object
+// freed while the list is being worked through only adds its values to it.
+_StructBase::~_StructBase() {
+    thread_local std::vector<std::any>* draining = nullptr;
+    auto putAside = [](std::any& value, std::vector<std::any>& later) {
+        if (!fn_holds_values(value)) return;
+        try {
+            later.push_back(std::move(value));
+        } catch (const std::bad_alloc&) {
+            value.reset();  // no room to put it aside: freed where it is
+        }
+    };
+    if (draining) {
+        for (auto& entry : properties) putAside(entry.second, *draining);
+        return;
+    }
+    std::vector<std::any> later;
+    for (auto& entry : properties) putAside(entry.second, later);
+    draining = &later;
+    while (!later.empty()) {
+        std::any value = std::move(later.back());
+        later.pop_back();
+        if (auto* list = std::any_cast<std::vector<std::any>>(&value)) {
+            for (auto& element : *list) putAside(element, later);
+        } else if (auto* map = std::any_cast<std::map<std::string, std::any>>(&value)) {
+            for (auto& entry : *map) putAside(entry.second, later);
+        }
+    }
+    draining = nullptr;
+}
 
 #include "error_codes.h"
 #include "error_handler.h"
 
+// Memory kept from the start for the error box: once a program has used up
+// all it may have, the box, its source line and its proverb are still written
+// from this.
+void* g_error_box_reserve = nullptr;
+
+inline void ulvex_release_error_reserve() {
+    std::free(g_error_box_reserve);
+    g_error_box_reserve = nullptr;
+}
+
 [[noreturn]] void ulvex_runtime_error(std::string code, std::string file, int line) {
+    ulvex_release_error_reserve();
     auto entry = பிழை_அகராதி.find(code);
     if (entry == பிழை_அகராதி.end()) {
         entry = பிழை_அகராதி.find("கெல-399");
@@ -101,6 +152,7 @@ int g_current_stmt_line = 0;
         } catch (const std::bad_any_cast&) {
             code = "கெல-302";
         } catch (const std::bad_alloc&) {
+            ulvex_release_error_reserve();
             code = "கெல-382";
         } catch (...) {
         }
@@ -113,6 +165,7 @@ std::mt19937_64 g_random_engine;
 
 bool ulvex_program_start() {
     std::set_terminate(ulvex_uncaught_exception);
+    g_error_box_reserve = std::malloc(1 << 20);
     const auto seed = static_cast<unsigned long long>(
         std::chrono::system_clock::now().time_since_epoch().count());
     g_random_engine.seed(seed);

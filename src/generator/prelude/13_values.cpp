@@ -62,7 +62,8 @@ inline bool fn_is_function(const std::any& v) {
     return v.has_value() && std::strstr(v.type().name(), "function") != nullptr;
 }
 
-std::string fn_any_to_string(const std::any& val) {
+// A value that holds no other values, as printed.
+std::string fn_scalar_to_string(const std::any& val) {
     if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
     if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
     if (const long double* p = std::any_cast<long double>(&val)) return std::to_string(*p);
@@ -71,24 +72,6 @@ std::string fn_any_to_string(const std::any& val) {
     if (const char* p = std::any_cast<char>(&val)) return std::string(1, *p);
     if (const bool* p = std::any_cast<bool>(&val)) return *p ? "மெய்" : "பொய்";
     if (std::tm* const* p = std::any_cast<std::tm*>(&val)) return fn_முழுவதும்(*p);
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
-        std::string text = "[";
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (i > 0) text += ", ";
-            text += fn_any_to_string((*list)[i]);
-        }
-        return text + "]";
-    }
-    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
-        std::string text = "{";
-        bool first = true;
-        for (const auto& entry : *map) {
-            if (!first) text += ", ";
-            first = false;
-            text += "\"" + entry.first + "\": " + fn_any_to_string(entry.second);
-        }
-        return text + "}";
-    }
     if (fn_is_function(val)) return "[வினை]";
     if (std::any_cast<std::shared_ptr<_StructBase>>(&val)) return "[பொருள்]";
     return "[தெரியாத வகை]";
@@ -112,7 +95,8 @@ inline std::string fn_json_escape(const std::string& text, bool lineEnds) {
     return escaped;
 }
 
-std::string fn_any_to_json(const std::any& val) {
+// A value that holds no other values, as JSON.
+std::string fn_scalar_to_json(const std::any& val) {
     if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
     if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
     if (const long double* p = std::any_cast<long double>(&val)) return std::to_string(*p);
@@ -122,25 +106,71 @@ std::string fn_any_to_json(const std::any& val) {
     }
     if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return "'" + p->val + "'";
     if (const char* p = std::any_cast<char>(&val)) return "'" + std::string(1, *p) + "'";
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
-        std::string text = "[";
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (i > 0) text += ", ";
-            text += fn_any_to_json((*list)[i]);
-        }
-        return text + "]";
-    }
-    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
-        std::string text = "{";
-        bool first = true;
-        for (const auto& entry : *map) {
-            if (!first) text += ", ";
-            first = false;
-            text += "'" + fn_json_escape(entry.first, false) + "': " + fn_any_to_json(entry.second);
-        }
-        return text + "}";
-    }
     return "null";
+}
+
+// One step of writing a nested value: a separator or bracket, a map key, or
+// a value still to write.
+struct _UlvexRenderStep {
+    const char* mark;
+    const std::string* key;
+    const std::any* value;
+};
+
+// A list or map and everything in it as text: `scalar` writes each value that
+// holds no others, `key` each map key with what follows it. The steps still to
+// take are kept on a stack of their own rather than the call stack, so a list
+// nested a hundred thousand deep is written like a flat one.
+template <typename Scalar, typename Key>
+std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
+    std::string text;
+    std::vector<_UlvexRenderStep> pending{{nullptr, nullptr, &root}};
+    std::vector<const std::pair<const std::string, std::any>*> entries;
+    while (!pending.empty()) {
+        const _UlvexRenderStep step = pending.back();
+        pending.pop_back();
+        if (step.mark) {
+            text += step.mark;
+        } else if (step.key) {
+            text += key(*step.key);
+        } else if (const auto* list = std::any_cast<std::vector<std::any>>(step.value)) {
+            text += '[';
+            pending.push_back({"]", nullptr, nullptr});
+            for (std::size_t i = list->size(); i-- > 0;) {
+                pending.push_back({nullptr, nullptr, &(*list)[i]});
+                if (i > 0) pending.push_back({", ", nullptr, nullptr});
+            }
+        } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(step.value)) {
+            text += '{';
+            pending.push_back({"}", nullptr, nullptr});
+            entries.clear();
+            for (const auto& entry : *map) entries.push_back(&entry);
+            for (std::size_t i = entries.size(); i-- > 0;) {
+                pending.push_back({nullptr, nullptr, &entries[i]->second});
+                pending.push_back({nullptr, &entries[i]->first, nullptr});
+                if (i > 0) pending.push_back({", ", nullptr, nullptr});
+            }
+        } else {
+            text += scalar(*step.value);
+        }
+    }
+    return text;
+}
+
+inline bool fn_is_container(const std::any& val) {
+    return std::any_cast<std::vector<std::any>>(&val) || std::any_cast<std::map<std::string, std::any>>(&val);
+}
+
+std::string fn_any_to_string(const std::any& val) {
+    if (!fn_is_container(val)) return fn_scalar_to_string(val);
+    return fn_render_nested(val, fn_scalar_to_string,
+                            [](const std::string& key) { return "\"" + key + "\": "; });
+}
+
+std::string fn_any_to_json(const std::any& val) {
+    if (!fn_is_container(val)) return fn_scalar_to_json(val);
+    return fn_render_nested(val, fn_scalar_to_json,
+                            [](const std::string& key) { return "'" + fn_json_escape(key, false) + "': "; });
 }
 
 std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு) {

@@ -52,7 +52,7 @@ std::string fn_rtdb_json_number(long double value) {
 // A program value as JSON: numbers as numbers, texts and characters as
 // strings, truth values as true/false, lists as arrays, maps as objects.
 // Anything else is written as its text.
-std::string fn_rtdb_json(const std::any& val) {
+std::string fn_rtdb_json_scalar(const std::any& val) {
     if (!val.has_value()) return "null";
     if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
     if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
@@ -62,25 +62,12 @@ std::string fn_rtdb_json(const std::any& val) {
     if (const std::string* p = std::any_cast<std::string>(&val)) return fn_rtdb_json_string(*p);
     if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return fn_rtdb_json_string(p->val);
     if (const char* p = std::any_cast<char>(&val)) return fn_rtdb_json_string(std::string(1, *p));
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
-        std::string text = "[";
-        for (std::size_t i = 0; i < list->size(); ++i) {
-            if (i > 0) text += ", ";
-            text += fn_rtdb_json((*list)[i]);
-        }
-        return text + "]";
-    }
-    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
-        std::string text = "{";
-        bool first = true;
-        for (const auto& entry : *map) {
-            if (!first) text += ", ";
-            first = false;
-            text += fn_rtdb_json_string(entry.first) + ": " + fn_rtdb_json(entry.second);
-        }
-        return text + "}";
-    }
     return fn_rtdb_json_string(fn_any_to_string(val));
+}
+
+std::string fn_rtdb_json(const std::any& val) {
+    return fn_render_nested(val, fn_rtdb_json_scalar,
+                            [](const std::string& key) { return fn_rtdb_json_string(key) + ": "; });
 }
 
 #ifdef __EMSCRIPTEN__

@@ -172,10 +172,21 @@ std::any fn_உள்ளீடு(std::string prompt = "") {
 
 // Writes one printed line. Every value is turned into text before the call, so
 // an error while forming the line prints nothing of it.
+inline std::string fn_print_piece(const std::any& value) {
+    return fn_any_to_string(value);
+}
+
+// Anything else is wrapped first; a value already held in std::any is read
+// where it is, not copied (a deep list's copy would recurse through it).
+template <typename Value>
+std::string fn_print_piece(const Value& value) {
+    return fn_any_to_string(std::any(value));
+}
+
 template <typename... Values>
 void fn_print_line(const Values&... values) {
     std::string text;
-    ((text += fn_any_to_string(std::any(values))), ...);
+    ((text += fn_print_piece(values)), ...);
     std::cout << text << std::endl;
 }
 

@@ -64,6 +64,7 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
     try {
         list->push_back(value);
     } catch (const std::bad_alloc&) {
+        ulvex_release_error_reserve();
         ulvex_runtime_error("கெல-382", file, line);
     }
     return std::any();
