@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <system_error>
 
 #include "driver/messages.h"
@@ -46,12 +47,50 @@ std::string generatedFilePath(const std::string& cacheFolder) {
     return cacheFolder + "/generated.cpp";
 }
 
+std::string runGeneratedFilePath(const std::string& cacheFolder) {
+    return cacheFolder + "/run" + std::to_string(processId()) + "_generated.cpp";
+}
+
+bool publishFile(const std::string& file, const std::string& fixedPath, std::string& error) {
+    fs::path copy = fs::u8path(fixedPath + "." + std::to_string(processId()) + ".new");
+    std::error_code failure, ignored;
+    fs::remove(copy, ignored);
+    // A second name for the same file costs nothing; a file system without
+    // links gets a real copy.
+    fs::create_hard_link(fs::u8path(file), copy, failure);
+    if (failure) {
+        failure.clear();
+        fs::copy_file(fs::u8path(file), copy, failure);
+    }
+    if (!failure) fs::rename(copy, fs::u8path(fixedPath), failure);
+    if (!failure) return true;
+    fs::remove(copy, ignored);
+    error = failure.message();
+    return false;
+}
+
+bool writeGeneratedFiles(const std::string& runPath, const std::string& fixedPath, const std::string& text) {
+    if (!writeGeneratedFile(runPath, text)) {
+        std::cerr << cannotWriteLine(runPath) << std::endl;
+        return false;
+    }
+    std::string error;
+    if (publishFile(runPath, fixedPath, error)) return true;
+    std::cerr << cannotWriteLine(fixedPath) << std::endl;
+    return false;
+}
+
 bool writeGeneratedFile(const std::string& path, const std::string& text) {
     std::ofstream file(fs::u8path(path), std::ios::binary | std::ios::trunc);
     if (!file.is_open()) return false;
     file << text;
     file.close();
     return !file.fail();
+}
+
+void removeFile(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(fs::u8path(path), ignored);
 }
 
 std::string cannotWriteLine(const std::string& path) {
