@@ -1,5 +1,6 @@
 #include "driver/cache.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,36 @@ static std::string cacheFolderError(const std::string& folder, const std::error_
     return kCacheFolderBefore + folder + kCacheFolderAfter + error.message() + "\n";
 }
 
+// The process a file of one run is named after: run<id>_..., ulvex_temp_app.<id>
+// or <fixed name>.<id>.new; 0 for any other file.
+static long runOf(const std::string& name) {
+    std::size_t start = std::string::npos, end = std::string::npos;
+    if (name.rfind("run", 0) == 0) start = 3, end = name.find('_');
+    else if (name.rfind("ulvex_temp_app.", 0) == 0) start = 15, end = name.size();
+    else if (hasEnding(name, ".new") && name.size() > 4)
+        end = name.size() - 4, start = name.rfind('.', end - 1) + 1;
+    if (start == std::string::npos || end == std::string::npos || end <= start || end - start > 9) return 0;
+    std::string digits = name.substr(start, end - start);
+    if (digits.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stol(digits);
+}
+
+// A run that was killed leaves its own files behind; they go once that run
+// has ended, so that the cache folder does not grow with every such run. A
+// run of another system sharing the folder (a container) shows no process
+// here: only files untouched for an hour are taken for left behind.
+static void removeFilesOfEndedRuns(const fs::path& cache) {
+    auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    std::error_code error;
+    for (fs::directory_iterator entry(cache, error), end; !error && entry != end; entry.increment(error)) {
+        long run = runOf(entry->path().filename().u8string());
+        if (run <= 0 || processIsRunning(run)) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && entry->last_write_time(ignored) < hourAgo && !ignored)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 bool prepareCacheDirectory(std::string& folder, std::string& error) {
     std::error_code failure;
     fs::path temporary = fs::temp_directory_path(failure);
@@ -39,6 +70,7 @@ bool prepareCacheDirectory(std::string& folder, std::string& error) {
         error = cacheFolderError(cache.u8string(), failure);
         return false;
     }
+    removeFilesOfEndedRuns(cache);
     folder = getSafeMinGWPath(cache.u8string());
     return true;
 }

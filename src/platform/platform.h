@@ -74,6 +74,10 @@ void exitOnInterrupt(const std::string& line, int status);
 // second copy of the tool running at the same time.
 long processId();
 
+// Whether a process with this number is running (for files named after a
+// run that may have been killed).
+bool processIsRunning(long id);
+
 // The arguments as one line for a POSIX shell, each quoted so that blanks,
 // quotes, '$' and ';' stay part of the argument. For showing or logging a
 // command; run_command needs no quoting.

@@ -53,18 +53,6 @@ static int foregroundTerminal() {
     return -1;
 }
 
-// Taking the terminal back from the command's group; the tool is a
-// background job until then, and would be stopped without SIGTTOU blocked.
-static void reclaimTerminal(int terminal) {
-    if (terminal < 0) return;
-    sigset_t ttou, before;
-    sigemptyset(&ttou);
-    sigaddset(&ttou, SIGTTOU);
-    sigprocmask(SIG_BLOCK, &ttou, &before);
-    tcsetpgrp(terminal, getpgrp());
-    sigprocmask(SIG_SETMASK, &before, nullptr);
-}
-
 static int statusOf(int waitStatus) {
     if (WIFEXITED(waitStatus)) return WEXITSTATUS(waitStatus);
     if (WIFSIGNALED(waitStatus)) return 128 + WTERMSIG(waitStatus);
@@ -77,6 +65,43 @@ static int waitFor(pid_t child) {
         if (errno != EINTR) return 1 << 8;  // reads as an exit with status 1
     }
     return waitStatus;
+}
+
+// Giving the terminal to a process group; the tool is a background job when
+// it takes the terminal back, and would be stopped without SIGTTOU blocked.
+static void giveTerminal(int terminal, pid_t group) {
+    if (terminal < 0) return;
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
+    tcsetpgrp(terminal, group);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// The terminal back for the tool, when the command's group still has it.
+static void takeTerminalBack(int terminal, pid_t group) {
+    if (terminal >= 0 && tcgetpgrp(terminal) == group) giveTerminal(terminal, getpgrp());
+}
+
+// Waits for a command that has the terminal. Ctrl+Z there stops the
+// command's group alone; the tool then stops too, so that the shell sees its
+// job stopped, and when the job is continued the command goes on with it.
+static int waitForForeground(pid_t child, int terminal) {
+    if (terminal < 0) return waitFor(child);
+    int waitStatus = 0;
+    for (;;) {
+        if (waitpid(child, &waitStatus, WUNTRACED) < 0) {
+            if (errno == EINTR) continue;
+            return 1 << 8;
+        }
+        if (!WIFSTOPPED(waitStatus)) return waitStatus;
+        takeTerminalBack(terminal, child);
+        raise(SIGTSTP);
+        // Continued in the background (bg), the shell keeps the terminal.
+        if (tcgetpgrp(terminal) == getpgrp()) giveTerminal(terminal, child);
+        kill(-child, SIGCONT);
+    }
 }
 
 static bool sameName(const char* entry, const std::string& assignment) {
@@ -169,12 +194,12 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
     // A signal that came while the child was being started found no group
     // to pass it on to.
     if (g_signal != 0) kill(-child, g_signal);
-    int waitStatus = waitFor(child);
+    int waitStatus = waitForForeground(child, terminal);
     // The child's own children may outlive it; a signal that ends the tool
     // ends them too.
     if (g_signal != 0) kill(-child, g_signal);
     g_group = 0;
-    reclaimTerminal(terminal);
+    takeTerminalBack(terminal, child);
 
     // Ctrl+C typed on the terminal reaches the child's group alone.
     bool childInterrupted = WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGINT;
@@ -236,6 +261,10 @@ void exitOnInterrupt(const std::string& line, int status) {
 
 long processId() {
     return static_cast<long>(getpid());
+}
+
+bool processIsRunning(long id) {
+    return id > 0 && (kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM);
 }
 
 // '=' is left out: a first word like A=b would be taken as an assignment.
