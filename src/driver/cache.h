@@ -13,9 +13,25 @@ bool prepareCacheDirectory(std::string& folder, std::string& error);
 // The path of the generated translation unit in the cache folder.
 std::string generatedFilePath(const std::string& cacheFolder);
 
+// This run's own translation unit, which another copy of the tool running at
+// the same time with the same cache folder never touches.
+std::string runGeneratedFilePath(const std::string& cacheFolder);
+
+// Puts a copy of `file` at `fixedPath` in one step, for whoever looks for the
+// fixed name: a reader sees the old file or the new one, never a part. False
+// with the reason in `error`.
+bool publishFile(const std::string& file, const std::string& fixedPath, std::string& error);
+
+// Writes this run's translation unit and its copy at the fixed name; false
+// after the error line naming the file that could not be written.
+bool writeGeneratedFiles(const std::string& runPath, const std::string& fixedPath, const std::string& text);
+
 // Replaces the file's content with `text`; false when it could not be
 // created or completely written.
 bool writeGeneratedFile(const std::string& path, const std::string& text);
+
+// Removes a file of this run, when it is there.
+void removeFile(const std::string& path);
 
 // "Error: <path> என்ற கோப்பை உருவாக்க முடியவில்லை!"
 std::string cannotWriteLine(const std::string& path);

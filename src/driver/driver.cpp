@@ -74,13 +74,16 @@ int firstPass(Options options, const std::string& source, SourceWatcher& watcher
     if (options.web) std::cout << kWebStepDone << std::flush;
     // A web program is built from its own source file; the native one is
     // left empty, so that nothing stale of an earlier program stays there.
-    std::string generatedFile = generatedFilePath(cache);
-    if (!writeGeneratedFile(generatedFile, options.web ? std::string() : pass.generated)) {
-        std::cerr << cannotWriteLine(generatedFile) << std::endl;
-        return 1;
-    }
+    // The run builds from a file of its own, so that a second run at the
+    // same time cannot swap the program under it.
+    std::string generatedFile = runGeneratedFilePath(cache);
+    bool written = writeGeneratedFiles(generatedFile, generatedFilePath(cache), options.web ? "" : pass.generated);
+    if (options.web || !written) removeFile(generatedFile);
+    if (!written) return 1;
     if (options.web) return runWebTarget(options, pass, cache, watcher);
-    return buildAndRun(options, NativeBuild(generatedFile, cache), watcher);
+    int status = buildAndRun(options, NativeBuild(generatedFile, cache), watcher);
+    removeFile(generatedFile);
+    return status;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "driver/cache.h"
 #include "driver/messages.h"
 #include "generator/prelude_text.h"
 
@@ -20,7 +21,11 @@ std::string NativeBuild::objectFolder() const { return getSafeMinGWPath(toolDire
 std::string NativeBuild::diagnosticsSource() const { return toolDirectory + "/src/error_handler.cpp"; }
 std::string NativeBuild::diagnosticsObject() const { return objectFolder() + "/error_handler_native_windows.o"; }
 std::string NativeBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers.h"; }
-std::string NativeBuild::temporaryExecutable() const { return cacheDirectory + "/ulvex_temp_app"; }
+// The program of this run: a second copy of the tool building at the same
+// time writes and runs a program of its own.
+std::string NativeBuild::temporaryExecutable() const {
+    return cacheDirectory + "/ulvex_temp_app." + std::to_string(processId());
+}
 // <cache>/zிaz்_செயலி
 std::string NativeBuild::finalExecutable() const { return cacheDirectory + "/" + kExecutableName; }
 
@@ -90,16 +95,18 @@ BuildResult buildNativeApp(const NativeBuild& build) {
     if (run_command(buildCommand(build)) != 0) return compileFailed();
 
     // On failure the old program stays in place, and running it would pass
-    // off stale code as the new build.
-    std::error_code error;
-    fs::rename(fs::u8path(build.temporaryExecutable()), fs::u8path(build.finalExecutable()), error);
-    if (error) {
-        std::cerr << kCannotWriteBefore << build.finalExecutable() << kCannotWriteAfter << " (" << error.message()
-                  << ")" << std::endl;
+    // off stale code as the new build. The program at the fixed name is for
+    // the user; this run runs its own, which no other run can replace.
+    std::string program = build.temporaryExecutable(), error;
+    if (!publishFile(program, build.finalExecutable(), error)) {
+        std::cerr << kCannotWriteBefore << build.finalExecutable() << kCannotWriteAfter << " (" << error << ")"
+                  << std::endl;
+        removeFile(program);
         return BuildResult();
     }
     BuildResult result;
     result.compiled = true;
-    result.programStatus = run_command({build.finalExecutable()});
+    result.programStatus = run_command({program});
+    removeFile(program);
     return result;
 }

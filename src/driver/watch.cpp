@@ -22,10 +22,8 @@ bool rebuildNative(const std::string& source, const std::string& fileName, const
         std::cerr << failurePrefix(pass.failedStage) << pass.failure << std::endl;
         return false;
     }
-    if (!writeGeneratedFile(build.generatedFile, pass.generated)) {
-        std::cerr << cannotWriteLine(build.generatedFile) << std::endl;
+    if (!writeGeneratedFiles(build.generatedFile, generatedFilePath(build.cacheDirectory), pass.generated))
         return false;
-    }
     buildNativeApp(build);
     return true;
 }

@@ -79,7 +79,11 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     }
     if (!prepareFolder(build.outputFolder(), false) || !prepareFolder(build.stagingFolder(), true)) return false;
     std::vector<std::string> command = webCompileCommand(build, emxx, preloads, build.stagingFolder());
-    if (run_command(command, emxxOptions(build)) != 0) {
+    int status = run_command(command, emxxOptions(build));
+    std::string error;
+    publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
+    removeFile(build.logFile());
+    if (status != 0) {
         std::error_code ignored;
         fs::remove_all(fs::u8path(build.stagingFolder()), ignored);
         std::cout << kWebCompileFailed << std::flush;
@@ -93,13 +97,18 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
 WebBuild::WebBuild(const std::string& cacheDirectory, bool exportSite, const std::string& toolDirectory)
     : cacheDirectory(cacheDirectory), exportSite(exportSite), toolDirectory(toolDirectory) {}
 
-std::string WebBuild::webSource() const { return cacheDirectory + "/வலை_வெளியீடு.cpp"; }
+std::string WebBuild::webSource() const { return runFile("வலை_வெளியீடு.cpp"); }
+std::string WebBuild::fixedWebSource() const { return cacheDirectory + "/வலை_வெளியீடு.cpp"; }
 std::string WebBuild::includeFolder() const { return getSafeMinGWPath(toolDirectory) + "/உள்ளடக்கம்"; }
 std::string WebBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
 std::string WebBuild::templateFile() const { return toolDirectory + "/உள்ளடக்கம்/template.html"; }
 std::string WebBuild::outputFolder() const { return exportSite ? "வெளியீடு" : cacheDirectory + "/வெளியீடு"; }
-std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு"; }
-std::string WebBuild::logFile() const { return cacheDirectory + "/வலை_வெளியீடு.log"; }
+std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
+std::string WebBuild::logFile() const { return runFile("வலை_வெளியீடு.log"); }
+std::string WebBuild::fixedLogFile() const { return cacheDirectory + "/வலை_வெளியீடு.log"; }
+std::string WebBuild::runFile(const std::string& name) const {
+    return cacheDirectory + "/run" + std::to_string(processId()) + "_" + name;
+}
 
 std::string findEmxx(const std::string& toolDirectory, const std::string& searchPath) {
     std::string onPath = findOnSearchPath("em++", searchPath);
@@ -156,8 +165,7 @@ static bool copyFirebaseSdk(const std::string& siteFolder) {
     return true;
 }
 
-bool buildWebApp(const WebBuild& build, const Program& program, std::string generated) {
-    if (!writeText(build.webSource(), generated)) return false;
+static bool buildFromSource(const WebBuild& build, const Program& program) {
     std::string templateText;
     if (!readText(build.templateFile(), templateText)) {
         std::cerr << kTemplateMissingBefore << build.toolDirectory << kTemplateMissingAfter << std::flush;
@@ -183,4 +191,11 @@ bool buildWebApp(const WebBuild& build, const Program& program, std::string gene
     values.liveReloadVersion = build.lastVersion() + 1;
     build.publish(fillTemplate(templateText, values), values.liveReloadVersion);
     return true;
+}
+
+bool buildWebApp(const WebBuild& build, const Program& program, std::string generated) {
+    bool built = writeGeneratedFiles(build.webSource(), build.fixedWebSource(), generated) &&
+                 buildFromSource(build, program);
+    removeFile(build.webSource());
+    return built;
 }

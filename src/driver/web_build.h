@@ -23,13 +23,21 @@ public:
     WebBuild(const std::string& cacheDirectory, bool exportSite,
              const std::string& toolDirectory = getAppDirectory());
 
+    // What this run builds and what em++ tells it have names of their own,
+    // which a second copy of the tool at the same time never touches; each
+    // is then copied to the fixed name where a user looks for it.
     std::string webSource() const;
+    std::string fixedWebSource() const;
     std::string includeFolder() const;
     std::string objectFolder() const;
     std::string templateFile() const;
     std::string outputFolder() const;
     std::string stagingFolder() const;  // where em++ writes before the files move
-    std::string logFile() const;        // what em++ printed last time
+    std::string logFile() const;
+    std::string fixedLogFile() const;   // what em++ printed last time
+
+private:
+    std::string runFile(const std::string& name) const;
 };
 
 // em++ on the search path, else the tool folder's emsdk copy; "" when

@@ -40,8 +40,11 @@ std::string findOnSearchPath(const std::string& name, const std::string& searchP
 // PATH) without a shell, with the tool's standard streams, and waits for it.
 // Returns its exit status, 128 + the signal number when a signal ended it, or
 // 127 when it could not be started (after a line on standard error).
-// Ctrl+C while it runs ends the child and then the tool: through the handler
-// that exitOnInterrupt set, else the way Ctrl+C ends any program.
+// The program runs in a process group of its own, with the terminal while it
+// runs when the tool has it. Ctrl+C, SIGTERM or SIGHUP while it runs is
+// passed on to that whole group (a compiler's own helpers too); once the
+// program is reaped, the signal ends the tool: through a handler the tool had
+// set (exitOnInterrupt), else the way that signal ends any program.
 int run_command(const std::vector<std::string>& arguments);
 
 // How run_command starts a program, beyond its arguments.
@@ -70,6 +73,10 @@ void exitOnInterrupt(const std::string& line, int status);
 // The number of the running process, for names that must not clash with a
 // second copy of the tool running at the same time.
 long processId();
+
+// Whether a process with this number is running (for files named after a
+// run that may have been killed).
+bool processIsRunning(long id);
 
 // The arguments as one line for a POSIX shell, each quoted so that blanks,
 // quotes, '$' and ';' stay part of the argument. For showing or logging a

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <termios.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,32 +12,45 @@
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <thread>
 
 extern char** environ;
 
-// The child that run_command waits for; the interrupt handler passes Ctrl+C on
-// to it, in case the signal was sent to the tool alone.
-static volatile sig_atomic_t g_child = 0;
-static volatile sig_atomic_t g_interrupted = 0;
+// What run_command starts runs in a process group of its own: g++ with its
+// cc1plus and assembler, em++ with its helpers, or the user's program with
+// whatever it started. A signal that ends the tool is passed on to the whole
+// group, so nothing the tool started outlives it.
+static const int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
+static volatile sig_atomic_t g_group = 0;
+static volatile sig_atomic_t g_signal = 0;
 
-static void forwardInterrupt(int) {
-    g_interrupted = 1;
-    if (g_child > 0) kill(static_cast<pid_t>(g_child), SIGINT);
+static void passOn(int signalNumber) {
+    g_signal = signalNumber;
+    if (g_group > 0) kill(-static_cast<pid_t>(g_group), signalNumber);
 }
 
-// Ctrl+C that came while a command ran is handled, once the command has
+// The signal that came while a command ran is handled, once the command has
 // ended, the way the tool handles it otherwise: by the handler that was in
-// place before (a farewell, for example), or else the way Ctrl+C ends any
-// program, so that a shell or a script that started the tool stops too.
-[[noreturn]] static void endAsInterrupted(const struct sigaction& previous) {
+// place before (a farewell on Ctrl+C, for example), or else the way that
+// signal ends any program, so that a shell or a script that started the tool
+// sees it and stops too.
+[[noreturn]] static void endBySignal(int signalNumber, const struct sigaction& previous) {
     std::cout.flush();
     std::fflush(stdout);
-    sigaction(SIGINT, &previous, nullptr);
-    raise(SIGINT);
-    signal(SIGINT, SIG_DFL);
-    raise(SIGINT);
-    _exit(128 + SIGINT);
+    sigaction(signalNumber, &previous, nullptr);
+    raise(signalNumber);
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+    _exit(128 + signalNumber);
+}
+
+// The terminal, when the tool is its foreground job: the command gets it
+// while it runs, so that a program reading the terminal is not stopped as a
+// background job, and Ctrl+C typed there reaches the command's group.
+static int foregroundTerminal() {
+    if (isatty(STDIN_FILENO) && tcgetpgrp(STDIN_FILENO) == getpgrp()) return STDIN_FILENO;
+    return -1;
 }
 
 static int statusOf(int waitStatus) {
@@ -51,6 +65,43 @@ static int waitFor(pid_t child) {
         if (errno != EINTR) return 1 << 8;  // reads as an exit with status 1
     }
     return waitStatus;
+}
+
+// Giving the terminal to a process group; the tool is a background job when
+// it takes the terminal back, and would be stopped without SIGTTOU blocked.
+static void giveTerminal(int terminal, pid_t group) {
+    if (terminal < 0) return;
+    sigset_t ttou, before;
+    sigemptyset(&ttou);
+    sigaddset(&ttou, SIGTTOU);
+    sigprocmask(SIG_BLOCK, &ttou, &before);
+    tcsetpgrp(terminal, group);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// The terminal back for the tool, when the command's group still has it.
+static void takeTerminalBack(int terminal, pid_t group) {
+    if (terminal >= 0 && tcgetpgrp(terminal) == group) giveTerminal(terminal, getpgrp());
+}
+
+// Waits for a command that has the terminal. Ctrl+Z there stops the
+// command's group alone; the tool then stops too, so that the shell sees its
+// job stopped, and when the job is continued the command goes on with it.
+static int waitForForeground(pid_t child, int terminal) {
+    if (terminal < 0) return waitFor(child);
+    int waitStatus = 0;
+    for (;;) {
+        if (waitpid(child, &waitStatus, WUNTRACED) < 0) {
+            if (errno == EINTR) continue;
+            return 1 << 8;
+        }
+        if (!WIFSTOPPED(waitStatus)) return waitStatus;
+        takeTerminalBack(terminal, child);
+        raise(SIGTSTP);
+        // Continued in the background (bg), the shell keeps the terminal.
+        if (tcgetpgrp(terminal) == getpgrp()) giveTerminal(terminal, child);
+        kill(-child, SIGCONT);
+    }
 }
 
 static bool sameName(const char* entry, const std::string& assignment) {
@@ -107,38 +158,57 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
         posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
     }
 
+    int terminal = foregroundTerminal();
+    if (terminal >= 0) posix_spawn_file_actions_addtcsetpgrp_np(&actions, terminal);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+
     // Output the tool wrote before must come before the child's own.
     std::cout.flush();
     std::fflush(stdout);
 
-    struct sigaction forward = {}, previous = {};
-    forward.sa_handler = forwardInterrupt;
+    // A signal the tool was started with ignored (Ctrl+C in a background
+    // job, a hangup under nohup) stays ignored.
+    struct sigaction forward = {}, previous[std::size(kPassedOn)] = {};
+    forward.sa_handler = passOn;
     sigemptyset(&forward.sa_mask);
-    sigaction(SIGINT, &forward, &previous);
-    // A tool started with Ctrl+C ignored (a background job) keeps ignoring it.
-    bool ignoring = previous.sa_handler == SIG_IGN;
-    if (ignoring) sigaction(SIGINT, &previous, nullptr);
-    g_interrupted = 0;
+    for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
+        sigaction(kPassedOn[i], &forward, &previous[i]);
+        if (previous[i].sa_handler == SIG_IGN) sigaction(kPassedOn[i], &previous[i], nullptr);
+    }
+    g_signal = 0;
 
     pid_t child = 0;
-    int spawnError = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    int spawnError = posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (output >= 0) close(output);
     if (spawnError != 0) {
-        sigaction(SIGINT, &previous, nullptr);
+        for (std::size_t i = 0; i < std::size(kPassedOn); ++i) sigaction(kPassedOn[i], &previous[i], nullptr);
         cannotStart(arguments[0], spawnError);
         return 127;
     }
-    g_child = child;
-    // Ctrl+C that came while the child was being started found no child to
-    // pass it on to.
-    if (g_interrupted && !ignoring) kill(child, SIGINT);
-    int waitStatus = waitFor(child);
-    g_child = 0;
+    g_group = child;
+    // A signal that came while the child was being started found no group
+    // to pass it on to.
+    if (g_signal != 0) kill(-child, g_signal);
+    int waitStatus = waitForForeground(child, terminal);
+    // The child's own children may outlive it; a signal that ends the tool
+    // ends them too.
+    if (g_signal != 0) kill(-child, g_signal);
+    g_group = 0;
+    takeTerminalBack(terminal, child);
 
+    // Ctrl+C typed on the terminal reaches the child's group alone.
     bool childInterrupted = WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGINT;
-    if (!ignoring && (g_interrupted || childInterrupted)) endAsInterrupted(previous);
-    sigaction(SIGINT, &previous, nullptr);
+    int received = childInterrupted ? SIGINT : static_cast<int>(g_signal);
+    for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
+        bool ignored = previous[i].sa_handler == SIG_IGN;
+        if (kPassedOn[i] == received && !ignored) endBySignal(received, previous[i]);
+    }
+    for (std::size_t i = 0; i < std::size(kPassedOn); ++i) sigaction(kPassedOn[i], &previous[i], nullptr);
     return statusOf(waitStatus);
 }
 
@@ -191,6 +261,10 @@ void exitOnInterrupt(const std::string& line, int status) {
 
 long processId() {
     return static_cast<long>(getpid());
+}
+
+bool processIsRunning(long id) {
+    return id > 0 && (kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM);
 }
 
 // '=' is left out: a first word like A=b would be taken as an assignment.

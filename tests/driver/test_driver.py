@@ -201,6 +201,25 @@ class BuildAndRun(ToolTest):
         self.assertEqual(run.returncode, 1)
         self.assertIn("பிழை: தற்காலிகக் கோப்பகம் '" + missing + "'", run.err)
 
+    def test_runs_at_once_in_one_cache_each_run_their_own_program(self):
+        texts = ["ஒன்றாம் நிரல்", "இரண்டாம் நிரல்", "மூன்றாம் நிரல்"]
+        for i, text in enumerate(texts):
+            self.write(f"p{i}.உல்வெ", f'அச்சிடு "{text}"\n')
+        for round in range(3):
+            runs = [subprocess.Popen([self.tool, f"p{i}.உல்வெ"], cwd=self.work, env=self.env(),
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    for i in range(len(texts))]
+            for text, run in zip(texts, runs):
+                out, err = run.communicate(timeout=240)
+                self.assertEqual(run.returncode, 0, plain(err))
+                printed = plain(out)
+                self.assertIn(text + "\n", printed, f"round {round}")
+                self.assertEqual(sum(other in printed for other in texts), 1, printed)
+        # What a user looks for is there; what each run built for itself is not.
+        self.assertEqual(sorted(os.listdir(self.cache())), ["generated.cpp", "zிaz்_செயலி"])
+        with open(self.cache("generated.cpp"), encoding="utf-8") as generated:
+            self.assertIn("int main", generated.read())
+
     def test_awkward_names_are_never_run_as_commands(self):
         work = self.folder("வேலை " + AWKWARD)
         tmp = self.folder("tmp " + AWKWARD)
@@ -334,6 +353,80 @@ class Interrupt(Streaming):
         self.reader(process.stdout)("காத்திருக்கிறேன்")
         os.killpg(process.pid, signal.SIGINT)
         self.assertEqual(process.wait(timeout=30), -signal.SIGINT)
+
+
+def process_table():
+    """(pid, parent, process group) of every process that has not ended."""
+    table = []
+    for entry in os.listdir("/proc"):
+        try:
+            with open(f"/proc/{entry}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except (OSError, ValueError, IndexError):
+            continue
+        if entry.isdigit() and fields[0] not in "ZX":
+            table.append((int(entry), int(fields[1]), int(fields[2])))
+    return table
+
+
+class Termination(Streaming):
+    """An editor or a shell stopping the tool (the tool alone, by its process
+    id) stops whatever the tool started: nothing of its group stays."""
+
+    def wait_until(self, condition, what, timeout=120):
+        deadline = time.monotonic() + timeout
+        while not condition():
+            if time.monotonic() > deadline:
+                self.fail(what)
+            time.sleep(0.05)
+
+    def group_of_child(self, tool):
+        found = []
+        def child():
+            found[:] = [group for pid, parent, group in process_table() if parent == tool.pid]
+            return found
+        self.wait_until(child, "the tool started nothing")
+        self.addCleanup(self.end_group, found[0])  # what a failed check left
+        return found[0]
+
+    def end_group(self, group):
+        try:
+            os.killpg(group, signal.SIGKILL)
+        except OSError:
+            pass
+
+    def assert_stops_with_its_group(self, tool, group, signal_number):
+        tool.send_signal(signal_number)
+        self.assertEqual(tool.wait(timeout=60), -signal_number)
+        self.wait_until(lambda: not [p for p, _, g in process_table() if g == group],
+                        "processes of the group stayed: " +
+                        str([p for p, _, g in process_table() if g == group]))
+
+    def test_while_the_compiler_and_its_helper_run(self):
+        # A compiler that starts a helper, as g++ starts cc1plus, and waits.
+        fake = self.folder("fake")
+        self.write("g++", '#!/bin/sh\nsleep 1000 &\necho started > "$0.started"\nwait\n', folder=fake)
+        os.chmod(os.path.join(fake, "g++"), 0o755)
+        self.write("a.உல்வெ", HELLO)
+        for signal_number in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=signal_number.name):
+                tool = subprocess.Popen([self.tool, "a.உல்வெ"], cwd=self.work,
+                                        env=self.env(PATH=fake + os.pathsep + os.environ["PATH"]),
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL, start_new_session=True)
+                self.addCleanup(self.stop, tool)
+                started = os.path.join(fake, "g++.started")
+                self.wait_until(lambda: os.path.exists(started), "the compiler did not start")
+                os.remove(started)
+                self.assert_stops_with_its_group(tool, self.group_of_child(tool), signal_number)
+
+    def test_while_the_program_runs(self):
+        self.write("a.உல்வெ", WAITS)
+        for args in (["a.உல்வெ"], ["--கண்காணி", "a.உல்வெ"]):
+            with self.subTest(args=args):
+                tool = self.start(*args)
+                self.reader(tool.stdout)("காத்திருக்கிறேன்")
+                self.assert_stops_with_its_group(tool, self.group_of_child(tool), signal.SIGTERM)
 
 
 class CompileLine(Streaming):

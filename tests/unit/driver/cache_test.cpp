@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -43,6 +45,41 @@ TEST(CacheDirectory, IsMadeInsideTmpdir) {
     EXPECT_TRUE(fs::is_directory(tmp / "Qelmorath_Cache"));
     EXPECT_EQ(prepareWith(tmp.string()).status, 0);  // already there
     EXPECT_EQ(generatedFilePath("/c"), "/c/generated.cpp");
+}
+
+// A process number that no running process has.
+long endedProcess() {
+    pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(CacheDirectory, FilesOfRunsThatEndedAnHourAgoAreRemoved) {
+    fs::path tmp = freshFolder("left");
+    fs::path cache = tmp / "Qelmorath_Cache";
+    fs::create_directories(cache);
+    std::string ended = std::to_string(endedProcess()), running = std::to_string(getpid());
+    struct Case {
+        std::string name;
+        bool old;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"run" + ended + "_generated.cpp", true, false},
+        {"ulvex_temp_app." + ended, true, false},
+        {"generated.cpp." + ended + ".new", true, false},
+        {"run" + ended + "_வலை_வெளியீடு.log", false, true},  // maybe a run of another system
+        {"run" + running + "_generated.cpp", true, true},
+        {"generated.cpp", true, true},
+        {"runner_notes", true, true},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(cache / c.name) << "x";
+        if (c.old) fs::last_write_time(cache / c.name, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    }
+    EXPECT_EQ(prepareWith(tmp.string()).status, 0);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(cache / c.name), c.kept) << c.name;
 }
 
 TEST(CacheDirectory, ABadTmpdirIsAClearError) {

@@ -156,7 +156,7 @@ TEST_F(NativeBuildTest, BuildsOnceAndRunsWithTheProgramsStatus) {
     EXPECT_NE(first.out.find("வணக்கம் 1\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(build().diagnosticsObject()));
     EXPECT_TRUE(fs::exists(cache / kExecutableName));
-    EXPECT_FALSE(fs::exists(build().temporaryExecutable()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 2);  // the run's own is gone
 
     ChildResult second = buildInChild();
     EXPECT_EQ(second.status, 5);
@@ -242,7 +242,7 @@ TEST(NativeBuildCommand, HasTheLinuxForm) {
         EXPECT_EQ(argument.find("ws2_32"), std::string::npos) << argument;
         EXPECT_EQ(argument.find("wsock32"), std::string::npos) << argument;
     }
-    EXPECT_EQ(b.temporaryExecutable(), "/c/ulvex_temp_app");
+    EXPECT_EQ(b.temporaryExecutable(), "/c/ulvex_temp_app." + std::to_string(getpid()));
     EXPECT_EQ(b.finalExecutable(), "/c/" + kExecutableName);
     EXPECT_EQ(b.diagnosticsObject(), "/t/திரட்டு/error_handler_native_windows.o");
 }

@@ -115,6 +115,13 @@ protected:
         return arguments;
     }
     fs::path previewOutput() const { return cache / "வெளியீடு"; }
+    // A staging folder of any run left in the output folder.
+    bool stagingLeft() const {
+        std::error_code ignored;
+        for (fs::directory_iterator entry(previewOutput(), ignored), end; !ignored && entry != end; ++entry)
+            if (entry->path().filename().string().rfind(".தொகுப்பு", 0) == 0) return true;
+        return false;
+    }
 };
 
 TEST_F(WebBuildTest, APreviewBuildPutsTheOutputInPlaceThenPublishesItsPage) {
@@ -126,17 +133,25 @@ TEST_F(WebBuildTest, APreviewBuildPutsTheOutputInPlaceThenPublishesItsPage) {
 
     WebBuild b = build(false);
     std::vector<std::string> expected = webCompileCommand(b, (fake / "em++").string(), {}, b.stagingFolder());
-    EXPECT_EQ(recordedArguments(), std::vector<std::string>(expected.begin() + 1, expected.end()));
+    // The source and the staging folder are the building run's own.
+    std::vector<std::string> recorded = recordedArguments();
+    ASSERT_EQ(recorded.size() + 1, expected.size());
+    EXPECT_EQ(std::vector<std::string>(recorded.begin() + 1, recorded.end() - 1),
+              std::vector<std::string>(expected.begin() + 2, expected.end() - 1));
+    EXPECT_EQ(fs::path(recorded.front()).parent_path(), cache);
+    EXPECT_EQ(fs::path(recorded.back()).parent_path().parent_path(), previewOutput());
     EXPECT_NE(std::find(expected.begin(), expected.end(), "-fexceptions"), expected.end());
     EXPECT_NE(std::find(expected.begin(), expected.end(), "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']"),
               expected.end());
     EXPECT_EQ(readFile(fake / "node_path"), "/usr/share/nodejs");
-    EXPECT_NE(readFile(b.webSource()).find("தொடக்கம்"), std::string::npos);
-    EXPECT_EQ(readFile(b.logFile()), "em++ says hello\nem++ warns\n");
+    EXPECT_NE(readFile(b.fixedWebSource()).find("தொடக்கம்"), std::string::npos);
+    EXPECT_EQ(readFile(b.fixedLogFile()), "em++ says hello\nem++ warns\n");
+    for (const auto& entry : fs::directory_iterator(cache))
+        EXPECT_NE(entry.path().filename().string().rfind("run", 0), 0u) << entry.path();
     EXPECT_TRUE(fs::exists(previewOutput() / "index.js"));
     EXPECT_TRUE(fs::exists(previewOutput() / "index.wasm"));
     EXPECT_FALSE(fs::exists(previewOutput() / "index.data"));
-    EXPECT_FALSE(fs::exists(b.stagingFolder()));
+    EXPECT_FALSE(stagingLeft());
     EXPECT_EQ(r.err, "");
 }
 
@@ -153,8 +168,8 @@ TEST_F(WebBuildTest, AFailedCompileLeavesTheLastBuildAndPublishesNothing) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, kWebCompileFailed);
     EXPECT_EQ(readFile(previewOutput() / "index.js"), "js old\n");
-    EXPECT_FALSE(fs::exists(build(false).stagingFolder()));
-    EXPECT_EQ(readFile(build(false).logFile()), "em++ says hello\nem++ warns\n");
+    EXPECT_FALSE(stagingLeft());
+    EXPECT_EQ(readFile(build(false).fixedLogFile()), "em++ says hello\nem++ warns\n");
 }
 
 TEST_F(WebBuildTest, AnExportWritesAPageWithoutLiveReloadBesideTheBuild) {
@@ -171,7 +186,7 @@ TEST_F(WebBuildTest, AnExportWritesAPageWithoutLiveReloadBesideTheBuild) {
     EXPECT_EQ(readFile(site / "index.data"), "data\n");
     EXPECT_TRUE(fs::exists(site / "index.wasm"));
     std::vector<std::string> arguments = recordedArguments();
-    EXPECT_EQ(arguments.back(), "வெளியீடு/.தொகுப்பு/index.js");
+    EXPECT_EQ(arguments.back().rfind("வெளியீடு/.தொகுப்பு.", 0), 0u);
 }
 
 TEST_F(WebBuildTest, AFailedExportWritesNoPage) {
