@@ -10,18 +10,12 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "scratch_folder.h"
 #include "driver/cache.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path freshFolder(const std::string& name) {
-    fs::path folder = fs::path(testing::TempDir()) / ("cache-" + std::to_string(getpid()) + "-" + name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 // Runs prepareCacheDirectory with TMPDIR set; status 0 with the folder on
 // standard output, or 1 with the error line.
@@ -38,7 +32,8 @@ ChildResult prepareWith(const std::string& tmpdir) {
 }
 
 TEST(CacheDirectory, IsMadeInsideTmpdir) {
-    fs::path tmp = freshFolder("தற்காலிகம் $x;");
+    ScratchFolder scratch("தற்காலிகம் $x;");
+    const fs::path& tmp = scratch.path();
     ChildResult r = prepareWith(tmp.string());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, (tmp / "Qelmorath_Cache").string());
@@ -56,7 +51,8 @@ long endedProcess() {
 }
 
 TEST(CacheDirectory, FilesOfRunsThatEndedAnHourAgoAreRemoved) {
-    fs::path tmp = freshFolder("left");
+    ScratchFolder scratch("left");
+    const fs::path& tmp = scratch.path();
     fs::path cache = tmp / "Qelmorath_Cache";
     fs::create_directories(cache);
     std::string ended = std::to_string(endedProcess()), running = std::to_string(getpid());
@@ -83,7 +79,8 @@ TEST(CacheDirectory, FilesOfRunsThatEndedAnHourAgoAreRemoved) {
 }
 
 TEST(CacheDirectory, ABadTmpdirIsAClearError) {
-    fs::path tmp = freshFolder("bad");
+    ScratchFolder scratch("bad");
+    const fs::path& tmp = scratch.path();
     ChildResult missing = prepareWith((tmp / "இல்லை").string());
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.out.find("பிழை: தற்காலிகக் கோப்பகம் '" + (tmp / "இல்லை").string() + "'"), std::string::npos)
@@ -96,7 +93,8 @@ TEST(CacheDirectory, ABadTmpdirIsAClearError) {
 }
 
 TEST(GeneratedFile, IsReplacedOrReportedAsUnwritable) {
-    fs::path tmp = freshFolder("write");
+    ScratchFolder scratch("write");
+    const fs::path& tmp = scratch.path();
     std::string path = (tmp / "generated.cpp").string();
     ASSERT_TRUE(writeGeneratedFile(path, "int main() { return 0; }\n// a longer first version\n"));
     ASSERT_TRUE(writeGeneratedFile(path, "int main() {}\n"));

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "child_process.h"
+#include "scratch_folder.h"
 #include "platform/platform.h"
 
 namespace {
@@ -40,7 +41,8 @@ TEST(BrowserCommand, PrefersTheUsersBrowser) {
 }
 
 TEST(OpenBrowser, HandsTheUrlToTheBrowserCommand) {
-    std::string dir = testing::TempDir();
+    ScratchFolder scratch("browser");
+    std::string dir = scratch.prefix();
     std::string script = dir + "fake-browser.sh";
     std::string record = dir + "fake-browser.txt";
     std::ofstream(script) << "#!/bin/sh\nprintf %s \"$1\" > '" << record << "'\n";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "scratch_folder.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -58,7 +60,8 @@ TEST(HasEnding, ComparesTheLastBytes) {
 }
 
 TEST(FileExists, SeesFilesAndFoldersByUtf8Name) {
-    std::string folder = testing::TempDir() + "கோப்பகம் with blank";
+    ScratchFolder scratch("paths");
+    std::string folder = scratch.prefix() + "கோப்பகம் with blank";
     std::string file = folder + "/முதன்மை.உல்வெ";
     std::string command = "mkdir -p '" + folder + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
