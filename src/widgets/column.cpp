@@ -32,20 +32,10 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     out << "        float colX = " << x << ";\n";
     out << "        float colY = " << y << ";\n";
     out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(widestW) << ";\n";
-    float size = 0;
-    bool present = false;
-    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) {
-        out << "        containerW = " << to_fstr(size) << ";\n";
-    } else if (!present && isRootX) {
-        out << "        if (forcedW < 0.0f) containerW = winWidth;\n";
-    }
+    emitLayoutSize(g, node, true, isRootX);
     out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
     out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(measuredH) << ";\n";
-    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) {
-        out << "        containerH = " << to_fstr(size) << ";\n";
-    } else if (!present && isRootX) {
-        out << "        if (forcedH < 0.0f) containerH = winHeight;\n";
-    }
+    emitLayoutSize(g, node, false, isRootX);
     out << "        float colW = containerW;\n";
     if (scrolls) {
         // The viewport ends at the window's edge, however tall the column.
@@ -67,27 +57,8 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
         out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
         out << "        if (" << scroll << " < 0.0f) " << scroll << " = 0.0f;\n";
         out << "        if (" << scroll << " > maxScroll) " << scroll << " = maxScroll;\n";
-        out << "        nvgSave(vg);\n";
-        out << "        nvgScissor(vg, colX, colY, colW, colH);\n";
-        out << "        float savedClipX = g_currentClipX;\n";
-        out << "        float savedClipY = g_currentClipY;\n";
-        out << "        float savedClipW = g_currentClipW;\n";
-        out << "        float savedClipH = g_currentClipH;\n";
-        out << "        g_currentClipX = colX;\n";
-        out << "        g_currentClipY = colY;\n";
-        out << "        g_currentClipW = colW;\n";
-        out << "        g_currentClipH = colH;\n";
-        out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
-        out << "            float target = g_widgetPositions[g_scrollToId].y;\n";
-        out << "            float desired = colY + 50.0f;\n";
-        out << "            float error = target - desired;\n";
-        out << "            " << scroll << " += error * 0.1f;\n";
-        out << "            bool atLimit = false;\n";
-        out << "            if (" << scroll << " <= 0.5f) { " << scroll << " = 0.0f; atLimit = error < 0.0f; }\n";
-        out << "            if (" << scroll << " >= maxScroll - 0.5f) { " << scroll
-            << " = maxScroll; atLimit = error > 0.0f; }\n";
-        out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
-        out << "        }\n";
+        emitClipTo(g, "colX", "colY", "colW", "colH");
+        emitSteering(g, scroll, "y", "colY + 50.0f");
     } else {
         out << "        float colH = containerH;\n";
     }
@@ -154,11 +125,7 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     }
 
     if (scrolls) {
-        out << "        nvgRestore(vg);\n";
-        out << "        g_currentClipX = savedClipX;\n";
-        out << "        g_currentClipY = savedClipY;\n";
-        out << "        g_currentClipW = savedClipW;\n";
-        out << "        g_currentClipH = savedClipH;\n";
+        emitClipRestore(g);
         out << "        if (maxScroll > 0.0f) {\n";
         out << "            float barH = (colH / contentH) * colH;\n";
         out << "            float barY = colY + (" << scroll << " / contentH) * colH;\n";

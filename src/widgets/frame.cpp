@@ -362,7 +362,8 @@ void emitClipRestore(Generator& g) {
 void emitSteering(Generator& g, const std::string& offset, const std::string& axis, const std::string& desired) {
     std::ostream& out = g.out;
     out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
-    out << "            float error = g_widgetPositions[g_scrollToId]." << axis << " - (" << desired << ");\n";
+    out << "            float target = g_widgetPositions[g_scrollToId]." << axis << ";\n";
+    out << "            float error = target - (" << desired << ");\n";
     out << "            " << offset << " += error * 0.1f;\n";
     // At an end the target may be out of reach: stop steering there.
     out << "            bool atLimit = false;\n";
@@ -371,6 +372,20 @@ void emitSteering(Generator& g, const std::string& offset, const std::string& ax
         << " = maxScroll; atLimit = error > 0.0f; }\n";
     out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
     out << "        }\n";
+}
+
+// ---------------------------------------------------------------- layout size
+
+void emitLayoutSize(Generator& g, const WidgetNode* node, bool width, bool isRoot) {
+    const char* name = width ? "containerW" : "containerH";
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, width ? "style_அகலம்" : "style_உயரம்", width ? "அகலம்" : "உயரம்", size, present)) {
+        g.out << "        " << name << " = " << to_fstr(size) << ";\n";
+    } else if (!present && isRoot) {
+        g.out << "        if (" << (width ? "forcedW" : "forcedH") << " < 0.0f) " << name << " = "
+              << (width ? "winWidth" : "winHeight") << ";\n";
+    }
 }
 
 }  // namespace widgets

@@ -19,7 +19,7 @@ struct InputElement {
     std::string hint;
     std::string colour = "\"\"";
     std::string background = "\"\"";
-    std::string x, y, width, height, fontSize = "16.0f";
+    std::string x{}, y{}, width{}, height{}, fontSize = "16.0f";
 };
 void emitPlaceInput(std::ostream& out, const InputElement& element, const std::string& indent);
 

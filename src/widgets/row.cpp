@@ -58,19 +58,9 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        float rowX = " << x << ";\n";
     out << "        float rowY = " << y << ";\n";
     out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(measuredW) << ";\n";
-    float size = 0;
-    bool present = false;
-    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) {
-        out << "        containerW = " << to_fstr(size) << ";\n";
-    } else if (!present && isRootX) {
-        out << "        if (forcedW < 0.0f) containerW = winWidth;\n";
-    }
+    emitLayoutSize(g, node, true, isRootX);
     out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(tallestH) << ";\n";
-    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) {
-        out << "        containerH = " << to_fstr(size) << ";\n";
-    } else if (!present && isRootX) {
-        out << "        if (forcedH < 0.0f) containerH = winHeight;\n";
-    }
+    emitLayoutSize(g, node, false, isRootX);
     out << "        float rowH = containerH;\n";
     if (scrolls) {
         // The viewport ends at the window's edge, however wide the row.
@@ -92,27 +82,8 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
         out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
         out << "        if (" << scroll << " < 0.0f) " << scroll << " = 0.0f;\n";
         out << "        if (" << scroll << " > maxScroll) " << scroll << " = maxScroll;\n";
-        out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
-        out << "            float target = g_widgetPositions[g_scrollToId].x;\n";
-        out << "            float desired = rowX + 50.0f;\n";
-        out << "            float error = target - desired;\n";
-        out << "            " << scroll << " += error * 0.1f;\n";
-        out << "            bool atLimit = false;\n";
-        out << "            if (" << scroll << " <= 0.5f) { " << scroll << " = 0.0f; atLimit = error < 0.0f; }\n";
-        out << "            if (" << scroll << " >= maxScroll - 0.5f) { " << scroll
-            << " = maxScroll; atLimit = error > 0.0f; }\n";
-        out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
-        out << "        }\n";
-        out << "        nvgSave(vg);\n";
-        out << "        nvgScissor(vg, rowX, rowY, rowW, rowH);\n";
-        out << "        float savedClipX = g_currentClipX;\n";
-        out << "        float savedClipY = g_currentClipY;\n";
-        out << "        float savedClipW = g_currentClipW;\n";
-        out << "        float savedClipH = g_currentClipH;\n";
-        out << "        g_currentClipX = rowX;\n";
-        out << "        g_currentClipY = rowY;\n";
-        out << "        g_currentClipW = rowW;\n";
-        out << "        g_currentClipH = rowH;\n";
+        emitSteering(g, scroll, "x", "rowX + 50.0f");
+        emitClipTo(g, "rowX", "rowY", "rowW", "rowH");
     } else {
         out << "        float rowW = containerW;\n";
     }
@@ -185,11 +156,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     }
 
     if (scrolls) {
-        out << "        nvgRestore(vg);\n";
-        out << "        g_currentClipX = savedClipX;\n";
-        out << "        g_currentClipY = savedClipY;\n";
-        out << "        g_currentClipW = savedClipW;\n";
-        out << "        g_currentClipH = savedClipH;\n";
+        emitClipRestore(g);
         out << "        if (maxScroll > 0.0f) {\n";
         out << "            float barW = (rowW / contentW) * rowW;\n";
         out << "            float barX = rowX + (" << scroll << " / contentW) * rowW;\n";

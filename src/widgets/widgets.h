@@ -184,6 +184,11 @@ void emitSteering(Generator& g, const std::string& offset, const std::string& ax
 // statement; where widgets are drawn it draws nothing.
 void snackBarValue(Generator& g, const WidgetNode* node);
 
+// A column's or row's containerW (width) or containerH, declared before:
+// an explicit number sets it; without a size word a root layout takes the
+// window's, unless its parent imposes one.
+void emitLayoutSize(Generator& g, const WidgetNode* node, bool width, bool isRoot);
+
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_WIDGETS_H
