@@ -42,19 +42,20 @@ def app(body, logic=""):
             "\n    )\n    வரையறை (\n        எண் = 0\n" + logic + "    )\n)\n")
 
 
-class Widgets(harness.PageTest):
+class SteppedPage(harness.PageTest):
+    """A widget program built with the hooks, its frame loop stopped, run one
+    frame at a time with the pointer set by the test."""
 
-    def open_program(self, body, logic=""):
+    def open_stepped(self, body, logic="", hooks="", **options):
         program = os.path.join(self.workdir, harness.PROGRAM_NAME)
         with open(program, "w", encoding="utf-8") as f:
             f.write(app(body, logic))
         unit = harness.emit_unit(program, os.path.join(self.workdir, "unit.cpp"), self.workdir)
-        page = self.build_cpp_page(unit + HOOKS)
-        self.browser.open(page)
+        self.browser.open(self.build_cpp_page(unit + HOOKS + hooks, **options))
         self.browser.wait_frames(2)
         self.call("hook_pause")
         self.browser.driver.execute_script(SPY)
-        self.browser.js("(window.mouseX = -1, window.mouseY = -1, window.mouseClicked = 0, window.wheelDelta = 0)")
+        self.pointer(-1, -1)
 
     def call(self, name, *args):
         types = ["number" if isinstance(a, (int, float)) else "string" for a in args]
@@ -71,6 +72,12 @@ class Widgets(harness.PageTest):
         self.browser.js("(window.mouseX = arguments[0], window.mouseY = arguments[1], "
                         "window.mouseClicked = arguments[2], window.wheelDelta = arguments[3], true)",
                         x, y, 1 if click else 0, wheel)
+
+
+class Widgets(SteppedPage):
+
+    def open_program(self, body, logic=""):
+        self.open_stepped(body, logic)
 
     # ------------------------------------------------------------ frame
 

@@ -80,12 +80,10 @@ def over(colour, alpha, background):
     return tuple(round(c * alpha + b * (1 - alpha)) for c, b in zip(colour, background))
 
 
-class BoxWidgets(harness.PageTest):
-    call = base.Widgets.call
-    pointer = base.Widgets.pointer
+class BoxWidgets(base.SteppedPage):
 
     def open_program(self, body):
-        base.Widgets.open_program(self, body)
+        self.open_stepped(body)
         self.browser.driver.execute_script(SPY)
 
     def frame(self):

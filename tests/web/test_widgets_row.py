@@ -5,31 +5,13 @@ import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import HOOKS, SPY, app
+from test_widgets import SteppedPage
 
 
-class RowWidget(harness.PageTest):
+class RowWidget(SteppedPage):
 
     def open_program(self, body):
-        program = os.path.join(self.workdir, harness.PROGRAM_NAME)
-        with open(program, "w", encoding="utf-8") as f:
-            f.write(app(body))
-        unit = harness.emit_unit(program, os.path.join(self.workdir, "unit.cpp"), self.workdir)
-        self.browser.open(self.build_cpp_page(unit + HOOKS))
-        self.browser.wait_frames(2)
-        self.call("hook_pause")
-        self.browser.driver.execute_script(SPY)
-        self.pointer(-1, -1)
-
-    def call(self, name, *args):
-        types = ["number" if isinstance(a, (int, float)) else "string" for a in args]
-        return self.browser.js("Module.ccall(arguments[0], 'number', arguments[1], arguments[2])",
-                               name, types, list(args))
-
-    def frame(self):
-        self.browser.js("(window.drawnTexts = [], true)")
-        self.call("hook_frame")
-        return {t["text"]: t for t in self.browser.js("window.drawnTexts")}
+        self.open_stepped(body)
 
     def pointer(self, x, y, wheel=0, wheel_x=0):
         self.browser.js("(window.mouseX = arguments[0], window.mouseY = arguments[1], window.mouseClicked = 0, "

@@ -60,20 +60,10 @@ MENU_PAGE = """        அடுக்கி(சீரமைப்பு: மே
 MENU_LOGIC = "        முன்_எண் = 0\n        பின்_எண் = 0\n        அளவி_எண் = 0\n        தேர்_எண் = 0\n"
 
 
-class SliderAndDropdown(harness.PageTest):
-    call = base.Widgets.call
-    frame = base.Widgets.frame
+class SliderAndDropdown(base.SteppedPage):
 
     def open_program(self, body, logic=""):
-        program = os.path.join(self.workdir, harness.PROGRAM_NAME)
-        with open(program, "w", encoding="utf-8") as f:
-            f.write(base.app(body, logic))
-        unit = harness.emit_unit(program, os.path.join(self.workdir, "unit.cpp"), self.workdir)
-        self.browser.open(self.build_cpp_page(unit + base.HOOKS + NUMBER_HOOK))
-        self.browser.wait_frames(2)
-        self.call("hook_pause")
-        self.browser.driver.execute_script(base.SPY)
-        self.pointer(-1, -1)
+        self.open_stepped(body, logic, NUMBER_HOOK)
 
     def pointer(self, x, y, click=False, held=False):
         self.browser.js("(window.mouseX = arguments[0], window.mouseY = arguments[1], "

@@ -27,21 +27,10 @@ WHITE = (255, 255, 255)
 TRACK_OFF = (224, 224, 224)
 
 
-class ToggleWidgets(harness.PageTest):
-    call = base.Widgets.call
-    frame = base.Widgets.frame
-    pointer = base.Widgets.pointer
+class ToggleWidgets(base.SteppedPage):
 
     def open_program(self, body, logic=""):
-        program = os.path.join(self.workdir, harness.PROGRAM_NAME)
-        with open(program, "w", encoding="utf-8") as f:
-            f.write(base.app(body, logic))
-        unit = harness.emit_unit(program, os.path.join(self.workdir, "unit.cpp"), self.workdir)
-        self.browser.open(self.build_cpp_page(unit + base.HOOKS + TOGGLE_HOOKS))
-        self.browser.wait_frames(2)
-        self.call("hook_pause")
-        self.browser.driver.execute_script(base.SPY)
-        self.pointer(-1, -1)
+        self.open_stepped(body, logic, TOGGLE_HOOKS)
 
     def click(self, x, y):
         """One frame with a click at (x, y), then one with the pointer away."""
