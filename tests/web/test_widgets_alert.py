@@ -7,7 +7,7 @@ import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import Widgets
+from test_widgets import SteppedPage
 
 # The page's button and count; the alert's closing button at the box's
 # corner; an inner alert, black and 100 px square, in the window's centre.
@@ -23,11 +23,10 @@ PAGE = 245
 DIM = 0.37  # what the text layer's rgba(0,0,0,0.63) leaves of a colour
 
 
-class AlertWidget(harness.PageTest):
-    open_program = Widgets.open_program
-    call = Widgets.call
-    frame = Widgets.frame
-    pointer = Widgets.pointer
+class AlertWidget(SteppedPage):
+
+    def open_program(self, body, logic=""):
+        self.open_stepped(body, logic)
 
     def setUp(self):
         super().setUp()

@@ -21,10 +21,7 @@ def solid_png(width, height, rgb):
     return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b"")
 
 
-class ContainerWidget(harness.PageTest):
-    call = base.Widgets.call
-    frame = base.Widgets.frame
-    pointer = base.Widgets.pointer
+class ContainerWidget(base.SteppedPage):
 
     def open_program(self, body, logic="", assets=None):
         program = os.path.join(self.workdir, harness.PROGRAM_NAME)

@@ -22,13 +22,11 @@ def list_below_spacer(children):
             % (LIST_TOP, children))
 
 
-class ListsWidgets(harness.PageTest):
+class ListsWidgets(test_widgets.SteppedPage):
+    """One frame at a time, as the text and column tests step them."""
 
-    # One frame at a time, as the text and column tests step them.
-    open_program = test_widgets.Widgets.open_program
-    call = test_widgets.Widgets.call
-    frame = test_widgets.Widgets.frame
-    pointer = test_widgets.Widgets.pointer
+    def open_program(self, body, logic=""):
+        self.open_stepped(body, logic)
 
     def window_width(self, width):
         self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {

@@ -22,11 +22,10 @@ return true;
 RED = (255, 0, 0)
 
 
-class MoreWidgets(harness.PageTest):
-    open_program = base.Widgets.open_program
-    call = base.Widgets.call
-    frame = base.Widgets.frame
-    pointer = base.Widgets.pointer
+class MoreWidgets(base.SteppedPage):
+
+    def open_program(self, body, logic=""):
+        self.open_stepped(body, logic)
 
     def colours(self):
         self.browser.js("(window.spyColours = [], true)")

@@ -6,7 +6,7 @@ import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import Widgets
+from test_widgets import SteppedPage
 
 PROGRAM = """        நெடுவரிசை(இடைவெளி: 10)
         (
@@ -36,11 +36,10 @@ TABS = ["ஒன்று", "இரண்டு", "மூன்று"]
 ITEMS = ["முகப்பு", "தேடல்", "கணக்கு"]
 
 
-class Navigation(harness.PageTest):
-    open_program = Widgets.open_program
-    call = Widgets.call
-    frame = Widgets.frame
-    pointer = Widgets.pointer
+class Navigation(SteppedPage):
+
+    def open_program(self, body, logic=""):
+        self.open_stepped(body, logic)
 
     def setUp(self):
         super().setUp()

@@ -55,9 +55,7 @@ RED_GIF = (b"GIF89a\x01\x00\x01\x00\x80\x00\x00\xff\x00\x00\x00\x00\x00"
 PICTURES = {"p.png": HALVES_PNG, "w.svg": WIDE_SVG, "g.gif": RED_GIF}
 
 
-class PictureWidgets(harness.PageTest):
-    call = base.Widgets.call
-    pointer = base.Widgets.pointer
+class PictureWidgets(base.SteppedPage):
 
     def open_program(self, body, logic=""):
         program = os.path.join(self.workdir, harness.PROGRAM_NAME)
