@@ -21,6 +21,7 @@ std::string NativeBuild::objectFolder() const { return getSafeMinGWPath(toolDire
 std::string NativeBuild::diagnosticsSource() const { return toolDirectory + "/src/error_handler.cpp"; }
 std::string NativeBuild::diagnosticsObject() const { return objectFolder() + "/error_handler_native_windows.o"; }
 std::string NativeBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers.h"; }
+std::string NativeBuild::prebuiltPrelude() const { return objectFolder() + "/kela_prelude.o"; }
 // The program of this run: a second copy of the tool building at the same
 // time writes and runs a program of its own.
 std::string NativeBuild::temporaryExecutable() const {
@@ -47,11 +48,22 @@ bool prebuiltHeaderIsCurrent(const NativeBuild& build) {
            fileHolds(header + ".fingerprint", preludeHeadersText()) && fileHolds(header, preludeHeadersText());
 }
 
+bool prebuiltPreludeIsCurrent(const NativeBuild& build) {
+    const std::string object = build.prebuiltPrelude();
+    std::error_code error;
+    return fs::is_regular_file(fs::u8path(object), error) && fileHolds(object + ".fingerprint", preludeText());
+}
+
 std::vector<std::string> buildCommand(const NativeBuild& build) {
     std::string include = build.includeFolder();
     std::vector<std::string> command = {"g++"};
     // The unit includes the same headers again; their guards make that free.
     if (prebuiltHeaderIsCurrent(build)) command.insert(command.end(), {"-include", build.prebuiltHeader()});
+    // The object comes first: its variables are initialised before the
+    // program's, as they are when the prelude heads the unit.
+    if (prebuiltPreludeIsCurrent(build)) {
+        command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
+    }
     command.insert(command.end(), {getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
                                    build.temporaryExecutable(), "-std=c++17", "-I" + include,
                                    "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",

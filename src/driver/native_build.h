@@ -21,7 +21,8 @@ public:
     std::string objectFolder() const;
     std::string diagnosticsSource() const;
     std::string diagnosticsObject() const;
-    std::string prebuiltHeader() const;  // its .gch and .fingerprint lie beside it
+    std::string prebuiltHeader() const;   // its .gch and .fingerprint lie beside it
+    std::string prebuiltPrelude() const;  // the prelude's definitions; a .fingerprint beside it
     std::string temporaryExecutable() const;
     std::string finalExecutable() const;
 };
@@ -36,7 +37,9 @@ public:
 std::vector<std::string> objectCompileCommand(const NativeBuild& build, const std::string& output);
 
 // The compile and link of the whole program into the temporary executable;
-// it starts from the precompiled standard headers while they are current.
+// it starts from the precompiled standard headers while they are current,
+// and compiles only the program's own part of the unit, linked with the
+// prebuilt prelude object, while that is current.
 std::vector<std::string> buildCommand(const NativeBuild& build);
 
 // The tool folder's precompiled header is there and was made from the
@@ -44,6 +47,10 @@ std::vector<std::string> buildCommand(const NativeBuild& build);
 // fingerprint both hold exactly that text. A missing or stale part means the
 // unit is built on its own, as it stands.
 bool prebuiltHeaderIsCurrent(const NativeBuild& build);
+
+// The tool folder's prelude object is there and was compiled from the very
+// prelude this tool writes: its fingerprint holds exactly that text.
+bool prebuiltPreludeIsCurrent(const NativeBuild& build);
 
 // The diagnostics object exists and is not older than its source.
 bool diagnosticsObjectIsCurrent(const NativeBuild& build);

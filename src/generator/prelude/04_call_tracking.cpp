@@ -4,8 +4,12 @@
 // kela-prelude: standalone begin
 #include "03_globals.cpp"
 // kela-prelude: standalone end
+extern int g_call_depth;
+extern int g_current_call_line;
+#ifndef KELA_PRELUDE_PREBUILT
 int g_call_depth = 0;
 int g_current_call_line = 0;
+#endif
 const int MAX_CALL_DEPTH = 150;
 
 struct CallTracker {

@@ -3,6 +3,25 @@
 // kela-prelude: standalone begin
 #include "06_navigation.cpp"
 // kela-prelude: standalone end
+extern std::map<std::string, std::string> g_inputValues;
+extern std::map<std::string, int> g_inputCursorPos;
+extern std::string g_focusedInput;
+extern std::map<std::string, bool> g_inputSelected;
+
+int ulvex_utf8_previous(const std::string& text, int pos);
+int ulvex_utf8_next(const std::string& text, int pos);
+
+// What a key did to the focused canvas input: whether it was consumed, and
+// the text to put on the clipboard for a copy or a cut.
+struct UlvexKeyResult {
+    bool consumed = false;
+    bool copy = false;
+    std::string copyText;
+};
+
+UlvexKeyResult ulvex_apply_key(bool keyDown, const std::string& key, bool ctrl);
+
+#ifndef KELA_PRELUDE_PREBUILT
 std::map<std::string, std::string> g_inputValues;
 std::map<std::string, int> g_inputCursorPos;
 std::string g_focusedInput = "";
@@ -25,14 +44,6 @@ int ulvex_utf8_next(const std::string& text, int pos) {
     while (pos < (int)text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
     return pos;
 }
-
-// What a key did to the focused canvas input: whether it was consumed, and
-// the text to put on the clipboard for a copy or a cut.
-struct UlvexKeyResult {
-    bool consumed = false;
-    bool copy = false;
-    std::string copyText;
-};
 
 // One key-down (keyDown) or key-press event, by its DOM key name, applied to
 // the canvas input that has the keyboard.
@@ -100,3 +111,4 @@ UlvexKeyResult ulvex_apply_key(bool keyDown, const std::string& key, bool ctrl) 
     }
     return result;
 }
+#endif

@@ -20,6 +20,7 @@ inline bool fn_holds_values(const std::any& value) {
            std::any_cast<std::shared_ptr<_StructBase>>(&value);
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 // The values an object holds are destroyed one after another from a work list
 // rather than each inside its holder's destructor, so a chain of a million
 // objects (or lists) ends without a million nested destructor calls. An object
@@ -55,17 +56,22 @@ _StructBase::~_StructBase() {
 
 #include "error_codes.h"
 #include "error_handler.h"
+#endif
 
 // Memory kept from the start for the error box: once a program has used up
 // all it may have, the box, its source line and its proverb are still written
 // from this.
+extern void* g_error_box_reserve;
+#ifndef KELA_PRELUDE_PREBUILT
 void* g_error_box_reserve = nullptr;
+#endif
 
 inline void ulvex_release_error_reserve() {
     std::free(g_error_box_reserve);
     g_error_box_reserve = nullptr;
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 [[noreturn]] void ulvex_runtime_error(std::string code, std::string file, int line) {
     ulvex_release_error_reserve();
     auto entry = பிழை_அகராதி.find(code);
@@ -123,6 +129,7 @@ inline void ulvex_release_error_reserve() {
     std::cout << std::endl;
     std::exit(1);
 }
+#endif
 
 // A run-time failure that the language's try statement can catch; its text is
 // what the handler sees, and `code` names the catalogue entry of the error box
@@ -134,10 +141,17 @@ struct _UlvexError : public std::runtime_error {
 };
 
 // The source file of this program, for errors that carry no file of their own.
+extern const char* const g_source_file;
+#ifndef KELA_PRELUDE_OBJECT
 const char* const g_source_file = "@@KELA_SOURCE_FILE@@";
+#endif
 
 // The source line of the statement being run, when the translated program
 // records it; an error that nothing catches is reported there.
+extern int g_current_stmt_line;
+extern std::mt19937_64 g_random_engine;
+
+#ifndef KELA_PRELUDE_PREBUILT
 int g_current_stmt_line = 0;
 
 // Called for an exception that no try statement caught. Instead of the
@@ -175,4 +189,5 @@ bool ulvex_program_start() {
 
 // Runs before main, in console and web programs alike.
 const bool g_program_started = ulvex_program_start();
+#endif
 

@@ -62,6 +62,14 @@ inline bool fn_is_function(const std::any& v) {
     return v.has_value() && std::strstr(v.type().name(), "function") != nullptr;
 }
 
+std::string fn_scalar_to_string(const std::any& val);
+std::string fn_scalar_to_json(const std::any& val);
+std::string fn_any_to_string(const std::any& val);
+std::string fn_any_to_json(const std::any& val);
+std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு);
+long double fn_get_double(const std::any& a);
+
+#ifndef KELA_PRELUDE_PREBUILT
 // A value that holds no other values, as printed.
 std::string fn_scalar_to_string(const std::any& val) {
     if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
@@ -193,6 +201,7 @@ long double fn_get_double(const std::any& a) {
     long double number = 0;
     return fn_get_number(a, number) ? number : 0.0L;
 }
+#endif
 
 // Comparison operators by code, so the hot path compares no strings twice.
 enum class _UlvexCompare { EQ, NE, GT, LT, GE, LE, NONE };
@@ -225,6 +234,14 @@ inline bool fn_compare_values(const T& a, const T& b, _UlvexCompare op) {
     }
 }
 
+bool fn_compare_any(const std::any& left, const std::any& right, _UlvexCompare code);
+bool fn_compare_any(const std::any& left, const std::any& right, const char* op);
+bool fn_compare_any(const std::any& left, const std::any& right, std::string op);
+long long fn_index(long long val);
+long long fn_index(int val);
+long long fn_index(const std::any& val);
+
+#ifndef KELA_PRELUDE_PREBUILT
 // The comparison of two values, its operator already decoded (the
 // translation writes the code itself, so nothing is looked up per compare).
 bool fn_compare_any(const std::any& left, const std::any& right, _UlvexCompare code) {
@@ -267,6 +284,7 @@ long long fn_index(long long val) {
 long long fn_index(int val) {
     return val;
 }
+#endif
 
 // Any other number (a decimal bound such as range(2.5), a size, a truth value)
 // truncates towards zero, as a decimal held in a value does.
@@ -275,12 +293,14 @@ long long fn_index(T val) {
     return static_cast<long long>(val);
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 long long fn_index(const std::any& val) {
     long long whole = 0;
     if (fn_get_integer(val, whole)) return whole;
     if (const long double* p = std::any_cast<long double>(&val)) return static_cast<long long>(*p);
     throw std::runtime_error("பொருந்தாத தரவு வகை (Type Mismatch)!");
 }
+#endif
 
 [[noreturn]] inline void fn_throw_division_by_zero() {
     throw _UlvexError("கெல-301", "சுழியத்தால் (0) வகுக்க முடியாது!");
@@ -305,6 +325,31 @@ inline bool fn_is_zero_divisor(const std::any& v) {
     return real && *real == 0.0L;
 }
 
+long long fn_div_int(long long left, long long right);
+long double fn_div_real(long double left, long double right);
+std::any fn_div_any(const std::any& left, const std::any& right);
+std::any fn_add_any(const std::any& left, const std::any& right);
+void fn_add_into(std::any& target, const std::any& right);
+std::string fn_resolve_module_path(const std::string& module_name);
+std::any fn_cast_to_number(const std::any& val, int line_num);
+std::any fn_logic_not(const std::any& val);
+bool fn_is_true(const std::any& val);
+std::any fn_sub_any(const std::any& left, const std::any& right);
+std::any fn_mul_any(const std::any& left, const std::any& right);
+long long fn_mod_int(long long left, long long right);
+long double fn_mod_real(long double left, long double right);
+std::any fn_mod_any(const std::any& left, const std::any& right);
+std::any fn_neg_any(const std::any& val);
+std::any fn_plus_any(const std::any& val);
+std::any fn_bitand_any(const std::any& left, const std::any& right);
+std::any fn_bitor_any(const std::any& left, const std::any& right);
+std::any fn_bitxor_any(const std::any& left, const std::any& right);
+std::any fn_bitnot_any(const std::any& val);
+long long fn_shift_int(long long value, long long count, bool left);
+std::any fn_shl_any(const std::any& left, const std::any& right);
+std::any fn_shr_any(const std::any& left, const std::any& right);
+
+#ifndef KELA_PRELUDE_PREBUILT
 long long fn_div_int(long long left, long long right) {
     if (right == 0) fn_throw_division_by_zero();
     if (left == LLONG_MIN && right == -1) fn_throw_overflow();
@@ -357,7 +402,11 @@ std::string fn_resolve_module_path(const std::string& module_name) {
     if (std::ifstream(library).is_open()) return library;
     throw std::runtime_error("தொகுப்பு (Module) கிடைக்கவில்லை!");
 }
+#endif
 
+// Names this program's source file: built with the program, not with the
+// prelude object.
+#ifndef KELA_PRELUDE_OBJECT
 std::any fn_cast_to_number(const std::any& val, int line_num) {
     if (const std::string* text = std::any_cast<std::string>(&val)) {
         try {
@@ -379,7 +428,9 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
     if (const long double* real = std::any_cast<long double>(&val)) return std::any(*real);
     ulvex_runtime_error("கெல-302", "@@KELA_SOURCE_FILE@@", line_num);
 }
+#endif
 
+#ifndef KELA_PRELUDE_PREBUILT
 std::any fn_logic_not(const std::any& val) {
     if (const bool* p = std::any_cast<bool>(&val)) return std::any(!*p);
     if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return std::any(p->val.empty());
@@ -496,4 +547,5 @@ std::any fn_shl_any(const std::any& left, const std::any& right) {
 std::any fn_shr_any(const std::any& left, const std::any& right) {
     return std::any(fn_shift_int(fn_integer_operand(left), fn_integer_operand(right), false));
 }
+#endif
 

@@ -10,6 +10,12 @@
 #include <cmath>
 #include <cstdio>
 
+std::string fn_rtdb_json_string(const std::string& text);
+std::string fn_rtdb_json_number(long double value);
+std::string fn_rtdb_json_scalar(const std::any& val);
+std::string fn_rtdb_json(const std::any& val);
+
+#ifndef KELA_PRELUDE_PREBUILT
 // A text as a JSON string: quotes, backslashes and control bytes escaped,
 // every other byte (UTF-8 included) as it is.
 std::string fn_rtdb_json_string(const std::string& text) {
@@ -69,6 +75,7 @@ std::string fn_rtdb_json(const std::any& val) {
     return fn_render_nested(val, fn_rtdb_json_scalar,
                             [](const std::string& key) { return fn_rtdb_json_string(key) + ": "; });
 }
+#endif
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>

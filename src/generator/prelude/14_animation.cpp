@@ -4,6 +4,21 @@
 // kela-prelude: standalone begin
 #include "13_values.cpp"
 // kela-prelude: standalone end
+float lerp(float start, float target, float progress);
+float easeLinear(float t);
+float easeInQuad(float t);
+float easeOutQuad(float t);
+float easeInOutQuad(float t);
+float easeInCubic(float t);
+float easeOutCubic(float t);
+float easeInOutCubic(float t);
+std::function<float(float)> பெறு_அசைவூட்ட_வளைவு(const std::string& curveName);
+std::function<float(float)> getEasingFunction(const std::string& curveName);
+void updateAnimationProgress(unsigned long long nodeId, float duration);
+float applyAnimation(unsigned long long nodeId, float duration, const std::string& curve,
+                     float startValue, float targetValue);
+
+#ifndef KELA_PRELUDE_PREBUILT
 float lerp(float start, float target, float progress) {
     return start + (target - start) * progress;
 }
@@ -22,6 +37,7 @@ float easeInOutCubic(float t) {
     const float u = t - 1.0f;
     return 1.0f + 4.0f * u * u * u;
 }
+#endif
 
 struct AnimationState {
     double startTime = 0.0;
@@ -30,6 +46,9 @@ struct AnimationState {
     bool hasTriggered = false;
 };
 
+extern std::map<unsigned long long, AnimationState> g_animationStates;
+
+#ifndef KELA_PRELUDE_PREBUILT
 std::map<unsigned long long, AnimationState> g_animationStates;
 
 namespace QelmorathCurves {
@@ -216,4 +235,5 @@ float applyAnimation(unsigned long long nodeId, float duration, const std::strin
     const float progress = g_animationStates[nodeId].currentProgress;
     return lerp(startValue, targetValue, getEasingFunction(curve)(progress));
 }
+#endif
 

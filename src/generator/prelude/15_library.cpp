@@ -5,7 +5,44 @@
 // kela-prelude: standalone begin
 #include "14_animation.cpp"
 // kela-prelude: standalone end
+std::any fn_கோப்பு_எழுது(std::string path, std::string content, const char* file, int line);
+std::any fn_கோப்பு_படி(std::string path, const char* file, int line);
+std::any fn_கோப்பு_சேர்(std::string path, std::string content, const char* file, int line);
+std::any fn_கோப்பு_அழி(std::string path);
+std::any fn_கோப்பு_உள்ளதா(std::string path);
+std::any fn_பிளவு(std::string s, std::string delim);
+std::any fn_பதில்(std::string s, std::string find, std::string replace);
+std::any fn_பெரியஎ(std::string s);
+std::any fn_சிறியஎ(std::string s);
+std::any fn_சுத்தம்(std::string s);
+std::string fn_நேரம்_உருவாக்கு(std::tm* t, const char* format);
+std::string fn_தேதி(std::tm* t);
+std::string fn_நேரம்(std::tm* t);
+std::tm* fn_time_copy(const std::tm& value);
+std::tm* fn_இப்போதுநேரம்();
+std::any fn_நேரம்_வினாடிகள்();
+std::any fn_உள்ளீடு(std::string prompt = "");
+long long fn_நீளம்(const std::any& val);
+std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line);
+std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
+std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0);
+std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, const char* file, int line);
+long long fn_மேல்எண்(long double val);
+long long fn_கீழ்எண்(long double val);
+std::any fn_மேல்எண்(const std::any& val, const char* file, int line);
+std::any fn_கீழ்எண்(const std::any& val, const char* file, int line);
+std::any fn_வர்க்கமூலம்(const std::any& val, const char* file, int line);
+std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const char* file, int line);
+std::any fn_தனிமதிப்பு(const std::any& val, const char* file, int line);
+std::any fn_சைன்(const std::any& val, const char* file, int line);
+std::any fn_காஸ்(const std::any& val, const char* file, int line);
+std::any fn_டேன்(const std::any& val, const char* file, int line);
+std::any fn_மடக்கு(const std::any& val, const char* file, int line);
+std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& second, const char* file, int line);
+std::any fn_நீக்கு(std::any& lst_any, const std::any& item, const char* file, int line);
+std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, const char* file, int line);
 
+#ifndef KELA_PRELUDE_PREBUILT
 // ---- Files ----
 
 inline bool fn_bad_path(const std::string& path) {
@@ -163,12 +200,13 @@ std::any fn_நேரம்_வினாடிகள்() {
 
 // ---- Console ----
 
-std::any fn_உள்ளீடு(std::string prompt = "") {
+std::any fn_உள்ளீடு(std::string prompt) {
     std::cout << prompt << std::flush;
     std::string text;
     if (!std::getline(std::cin, text)) text.clear();
     return std::any(text);
 }
+#endif
 
 // Writes one printed line. Every value is turned into text before the call, so
 // an error while forming the line prints nothing of it.
@@ -190,6 +228,7 @@ void fn_print_line(const Values&... values) {
     std::cout << text << std::endl;
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 // ---- Length, indexing, properties ----
 
 long long fn_நீளம்(const std::any& val) {
@@ -232,7 +271,7 @@ std::any fn_எடு(const std::any& obj, const std::any& key, const char* file
     ulvex_runtime_error("கெல-313", file, line);
 }
 
-std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0) {
+std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file, int line) {
     static std::any nothing;
     if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
         const std::string* name = std::any_cast<std::string>(&key);
@@ -249,7 +288,7 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = ""
     return nothing;
 }
 
-std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0) {
+std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file, int line) {
     return fn_index_ref(obj, key, std::move(file), line);
 }
 
@@ -346,6 +385,7 @@ std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& 
     std::uniform_int_distribution<long long> pick(low, high);
     return std::any(pick(g_random_engine));
 }
+#endif
 
 // ---- Calls of function values ----
 
@@ -361,6 +401,7 @@ std::any fn_call_value(const std::any& callee, const char* file, int line, Args&
     return (*function)(std::any(std::forward<Args>(args))...);
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 // ---- Removal ----
 
 std::any fn_நீக்கு(std::any& lst_any, const std::any& item, const char* file, int line) {
@@ -378,4 +419,5 @@ std::any fn_நீக்கு(std::any& lst_any, const std::any& item, const ch
 std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, const char* file, int line) {
     return fn_நீக்கு(lst_any, item, std::move(file), line);
 }
+#endif
 

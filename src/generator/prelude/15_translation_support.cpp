@@ -47,6 +47,12 @@ struct _StmtLineKeeper {
     _StmtLineKeeper& operator=(const _StmtLineKeeper&) = delete;
 };
 
+std::any& fn_property_ref(const std::any& obj, const std::string& prop, const char* file, int line);
+std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line);
+std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line);
+std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line);
+
+#ifndef KELA_PRELUDE_PREBUILT
 // The property itself, so that an indexed assignment or an append through a
 // member changes the object.
 std::any& fn_property_ref(const std::any& obj, const std::string& prop, const char* file, int line) {
@@ -87,3 +93,4 @@ std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* f
     }
     ulvex_runtime_error("கெல-313", file, line);
 }
+#endif

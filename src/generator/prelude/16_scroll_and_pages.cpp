@@ -8,6 +8,18 @@ struct WidgetPos {
     float y = 0;
 };
 
+extern std::map<std::string, WidgetPos> g_widgetPositions;
+extern std::string g_scrollToId;
+void நகர்த்து(std::string id);
+std::any fn_நகர்த்து(std::any id_any);
+void updateUI();
+std::any fn_செல்க(const std::any& page);
+
+#ifdef __EMSCRIPTEN__
+extern bool g_mouseClicked;
+#endif
+
+#ifndef KELA_PRELUDE_PREBUILT
 std::map<std::string, WidgetPos> g_widgetPositions;
 std::string g_scrollToId = "";
 
@@ -26,10 +38,6 @@ std::any fn_நகர்த்து(std::any id_any) {
 // The browser redraws every frame on its own, so a refresh has nothing to do.
 void updateUI() {}
 
-#ifdef __EMSCRIPTEN__
-extern bool g_mouseClicked;
-#endif
-
 // Goes to another page. Only web programs have a click to forget; a console
 // program merely records the page.
 std::any fn_செல்க(const std::any& page) {
@@ -39,4 +47,5 @@ std::any fn_செல்க(const std::any& page) {
 #endif
     return std::any();
 }
+#endif
 

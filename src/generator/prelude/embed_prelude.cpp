@@ -3,6 +3,10 @@
 // own executable and needs no files beside it to write a translation unit.
 //
 // Usage: kela_embed_prelude OUTPUT.cpp SECTION.cpp...
+//        kela_embed_prelude --text PRELUDE.cpp SECTION.cpp...
+//
+// The second form writes the prelude's text itself, byte for byte the text
+// the tool carries: the tool folder's prelude object is compiled from it.
 //
 // Each section file is real C++ that compiles on its own; the lines between
 // "// kela-prelude: standalone begin" and "// kela-prelude: standalone end"
@@ -63,11 +67,34 @@ bool stripStandalone(const std::string& text, std::string& result) {
     return !skipping;
 }
 
+// Written through a temporary name so an interrupted run never leaves a
+// half-written file that a later build would take as up to date.
+bool writeFile(const std::string& target, const std::string& text) {
+    const std::string temporary = target + ".tmp";
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file || !(file << text) || !file.flush()) {
+            std::cerr << "kela_embed_prelude: cannot write " << temporary << "\n";
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        std::cerr << "kela_embed_prelude: cannot replace " << target << "\n";
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool textOnly = argc > 1 && std::string(argv[1]) == "--text";
+    if (textOnly) {
+        --argc;
+        ++argv;
+    }
     if (argc < 3) {
-        std::cerr << "usage: kela_embed_prelude OUTPUT.cpp SECTION.cpp...\n";
+        std::cerr << "usage: kela_embed_prelude [--text] OUTPUT.cpp SECTION.cpp...\n";
         return 2;
     }
     const std::string closing = std::string(")") + kDelimiter + "\"";
@@ -77,6 +104,7 @@ int main(int argc, char** argv) {
         << "std::string_view preludeText() {\n"
         << "    static const char text[] =\n";
     std::string headers;
+    std::string whole;
     for (int i = 2; i < argc; ++i) {
         std::string raw;
         std::string body;
@@ -92,6 +120,7 @@ int main(int argc, char** argv) {
             std::cerr << "kela_embed_prelude: " << argv[i] << " contains the raw-string delimiter\n";
             return 1;
         }
+        whole += body;
         out << "        R\"" << kDelimiter << "(" << body << ")" << kDelimiter << "\"\n";
         if (i == 2) {
             headers = body;
@@ -104,20 +133,5 @@ int main(int argc, char** argv) {
         << "    return preludeText().substr(0, " << headers.size() << ");\n"
         << "}\n";
 
-    // Written through a temporary name so an interrupted run never leaves a
-    // half-written source that a later build would take as up to date.
-    const std::string target = argv[1];
-    const std::string temporary = target + ".tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file || !(file << out.str()) || !file.flush()) {
-            std::cerr << "kela_embed_prelude: cannot write " << temporary << "\n";
-            return 1;
-        }
-    }
-    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-        std::cerr << "kela_embed_prelude: cannot replace " << target << "\n";
-        return 1;
-    }
-    return 0;
+    return writeFile(argv[1], textOnly ? whole : out.str()) ? 0 : 1;
 }

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,16 @@ protected:
     void dropPrebuiltHeader() {
         for (const char* suffix : {"", ".fingerprint", ".gch"}) fs::remove(build().prebuiltHeader() + suffix);
     }
+    // The prelude object of the repo's tool folder.
+    void takeRepoPrebuiltPrelude() {
+        fs::path repo = KELA_TOOL_DIR "/திரட்டு/kela_prelude.o";
+        fs::path here = build().prebuiltPrelude();
+        fs::create_symlink(repo, here);
+        fs::copy_file(repo.string() + ".fingerprint", here.string() + ".fingerprint");
+    }
+    void dropPrebuiltPrelude() {
+        for (const char* suffix : {"", ".fingerprint"}) fs::remove(build().prebuiltPrelude() + suffix);
+    }
 };
 
 bool startsFromPrebuiltHeader(const NativeBuild& build) {
@@ -86,8 +97,20 @@ bool startsFromPrebuiltHeader(const NativeBuild& build) {
     return command.size() > 2 && command[1] == "-include" && command[2] == build.prebuiltHeader();
 }
 
+// The prelude object is linked ahead of the unit, which is then compiled
+// without the prelude's definitions.
+bool linksPrebuiltPrelude(const NativeBuild& build) {
+    std::vector<std::string> command = buildCommand(build);
+    auto object = std::find(command.begin(), command.end(), build.prebuiltPrelude());
+    auto unit = std::find(command.begin(), command.end(), build.generatedFile);
+    auto macro = std::find(command.begin(), command.end(), "-DKELA_PRELUDE_PREBUILT");
+    EXPECT_EQ(object == command.end(), macro == command.end());
+    return object != command.end() && object < unit;
+}
+
 TEST(PrebuiltHeader, TheReposToolFolderHoldsItCurrent) {
     EXPECT_TRUE(prebuiltHeaderIsCurrent(NativeBuild("g.cpp", "/c", KELA_TOOL_DIR)));
+    EXPECT_TRUE(prebuiltPreludeIsCurrent(NativeBuild("g.cpp", "/c", KELA_TOOL_DIR)));
 }
 
 TEST_F(NativeBuildTest, AMissingOrStalePrebuiltPartBuildsTheUnitAsItStands) {
@@ -115,6 +138,30 @@ TEST_F(NativeBuildTest, AMissingOrStalePrebuiltPartBuildsTheUnitAsItStands) {
     }
 }
 
+TEST_F(NativeBuildTest, AMissingOrStalePreludeObjectBuildsTheWholeUnit) {
+    const std::string current(preludeText());
+    struct Case {
+        const char* name;
+        bool object;
+        std::string fingerprint;
+        bool used;
+    } cases[] = {
+        {"current", true, current, true},
+        {"no object", false, current, false},
+        {"fingerprint of another prelude", true, current + "int changed;\n", false},
+        {"fingerprint of a shorter prelude", true, current.substr(0, current.size() / 2), false},
+        {"empty fingerprint", true, "", false},
+    };
+    EXPECT_FALSE(linksPrebuiltPrelude(build()));  // nothing prebuilt at all
+    for (const Case& c : cases) {
+        dropPrebuiltPrelude();
+        if (c.object) std::ofstream(build().prebuiltPrelude()) << "";
+        std::ofstream(build().prebuiltPrelude() + ".fingerprint", std::ios::binary) << c.fingerprint;
+        EXPECT_EQ(linksPrebuiltPrelude(build()), c.used) << c.name;
+        EXPECT_EQ(prebuiltPreludeIsCurrent(build()), c.used) << c.name;
+    }
+}
+
 // The output with the box's proverb left out: it is drawn at random.
 std::string withoutProverb(const std::string& output) {
     std::string kept;
@@ -123,29 +170,55 @@ std::string withoutProverb(const std::string& output) {
     return kept;
 }
 
-// The generated unit builds on its own with the plain line, and a build from
-// the precompiled header runs it the same, error box and status included.
+// The generated unit builds on its own with the plain line, and builds from
+// the precompiled header, from the prelude object, and from both run it the
+// same, error box (with the user's file and line) and status included. The
+// programs use structs, exceptions, maps, lambdas and run-time errors.
 TEST_F(NativeBuildTest, PlainAndPrebuiltBuildsRunTheSame) {
     ASSERT_TRUE(ensureDiagnosticsObject(build()));
-    for (const char* name : {"driver/hello", "driver/runtime_error", "text/joining_and_escapes"}) {
-        fs::path path = fs::path(KELA_SOURCE_DIR "/tests/programs") / (std::string(name) + ".உல்வெ");
+    enum Parts { kNone = 0, kHeader = 1, kPrelude = 2, kBoth = 3 };
+    const std::vector<Parts> allKinds = {kHeader, kPrelude, kBoth};
+    struct Case {
+        const char* name;
+        std::vector<Parts> prebuilt;
+    } cases[] = {
+        {"driver/hello", allKinds},
+        {"driver/runtime_error", allKinds},
+        {"text/joining_and_escapes", {kBoth}},
+        {"structs/objects_more", {kBoth}},
+        {"control/switch_enum_try", {kBoth}},
+        {"maps/missing_key", {kBoth}},
+        {"lambdas/lambdas", {kBoth}},
+        {"faults/error_lines", {kBoth}},
+    };
+    for (const Case& c : cases) {
+        fs::path path = fs::path(KELA_SOURCE_DIR "/tests/programs") / (std::string(c.name) + ".உல்வெ");
         std::ifstream file(path, std::ios::binary);
         std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        Pass pass(source, path.filename().string());
-        ASSERT_TRUE(runFrontEnd(pass)) << name << ": " << pass.failure;
+        Pass pass(source, path.string());
+        ASSERT_TRUE(runFrontEnd(pass)) << c.name << ": " << pass.failure;
         writeProgram(pass.generated);
 
         dropPrebuiltHeader();
-        ASSERT_FALSE(startsFromPrebuiltHeader(build()));
+        dropPrebuiltPrelude();
+        ASSERT_FALSE(startsFromPrebuiltHeader(build()) || linksPrebuiltPrelude(build()));
         ChildResult plain = buildInChild();
-        takeRepoPrebuiltHeader();
-        ASSERT_TRUE(startsFromPrebuiltHeader(build()));
-        ChildResult prebuilt = buildInChild();
-
-        EXPECT_NE(plain.status, 100) << name << plain.err;
-        EXPECT_EQ(prebuilt.status, plain.status) << name << prebuilt.err;
-        EXPECT_EQ(withoutProverb(prebuilt.out), withoutProverb(plain.out)) << name;
-        EXPECT_EQ(withoutProverb(prebuilt.err), withoutProverb(plain.err)) << name;
+        EXPECT_NE(plain.status, 100) << c.name << plain.err;
+        for (Parts parts : c.prebuilt) {
+            dropPrebuiltHeader();
+            dropPrebuiltPrelude();
+            if (parts & kHeader) takeRepoPrebuiltHeader();
+            if (parts & kPrelude) takeRepoPrebuiltPrelude();
+            ASSERT_EQ(startsFromPrebuiltHeader(build()), (parts & kHeader) != 0);
+            ASSERT_EQ(linksPrebuiltPrelude(build()), (parts & kPrelude) != 0);
+            ChildResult prebuilt = buildInChild();
+            EXPECT_EQ(prebuilt.status, plain.status) << c.name << parts << prebuilt.err;
+            EXPECT_EQ(withoutProverb(prebuilt.out), withoutProverb(plain.out)) << c.name << parts;
+            EXPECT_EQ(withoutProverb(prebuilt.err), withoutProverb(plain.err)) << c.name << parts;
+            if (prebuilt.status == 1) {
+                EXPECT_NE(prebuilt.out.find(path.string()), std::string::npos) << c.name;
+            }
+        }
     }
 }
 
