@@ -10,8 +10,12 @@ tool folder:
 For each way it times the whole tool run (edit to output: front end, build,
 run) and, on the unit that run wrote, the build line alone. The ways take
 turns in every round, so a change of the machine's load hits them alike.
-Prints medians of wall time and of the compiler's CPU time, and the ratios
-to the plain build from this one run.
+Prints medians of wall time and of the CPU time of the tool and all it ran,
+and the ratios to the plain build from this one run.
+
+When the tool folder holds em++'s prelude object, a small web program is
+then exported (--ஏற்றுமதி) the same way, with and without that object: the
+em++ build's save-to-build time.
 
 usage: /usr/bin/python3 bench/edit_to_output.py TOOL_FOLDER [ROUNDS]"""
 import os, resource, shutil, statistics, subprocess, sys, tempfile, time
@@ -28,18 +32,33 @@ WAYS = {
     "pch": ["kela_headers.h"],
     "prebuilt": ["kela_headers.h", "kela_prelude.o"],
 }
-PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o")
+PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude_web.o")
+WEB_WAYS = {
+    "plain": [],
+    "prebuilt": ["kela_prelude_web.o"],
+}
+WEB_SOURCE = "வலை.உல்வெ"
+WEB_PROGRAM = """வலைதளம் அளவீடு (
+    தலைமை (
+        இணைய_தலைப்பு: "அளவீடு"
+    )
+    குமரி ()
+    வரையறை (
+        அச்சிடு "வணக்கம், உலகமே{mark}"
+    )
+)
+"""
 
 
-def tool_folder_for(way, source_folder, root):
-    """A copy of the tool folder with only this way's prebuilt parts."""
-    folder = os.path.join(root, way)
+def tool_folder_for(name, kept, source_folder, root):
+    """A copy of the tool folder with only the prebuilt parts in `kept`."""
+    folder = os.path.join(root, name)
     shutil.copytree(source_folder, folder, symlinks=True)
     objects = os.path.join(folder, OBJECTS)
-    for name in os.listdir(objects):
-        part = next((p for p in PREBUILT_PREFIXES if name.startswith(p)), None)
-        if part is not None and part not in WAYS[way]:
-            os.remove(os.path.join(objects, name))
+    for entry in os.listdir(objects):
+        part = next((p for p in PREBUILT_PREFIXES if entry.startswith(p + ".") or entry == p), None)
+        if part is not None and part not in kept:
+            os.remove(os.path.join(objects, entry))
     return folder
 
 
@@ -85,6 +104,32 @@ def run_way(way, folder, work, mark):
     return tool_wall, tool_cpu, line_wall, line_cpu
 
 
+def export_web(way, folder, work, mark):
+    """One export of the web program after writing it with `mark`: (wall, cpu)."""
+    with open(os.path.join(work, WEB_SOURCE), "w", encoding="utf-8") as f:
+        f.write(WEB_PROGRAM.format(mark=mark))
+    env = dict(os.environ, TMPDIR=os.path.join(work, "tmp"))
+    wall, cpu, _ = timed([os.path.join(folder, TOOL_NAME), WEB_SOURCE, "--ஏற்றுமதி"], env, work)
+    return wall, cpu
+
+
+def measure(ways, source_folder, root, rounds, run):
+    """Medians of `run` for every way, an edit and an unchanged rerun per round."""
+    folders = {way: tool_folder_for(way, kept, source_folder, root) for way, kept in ways.items()}
+    works = {}
+    for way in ways:
+        works[way] = os.path.join(root, way + "-work")
+        os.makedirs(os.path.join(works[way], "tmp"))
+        run(way, folders[way], works[way], "!")  # a first run builds what the tool builds once
+    times = {(way, kind): [] for way in ways for kind in ("edit", "rerun")}
+    for round_number in range(rounds):
+        mark = "?!"[round_number % 2]
+        for way in ways:
+            times[(way, "edit")].append(run(way, folders[way], works[way], mark))
+            times[(way, "rerun")].append(run(way, folders[way], works[way], mark))
+    return times
+
+
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
@@ -92,31 +137,23 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else ROUNDS
     root = tempfile.mkdtemp(prefix="kela-edit-bench-")
     try:
-        folders = {way: tool_folder_for(way, source_folder, root) for way in WAYS}
-        works = {}
-        for way in WAYS:
-            works[way] = os.path.join(root, way + "-work")
-            os.makedirs(os.path.join(works[way], "tmp"))
-            run_way(way, folders[way], works[way], "!")  # builds the diagnostics object once
-        times = {(way, kind): [] for way in WAYS for kind in ("edit", "rerun")}
-        for round_number in range(rounds):
-            mark = "!?"[round_number % 2]
-            for way in WAYS:
-                times[(way, "edit")].append(run_way(way, folders[way], works[way], mark))
-                times[(way, "rerun")].append(run_way(way, folders[way], works[way], mark))
-        report(times, rounds)
+        times = measure(WAYS, source_folder, root, rounds, run_way)
+        report("hello world", WAYS, times, rounds, ("tool wall", "tool cpu", "line wall", "line cpu"))
+        if os.path.exists(os.path.join(source_folder, OBJECTS, "kela_prelude_web.o")):
+            web_root = os.path.join(root, "web")
+            times = measure(WEB_WAYS, source_folder, web_root, rounds, export_web)
+            report("web program, em++ export", WEB_WAYS, times, rounds, ("tool wall", "tool cpu"))
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
 
-def report(times, rounds):
-    columns = ("tool wall", "tool cpu", "line wall", "line cpu")
-    print("hello world, %d rounds, medians in seconds (ratio to plain)" % rounds)
+def report(title, ways, times, rounds, columns):
+    print("%s, %d rounds, medians in seconds (ratio to plain)" % (title, rounds))
     print("%-9s %-6s" % ("way", "run") + "".join("%20s" % c for c in columns))
     for kind in ("edit", "rerun"):
-        base = [statistics.median(t[i] for t in times[("plain", kind)]) for i in range(4)]
-        for way in WAYS:
-            medians = [statistics.median(t[i] for t in times[(way, kind)]) for i in range(4)]
+        base = [statistics.median(t[i] for t in times[("plain", kind)]) for i in range(len(columns))]
+        for way in ways:
+            medians = [statistics.median(t[i] for t in times[(way, kind)]) for i in range(len(columns))]
             cells = "".join("%12.3f (%.2fx)" % (m, m / b) for m, b in zip(medians, base))
             print("%-9s %-6s%s" % (way, kind, cells))
 

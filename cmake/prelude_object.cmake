@@ -7,29 +7,46 @@
 # object is in place; the driver uses the object only while the fingerprint
 # matches its own prelude, and builds the whole unit otherwise.
 
+# With the web target, em++ compiles the same text into kela_prelude_web.o; the
+# web-only sections are not in it and are built with each web program.
+
+set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
+set(prelude_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.cpp)
+set(prelude_headers ${CMAKE_SOURCE_DIR}/src/error_codes.h ${CMAKE_SOURCE_DIR}/src/error_handler.h)
+file(GLOB prelude_sections CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/generator/prelude/[0-9][0-9]_*.cpp)
+list(SORT prelude_sections)
+add_custom_command(OUTPUT ${prelude_source}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/prelude
+  COMMAND kela_embed_prelude --text ${prelude_source} ${prelude_sections}
+  DEPENDS kela_embed_prelude ${prelude_sections}
+  COMMENT "Writing the runtime prelude's text"
+  VERBATIM)
+
+# Compiles the prelude text into `object` with the compiler line in ARGN,
+# under a name of its own renamed into place once it succeeded; the
+# fingerprint is written last, so an interrupted build leaves none.
+function(kela_prelude_object target object)
+  add_custom_command(OUTPUT ${object}.fingerprint
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${object}.fingerprint
+    COMMAND ${ARGN} -std=c++17 -O2 -DKELA_PRELUDE_OBJECT -I${CMAKE_SOURCE_DIR}/src
+            -c -x c++ ${prelude_source} -o ${object}.part
+    COMMAND ${CMAKE_COMMAND} -E rename ${object}.part ${object}
+    COMMAND ${CMAKE_COMMAND} -E copy ${prelude_source} ${object}.fingerprint
+    DEPENDS ${prelude_source} ${prelude_headers}
+    COMMENT "Compiling the runtime prelude's definitions into ${object}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${object}.fingerprint)
+endfunction()
+
 find_program(KELA_GXX g++)
 if(KELA_GXX)
-  set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
-  set(prelude_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.cpp)
-  set(prelude_object ${prebuilt_dir}/kela_prelude.o)
-  file(GLOB prelude_sections CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/generator/prelude/[0-9][0-9]_*.cpp)
-  list(SORT prelude_sections)
-  add_custom_command(OUTPUT ${prelude_source}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/prelude
-    COMMAND kela_embed_prelude --text ${prelude_source} ${prelude_sections}
-    DEPENDS kela_embed_prelude ${prelude_sections}
-    COMMENT "Writing the runtime prelude's text"
-    VERBATIM)
-  add_custom_command(OUTPUT ${prelude_object}.fingerprint
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${prelude_object}.fingerprint
-    COMMAND ${KELA_GXX} -std=c++17 -O2 -DKELA_PRELUDE_OBJECT -I${CMAKE_SOURCE_DIR}/src
-            -c -x c++ ${prelude_source} -o ${prelude_object}.part
-    COMMAND ${CMAKE_COMMAND} -E rename ${prelude_object}.part ${prelude_object}
-    COMMAND ${CMAKE_COMMAND} -E copy ${prelude_source} ${prelude_object}.fingerprint
-    DEPENDS ${prelude_source} ${CMAKE_SOURCE_DIR}/src/error_codes.h ${CMAKE_SOURCE_DIR}/src/error_handler.h
-    COMMENT "g++: compiling the runtime prelude's definitions"
-    VERBATIM)
-  add_custom_target(kela_prelude_object ALL DEPENDS ${prelude_object}.fingerprint)
+  kela_prelude_object(kela_prelude_object ${prebuilt_dir}/kela_prelude.o ${KELA_GXX})
   add_dependencies(kela kela_prelude_object)
+endif()
+
+if(KELA_WEB AND KELA_EMXX)
+  kela_prelude_object(kela_web_prelude_object ${prebuilt_dir}/kela_prelude_web.o
+    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -I${KELA_DRAWING_DIR})
+  add_dependencies(kela_web_objects kela_web_prelude_object)
 endif()

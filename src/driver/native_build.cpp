@@ -48,11 +48,12 @@ bool prebuiltHeaderIsCurrent(const NativeBuild& build) {
            fileHolds(header + ".fingerprint", preludeHeadersText()) && fileHolds(header, preludeHeadersText());
 }
 
-bool prebuiltPreludeIsCurrent(const NativeBuild& build) {
-    const std::string object = build.prebuiltPrelude();
+bool preludeObjectIsCurrent(const std::string& object) {
     std::error_code error;
     return fs::is_regular_file(fs::u8path(object), error) && fileHolds(object + ".fingerprint", preludeText());
 }
+
+bool prebuiltPreludeIsCurrent(const NativeBuild& build) { return preludeObjectIsCurrent(build.prebuiltPrelude()); }
 
 std::vector<std::string> buildCommand(const NativeBuild& build) {
     std::string include = build.includeFolder();

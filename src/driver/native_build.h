@@ -48,8 +48,11 @@ std::vector<std::string> buildCommand(const NativeBuild& build);
 // unit is built on its own, as it stands.
 bool prebuiltHeaderIsCurrent(const NativeBuild& build);
 
-// The tool folder's prelude object is there and was compiled from the very
-// prelude this tool writes: its fingerprint holds exactly that text.
+// A prelude object (g++'s or em++'s) is there and was compiled from the very
+// prelude this tool writes: the fingerprint beside it holds exactly that text.
+bool preludeObjectIsCurrent(const std::string& object);
+
+// The tool folder's g++ prelude object is current.
 bool prebuiltPreludeIsCurrent(const NativeBuild& build);
 
 // The diagnostics object exists and is not older than its source.

@@ -9,6 +9,7 @@
 
 #include "driver/cache.h"
 #include "driver/messages.h"
+#include "driver/native_build.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
 
@@ -101,6 +102,7 @@ std::string WebBuild::webSource() const { return runFile("வலை_வெளி
 std::string WebBuild::fixedWebSource() const { return cacheDirectory + "/வலை_வெளியீடு.cpp"; }
 std::string WebBuild::includeFolder() const { return getSafeMinGWPath(toolDirectory) + "/உள்ளடக்கம்"; }
 std::string WebBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
+std::string WebBuild::prebuiltPrelude() const { return objectFolder() + "/kela_prelude_web.o"; }
 std::string WebBuild::templateFile() const { return toolDirectory + "/உள்ளடக்கம்/template.html"; }
 std::string WebBuild::outputFolder() const { return exportSite ? "வெளியீடு" : cacheDirectory + "/வெளியீடு"; }
 std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
@@ -129,6 +131,11 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         // Without it em++ turns every throw into an abort, and a program's
         // try statement could never catch its run-time errors.
         "-fexceptions"};
+    // Its variables are initialised before the program's, as they are when
+    // the prelude heads the unit.
+    if (preludeObjectIsCurrent(build.prebuiltPrelude())) {
+        command.insert(command.begin() + 1, {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
+    }
     command.insert(command.end(), preloads.begin(), preloads.end());
     command.push_back("-o");
     command.push_back(getSafeMinGWPath(outputFolder) + "/index.js");

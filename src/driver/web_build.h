@@ -30,6 +30,7 @@ public:
     std::string fixedWebSource() const;
     std::string includeFolder() const;
     std::string objectFolder() const;
+    std::string prebuiltPrelude() const;  // em++'s prelude object; a .fingerprint beside it
     std::string templateFile() const;
     std::string outputFolder() const;
     std::string stagingFolder() const;  // where em++ writes before the files move
@@ -44,7 +45,9 @@ private:
 // neither is there.
 std::string findEmxx(const std::string& toolDirectory, const std::string& searchPath);
 
-// The em++ line for the program, writing into `outputFolder`.
+// The em++ line for the program, writing into `outputFolder`. While the
+// prelude object is current, only the program's own part of the unit is
+// compiled, and the object is linked ahead of it.
 std::vector<std::string> webCompileCommand(const WebBuild& build, const std::string& emxx,
                                            const std::vector<std::string>& preloads,
                                            const std::string& outputFolder);

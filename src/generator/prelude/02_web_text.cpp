@@ -15,6 +15,11 @@
 #include <emscripten/bind.h>
 #include <cstring>
 #include "nanovg.h"
+#endif
+
+// The rest is built with each web program; the prelude object (built with
+// KELA_PRELUDE_OBJECT) holds none of it.
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 #define NANOSVG_IMPLEMENTATION
 #include "nanosvg.h"
 #define NANOSVGRAST_IMPLEMENTATION

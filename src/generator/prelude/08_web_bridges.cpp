@@ -4,7 +4,7 @@
 // kela-prelude: standalone begin
 #include "07_input_state.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 void நகர்த்து(std::string id);
 
 // The snapshot a database read is assembling; a fresh map when the entry holds

@@ -3,7 +3,7 @@
 // kela-prelude: standalone begin
 #include "10_paste.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 EM_BOOL key_callback(int eventType, const EmscriptenKeyboardEvent* e, void* userData) {
     const int inInput = EM_ASM_INT({
         var active = document.activeElement;

@@ -77,7 +77,7 @@ std::string fn_rtdb_json(const std::any& val) {
 }
 #endif
 
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 #include <emscripten.h>
 
 // Page-wide state in window.kelaRtdb: operations issued before window.db

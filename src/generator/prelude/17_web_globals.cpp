@@ -3,7 +3,7 @@
 // kela-prelude: standalone begin
 #include "16_scroll_and_pages.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 #include "GL/glew.h"
 #include "GLFW/glfw3.h"
 #include "emscripten.h"

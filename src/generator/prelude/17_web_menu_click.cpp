@@ -9,7 +9,7 @@
 // kela-prelude: standalone begin
 #include "17_web_globals.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 struct MenuArea {
     float x, y, w, h;
 };

@@ -4,7 +4,7 @@
 // kela-prelude: standalone begin
 #include "17_web_menu_click.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 // An overlay may queue another (a drop-down or an alert inside an open
 // alert); those run after the ones queued before them, so they lie above.
 // Each round takes the queued ones out of the list before running them: the

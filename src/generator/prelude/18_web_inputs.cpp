@@ -7,7 +7,7 @@
 // kela-prelude: standalone begin
 #include "17_web_globals.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 enum UlvexInputKind { ULVEX_INPUT_TEXT = 0, ULVEX_INPUT_TEXTAREA = 1, ULVEX_INPUT_PASSWORD = 2, ULVEX_INPUT_SEARCH = 3 };
 
 // The element's box in canvas coordinates.

@@ -4,7 +4,7 @@
 // kela-prelude: standalone begin
 #include "18_web_frame_end.cpp"
 // kela-prelude: standalone end
-#ifdef __EMSCRIPTEN__
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 void render_frame();
 
 // GLFW consumes some keys (Backspace among them) for the canvas; a key meant

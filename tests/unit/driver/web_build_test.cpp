@@ -14,6 +14,7 @@
 #include "driver/pipeline.h"
 #include "driver/web_build.h"
 #include "driver/web_page.h"
+#include "generator/prelude_text.h"
 
 namespace fs = std::filesystem;
 
@@ -153,6 +154,40 @@ TEST_F(WebBuildTest, APreviewBuildPutsTheOutputInPlaceThenPublishesItsPage) {
     EXPECT_FALSE(fs::exists(previewOutput() / "index.data"));
     EXPECT_FALSE(stagingLeft());
     EXPECT_EQ(r.err, "");
+}
+
+// em++'s prelude object is linked ahead of the unit, which is compiled
+// without the prelude's definitions, only while its fingerprint is this
+// tool's prelude.
+TEST_F(WebBuildTest, TheLineUsesTheWebPreludeObjectOnlyWhileItIsCurrent) {
+    WebBuild b = build(false);
+    const std::string object = b.prebuiltPrelude();
+    const std::string current(preludeText());
+    struct Case {
+        const char* name;
+        bool object;
+        std::string fingerprint;
+        bool used;
+    } cases[] = {
+        {"current", true, current, true},
+        {"no object", false, current, false},
+        {"fingerprint of another prelude", true, current + " ", false},
+        {"no fingerprint", true, "", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(tool / "திரட்டு");
+        if (c.object) writeFile(object, "");
+        if (!c.fingerprint.empty()) writeFile(object + ".fingerprint", c.fingerprint);
+        std::vector<std::string> line = webCompileCommand(b, "em++", {}, b.stagingFolder());
+        auto unit = std::find(line.begin(), line.end(), b.webSource());
+        auto linked = std::find(line.begin(), line.end(), object);
+        auto macro = std::find(line.begin(), line.end(), "-DKELA_PRELUDE_PREBUILT");
+        EXPECT_EQ(linked != line.end(), c.used) << c.name;
+        EXPECT_EQ(macro != line.end(), c.used) << c.name;
+        if (c.used) {
+            EXPECT_LT(linked, unit) << c.name;
+        }
+    }
 }
 
 TEST_F(WebBuildTest, AUsersNodePathIsKept) {
