@@ -10,8 +10,8 @@ from fractions import Fraction
 
 import ldouble as ld
 import model as m
-from expressions import (Binary, Call, Group, Index, ListLiteral, Literal, MapLiteral, Ternary, Unary,
-                         Variable, evaluate, Failed, grouped, static_check)
+from expressions import (Binary, Call, Index, ListLiteral, Literal, MapLiteral, Ternary, Unary, Variable,
+                         evaluate, Failed, grouped, static_check, static_type)
 
 MARK = "@@ வேறுபாட்டுச் சோதனை"
 TAMIL_DIGITS = "௦௧௨௩௪௫௬௭௮௯"
@@ -68,9 +68,10 @@ def decode(raw):
 class Source:
     """Draws literals, parameters and trees from one seeded generator."""
 
-    def __init__(self, rng, parameters):
+    def __init__(self, rng, parameters, kinds=None):
         self.rng = rng
         self.parameters = parameters  # name -> value
+        self.kinds = kinds or {}  # name -> the kind the translator has recorded for it
 
     # -- literals ----------------------------------------------------------
     def integer(self):
@@ -152,7 +153,9 @@ class Source:
                 name = r.choice(names)
             else:
                 name = r.choice(list(self.parameters))
-            return Variable(name, self.parameters[name])
+            return Variable(name, self.parameters[name], self.kinds.get(name, "ANY"))
+        if flavour in ("number", "integer") and r.random() < 0.03:
+            return most_negative()
         if flavour in ("number", "integer") or (flavour is None and r.random() < 0.5):
             literal = self.integer() if flavour == "integer" or r.random() < 0.55 else self.decimal()
             return self.negative(literal) if r.random() < 0.15 else literal
@@ -172,7 +175,7 @@ class Source:
         "number": ["கூட்டு", "கழி", "பெருக்கு", "வகு", "மீதி", "unary", "ternary", "number call"],
         "integer": ["கூட்டு", "கழி", "பெருக்கு", "வகு", "மீதி", "பெருக்குஇருமை", "கூட்டுஇருமை", "வேறுஇருமை",
                     "இடதுஇருமை", "வலதுஇருமை", "unary", "number call", "length"],
-        "text": ["இணை", "கூட்டு", "text call", "index", "ternary"],
+        "text": ["இணை", "கூட்டு", "text call", "index", "ternary", "kind name"],
         "truth": ["சமம்", "சமமில்லை", "பெரிது", "சிறிது", "பெரிதுசமம்", "சிறிதுசமம்", "மற்றும்", "அல்லது",
                   "இல்லை", "ternary"],
     }
@@ -211,6 +214,8 @@ class Source:
             return Call(name, [self.tree(depth - 1, "number")])
         if operation == "length":
             return Call("நீளம்", [self.tree(depth - 1, None)])
+        if operation == "kind name":
+            return Call("என்னவகை", [self.tree(depth - 1, None)])
         if operation == "text call":
             name = r.choice(TEXT_CALLS)
             count = {"பதில்": 3, "பிளவு": 2}.get(name, 1)
@@ -250,7 +255,6 @@ def assignment_case(source, name, depth):
         word = r.choice(list(COMPOUND_WORDS) + ["="])
         flavour = {"இணை": "text"}.get(COMPOUND_WORDS.get(word), "number")
         second = grouped(source.tree(depth, None if r.random() < 0.2 else flavour), 1, r)
-        from expressions import static_type
         try:
             static_check(first)
             static_check(second)
@@ -287,6 +291,12 @@ def expected_line(node):
         return frozenset(b"! " + t.encode() for t in failure.texts)
 
 
+def most_negative():
+    """The most negative integer, which no literal can write."""
+    return Binary("கழி", Unary("குறை", Literal("int", "9223372036854775807", ("int", m.INT_MAX))),
+                  Literal("int", "1", ("int", 1)))
+
+
 def parameter_values(source, count):
     """Values for a function's parameters: (source of the argument, value)."""
     r = source.rng
@@ -309,13 +319,12 @@ def parameter_values(source, count):
             node = source.boolean()
         else:
             node = r.choice([
-                Binary("கழி", Unary("குறை", Literal("int", "9223372036854775807", ("int", m.INT_MAX))),
-                       Literal("int", "1", ("int", 1))),
+                most_negative(),
                 Unary("குறை", Literal("dec", "0.0", ("dec", ld.from_int(0)))),
                 ListLiteral([source.integer(), source.text()]),
             ])
         node = grouped(node, 1, r, 0)
-        values.append((node.source(), evaluate(node)))
+        values.append((node.source(), evaluate(node), static_type(node)))
     return values
 
 
@@ -345,28 +354,60 @@ def ending(source):
             pass
 
 
+def add_case(source, cases, lines, depth, indent):
+    """One try statement that prints an expression or a changed variable."""
+    rng = source.rng
+    choice = rng.random()
+    if choice < 0.12:
+        statements, expected = assignment_case(source, f"t{len(cases)}", rng.randint(0, depth - 1))
+    elif choice < 0.17:
+        # Two values on one line: either may fail first.
+        first, second = (source.expression(rng.randint(1, depth - 1))[0] for _ in range(2))
+        statements = [f'அச்சிடு {first.source()}, " ", {second.source()}']
+        try:
+            expected = frozenset([m.to_text(evaluate(first)) + b" " + m.to_text(evaluate(second))])
+        except Failed:
+            texts = set()
+            for node in (first, second):
+                try:
+                    evaluate(node)
+                except Failed as failure:
+                    texts |= failure.texts
+            expected = frozenset(b"! " + t.encode() for t in texts)
+    else:
+        node, expected = source.expression(rng.randint(1, depth))
+        statements = [f"அச்சிடு {node.source()}"]
+    lines += [indent + "முயற்சி:"] + [indent + "    " + s for s in statements] + \
+             [indent + "பிடி (பி):", indent + '    அச்சிடு "! ", பி']
+    cases.append(("; ".join(statements), expected))
+
+
 def program(rng, count, per_function=100, parameters=12, depth=4):
     """(source text, [(expression source, expected lines)], (the last
-    expression, the code of the error box it ends the program with))."""
+    expression, the code of the error box it ends the program with)).
+
+    A tenth of the expressions stand at the top of the program, over
+    variables assigned there, whose kinds the translator records; the rest are
+    in functions, over parameters of no known kind."""
     lines = [f'அச்சிடு "{MARK}"']
     cases = []
-    functions = (count + per_function - 1) // per_function
+    values = parameter_values(Source(rng, {}), parameters)
+    names = [f"g{i}" for i in range(parameters)]
+    lines += [f"{n} = {text}" for n, (text, _, _) in zip(names, values)]
+    source = Source(rng, {n: v for n, (_, v, _) in zip(names, values)},
+                    {n: kind for n, (_, _, kind) in zip(names, values)})
+    for _ in range(count // 10):
+        add_case(source, cases, lines, depth, "")
+    functions = (count - len(cases) + per_function - 1) // per_function
     for f in range(functions):
         args = parameter_values(Source(rng, {}), parameters)
         names = [f"x{i}" for i in range(parameters)]
-        source = Source(rng, dict(zip(names, (v for _, v in args))))
+        source = Source(rng, dict(zip(names, (v for _, v, _ in args))))
         lines.append(f"செயல் f{f}({', '.join(names)}):")
         for _ in range(min(per_function, count - len(cases))):
-            if rng.random() < 0.12:
-                statements, expected = assignment_case(source, f"t{len(cases)}", rng.randint(0, depth - 1))
-            else:
-                node, expected = source.expression(rng.randint(1, depth))
-                statements = [f"அச்சிடு {node.source()}"]
-            lines += ["    முயற்சி:"] + ["        " + s for s in statements] + \
-                     ["    பிடி (பி):", '        அச்சிடு "! ", பி']
-            cases.append(("; ".join(statements), expected))
+            add_case(source, cases, lines, depth, "    ")
         if f == functions - 1:
             last = ending(source)
             lines.append(f"    அச்சிடு {last[0]}")
-        lines.append(f"f{f}({', '.join(s for s, _ in args)})")
+        lines.append(f"f{f}({', '.join(s for s, _, _ in args)})")
     return "\n".join(lines) + "\n", cases, last

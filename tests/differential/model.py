@@ -347,7 +347,16 @@ def split(s, delimiter):
     return ("list", [("text", p) for p in pieces])
 
 
+KIND_NAMES = {"int": "எண் ", "dec": "தசம_எண்", "text": "உரை", "char": "எழுத்து", "bool": "நிலை ",
+              "list": "பட்டியல்", "map": "அகராதி"}
+
+
+def kind_name(v):
+    return ("text", KIND_NAMES[v[0]].encode())
+
+
 BUILTINS = {
+    "என்னவகை": kind_name,
     "எண்": to_number,
     "மேல்எண்": whole(True),
     "கீழ்எண்": whole(False),
