@@ -1,11 +1,13 @@
 """Random programs of the language that print many expressions, one a line,
 with the lines the model expects of them.
 
-A program is a few functions whose parameters hold values of every kind
-(so their operations are decided while the program runs) and whose bodies
-print expressions over those parameters and literals (whose operations the
-translator may decide at once). Every print stands in its own try statement,
-so a caught error prints "! " and its text and the next line still runs."""
+A program prints expressions over variables and literals: a few at its top
+level, over variables whose kinds the translator records, and most in
+functions whose parameters hold values of every kind (so their operations are
+decided while the program runs). Literals give operations the translator may
+decide at once. Every print stands in its own try statement, so a caught
+error prints "! " and its text and the next line still runs; the program
+ends with one error that nothing can catch."""
 from fractions import Fraction
 
 import ldouble as ld
@@ -34,7 +36,6 @@ CHARS = ["a", "Z", "அ", "க்", "ab", "0", " ", "மெ"]
 BINARY_WORDS = ["கூட்டு", "கழி", "பெருக்கு", "வகு", "மீதி", "இணை", "பெருக்குஇருமை", "கூட்டுஇருமை",
                 "வேறுஇருமை", "இடதுஇருமை", "வலதுஇருமை", "சமம்", "சமமில்லை", "பெரிது", "சிறிது",
                 "பெரிதுசமம்", "சிறிதுசமம்", "மற்றும்", "அல்லது"]
-UNARY_WORDS = ["குறை", "கழி", "மிகை", "இல்லை", "எதிர்இருமை"]
 NUMBER_CALLS = ["மேல்எண்", "கீழ்எண்", "தனிமதிப்பு", "வர்க்கமூலம்", "எண்"]
 TEXT_CALLS = ["நீளம்", "பெரியஎ", "சிறியஎ", "பதில்", "பிளவு"]
 
