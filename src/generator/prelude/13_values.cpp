@@ -506,22 +506,39 @@ std::any fn_plus_any(const std::any& val) {
     return std::any(fn_real_operand(val));
 }
 
-// Bit operations take integers only.
+// Bit operations take integers, and two truth values (below).
 inline long long fn_integer_operand(const std::any& v) {
     long long whole = 0;
     if (!fn_get_integer(v, whole)) throw std::bad_any_cast();
     return whole;
 }
 
+// Two truth values combine bit by bit into a truth value, as they do when
+// the translation sees them as truth values already.
+inline bool fn_truth_pair(const std::any& left, const std::any& right, bool& a, bool& b) {
+    const bool* l = std::any_cast<bool>(&left);
+    const bool* r = std::any_cast<bool>(&right);
+    if (!l || !r) return false;
+    a = *l;
+    b = *r;
+    return true;
+}
+
 std::any fn_bitand_any(const std::any& left, const std::any& right) {
+    bool a = false, b = false;
+    if (fn_truth_pair(left, right, a, b)) return std::any(static_cast<bool>(a & b));
     return std::any(fn_integer_operand(left) & fn_integer_operand(right));
 }
 
 std::any fn_bitor_any(const std::any& left, const std::any& right) {
+    bool a = false, b = false;
+    if (fn_truth_pair(left, right, a, b)) return std::any(static_cast<bool>(a | b));
     return std::any(fn_integer_operand(left) | fn_integer_operand(right));
 }
 
 std::any fn_bitxor_any(const std::any& left, const std::any& right) {
+    bool a = false, b = false;
+    if (fn_truth_pair(left, right, a, b)) return std::any(static_cast<bool>(a ^ b));
     return std::any(fn_integer_operand(left) ^ fn_integer_operand(right));
 }
 
