@@ -12,6 +12,7 @@ Fenced blocks with these info strings are examples:
   உல்வெ கெல-NNN    a complete program that must stop with an error box naming கெல-NNN
   உல்வெ web        a web program that the tool's export must build
   உல்வெ fragment   a piece of a program; not run
+  உல்வெ module F   a module that the next example imports: saved beside it as file F
 A block fenced `output` right after a program (only blank lines between) is the
 program's expected standard output, after the banner and compile line, without
 colour codes; in an error box the proverb line may be any of the tool's proverbs.
@@ -41,6 +42,7 @@ class Example:
     def __init__(self, line, kind, text, code=None):
         self.line, self.kind, self.text, self.code = line, kind, text, code
         self.output = None      # the expected output, when an output block follows
+        self.modules = {}       # file name -> text, saved beside the program
 
 
 def blocks(lines):
@@ -70,7 +72,7 @@ def examples(path):
     """The examples of a doc, in order; a malformed info string is an error."""
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
-    found, last, last_end = [], None, -1
+    found, last, last_end, modules = [], None, -1, {}
     for start, info, text, end in blocks(lines):
         words = info.split()
         if words[:1] == ["output"]:
@@ -89,23 +91,32 @@ def examples(path):
             last = Example(start, words[1], text)
         elif len(words) == 2 and CODE.match(words[1]):
             last = Example(start, "error", text, words[1])
+        elif len(words) == 3 and words[1] == "module" and "/" not in words[2]:
+            modules[words[2]] = text
+            continue
         else:
             raise SystemExit(f"{path}:{start}: unknown example kind {info!r}")
+        if last.kind != "fragment":
+            last.modules, modules = modules, {}
         found.append(last)
+    if modules:
+        raise SystemExit(f"{path}: a module block is not followed by a program")
     return found
 
 
-def scratch_run(args, source, env_extra=None):
-    """Runs the tool with args on source, saved as முதன்மை.உல்வெ in a fresh working
-    directory; returns (status, standard output, standard error, files made)."""
+def scratch_run(args, example):
+    """Runs the tool with args on the example, saved as முதன்மை.உல்வெ (with its
+    modules) in a fresh working directory; returns (status, standard output,
+    standard error, files in the directory afterwards)."""
     with tempfile.TemporaryDirectory(prefix="kela-doc-") as scratch:
         work, tmp = os.path.join(scratch, "work"), os.path.join(scratch, "tmp")
         os.makedirs(work)
         os.makedirs(tmp)
         name = "முதன்மை." + LANG
-        with open(os.path.join(work, name), "w", encoding="utf-8") as f:
-            f.write(source)
-        env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8", **(env_extra or {}))
+        for file_name, text in [(name, example.text)] + list(example.modules.items()):
+            with open(os.path.join(work, file_name), "w", encoding="utf-8") as f:
+                f.write(text)
+        env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8")
         try:
             run = subprocess.run(args + [name], cwd=work, env=env, stdin=subprocess.DEVNULL,
                                  capture_output=True, timeout=TIMEOUT)
@@ -119,7 +130,7 @@ def scratch_run(args, source, env_extra=None):
 
 
 def check_console(tool, example, known):
-    status, out, err, _ = scratch_run([tool], example.text)
+    status, out, err, _ = scratch_run([tool], example)
     problems = []
     if status is None:
         return [err]
@@ -146,7 +157,7 @@ def check_console(tool, example, known):
 
 
 def check_web(tool, example):
-    status, out, err, made = scratch_run([tool, "--ஏற்றுமதி"], example.text)
+    status, out, err, made = scratch_run([tool, "--ஏற்றுமதி"], example)
     if status == 0 and os.path.join("வெளியீடு", "index.html") in made:
         return []
     return [f"the export failed (status {status}):\n{out}{err}"]
