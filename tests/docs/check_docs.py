@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""Checks the examples of a documentation file against the real tool.
+
+usage: check_docs.py TOOL DOC console K/N   run every Nth console example, from the Kth
+       check_docs.py TOOL DOC web I         export the Ith web example (from 1)
+       check_docs.py TOOL DOC keywords      the doc's tables name every word of the
+                                            lexer's lists that the doc claims
+       check_docs.py --plan DOC             print how many examples of each kind DOC has
+
+Fenced blocks with these info strings are examples:
+  உல்வெ            a complete program; it must run and end with status 0
+  உல்வெ கெல-NNN    a complete program that must stop with an error box naming கெல-NNN
+  உல்வெ web        a web program that the tool's export must build
+  உல்வெ fragment   a piece of a program; not run
+  உல்வெ module F   a module that the next example imports: saved beside it as file F
+A block fenced `output` right after a program (only blank lines between) is the
+program's expected standard output, after the banner and compile line, without
+colour codes; in an error box the proverb line may be any of the tool's proverbs.
+
+A doc claims keyword lists with a comment line
+  <!-- keywords: FIXED_KEYWORDS IF_KEYWORD_LIST -->
+naming arrays of src/lexer/keywords.cpp; every word of a claimed list must stand
+in backquotes in a table row of the doc.
+
+Each example runs in a fresh temporary working directory with its own TMPDIR,
+removed afterwards whether the example passes or not."""
+import difflib, os, re, subprocess, sys, tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(SOURCE, "tests", "programs"))
+from run_case import ANSI, compare, program_part, proverbs  # noqa: E402
+
+LANG = "உல்வெ"
+FENCE = re.compile(r"^( {0,3})(`{3,}|~{3,})\s*([^`]*?)\s*$")
+CODE = re.compile(r"^கெல-\d{3}$")
+CLAIM = re.compile(r"^<!--\s*keywords:\s*(.*?)\s*-->\s*$")
+TIMEOUT = 240
+
+
+class Example:
+    def __init__(self, line, kind, text, code=None):
+        self.line, self.kind, self.text, self.code = line, kind, text, code
+        self.output = None      # the expected output, when an output block follows
+        self.modules = {}       # file name -> text, saved beside the program
+
+
+def blocks(lines):
+    """Yields (first line number, info string, text, last line number) of every fenced block."""
+    i = 0
+    while i < len(lines):
+        m = FENCE.match(lines[i])
+        if not m:
+            i += 1
+            continue
+        indent, fence, info = len(m.group(1)), m.group(2), m.group(3)
+        start, body = i + 1, []
+        i += 1
+        while i < len(lines):
+            close = FENCE.match(lines[i])
+            if close and close.group(2)[0] == fence[0] and len(close.group(2)) >= len(fence) \
+                    and not close.group(3):
+                break
+            line = lines[i]
+            body.append(line[min(indent, len(line) - len(line.lstrip(" "))):])
+            i += 1
+        yield start, info, "".join(l + "\n" for l in body), i + 1
+        i += 1
+
+
+def examples(path):
+    """The examples of a doc, in order; a malformed info string is an error."""
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    found, last, last_end, modules = [], None, -1, {}
+    for start, info, text, end in blocks(lines):
+        words = info.split()
+        if words[:1] == ["output"]:
+            between = lines[last_end:start - 1] if last is not None else ["x"]
+            if last is None or last.kind == "fragment" or last.kind == "web" \
+                    or last.output is not None or any(l.strip() for l in between):
+                raise SystemExit(f"{path}:{start}: an output block must follow a program")
+            last.output = text
+            continue
+        last, last_end = None, end
+        if words[:1] != [LANG]:
+            continue
+        if len(words) == 1:
+            last = Example(start, "console", text)
+        elif len(words) == 2 and words[1] in ("web", "fragment"):
+            last = Example(start, words[1], text)
+        elif len(words) == 2 and CODE.match(words[1]):
+            last = Example(start, "error", text, words[1])
+        elif len(words) == 3 and words[1] == "module" and "/" not in words[2]:
+            modules[words[2]] = text
+            continue
+        else:
+            raise SystemExit(f"{path}:{start}: unknown example kind {info!r}")
+        if last.kind != "fragment":
+            last.modules, modules = modules, {}
+        found.append(last)
+    if modules:
+        raise SystemExit(f"{path}: a module block is not followed by a program")
+    return found
+
+
+def scratch_run(args, example):
+    """Runs the tool with args on the example, saved as முதன்மை.உல்வெ (with its
+    modules) in a fresh working directory; returns (status, standard output,
+    standard error, files in the directory afterwards)."""
+    with tempfile.TemporaryDirectory(prefix="kela-doc-") as scratch:
+        work, tmp = os.path.join(scratch, "work"), os.path.join(scratch, "tmp")
+        os.makedirs(work)
+        os.makedirs(tmp)
+        name = "முதன்மை." + LANG
+        for file_name, text in [(name, example.text)] + list(example.modules.items()):
+            with open(os.path.join(work, file_name), "w", encoding="utf-8") as f:
+                f.write(text)
+        env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8")
+        try:
+            run = subprocess.run(args + [name], cwd=work, env=env, stdin=subprocess.DEVNULL,
+                                 capture_output=True, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return None, "", f"the tool did not finish within {TIMEOUT} s", set()
+        made = set()
+        for root, _, files in os.walk(work):
+            made.update(os.path.relpath(os.path.join(root, f), work) for f in files)
+        return (run.returncode, ANSI.sub("", run.stdout.decode("utf-8", "replace")),
+                run.stderr.decode("utf-8", "replace"), made)
+
+
+def check_console(tool, example, known):
+    status, out, err, _ = scratch_run([tool], example)
+    problems = []
+    if status is None:
+        return [err]
+    if example.kind == "error":
+        if status == 0:
+            problems.append("the program ended with status 0, expected an error")
+        if f"[ {example.code} ]" not in out:
+            problems.append(f"no error box with code {example.code}")
+    elif status != 0:
+        problems.append(f"exit status {status}, expected 0")
+    if "warning:" in err or "generated.cpp" in err:
+        problems.append("the build wrote compiler text to standard error")
+    if example.output is not None:
+        actual = program_part(example.output, out)
+        if compare(example.output, actual, known):
+            diff = difflib.unified_diff(example.output.split("\n"), actual.split("\n"),
+                                        "expected", "actual", lineterm="")
+            problems.append("output differs:\n" + "\n".join(diff))
+    if problems and example.output is None:
+        problems.append("---- standard output ----\n" + out)
+    if problems and err:
+        problems.append("---- standard error ----\n" + err)
+    return problems
+
+
+def check_web(tool, example):
+    status, out, err, made = scratch_run([tool, "--ஏற்றுமதி"], example)
+    if status == 0 and os.path.join("வெளியீடு", "index.html") in made:
+        return []
+    return [f"the export failed (status {status}):\n{out}{err}"]
+
+
+def keyword_lists():
+    text = open(os.path.join(SOURCE, "src", "lexer", "keywords.cpp"), encoding="utf-8").read()
+    lists = {}
+    for name, body in re.findall(r"const KeywordEntry (\w+)\[\] = \{(.*?)\n\};", text, re.S):
+        lists[name] = re.findall(r'\{"([^"]+)",\s*TokenType::\w+\}', body)
+    return lists
+
+
+def check_keywords(doc):
+    with open(doc, encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    claimed = [n for l in lines for m in [CLAIM.match(l)] if m for n in m.group(1).split()]
+    if not claimed:
+        return [f"{doc}: claims no keyword list (<!-- keywords: … -->)"]
+    in_tables = set()
+    for l in lines:
+        if l.lstrip().startswith("|"):
+            in_tables.update(re.findall(r"`([^`]+)`", l))
+    lists, problems = keyword_lists(), []
+    for name in claimed:
+        if name not in lists:
+            problems.append(f"{doc}: src/lexer/keywords.cpp has no list {name}")
+            continue
+        for word in lists[name]:
+            if word not in in_tables:
+                problems.append(f"{doc}: no table row names `{word}` ({name})")
+    return problems
+
+
+def main(argv):
+    if argv[0] == "--plan":
+        found = examples(argv[1])
+        run = [e for e in found if e.kind in ("console", "error")]
+        print(len(run), len([e for e in found if e.kind == "web"]))
+        return 0
+    tool, doc, mode = os.path.abspath(argv[0]), os.path.abspath(argv[1]), argv[2]
+    failures = []
+    if mode == "keywords":
+        failures = check_keywords(doc)
+        for f in failures:
+            print("FAIL " + f)
+        return 1 if failures else 0
+    found = examples(doc)
+    if mode == "console":
+        k, n = (int(x) for x in argv[3].split("/"))
+        chosen = [e for e in found if e.kind in ("console", "error")][k - 1::n]
+        known = proverbs()
+        check = lambda e: check_console(tool, e, known)
+    elif mode == "web":
+        chosen = [[e for e in found if e.kind == "web"][int(argv[3]) - 1]]
+        check = lambda e: check_web(tool, e)
+    else:
+        raise SystemExit(f"unknown mode {mode!r}")
+    for example in chosen:
+        problems = check(example)
+        if problems:
+            failures.append(example)
+            print(f"FAIL {doc}:{example.line}: the example starting here")
+            for p in problems:
+                print(p)
+    print(f"{len(chosen) - len(failures)} of {len(chosen)} examples of {os.path.basename(doc)} pass")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
