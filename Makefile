@@ -32,6 +32,8 @@ bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
+	@echo "== bench/vs_python (generated programs against python3)"
+	@/usr/bin/python3 bench/vs_python/run_bench.py --tool $(BUILD)-bench/tool/கெல
 	@echo "== bench/web_drawing (headless Chromium)"
 	@/usr/bin/python3 bench/web_drawing/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_widgets (headless Chromium)"

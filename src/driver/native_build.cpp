@@ -53,7 +53,7 @@ std::vector<std::string> buildCommand(const NativeBuild& build) {
     // The unit includes the same headers again; their guards make that free.
     if (prebuiltHeaderIsCurrent(build)) command.insert(command.end(), {"-include", build.prebuiltHeader()});
     command.insert(command.end(), {getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
-                                   build.temporaryExecutable(), "-std=c++17", "-I" + include,
+                                   build.temporaryExecutable(), "-std=c++17", kProgramOptimisation, "-I" + include,
                                    "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
                                    "-lm", "-lpthread"});
     return command;
