@@ -34,6 +34,8 @@ bench: setup
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/edit_to_output.py (build time of a console program)"
 	@/usr/bin/python3 bench/edit_to_output.py $(BUILD)-bench/tool
+	@echo "== bench/vs_python (generated programs against python3)"
+	@/usr/bin/python3 bench/vs_python/run_bench.py --tool $(BUILD)-bench/tool/கெல
 	@echo "== bench/web_drawing (headless Chromium)"
 	@/usr/bin/python3 bench/web_drawing/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_widgets (headless Chromium)"

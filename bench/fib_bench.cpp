@@ -1,6 +1,6 @@
 // Recursive Fibonacci of 27, translated and built the way the tool builds a
-// console program (g++ -std=c++17, no optimisation flags), against the same
-// algorithm run by CPython. Each iteration starts the program afresh.
+// console program (g++ -std=c++17 at the tool's optimisation level), against
+// the same algorithm run by CPython. Each iteration starts the program afresh.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "driver/native_build.h"
 #include "generator/generator.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -65,8 +66,9 @@ const std::string& translatedProgram() {
         const fs::path dir = workDirectory();
         std::ofstream(dir / "generated.cpp") << generator.generate();
         const std::string src = std::string(KELA_SOURCE_DIR) + "/src";
-        const std::string command = "g++ -std=c++17 -I '" + src + "' '" + (dir / "generated.cpp").string() + "' '" +
-                                    src + "/error_handler.cpp' -o '" + (dir / "fib").string() + "'";
+        const std::string command = std::string("g++ -std=c++17 ") + kProgramOptimisation + " -I '" + src +
+                                    "' '" + (dir / "generated.cpp").string() + "' '" + src +
+                                    "/error_handler.cpp' -o '" + (dir / "fib").string() + "'";
         return run(command) == 0 ? (dir / "fib").string() : std::string();
     }();
     return executable;

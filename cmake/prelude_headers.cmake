@@ -11,13 +11,14 @@ if(KELA_GXX)
   set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/generator/prelude/01_includes.cpp)
   set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
   set(prebuilt_header ${prebuilt_dir}/kela_headers.h)
-  # The driver compiles with the same language flags; a .gch made with others
-  # would be passed over by g++.
+  # The driver compiles with the same language and optimisation flags
+  # (kProgramOptimisation in src/driver/native_build.h); a .gch made with
+  # others would be passed over by g++.
   add_custom_command(OUTPUT ${prebuilt_header}.fingerprint
     COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${prebuilt_header}.fingerprint
     COMMAND ${CMAKE_COMMAND} -E copy ${prelude_headers_source} ${prebuilt_header}
-    COMMAND ${KELA_GXX} -std=c++17 -x c++-header ${prebuilt_header} -o ${prebuilt_header}.gch.part
+    COMMAND ${KELA_GXX} -std=c++17 -O1 -x c++-header ${prebuilt_header} -o ${prebuilt_header}.gch.part
     COMMAND ${CMAKE_COMMAND} -E rename ${prebuilt_header}.gch.part ${prebuilt_header}.gch
     COMMAND ${CMAKE_COMMAND} -E copy ${prebuilt_header} ${prebuilt_header}.fingerprint
     DEPENDS ${prelude_headers_source}

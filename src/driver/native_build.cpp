@@ -66,7 +66,7 @@ std::vector<std::string> buildCommand(const NativeBuild& build) {
         command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
     }
     command.insert(command.end(), {getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
-                                   build.temporaryExecutable(), "-std=c++17", "-I" + include,
+                                   build.temporaryExecutable(), "-std=c++17", kProgramOptimisation, "-I" + include,
                                    "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
                                    "-lm", "-lpthread"});
     return command;

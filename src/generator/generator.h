@@ -125,6 +125,10 @@ public:
     int currentStatementLine = 0;     // errors at nodes that carry no line of their own
     int temporaryCounter = 0;         // numbers the temporaries of loops
     bool inMainPart = false;          // top-level statements go into a part of main
+    // A console program reaches each program variable through a pointer to
+    // its global_vars entry, taken at first use (see globalEntry).
+    bool globalsInSlots = false;
+    std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
     // Locals made by assignments in the function being emitted; they keep
     // their recorded types like program-wide variables do.
     std::map<std::string, bool> assignedLocals;
@@ -199,7 +203,8 @@ public:
     std::string conditionText(const Expression* expression);
     std::string referenceText(const Expression* expression);
     std::string variableText(const std::string& name, int line);
-    std::string globalEntry(const std::string& name) const;
+    std::string globalEntry(const std::string& name);
+    std::string globalSlotDeclarations() const;
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
     int lineOf(const Expression* expression) const;

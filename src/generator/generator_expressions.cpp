@@ -45,8 +45,24 @@ int Generator::lineOf(const Expression* expression) const {
     return expression != nullptr && expression->line > 0 ? expression->line : currentStatementLine;
 }
 
-std::string Generator::globalEntry(const std::string& name) const {
-    return "global_vars[" + cppStringLiteral(name) + "]";
+// A program variable is an entry of global_vars, made on first use. Looking
+// it up by name costs a string and a search on every use, so a console
+// program keeps the entry's address in a pointer of its own once it is made:
+// a std::map's entries stay in place, and no program variable is ever erased.
+std::string Generator::globalEntry(const std::string& name) {
+    if (!globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
+    auto found = globalSlots.find(name);
+    if (found == globalSlots.end()) {
+        found = globalSlots.emplace(name, "_gv" + std::to_string(globalSlots.size() + 1)).first;
+    }
+    const std::string& slot = found->second;
+    return "(" + slot + " ? *" + slot + " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + "))";
+}
+
+std::string Generator::globalSlotDeclarations() const {
+    std::string text;
+    for (const auto& entry : globalSlots) text += "static std::any* " + entry.second + " = nullptr;\n";
+    return text;
 }
 
 std::string Generator::variableText(const std::string& name, int line) {

@@ -46,6 +46,8 @@ private:
 std::string Generator::generate() {
     out.imbue(std::locale::classic());
     out << renderPrelude(findStartPage(), fileName);
+    globalsInSlots = !isWebProgram();
+    const std::size_t slotsAt = static_cast<std::size_t>(out.tellp());
 
     // Every function is declared before any struct or function is written,
     // so they may call each other in any order.
@@ -73,7 +75,10 @@ std::string Generator::generate() {
     } else {
         writeConsoleMain();
     }
-    return out.str();
+    // The pointers are known once everything is written; they stand before
+    // the first function that may use them.
+    std::string text = out.str();
+    return text.insert(slotsAt, globalSlotDeclarations());
 }
 
 void Generator::writeInitGlobals() {

@@ -112,6 +112,9 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
                               (word == "சமம்" || word == "சமமில்லை");
         kind = CppKind::BOOLEAN;
         if (numbers || booleans) return "(" + a.text + " " + mapOperator(word) + " " + b.text + ")";
+        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER) {
+            return "fn_compare_any_whole(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
+        }
         return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + compareCode(word) + ")";
     }
     for (const OperatorForms& forms : kOperators) {
@@ -130,6 +133,12 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
             return applyForm(forms.booleans, a.text, b.text);
         }
         kind = CppKind::ANY;
+        // A value and a whole number: the helpers that have a form for it
+        // take the number as it is.
+        const std::string helper = forms.values;
+        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER && (helper == "fn_add_any" || helper == "fn_sub_any")) {
+            return applyForm(helper + "_whole", a.text, b.text);
+        }
         return applyForm(forms.values, anyText(a), anyText(b));
     }
     mapOperator(word);  // an unknown word is reported there

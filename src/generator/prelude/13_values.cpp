@@ -387,6 +387,14 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
 // `target = target + right` with the same result as fn_add_any, but a text
 // grows in place, so building a text piece by piece takes linear time.
 void fn_add_into(std::any& target, const std::any& right) {
+    if (long long* whole = std::any_cast<long long>(&target)) {
+        if (const long long* step = std::any_cast<long long>(&right)) {
+            long long sum = 0;
+            if (__builtin_add_overflow(*whole, *step, &sum)) fn_throw_overflow();
+            *whole = sum;
+            return;
+        }
+    }
     if (std::string* text = std::any_cast<std::string>(&target)) {
         std::string piece = fn_any_to_string(right);  // read before it grows: right may be the target
         text->append(piece);

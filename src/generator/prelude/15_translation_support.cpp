@@ -64,6 +64,32 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
     return found->second;
 }
 
+// A value on the left and a whole number on the right that the translation
+// knows to be one (a literal, say): nothing is wrapped for the number, and an
+// integer on the left takes the direct path; any other left value the general
+// one, with the same result.
+inline bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
+    if (const long long* whole = std::any_cast<long long>(&left)) return fn_compare_values(*whole, right, code);
+    return fn_compare_any(left, std::any(right), code);
+}
+
+inline std::any fn_add_any_whole(const std::any& left, long long right) {
+    if (const long long* whole = std::any_cast<long long>(&left)) return std::any(fn_add_int(*whole, right));
+    return fn_add_any(left, std::any(right));
+}
+
+inline std::any fn_sub_any_whole(const std::any& left, long long right) {
+    if (const long long* whole = std::any_cast<long long>(&left)) return std::any(fn_sub_int(*whole, right));
+    return fn_sub_any(left, std::any(right));
+}
+
+// The global_vars entry of a program variable, made as global_vars[name]
+// makes it; the translation keeps the address in `slot` for later uses.
+inline std::any& fn_global_slot(std::any*& slot, const char* name) {
+    slot = &global_vars[name];
+    return *slot;
+}
+
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
     auto* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) throw std::bad_any_cast();

@@ -222,6 +222,19 @@ TEST_F(NativeBuildTest, PlainAndPrebuiltBuildsRunTheSame) {
     }
 }
 
+// The build line's optimisation level is the one the repo's precompiled
+// header was made with: g++ passes over a .gch made at another level, and
+// every build would parse the standard headers again.
+TEST_F(NativeBuildTest, TheBuildLineCanUseTheReposPrecompiledHeader) {
+    takeRepoPrebuiltHeader();
+    writeProgram("int main() { return 0; }\n");
+    ASSERT_TRUE(startsFromPrebuiltHeader(build()));
+    std::vector<std::string> command = buildCommand(build());
+    command.erase(std::find(command.begin(), command.end(), build().diagnosticsObject()));  // nothing is linked
+    command.insert(command.begin() + 1, {"-Winvalid-pch", "-Werror=invalid-pch", "-fsyntax-only"});
+    EXPECT_EQ(run_command(command), 0);
+}
+
 TEST_F(NativeBuildTest, BuildsOnceAndRunsWithTheProgramsStatus) {
     ChildResult first = buildInChild();
     EXPECT_EQ(first.status, 5) << first.err;

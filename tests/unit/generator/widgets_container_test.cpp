@@ -41,7 +41,7 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
         {"bare colour", "பெட்டி()", "NVGcolor boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", "isBoxClicked"},
         {"percentage width", "பெட்டி(அகலம்: 50%)", "boxW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
         {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)",
-         "boxH = (fn_compare_any(global_vars[\"எண்\"], std::any(1LL), _UlvexCompare::GT)) ? 40.0f : "
+         "boxH = (fn_compare_any_whole(global_vars[\"எண்\"], 1LL, _UlvexCompare::GT)) ? 40.0f : "
          "((forcedH > 0.0f ? forcedH : winHeight) * 0.250000f);",
          ""},
         {"width from a variable", "பெட்டி(அகலம்: எண்)", "boxW = fn_get_double(global_vars[\"எண்\"]);", ""},

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""Run time of generated programs against CPython 3 on the same algorithm.
+
+Each workload is a program of the language (NAME.உல்வெ) beside the same
+algorithm in Python (NAME.py). The tool builds and runs each program once in
+a fresh TMPDIR; the program it built stays in that TMPDIR's cache folder and
+is then timed on its own (the build is not timed), alternating with python3
+on the Python version, RUNS times each. Both must print the same. Prints the
+median of each and the ratio python3 / program (above 1: the program is
+faster).
+
+    bench/vs_python/run_bench.py [--tool build/tool/கெல] [--runs 5]
+                                 [--flags "-O0;-O1"] [--only fib,map]
+
+--flags rebuilds each program's cached translation unit by hand with each
+given flag set (the tool's own build line with the flags added, against the
+standard headers precompiled with the same flags) and times those programs
+too, together with the g++ time of each build; --build-times adds g++'s
+time on hello world and on a 2,000-line program: the tables that chose the
+flags of the tool's build line (bench/README.md).
+"""
+import argparse
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = pathlib.Path(__file__).resolve().parent
+ROOT = HERE.parent.parent
+WORKLOADS = ["fib", "sum_loop", "list", "map", "text"]
+EXECUTABLE = "zிaz்_செயலி"
+
+
+def timed(command, **kwargs):
+    start = time.perf_counter()
+    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kwargs)
+    elapsed = time.perf_counter() - start
+    if result.returncode != 0:
+        sys.exit(f"failed ({result.returncode}): {command}\n{result.stderr.decode(errors='replace')}")
+    return elapsed, result.stdout
+
+
+def build_with_tool(tool, name, scratch):
+    """Builds NAME with the tool; returns the cache folder it used."""
+    work = scratch / name
+    (work / "tmp").mkdir(parents=True)
+    shutil.copy(HERE / f"{name}.உல்வெ", work / f"{name}.உல்வெ")
+    env = dict(os.environ, TMPDIR=str(work / "tmp"))
+    result = subprocess.run([tool, f"{name}.உல்வெ"], cwd=work, env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.PIPE, stdin=subprocess.DEVNULL)
+    cache = work / "tmp" / "Qelmorath_Cache"
+    if result.returncode != 0 or not (cache / EXECUTABLE).exists():
+        sys.exit(f"the tool did not build {name}:\n{result.stdout.decode(errors='replace')}"
+                 f"{result.stderr.decode(errors='replace')}")
+    return cache
+
+
+def tool_folder(tool):
+    return pathlib.Path(tool).resolve().parent
+
+
+def precompiled_header(tool, flags, scratch):
+    """The tool folder's standard headers precompiled with FLAGS: g++ passes a
+    .gch over unless it was made with the same optimisation level."""
+    folder = scratch / ("headers" + "".join(c for c in flags if c.isalnum()))
+    header = folder / "kela_headers.h"
+    if not header.exists():
+        folder.mkdir(parents=True)
+        shutil.copy(tool_folder(tool) / "திரட்டு" / "kela_headers.h", header)
+        timed(["g++", "-std=c++17", *flags.split(), "-x", "c++-header", str(header), "-o", str(header) + ".gch"])
+    return header
+
+
+def build_by_hand(tool, source, flags, output, scratch):
+    """The tool's build line (src/driver/native_build.cpp) with FLAGS; returns g++'s time."""
+    folder = tool_folder(tool)
+    include = folder / "உள்ளடக்கம்"
+    command = ["g++", "-include", str(precompiled_header(tool, flags, scratch)), str(source),
+               str(folder / "திரட்டு" / "error_handler_native_windows.o"), "-o", str(output), "-std=c++17",
+               f"-I{include}", f"-I{include}/nanovg", "-static", "-static-libstdc++", "-static-libgcc", "-lm",
+               "-lpthread"] + flags.split()
+    elapsed, _ = timed(command)
+    return elapsed
+
+
+def build_times(tool, flag_sets, runs, scratch):
+    """g++'s time on hello world and on a 2,000-line program, per flag set."""
+    sys.path.insert(0, str(HERE.parent))
+    import big_program  # noqa: E402
+    sources = {"hello": 'அச்சிடு "வணக்கம்"\n', "2000 lines": big_program.statements_program(2000)[0]}
+    print(f"\n{'flags':<14}" + "".join(f"{name + ' g++ s':>18}" for name in sources))
+    units = {}
+    for name, text in sources.items():
+        work = scratch / ("unit_" + name.replace(" ", "_"))
+        (work / "tmp").mkdir(parents=True)
+        (work / "p.உல்வெ").write_text(text, encoding="utf-8")
+        subprocess.run([tool, "p.உல்வெ"], cwd=work, env=dict(os.environ, TMPDIR=str(work / "tmp")),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        units[name] = work / "tmp" / "Qelmorath_Cache" / "generated.cpp"
+    for flags in flag_sets:
+        times = [statistics.median(build_by_hand(tool, unit, flags, unit.parent / "p", scratch) for _ in range(runs))
+                 for unit in units.values()]
+        print(f"{flags:<14}" + "".join(f"{t:18.2f}" for t in times), flush=True)
+
+
+def median_pair(program, name, runs, cwd):
+    """Medians of the program and of python3, runs interleaved."""
+    ours, theirs = [], []
+    for _ in range(runs):
+        t, printed = timed([str(program)], cwd=cwd)
+        ours.append(t)
+        p, python_printed = timed([sys.executable, str(HERE / f"{name}.py")], cwd=cwd)
+        theirs.append(p)
+        if printed.strip() != python_printed.strip():
+            sys.exit(f"{name}: the program printed {printed!r}, python3 {python_printed!r}")
+    return statistics.median(ours), statistics.median(theirs)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--tool", default=str(ROOT / "build" / "tool" / "கெல"))
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--flags", default="", help="flag sets separated by ';' to rebuild with by hand")
+    parser.add_argument("--only", default="", help="workloads separated by ','")
+    parser.add_argument("--build-times", action="store_true", help="with --flags: g++ time of hello world and of "
+                        "a 2,000-line program per flag set")
+    args = parser.parse_args()
+    names = args.only.split(",") if args.only else WORKLOADS
+    flag_sets = [f for f in args.flags.split(";") if f.strip()] if args.flags else []
+
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix="kela_vs_python_"))
+    try:
+        print(f"{'workload':<10} {'build':<14} {'program s':>10} {'python3 s':>10} {'ratio':>7} {'g++ s':>7}")
+        for name in names:
+            cache = build_with_tool(args.tool, name, scratch)
+            cwd = cache.parent.parent
+            ours, theirs = median_pair(cache / EXECUTABLE, name, args.runs, cwd)
+            print(f"{name:<10} {'tool':<14} {ours:10.3f} {theirs:10.3f} {theirs / ours:7.2f}", flush=True)
+            for flags in flag_sets:
+                program = cwd / f"by_hand_{len(flags)}"
+                compile_time = build_by_hand(args.tool, cache / "generated.cpp", flags, program, scratch)
+                ours, theirs = median_pair(program, name, args.runs, cwd)
+                print(f"{name:<10} {flags:<14} {ours:10.3f} {theirs:10.3f} {theirs / ours:7.2f} {compile_time:7.2f}",
+                      flush=True)
+        if args.build_times:
+            build_times(args.tool, flag_sets, args.runs, scratch)
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
