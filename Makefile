@@ -1,11 +1,13 @@
 # make run  - install what is missing, build the tool, run the example program
 # make test - the same set-up and build, then every test
 # make bench - build and run the benchmarks
+# make test-asan - every test against a build with AddressSanitizer and
+#   UndefinedBehaviorSanitizer (in $(BUILD)-asan); any report fails its test
 BUILD ?= build
 TOOL := $(BUILD)/tool/கெல
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build tool run test bench clean
+.PHONY: all setup configure build tool run test bench clean test-asan
 
 all: build
 
@@ -28,6 +30,15 @@ run: tool
 test: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# A report ends the process with status 1 and its stack; leaks count too.
+SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-asan: setup
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELA_SANITIZE=ON >/dev/null
+	@cmake --build $(BUILD)-asan -j $(JOBS)
+	$(SANITIZER_ENV) ctest --test-dir $(BUILD)-asan -j $(JOBS) --output-on-failure
+
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
@@ -44,4 +55,4 @@ bench: setup
 	@/usr/bin/python3 bench/web_reload/run_bench.py $(BUILD)-bench/tool/கெல
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan

@@ -207,6 +207,7 @@ public:
     std::string globalSlotDeclarations() const;
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
+    std::string listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target);
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands

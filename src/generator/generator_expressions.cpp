@@ -209,6 +209,12 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (added != nullptr) {
         return "(fn_add_into(" + target + ", " + anyText(render(added)) + "), " + target + ")";
     }
+    if (helper == nullptr) {
+        if (auto* list = dynamic_cast<const ListLiteral*>(value)) {
+            const std::string wrapped = listWrappingSelf(list, name, target);
+            if (!wrapped.empty()) return "(" + target + " = " + wrapped + ", " + target + ")";
+        }
+    }
     const Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
     if (helper != nullptr) {
         return "(" + target + " = " + helper + "(" + target + ", " + anyText(rendered) + "), " + target + ")";
@@ -282,6 +288,33 @@ void Generator::visitListLiteral(const ListLiteral* expression) {
     }
     out << collectionText("std::vector<std::any>", values, false, "push_back");
     lastKind = CppKind::LIST;
+}
+
+// `[..., name, ...]` assigned to `name` itself: the variable is moved into the
+// new list instead of copied, so wrapping a list in itself again and again
+// takes linear time. Every element is evaluated before the move (they are the
+// helper's arguments), and the others may not change the variable. Empty when
+// the literal is not of that form.
+std::string Generator::listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target) {
+    if (list->elements.size() > kElementsPerGroup) return "";
+    std::size_t self = list->elements.size();
+    for (std::size_t i = 0; i < list->elements.size(); ++i) {
+        const Expression* element = list->elements[i].get();
+        auto* variable = dynamic_cast<const VariableAccess*>(element);
+        if (variable != nullptr && variable->name == name && self == list->elements.size()) {
+            self = i;
+        } else if (hasEffects(element)) {
+            return "";
+        }
+    }
+    if (self == list->elements.size()) return "";
+    render(list);  // the checks of any list literal
+    std::string text = "fn_list_of(";
+    for (std::size_t i = 0; i < list->elements.size(); ++i) {
+        text += i > 0 ? ", " : "";
+        text += i == self ? "std::move(" + target + ")" : "std::any(" + render(list->elements[i].get()).text + ")";
+    }
+    return text + ")";
 }
 
 // A key written twice keeps its first value, as a braced list does.

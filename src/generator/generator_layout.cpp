@@ -126,8 +126,10 @@ void Generator::writeConsoleMain() {
     }
     closePart();
     inMainPart = false;
-    out << "int main() {\n";
+    out << "static int _ulvex_main() {\n";
     for (const std::string& part : parts) out << "    if (!" << part << "()) return 0;\n";
     out << "    return 0;\n";
-    out << "}\n";
+    out << "}\n\n";
+    // On a thread with a stack deep enough for deeply nested values.
+    out << "int main() {\n    return ulvex_run_main(_ulvex_main);\n}\n";
 }

@@ -89,6 +89,11 @@ def main():
     expected_code = (read(case + ".code", b"").decode("utf-8")).strip()
     memory = read(case + ".memory")
     limit = None
+    if memory is not None and os.environ.get("KELA_SANITIZED"):
+        # AddressSanitizer reserves terabytes of address space for its shadow
+        # memory: a sanitized tool cannot start under an address-space limit.
+        print("SKIP: a sanitized tool cannot run under an address-space limit")
+        return 77
     if memory is not None:
         size = int(memory.decode().strip()) * 1024 * 1024
         limit = lambda: resource.setrlimit(resource.RLIMIT_AS, (size, size))

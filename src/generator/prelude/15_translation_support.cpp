@@ -102,6 +102,16 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
     return std::any();
 }
 
+// A list of the given values, each moved in: `x = [x]` puts the variable's
+// value into the new list without copying everything it holds.
+template <typename... Values>
+std::any fn_list_of(Values&&... values) {
+    std::vector<std::any> list;
+    list.reserve(sizeof...(values));
+    (list.emplace_back(std::forward<Values>(values)), ...);
+    return std::any(std::move(list));
+}
+
 // Appending to a value that lives nowhere changes nothing stored.
 std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line) {
     return fn_list_append(target, value, file, line);

@@ -165,7 +165,8 @@ TEST(GeneratorLayout, EmptyProgramIsPreludeInitGlobalsAndMain) {
     const std::string unit = f.generator.generate();
     const std::string prelude = renderPrelude("home", "வெற்று.உல்வெ");
     ASSERT_EQ(unit.substr(0, prelude.size()), prelude);
-    EXPECT_EQ(unit.substr(prelude.size()), "void init_globals() {\n}\n\nint main() {\n    return 0;\n}\n");
+    EXPECT_EQ(unit.substr(prelude.size()), "void init_globals() {\n}\n\nstatic int _ulvex_main() {\n    return 0;\n}\n\n"
+              "int main() {\n    return ulvex_run_main(_ulvex_main);\n}\n");
     EXPECT_EQ(f.generator.indentLevel, 0);
     EXPECT_TRUE(f.generator.out.getloc() == std::locale::classic());
 }
@@ -191,7 +192,7 @@ TEST(GeneratorLayout, StructsPrecedeFunctionsAndMain) {
     EXPECT_GT(structAt, unit.find("void updateUI() {}"));
     EXPECT_LT(structAt, unit.find("void init_globals() {"));
     EXPECT_TRUE(f.generator.structNames.count("புள்ளி"));
-    EXPECT_NE(unit.find("int main() {\n    return 0;\n}\n"), std::string::npos);
+    EXPECT_NE(unit.find("static int _ulvex_main() {\n    return 0;\n}\n"), std::string::npos);
 }
 
 // A statement of a kind that no translator knows leaves generation with the
