@@ -132,7 +132,7 @@ class Program:
             keys = ["அ"] + r.sample(["ஆ", "k", "key", "class", "new"], r.randint(0, 2))
             return "{" + ", ".join('"%s": %d' % (k, r.randint(0, 9)) for k in keys) + "}"
         if kind == "fn":
-            return "x => x கூட்டு " + str(r.randint(0, 9))
+            return "(x => x கூட்டு %d)" % r.randint(0, 9)
         if kind.startswith("obj:"):
             return self.construct(kind[4:])
         raise ValueError(kind)
@@ -263,9 +263,13 @@ class Program:
         inner = scope.child()
         inner.variables[parameter] = "int"
         body = self.expr(inner, "int", depth + 1)
+        # A lambda among operands stands in brackets: its body would take them.
+        if r.random() < 0.2:
+            outer = self.fresh()
+            return "((%s) => (%s => %s கூட்டு %s))(%s)" % (outer, parameter, parameter, outer, self.expr(scope, "int", depth + 1))
         if r.random() < 0.5:
-            return "(%s) => %s" % (parameter, body)
-        return "%s => %s" % (parameter, body)
+            return "((%s) => %s)" % (parameter, body)
+        return "(%s => %s)" % (parameter, body)
 
     def expr_obj(self, scope, kind, depth):
         return self.construct(kind[4:])
@@ -327,7 +331,7 @@ class Program:
                 ("assign", 6), ("print", 5), ("compound", 3), ("if", 3 if nested else 0),
                 ("while", 2 if nested else 0), ("for", 2 if nested else 0), ("switch", 1 if nested else 0),
                 ("try", 1 if nested else 0), ("list", 2), ("map", 2), ("object", 2), ("call", 2),
-                ("jump", 2 if scope.in_loop else 0), ("comment", 1),
+                ("jump", 2 if scope.in_loop else 0), ("comment", 1), ("other", 1),
             ]
             kinds, w = zip(*weights)
             getattr(self, "stmt_" + r.choices(kinds, w)[0])(scope, indent)
@@ -344,6 +348,13 @@ class Program:
         else:
             name = self.fresh()
             kind = r.choice(kinds)
+        numbers = [n for n in existing if scope.variables[n] in ("int", "dec")]
+        if numbers and r.random() < 0.05:
+            # An integer may become a decimal and back while the program goes
+            # on using it as before. (A value of another kind the front end
+            # may reject where the name is used: the checker's own rule.)
+            self.emit(indent, "%s = %s" % (r.choice(numbers), self.expr(scope, r.choice(["int", "dec"]))))
+            return
         self.emit(indent, "%s = %s" % (name, self.expr(scope, kind)))
         scope.variables[name] = kind
 
@@ -355,6 +366,9 @@ class Program:
             parts.append(self.expr(scope, kind))
         if r.random() < 0.1:
             parts.append(r.choice(CHARS))
+        if r.random() < 0.15:
+            a, b = r.sample(["int", "dec", "text", "bool", "list", "map", "fn"], 2)
+            parts.append("(%s ? %s : %s)" % (self.cond(scope, 2), self.expr(scope, a, 2), self.expr(scope, b, 2)))
         if r.random() < 0.1:
             parts.append('(%s எனில் "ஆம்" இல்லைஎனில் "இல்லை")' % self.expr(scope, "int"))
         self.emit(indent, "அச்சிடு " + ', " ", '.join(parts))
@@ -524,6 +538,33 @@ class Program:
         else:
             self.stmt_print(scope, indent)
 
+    def stmt_other(self, scope, indent):
+        """Forms that are rare in programs: constants, text and nested indexes, time, waiting."""
+        r = self.r
+        choice = r.randint(0, 6)
+        if choice == 0:
+            name = "மாறிலி_" + self.fresh()
+            self.emit(indent, "%s = %s" % (name, self.literal(r.choice(["int", "text"]))))
+            self.emit(indent, "அச்சிடு %s" % name)
+        elif choice == 1:
+            self.emit(indent, 'அச்சிடு "hello"[%d], " ", "அஆ"[0], " ", \'க\' சமம் "க"' % r.randint(0, 4))
+        elif choice == 2:
+            self.emit(indent, "அச்சிடு [[1, 2], [%s]][1][0], \" \", {\"அ\": {\"ஆ\": [%s]}}[\"அ\"][\"ஆ\"][0]"
+                      % (self.expr(scope, "int"), self.expr(scope, "text")))
+        elif choice == 3:
+            self.emit(indent, "அச்சிடு என்னவகை(இப்போதுநேரம்())")
+        elif choice == 4:
+            self.emit(indent, "காத்திரு 0")
+        elif choice == 5:
+            decimals = [n for n, k in scope.variables.items() if k == "dec"]
+            if decimals:
+                self.emit(indent, "%s %s %s" % (r.choice(decimals), r.choice(["கூட்டிசேர்", "கழிசேர்", "பெருக்குசேர்", "வகுசேர்"]), self.literal("dec")))
+            else:
+                self.stmt_print(scope, indent)
+        else:
+            self.emit(indent, "அச்சிடு %s(%s), \" \", எடு(%s, 0)" % (r.choice(["மேல்எண்", "கீழ்எண்", "தனிமதிப்பு", "வர்க்கமூலம்"]),
+                                                          self.expr(scope, "dec"), self.expr(scope, "list")))
+
     def stmt_comment(self, scope, indent):
         self.emit(indent, "ஃ " + self.r.choice(["குறிப்பு", "*/ // note", "\\", "\"unterminated"]))
         self.stmt_print(scope, indent)  # a comment alone is no statement of its block
@@ -537,11 +578,11 @@ class Program:
             self.emit(1, m)
         self.enums[name] = members
 
-    def define_function(self, indent=0, callable_names=()):
+    def define_function(self, indent=0, callable_names=(), outer=None):
         r = self.r
         name = self.fresh()
         result = r.choice(["int", "int", "text"])
-        scope = Scope({}, True, False)
+        scope = Scope(outer or {}, True, False)
         scope.callable = set(callable_names)
         if r.random() < 0.25 and indent == 0:
             # Recursion that counts down to an end (a function inside a
@@ -566,7 +607,7 @@ class Program:
             scope.variables[p] = "int" if kind == "ref" else kind
         self.emit(indent, "செயல் %s(%s):" % (name, ", ".join(params)))
         if r.random() < 0.2 and indent == 0:
-            inner = self.define_function(indent + 1, callable_names)
+            inner = self.define_function(indent + 1, callable_names, scope.variables)
             scope.callable.add(inner)
             self.top_level.discard(inner)  # a function inside a function is its own
         self.block(scope, indent + 1, r.randint(1, 4))
