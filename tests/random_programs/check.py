@@ -93,7 +93,7 @@ def check_seed(tool, seed, size, work):
         kind, output = run_tool(tool, folder, text, modules, tmp)
         elapsed = time.monotonic() - started
         if kind is None:
-            return seed, None, elapsed, None
+            return seed, RUN_TIME_CATEGORY in output, elapsed, None
         smallest = reduce.reduce(text, lambda candidate: run_tool(tool, folder, candidate, modules, tmp)[0] == kind)
         return seed, kind, elapsed, (text, smallest, modules, output)
     finally:
@@ -130,7 +130,7 @@ def main():
     arguments = parser.parse_args()
     tool = os.path.abspath(arguments.tool)
     seeds = parse_seeds(arguments.seeds)
-    failures = 0
+    failures = run_time_errors = 0
     times = []
     work = tempfile.mkdtemp(prefix="random_programs_")
     try:
@@ -139,7 +139,8 @@ def main():
             for job in concurrent.futures.as_completed(jobs):
                 seed, kind, elapsed, found = job.result()
                 times.append(elapsed)
-                if kind is None:
+                if found is None:
+                    run_time_errors += kind
                     continue
                 failures += 1
                 save(arguments.save, seed, kind, found)
@@ -147,8 +148,9 @@ def main():
     finally:
         shutil.rmtree(work, ignore_errors=True)
     times.sort()
-    print("%d programs, %d failed; time per program: median %.2f s, longest %.2f s" %
-          (len(times), failures, times[len(times) // 2] if times else 0, times[-1] if times else 0))
+    print("%d programs, %d failed, %d ended with the run-time error box; time per program: median %.2f s, "
+          "longest %.2f s" % (len(times), failures, run_time_errors, times[len(times) // 2] if times else 0,
+                              times[-1] if times else 0))
     return min(failures, 100)
 
 

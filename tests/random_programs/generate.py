@@ -41,12 +41,17 @@ class Scope:
         self.in_loop = in_loop
         self.struct = struct
         self.callable = set(callable_names)
+        # Loop variables are read, never assigned: at the top level an
+        # assignment writes the program-wide entry, not the loop's variable.
+        self.fixed = set()
 
     def child(self, in_loop=None):
         loop = self.in_loop if in_loop is None else in_loop
         # Inside a function's loop no call is made: calls stay few, runs short.
         names = () if self.in_function and loop else self.callable
-        return Scope(self.variables, self.in_function, loop, self.struct, names)
+        scope = Scope(self.variables, self.in_function, loop, self.struct, names)
+        scope.fixed = set(self.fixed)
+        return scope
 
 
 class Struct:
@@ -118,7 +123,7 @@ class Program:
         r = self.r
         if kind == "int":
             if r.random() < 0.05:
-                return r.choice(["௧௨", "௫", "9223372036854775807", "0"])
+                return r.choice(["௧௨", "௫", "0"])
             return str(r.randint(0, 60))
         if kind == "dec":
             return r.choice(["0.5", "1.25", "2.0", "3.75", "0.001", "100.5"])
@@ -174,7 +179,7 @@ class Program:
         if choice == 13:
             lst = self.pick(scope, "list")
             if lst:
-                return "%s[%s மீதி நீளம்(%s)]" % (lst, self.expr(scope, "int", depth), lst)
+                return "%s[தனிமதிப்பு(%s) மீதி நீளம்(%s)]" % (lst, self.expr(scope, "int", depth), lst)
         if choice == 14:
             mp = self.pick(scope, "map")
             if mp:
@@ -341,19 +346,19 @@ class Program:
     def stmt_assign(self, scope, indent):
         r = self.r
         kinds = ["int", "int", "dec", "text", "bool", "list", "map", "fn"] + ["obj:" + s.name for s in self.structs]
-        existing = list(scope.variables)
+        existing = [n for n in scope.variables if n not in scope.fixed]
         if existing and r.random() < 0.4:
             name = r.choice(existing)
             kind = scope.variables[name]
         else:
             name = self.fresh()
             kind = r.choice(kinds)
-        numbers = [n for n in existing if scope.variables[n] in ("int", "dec")]
-        if numbers and r.random() < 0.05:
-            # An integer may become a decimal and back while the program goes
-            # on using it as before. (A value of another kind the front end
-            # may reject where the name is used: the checker's own rule.)
-            self.emit(indent, "%s = %s" % (r.choice(numbers), self.expr(scope, r.choice(["int", "dec"]))))
+        decimals = [n for n in existing if scope.variables[n] == "dec"]
+        if decimals and r.random() < 0.2:
+            # A decimal may become an integer while the program goes on using
+            # it as before. (A value of another kind the front end may reject
+            # where the name is used, by its own rule.)
+            self.emit(indent, "%s = %s" % (r.choice(decimals), self.expr(scope, "int")))
             return
         self.emit(indent, "%s = %s" % (name, self.expr(scope, kind)))
         scope.variables[name] = kind
@@ -366,6 +371,10 @@ class Program:
             parts.append(self.expr(scope, kind))
         if r.random() < 0.1:
             parts.append(r.choice(CHARS))
+        if r.random() < 0.1:
+            a, b = self.fresh(), self.fresh()
+            parts.append(r.choice(["(() => %s)()" % self.expr(scope, "text", 2),
+                                   "((%s, %s) => %s கழி %s)(%s, %s)" % (a, b, a, b, self.literal("int"), self.literal("int"))]))
         if r.random() < 0.15:
             a, b = r.sample(["int", "dec", "text", "bool", "list", "map", "fn"], 2)
             parts.append("(%s ? %s : %s)" % (self.cond(scope, 2), self.expr(scope, a, 2), self.expr(scope, b, 2)))
@@ -375,8 +384,8 @@ class Program:
 
     def stmt_compound(self, scope, indent):
         r = self.r
-        ints = [n for n, k in scope.variables.items() if k == "int"]
-        texts = [n for n, k in scope.variables.items() if k == "text"]
+        ints = [n for n, k in scope.variables.items() if k == "int" and n not in scope.fixed]
+        texts = [n for n, k in scope.variables.items() if k == "text" and n not in scope.fixed]
         if ints and (not texts or r.random() < 0.7):
             word = r.choice(COMPOUND_INT + ["மீதிசேர்", "இடதுஇசேர்", "வலதுஇசேர்"])
             value = self.nonzero() if word in ("மீதிசேர்", "இடதுஇசேர்", "வலதுஇசேர்") else self.expr(scope, "int", 2)
@@ -427,6 +436,7 @@ class Program:
         else:
             self.emit(indent, 'ஒவ்வொன்றாக %s இல் பிளவு(%s, ","):' % (variable, self.expr(scope, "text")))
             inner.variables[variable] = "text"
+        inner.fixed.add(variable)
         self.block(inner, indent + 1, r.randint(1, 3))
 
     def stmt_jump(self, scope, indent):
@@ -461,12 +471,14 @@ class Program:
         self.emit(indent, "முயற்சி:")
         self.block(scope.child(), indent + 1, r.randint(0, 2))
         if r.random() < 0.5:
-            self.emit(indent + 1, r.choice(['எண்("abc")', "அச்சிடு 1 வகு (%s கழி %s)" % ("1", "1")]))
+            # Division by zero is caught; a failed conversion would end the run.
+            self.emit(indent + 1, "அச்சிடு 1 வகு (%s கழி %s)" % (self.literal("int"), self.literal("int")))
         if r.random() < 0.6:
             reason = self.fresh()
             self.emit(indent, "பிடி (%s):" % reason)
             inner = scope.child()
             inner.variables[reason] = "text"
+            inner.fixed.add(reason)
             self.block(inner, indent + 1, r.randint(1, 2))
         else:
             self.emit(indent, "பிடி:")
@@ -488,7 +500,7 @@ class Program:
             self.emit(indent, "வை(%s, 0, %s)" % (lst, self.expr(scope, "int")))
         elif choice == 4:
             self.emit(indent, "எனில் நீளம்(%s) பெரிது 1:" % lst)
-            self.emit(indent + 1, "நீக்கு(%s, 0)" % lst)
+            self.emit(indent + 1, "நீக்கு(%s, %s[0])" % (lst, lst))  # by value
         else:
             self.emit(indent, "அச்சிடு எடு(%s, 0), \" \", %s" % (lst, lst))
 
@@ -555,6 +567,7 @@ class Program:
             self.emit(indent, "அச்சிடு என்னவகை(இப்போதுநேரம்())")
         elif choice == 4:
             self.emit(indent, "காத்திரு 0")
+            self.emit(indent, "அச்சிடு 9223372036854775807, \" \", குறை 9223372036854775807")
         elif choice == 5:
             decimals = [n for n, k in scope.variables.items() if k == "dec"]
             if decimals:
