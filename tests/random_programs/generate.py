@@ -360,7 +360,13 @@ class Program:
             # where the name is used, by its own rule.)
             self.emit(indent, "%s = %s" % (r.choice(decimals), self.expr(scope, "int")))
             return
-        self.emit(indent, "%s = %s" % (name, self.expr(scope, kind)))
+        # A text is made from texts that do not change in loops: one built
+        # from itself or another text variable could double on every turn.
+        source = scope
+        if kind == "text":
+            source = scope.child()
+            source.variables = {n: k for n, k in scope.variables.items() if k != "text" or n in scope.fixed}
+        self.emit(indent, "%s = %s" % (name, self.expr(source, kind)))
         scope.variables[name] = kind
 
     def stmt_print(self, scope, indent):
@@ -391,7 +397,7 @@ class Program:
             value = self.nonzero() if word in ("மீதிசேர்", "இடதுஇசேர்", "வலதுஇசேர்") else self.expr(scope, "int", 2)
             self.emit(indent, "%s %s %s" % (r.choice(ints), word, value))
         elif texts:
-            self.emit(indent, "%s கூட்டிசேர் %s" % (r.choice(texts), self.expr(scope, "text", 2)))
+            self.emit(indent, "%s கூட்டிசேர் %s" % (r.choice(texts), self.literal("text")))
         else:
             self.stmt_assign(scope, indent)
 
