@@ -3,6 +3,7 @@
 # make bench - build and run the benchmarks
 # make test-asan - every test against a build with AddressSanitizer and
 #   UndefinedBehaviorSanitizer (in $(BUILD)-asan); any report fails its test
+# make random-programs - 10,000 generated programs must each build (SEEDS=0-10000)
 BUILD ?= build
 TOOL := $(BUILD)/tool/கெல
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -53,6 +54,11 @@ bench: setup
 	@/usr/bin/python3 bench/web_widgets/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_reload (headless Chromium, port 6931)"
 	@/usr/bin/python3 bench/web_reload/run_bench.py $(BUILD)-bench/tool/கெல
+
+SEEDS ?= 0-10000
+.PHONY: random-programs
+random-programs: tool
+	/usr/bin/python3 tests/random_programs/check.py --tool $(TOOL) --seeds $(SEEDS) --jobs $(JOBS)
 
 clean:
 	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan

@@ -25,6 +25,10 @@ void Generator::visitCallExpression(const CallExpression* call) {
     auto* variable = dynamic_cast<const VariableAccess*>(callee);
     if (variable == nullptr) throw_static_error("கெல-399", "Unknown call expression");
     const std::string& name = variable->name;
+    // The parser writes an indexed assignment as a call of this name with a
+    // callee that has no line; a user's function, struct or local of the same
+    // name must not take the store over.
+    if (name == "_set_index_internal" && variable->line == 0 && visitBuiltinCall(call, name)) return;
     const Rendered value{variableText(name, lineOf(call)), CppKind::ANY};
     if (locals.count(name) && localFunctions.count(name)) return writeValueCall(call, value, callee);
     if (functionSignatures.count(name)) return visitUserFunctionCall(call, name);
