@@ -7,7 +7,8 @@ OUTPUT_DIR/seeds/    every program of tests/ and examples/ (the golden programs,
                      build pages from (string constants of tests/web/*.py that
                      hold a line break and Tamil letters)
 OUTPUT_DIR/kela.dict libFuzzer's dictionary: every word of the lexer's keyword
-                     tables, the punctuation and the comment marks
+                     tables and of the generator's built-in function table, the
+                     punctuation and the comment marks
 OUTPUT_DIR/modules/  the targets' working folder: the modules the golden
                      programs import, so that seeds with an import still parse;
                      no other file is reachable from a fuzz input
@@ -22,6 +23,7 @@ import sys
 
 PROGRAM_SUFFIX = ".உல்வெ"
 KEYWORD_ROW = re.compile(r'\{"([^"]+)",\s*TokenType::')
+BUILTIN_ROW = re.compile(r'^\s*\{"([^"]+)",\s*-?\d+,\s*-?\d+,', re.M)
 PUNCTUATION = ["(", ")", ":", "?", ";", ",", ".", "[", "]", "{", "}", "*", "=", "=>",
                "ஃ", "ஃஃ", "\\n", "\\t", "    ", '"', "'", "\\\"", "%", "0.5", "௧௨"]
 
@@ -68,9 +70,14 @@ def seeds(source):
     yield from web_test_programs(source)
 
 
+def table_words(source, path, row):
+    with open(os.path.join(source, *path.split("/")), encoding="utf-8") as f:
+        return row.findall(f.read())
+
+
 def dictionary(source):
-    with open(os.path.join(source, "src", "lexer", "keywords.cpp"), encoding="utf-8") as f:
-        words = KEYWORD_ROW.findall(f.read())
+    words = (table_words(source, "src/lexer/keywords.cpp", KEYWORD_ROW) +
+             table_words(source, "src/generator/generator_builtins.cpp", BUILTIN_ROW))
     entries = []
     for word in words + PUNCTUATION:
         if word not in entries:
