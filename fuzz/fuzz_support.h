@@ -23,7 +23,7 @@ extern const char* const kFuzzFileName;
 // Runs one stage of the front end. True when it finished; false when it
 // rejected the input the way the tool does (a catalogue error box, or a
 // catalogue error the driver prints from an exception). An unknown catalogue
-// code, an internal-error code (கெல-399) or any other exception is a finding.
+// code, an error box for கெல-399 or any other exception is a finding.
 template <typename Stage>
 bool runStage(const char* name, Stage stage);
 

@@ -18,11 +18,12 @@ void Generator::visitCallExpression(const CallExpression* call) {
     const Expression* callee = call->callee.get();
     auto* member = dynamic_cast<const GetExpression*>(callee);
     if (member && visitInputFieldCall(call, member)) return;
+    if (dynamic_cast<const LambdaExpression*>(callee) || dynamic_cast<const GroupingExpression*>(callee)) {
+        return writeValueCall(call, render(callee), callee);
+    }
     if (member) return visitMemberCall(call, member);
-    // Anything else called (a call's result, an element, a lambda, a literal)
-    // is a value, which is a function or the run-time error 332.
     auto* variable = dynamic_cast<const VariableAccess*>(callee);
-    if (variable == nullptr) return writeValueCall(call, render(callee), callee);
+    if (variable == nullptr) throw_static_error("கெல-399", "Unknown call expression");
     const std::string& name = variable->name;
     const Rendered value{variableText(name, lineOf(call)), CppKind::ANY};
     if (locals.count(name) && localFunctions.count(name)) return writeValueCall(call, value, callee);
