@@ -40,8 +40,10 @@ fuzz-build: setup
 	  -DKELA_FUZZ=ON -DKELA_WEB=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kela_fuzz
 
-fuzz: fuzz-build
+# Then every console program the generator target kept must compile with g++.
+fuzz: fuzz-build build
 	@sh fuzz/run_all.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
+	@python3 fuzz/compile_corpus.py $(BUILD) $(FUZZ_BUILD)/fuzz $(JOBS)
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELA_BENCH=ON >/dev/null
