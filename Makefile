@@ -4,11 +4,12 @@
 # make test-asan - every test against a build with AddressSanitizer and
 #   UndefinedBehaviorSanitizer (in $(BUILD)-asan); any report fails its test
 # make random-programs - 10,000 generated programs must each build (SEEDS=0-10000)
+# make fuzz  - build the fuzz targets (clang) and run each for FUZZ_SECONDS
 BUILD ?= build
 TOOL := $(BUILD)/tool/கெல
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all setup configure build tool run test bench clean test-asan
+.PHONY: all setup configure build tool run test bench clean test-asan fuzz-build fuzz
 
 all: build
 
@@ -28,7 +29,8 @@ tool: configure
 run: tool
 	cd examples && "$(CURDIR)/$(TOOL)" முதன்மை.உல்வெ
 
-test: build
+test: build fuzz-build
+	ctest --test-dir $(FUZZ_BUILD) -j $(JOBS) --output-on-failure
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
 # A report ends the process with status 1 and its stack; leaks count too.
@@ -39,6 +41,18 @@ test-asan: setup
 	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELA_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(BUILD)-asan -j $(JOBS) --output-on-failure
+
+# The lexer, parser and generator under libFuzzer with ASan and UBSan; its
+# own build directory, tests and findings (fuzz/README.md).
+fuzz-build: setup
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DKELA_FUZZ=ON -DKELA_WEB=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kela_fuzz
+
+# Then every console program the generator target kept must compile with g++.
+fuzz: fuzz-build build
+	@sh fuzz/run_all.sh $(FUZZ_BUILD)/fuzz $(FUZZ_SECONDS)
+	@python3 fuzz/compile_corpus.py $(BUILD) $(FUZZ_BUILD)/fuzz $(JOBS)
 
 bench: setup
 	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELA_BENCH=ON >/dev/null
@@ -61,4 +75,4 @@ random-programs: tool
 	/usr/bin/python3 tests/random_programs/check.py --tool $(TOOL) --seeds $(SEEDS) --jobs $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(FUZZ_BUILD)

@@ -22,6 +22,9 @@ have_cmd chromium || need="$need chromium"
 have_cmd chromedriver || need="$need chromium-driver"
 have_pkg python3-selenium || need="$need python3-selenium"
 have_pkg fonts-dejavu-core || need="$need fonts-dejavu-core"
+# The fuzz build: clang with libFuzzer and the sanitizer runtimes.
+have_cmd clang++ || need="$need clang"
+have_pkg libclang-rt-dev || need="$need libclang-rt-dev"
 # The load test of the preview server.
 have_cmd wrk || need="$need wrk"
 # The database tests: a realtime-database server and the Firebase SDK, from npm.

@@ -133,13 +133,20 @@ void ErrorHandler::அறிக்கை(பிழைவகை வகை, std::s
     writeLine(std::string("  ") + YELLOW + "✨ \"" + பொன்மொழி_பெறு() + "\"" + RESET);
     writeLine(DIM + ("  " + RULE) + RESET);
     writeLine("");
+    stop(code);
+}
 
+void ErrorHandler::stop(const std::string& code) {
+#ifdef KELA_FUZZ_BUILD
+    throw CatalogueErrorStop{code};
+#else
     // Another thread (the preview server) may still be running, so the
     // process ends here without running static destructors.
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
     std::_Exit(1);
+#endif
 }
 
 std::string ErrorHandler::பொன்மொழி_பெறு() {

@@ -9,12 +9,25 @@
 
 #include "error_codes.h"
 
+#ifdef KELA_FUZZ_BUILD
+// Thrown by ErrorHandler::stop in the fuzz build. Not a std::exception, so
+// that nothing between the failed stage and the fuzz target catches it.
+struct CatalogueErrorStop {
+    std::string code;
+};
+#endif
+
 class ErrorHandler {
 public:
-    // Prints the box for one catalogue error and ends the process with status 1.
+    // Prints the box for one catalogue error and ends the run through stop().
     [[noreturn]] static void அறிக்கை(பிழைவகை வகை, std::string code, std::string title,
                                     std::string fileName, int line, std::string lineText,
                                     std::string hint);
+
+    // Ends a failed run with status 1, without static destructors. The fuzz
+    // build throws CatalogueErrorStop with this code instead, so that a fuzz
+    // target sees a rejected input as an ordinary return.
+    [[noreturn]] static void stop(const std::string& code);
 
     // One of the fixed proverbs, drawn at random; also closes the run-time
     // error box of generated programs.

@@ -1,7 +1,6 @@
 // The generator object itself: what it is built from, indentation, source
 // lines for error reports, operator words and the two ways of reporting a
 // catalogue error.
-#include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 
@@ -49,7 +48,7 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
     auto entry = பிழை_அகராதி.find(code);
     if (entry == பிழை_அகராதி.end()) {
         std::cerr << "கெல-399: அறியப்படாத பிழை (" << code << ")" << std::endl;
-        std::exit(1);
+        ErrorHandler::stop(code);
     }
     std::string title = entry->second.விளக்கம்;
     if (!extra.empty()) {
