@@ -9,6 +9,9 @@ BUILD ?= build
 TOOL := $(BUILD)/tool/கெல
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
+FUZZ_BUILD ?= $(BUILD)-fuzz
+FUZZ_SECONDS ?= 1800
+
 .PHONY: all setup configure build tool run test bench clean test-asan fuzz-build fuzz
 
 all: build
