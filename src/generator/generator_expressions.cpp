@@ -61,7 +61,7 @@ std::string Generator::globalEntry(const std::string& name) {
 
 std::string Generator::globalSlotDeclarations() const {
     std::string text;
-    for (const auto& entry : globalSlots) text += "static std::any* " + entry.second + " = nullptr;\n";
+    for (const auto& entry : globalSlots) text += "[[maybe_unused]] static std::any* " + entry.second + " = nullptr;\n";
     return text;
 }
 
