@@ -109,6 +109,10 @@ void Generator::visitExpression(const Expression* e) {
     }
     if (e != nullptr && visitWebNodeExpression(e)) return;
     if (WidgetNode* widget = widgetOf(e)) {
+        // A widget is drawn in a page's frame, which only a program with a
+        // web app has; a console program has nowhere to draw it, and its
+        // drawing code would not build there.
+        if (!isWebProgram()) பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
         if (widget->kind == "அறிவிப்பு_பட்டை") {
             widgets::snackBarValue(*this, widget);
             lastKind = CppKind::OTHER;
