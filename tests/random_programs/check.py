@@ -17,6 +17,7 @@ import os
 import re
 import shutil
 import signal
+import resource
 import subprocess
 import sys
 import tempfile
@@ -45,6 +46,24 @@ def temporary_folder(work):
     return worker.tmp
 
 
+OUTPUT_LIMIT = 64 << 20
+
+
+def limit_output():
+    resource.setrlimit(resource.RLIMIT_FSIZE, (OUTPUT_LIMIT, OUTPUT_LIMIT))
+
+
+def read_bounded(file):
+    """The start and the end of what was written: the error box is at the end."""
+    size = file.seek(0, os.SEEK_END)
+    file.seek(0)
+    if size <= 2 << 20:
+        return file.read()
+    head = file.read(1 << 20)
+    file.seek(size - (1 << 20))
+    return head + b"\n...\n" + file.read()
+
+
 def run_tool(tool, folder, text, modules, tmp):
     """The tool's run on one program: (kind, output). kind None means it passed."""
     for file_name, module_text in modules.items():
@@ -53,15 +72,18 @@ def run_tool(tool, folder, text, modules, tmp):
     with open(os.path.join(folder, MAIN_FILE), "w", encoding="utf-8") as f:
         f.write(text)
     environment = dict(os.environ, TMPDIR=tmp)
-    process = subprocess.Popen([tool, MAIN_FILE], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, start_new_session=True)
-    try:
-        out, err = process.communicate(timeout=TIME_LIMIT)
-    except subprocess.TimeoutExpired:
-        os.killpg(process.pid, signal.SIGKILL)
-        process.communicate()
-        return "timeout", ""
-    output = ANSI.sub("", (out + err).decode("utf-8", "replace"))
+    # What the run prints goes to files of bounded size, so a program that
+    # prints without end fails its seed instead of filling the checker's memory.
+    with open(os.path.join(folder, "out.txt"), "w+b") as out, open(os.path.join(folder, "err.txt"), "w+b") as err:
+        process = subprocess.Popen([tool, MAIN_FILE], cwd=folder, env=environment, stdin=subprocess.DEVNULL,
+                                   stdout=out, stderr=err, start_new_session=True, preexec_fn=limit_output)
+        try:
+            process.wait(timeout=TIME_LIMIT)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            return "timeout", ""
+        output = ANSI.sub("", (read_bounded(out) + read_bounded(err)).decode("utf-8", "replace"))
     return classify(process.returncode, output), output
 
 

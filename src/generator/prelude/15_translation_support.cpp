@@ -64,6 +64,8 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
     return found->second;
 }
 
+#endif
+
 // A value on the left and a whole number on the right that the translation
 // knows to be one (a literal, say): nothing is wrapped for the number, and an
 // integer on the left takes the direct path; any other left value the general
@@ -90,6 +92,7 @@ inline std::any& fn_global_slot(std::any*& slot, const char* name) {
     return *slot;
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
     auto* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) throw std::bad_any_cast();
@@ -102,6 +105,8 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
     return std::any();
 }
 
+#endif
+
 // A list of the given values, each moved in: `x = [x]` puts the variable's
 // value into the new list without copying everything it holds.
 template <typename... Values>
@@ -112,6 +117,7 @@ std::any fn_list_of(Values&&... values) {
     return std::any(std::move(list));
 }
 
+#ifndef KELA_PRELUDE_PREBUILT
 // Appending to a value that lives nowhere changes nothing stored.
 std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line) {
     return fn_list_append(target, value, file, line);
