@@ -18,7 +18,7 @@ if(KELA_GXX)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${prebuilt_header}.fingerprint
     COMMAND ${CMAKE_COMMAND} -E copy ${prelude_headers_source} ${prebuilt_header}
-    COMMAND ${KELA_GXX} -std=c++17 -O1 -x c++-header ${prebuilt_header} -o ${prebuilt_header}.gch.part
+    COMMAND ${KELA_GXX} -std=c++17 -Og -x c++-header ${prebuilt_header} -o ${prebuilt_header}.gch.part
     COMMAND ${CMAKE_COMMAND} -E rename ${prebuilt_header}.gch.part ${prebuilt_header}.gch
     COMMAND ${CMAKE_COMMAND} -E copy ${prebuilt_header} ${prebuilt_header}.fingerprint
     DEPENDS ${prelude_headers_source}

@@ -22,12 +22,12 @@ flags of the tool's build line (bench/README.md).
 import argparse
 import os
 import pathlib
+import resource
 import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
-import time
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
@@ -35,10 +35,17 @@ WORKLOADS = ["fib", "sum_loop", "list", "map", "text"]
 EXECUTABLE = "zிaz்_செயலி"
 
 
+def children_cpu():
+    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return usage.ru_utime + usage.ru_stime
+
+
 def timed(command, **kwargs):
-    start = time.perf_counter()
+    """Runs COMMAND; returns its CPU time (user + system, of it and all it
+    started: steady on a loaded machine, where wall time is not) and output."""
+    start = children_cpu()
     result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kwargs)
-    elapsed = time.perf_counter() - start
+    elapsed = children_cpu() - start
     if result.returncode != 0:
         sys.exit(f"failed ({result.returncode}): {command}\n{result.stderr.decode(errors='replace')}")
     return elapsed, result.stdout
@@ -76,10 +83,14 @@ def precompiled_header(tool, flags, scratch):
 
 
 def build_by_hand(tool, source, flags, output, scratch):
-    """The tool's build line (src/driver/native_build.cpp) with FLAGS; returns g++'s time."""
+    """The tool's build line (src/driver/native_build.cpp) with FLAGS; returns g++'s time.
+    With the tool folder's prelude object, only the program's part of the unit
+    is compiled and linked with that object, as the tool does."""
     folder = tool_folder(tool)
     include = folder / "உள்ளடக்கம்"
-    command = ["g++", "-include", str(precompiled_header(tool, flags, scratch)), str(source),
+    prelude = folder / "திரட்டு" / "kela_prelude.o"
+    prebuilt = ["-DKELA_PRELUDE_PREBUILT", str(prelude)] if prelude.exists() else []
+    command = ["g++", "-include", str(precompiled_header(tool, flags, scratch)), *prebuilt, str(source),
                str(folder / "திரட்டு" / "error_handler_native_windows.o"), "-o", str(output), "-std=c++17",
                f"-I{include}", f"-I{include}/nanovg", "-static", "-static-libstdc++", "-static-libgcc", "-lm",
                "-lpthread"] + flags.split()
@@ -88,23 +99,28 @@ def build_by_hand(tool, source, flags, output, scratch):
 
 
 def build_times(tool, flag_sets, runs, scratch):
-    """g++'s time on hello world and on a 2,000-line program, per flag set."""
+    """g++'s time on hello world and on a 2,000-line program, per flag set,
+    and the tool's whole run on each (front end, its own build line, the
+    program): the run at another level is that less the line at the tool's
+    level plus the line at the other."""
     sys.path.insert(0, str(HERE.parent))
     import big_program  # noqa: E402
     sources = {"hello": 'அச்சிடு "வணக்கம்"\n', "2000 lines": big_program.statements_program(2000)[0]}
-    print(f"\n{'flags':<14}" + "".join(f"{name + ' g++ s':>18}" for name in sources))
-    units = {}
+    units, whole = {}, {}
     for name, text in sources.items():
         work = scratch / ("unit_" + name.replace(" ", "_"))
         (work / "tmp").mkdir(parents=True)
         (work / "p.உல்வெ").write_text(text, encoding="utf-8")
-        subprocess.run([tool, "p.உல்வெ"], cwd=work, env=dict(os.environ, TMPDIR=str(work / "tmp")),
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        env = dict(os.environ, TMPDIR=str(work / "tmp"))
+        whole[name] = statistics.median(timed([tool, "p.உல்வெ"], cwd=work, env=env, stdin=subprocess.DEVNULL)[0]
+                                        for _ in range(runs))
         units[name] = work / "tmp" / "Qelmorath_Cache" / "generated.cpp"
+    print(f"\n{'flags':<14}" + "".join(f"{name + ' g++ cpu s':>22}" for name in sources))
+    print(f"{'tool run':<14}" + "".join(f"{whole[name]:22.2f}" for name in sources))
     for flags in flag_sets:
         times = [statistics.median(build_by_hand(tool, unit, flags, unit.parent / "p", scratch) for _ in range(runs))
                  for unit in units.values()]
-        print(f"{flags:<14}" + "".join(f"{t:18.2f}" for t in times), flush=True)
+        print(f"{flags:<14}" + "".join(f"{t:22.2f}" for t in times), flush=True)
 
 
 def median_pair(program, name, runs, cwd):
@@ -134,7 +150,7 @@ def main():
 
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="kela_vs_python_"))
     try:
-        print(f"{'workload':<10} {'build':<14} {'program s':>10} {'python3 s':>10} {'ratio':>7} {'g++ s':>7}")
+        print(f"{'workload':<10} {'build':<14} {'program s':>10} {'python3 s':>10} {'ratio':>7} {'g++ s':>7}  (CPU seconds)")
         for name in names:
             cache = build_with_tool(args.tool, name, scratch)
             cwd = cache.parent.parent

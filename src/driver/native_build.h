@@ -45,7 +45,7 @@ std::vector<std::string> buildCommand(const NativeBuild& build);
 // The optimisation of the user's program, chosen by measurement (bench/README.md).
 // The precompiled standard headers are made with the same level
 // (cmake/prelude_headers.cmake): g++ passes a .gch over otherwise.
-inline const char* const kProgramOptimisation = "-O1";
+inline const char* const kProgramOptimisation = "-Og";
 
 // The tool folder's precompiled header is there and was made from the
 // standard headers of the prelude this tool writes: the header and its
