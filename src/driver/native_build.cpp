@@ -1,10 +1,12 @@
 #include "driver/native_build.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 
 #include "driver/cache.h"
 #include "driver/messages.h"
@@ -56,6 +58,11 @@ bool preludeObjectIsCurrent(const std::string& object) {
 bool prebuiltPreludeIsCurrent(const NativeBuild& build) { return preludeObjectIsCurrent(build.prebuiltPrelude()); }
 
 std::vector<std::string> buildCommand(const NativeBuild& build) {
+    return buildCommand(build, build.generatedFile, {});
+}
+
+std::vector<std::string> buildCommand(const NativeBuild& build, const std::string& unit,
+                                      const std::vector<std::string>& objects) {
     std::string include = build.includeFolder();
     std::vector<std::string> command = {"g++"};
     // The unit includes the same headers again; their guards make that free.
@@ -65,12 +72,84 @@ std::vector<std::string> buildCommand(const NativeBuild& build) {
     if (prebuiltPreludeIsCurrent(build)) {
         command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
     }
-    command.insert(command.end(), {getSafeMinGWPath(build.generatedFile), build.diagnosticsObject(), "-o",
-                                   build.temporaryExecutable(), "-std=c++17", kProgramOptimisation, "-I" + include,
-                                   "-I" + include + "/nanovg", "-static", "-static-libstdc++", "-static-libgcc",
-                                   "-lm", "-lpthread"});
+    command.push_back(getSafeMinGWPath(unit));
+    command.insert(command.end(), objects.begin(), objects.end());
+    command.insert(command.end(), {build.diagnosticsObject(), "-o", build.temporaryExecutable(), "-std=c++17",
+                                   kProgramOptimisation, "-I" + include, "-I" + include + "/nanovg", "-static",
+                                   "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"});
     return command;
 }
+
+std::vector<std::string> pieceCommand(const NativeBuild& build, const std::string& piece, const std::string& object) {
+    std::string include = build.includeFolder();
+    std::vector<std::string> command = {"g++"};
+    if (prebuiltHeaderIsCurrent(build)) command.insert(command.end(), {"-include", build.prebuiltHeader()});
+    // Declarations only: the prelude's definitions are in its object, the
+    // program's own values (its file name, say) in the rest of the unit.
+    command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", "-DKELA_PRELUDE_OBJECT", "-c", getSafeMinGWPath(piece), "-o", object,
+                                   "-std=c++17", kProgramOptimisation, "-I" + include, "-I" + include + "/nanovg"});
+    return command;
+}
+
+namespace {
+
+// The files of a unit built in pieces, all named for this run and removed
+// with it.
+struct PieceFiles {
+    std::string rest;
+    std::vector<std::string> sources;
+    std::vector<std::string> objects;
+
+    PieceFiles() = default;
+    PieceFiles(const PieceFiles&) = delete;
+    PieceFiles& operator=(const PieceFiles&) = delete;
+    ~PieceFiles() {
+        if (!rest.empty()) removeFile(rest);
+        for (const std::string& file : sources) removeFile(file);
+        for (const std::string& file : objects) removeFile(file);
+    }
+};
+
+// A large unit cut into pieces and written beside it; false when it is
+// built whole: it is small, the prelude is not prebuilt (each piece would
+// define it again), or a file could not be written.
+bool writePieces(const NativeBuild& build, PieceFiles& files) {
+    if (!prebuiltPreludeIsCurrent(build)) return false;
+    std::ifstream file(fs::u8path(build.generatedFile), std::ios::binary);
+    const std::string unit((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    UnitPieces pieces;
+    if (!file || !cutIntoPieces(unit, build.pieceBytes, pieces)) return false;
+    const std::string stem = build.cacheDirectory + "/ulvex_piece." + std::to_string(processId()) + ".";
+    for (std::size_t i = 0; i < pieces.pieces.size(); ++i) {
+        files.sources.push_back(stem + std::to_string(i + 1) + ".cpp");
+        files.objects.push_back(stem + std::to_string(i + 1) + ".o");
+        if (!writeGeneratedFile(files.sources.back(), pieces.pieces[i])) return false;
+    }
+    files.rest = build.cacheDirectory + "/ulvex_rest." + std::to_string(processId()) + ".cpp";
+    return writeGeneratedFile(files.rest, pieces.rest);
+}
+
+// Compiles the pieces side by side, on as many cores as there are; then
+// the rest of the unit, linked with them.
+int compileInPieces(const NativeBuild& build, const PieceFiles& files) {
+    std::vector<std::vector<std::string>> commands;
+    for (std::size_t i = 0; i < files.sources.size(); ++i) {
+        commands.push_back(pieceCommand(build, files.sources[i], files.objects[i]));
+    }
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (int status : run_commands(commands, cores)) {
+        if (status != 0) return status;
+    }
+    return run_command(buildCommand(build, files.rest, files.objects));
+}
+
+int compileProgram(const NativeBuild& build) {
+    PieceFiles files;
+    if (writePieces(build, files)) return compileInPieces(build, files);
+    return run_command(buildCommand(build));
+}
+
+}  // namespace
 
 bool diagnosticsObjectIsCurrent(const NativeBuild& build) {
     std::error_code objectError, sourceError;
@@ -105,7 +184,7 @@ BuildResult buildNativeApp(const NativeBuild& build) {
     // below lacks the object and fails with the compiler's messages and the
     // red line, and an older object that could not be remade is still linked.
     ensureDiagnosticsObject(build);
-    if (run_command(buildCommand(build)) != 0) return compileFailed();
+    if (compileProgram(build) != 0) return compileFailed();
 
     // On failure the old program stays in place, and running it would pass
     // off stale code as the new build. The program at the fixed name is for

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/unit_pieces.h"
 #include "platform/platform.h"
 
 class NativeBuild {
@@ -13,6 +14,9 @@ public:
     std::string generatedFile;   // the translation unit to build
     std::string cacheDirectory;  // receives the executable
     std::string toolDirectory;   // holds src/, உள்ளடக்கம்/ and திரட்டு/
+    // A unit with more of main than two pieces of this size is compiled in
+    // pieces, side by side (driver/unit_pieces.h).
+    std::size_t pieceBytes = kPieceBytes;
 
     NativeBuild(const std::string& generatedFile, const std::string& cacheDirectory,
                 const std::string& toolDirectory = getAppDirectory());
@@ -41,6 +45,13 @@ std::vector<std::string> objectCompileCommand(const NativeBuild& build, const st
 // and compiles only the program's own part of the unit, linked with the
 // prebuilt prelude object, while that is current.
 std::vector<std::string> buildCommand(const NativeBuild& build);
+// The same for another unit, linked with these objects too.
+std::vector<std::string> buildCommand(const NativeBuild& build, const std::string& unit,
+                                      const std::vector<std::string>& objects);
+
+// The compile of one piece of a large unit (driver/unit_pieces.h) into an
+// object, against the precompiled headers and the prebuilt prelude.
+std::vector<std::string> pieceCommand(const NativeBuild& build, const std::string& piece, const std::string& object);
 
 // The optimisation of the user's program, chosen by measurement (bench/README.md).
 // The precompiled standard headers are made with the same level

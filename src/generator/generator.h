@@ -15,6 +15,7 @@
 #ifndef KELA_GENERATOR_GENERATOR_H
 #define KELA_GENERATOR_GENERATOR_H
 
+#include <locale>
 #include <map>
 #include <sstream>
 #include <string>
@@ -121,10 +122,27 @@ public:
         CppKind kind = CppKind::ANY;
     };
 
+    // While one lives, what is written to `out` goes to a stream of its own.
+    class Diverted {
+    public:
+        explicit Diverted(std::stringstream& out) : out(out) {
+            stream.imbue(std::locale::classic());
+            out.swap(stream);
+        }
+        ~Diverted() { out.swap(stream); }
+        Diverted(const Diverted&) = delete;
+        Diverted& operator=(const Diverted&) = delete;
+
+    private:
+        std::stringstream& out;
+        std::stringstream stream;
+    };
+
     CppKind lastKind = CppKind::ANY;  // of the expression visitExpression wrote last
     int currentStatementLine = 0;     // errors at nodes that carry no line of their own
     int temporaryCounter = 0;         // numbers the temporaries of loops
     bool inMainPart = false;          // top-level statements go into a part of main
+    std::string structMethodBodies;   // written after every struct
     // A console program reaches each program variable through a pointer to
     // its global_vars entry, taken at first use (see globalEntry).
     bool globalsInSlots = false;

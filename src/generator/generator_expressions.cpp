@@ -14,20 +14,56 @@
 #include "widgets/widgets.h"
 
 Generator::Rendered Generator::render(const Expression* expression) {
-    std::stringstream capture;
-    capture.imbue(std::locale::classic());
-    out.swap(capture);
-    struct Restore {
-        std::stringstream& a;
-        std::stringstream& b;
-        ~Restore() { a.swap(b); }
-    } restore{out, capture};
+    Diverted diverted(out);
+    // The kind of what the caller writes is the caller's to set.
+    const CppKind callersKind = lastKind;
     visitExpression(expression);
-    return Rendered{out.str(), lastKind};
+    Rendered rendered{out.str(), lastKind};
+    lastKind = callersKind;
+    return rendered;
 }
 
+namespace {
+
+// The literal of a text written as one C++ string literal, `std::string(u8"...")`.
+bool textLiteralOf(const std::string& text, std::string& literal) {
+    const std::string head = "std::string(u8\"", tail = "\")";
+    if (text.size() < head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
+        text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    // Inside, every quote is escaped; "a" "b" is two literals.
+    for (std::size_t i = head.size(); i < text.size() - tail.size(); ++i) {
+        if (text[i] == '\\') ++i;
+        else if (text[i] == '"') return false;
+    }
+    literal = text.substr(12, text.size() - 13);
+    return true;
+}
+
+}  // namespace
+
+// A value of a known kind goes through the prelude's boxing function for
+// that kind, a plain call where std::any's constructor would be a template
+// chosen and expanded anew at every use.
 std::string Generator::anyText(const Rendered& value) {
-    return value.kind == CppKind::ANY ? value.text : "std::any(" + value.text + ")";
+    switch (value.kind) {
+    case CppKind::ANY:
+        return value.text;
+    case CppKind::INTEGER:
+        return "fn_box_whole(" + value.text + ")";
+    case CppKind::DECIMAL:
+        return "fn_box_decimal(" + value.text + ")";
+    case CppKind::BOOLEAN:
+        return "fn_box_truth(" + value.text + ")";
+    case CppKind::TEXT: {
+        std::string literal;
+        if (textLiteralOf(value.text, literal)) return "fn_box_literal(" + literal + ")";
+        return "fn_box_text(" + value.text + ")";
+    }
+    default:
+        return "std::any(" + value.text + ")";
+    }
 }
 
 std::string Generator::anyText(const Expression* expression) {
@@ -49,19 +85,25 @@ int Generator::lineOf(const Expression* expression) const {
 // it up by name costs a string and a search on every use, so a console
 // program keeps the entry's address in a pointer of its own once it is made:
 // a std::map's entries stay in place, and no program variable is ever erased.
+// Each variable has an accessor function of its own, declared with the
+// pointer, so every use is a plain call.
 std::string Generator::globalEntry(const std::string& name) {
     if (!globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
     auto found = globalSlots.find(name);
     if (found == globalSlots.end()) {
-        found = globalSlots.emplace(name, "_gv" + std::to_string(globalSlots.size() + 1)).first;
+        found = globalSlots.emplace(name, "_g" + std::to_string(globalSlots.size() + 1)).first;
     }
-    const std::string& slot = found->second;
-    return "(" + slot + " ? *" + slot + " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + "))";
+    return found->second + "()";
 }
 
 std::string Generator::globalSlotDeclarations() const {
     std::string text;
-    for (const auto& entry : globalSlots) text += "[[maybe_unused]] static std::any* " + entry.second + " = nullptr;\n";
+    for (const auto& [name, accessor] : globalSlots) {
+        const std::string slot = accessor + "_slot";
+        text += "static std::any* " + slot + " = nullptr;\n";
+        text += "[[maybe_unused]] static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
+                " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + ");\n}\n";
+    }
     return text;
 }
 
@@ -70,7 +112,10 @@ std::string Generator::variableText(const std::string& name, int line) {
     return locals.count(name) ? localName(name) : globalEntry(name);
 }
 
+// A translator that does not set the kind of what it wrote leaves ANY: the
+// text is then only ever used as a std::any.
 void Generator::visitExpression(const Expression* e) {
+    lastKind = CppKind::ANY;
     if (auto* n = dynamic_cast<const NumberLiteral*>(e)) return visitNumberLiteral(n);
     if (auto* d = dynamic_cast<const DoubleLiteral*>(e)) return visitDoubleLiteral(d);
     if (auto* s = dynamic_cast<const StringLiteral*>(e)) return visitStringLiteral(s);
@@ -107,7 +152,10 @@ void Generator::visitExpression(const Expression* e) {
         lastKind = inner.kind;
         return;
     }
-    if (e != nullptr && visitWebNodeExpression(e)) return;
+    if (e != nullptr && visitWebNodeExpression(e)) {
+        lastKind = CppKind::ANY;
+        return;
+    }
     if (WidgetNode* widget = widgetOf(e)) {
         // A widget is drawn in a page's frame, which only a program with a
         // web app has; a console program has nowhere to draw it, and its
@@ -216,14 +264,14 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (helper == nullptr) {
         if (auto* list = dynamic_cast<const ListLiteral*>(value)) {
             const std::string wrapped = listWrappingSelf(list, name, target);
-            if (!wrapped.empty()) return "(" + target + " = " + wrapped + ", " + target + ")";
+            if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
     }
     const Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
     if (helper != nullptr) {
-        return "(" + target + " = " + helper + "(" + target + ", " + anyText(rendered) + "), " + target + ")";
+        return "fn_assign(" + target + ", " + helper + "(" + target + ", " + anyText(rendered) + "))";
     }
-    return "(" + target + " = " + anyText(rendered) + ", " + target + ")";
+    return "fn_assign(" + target + ", " + anyText(rendered) + ")";
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* expression) {

@@ -6,6 +6,7 @@
 
 #include "generator/generator.h"
 #include "generator/prelude_text.h"
+#include "generator/unit_parts.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ std::string Generator::generate() {
             visitStructDefinitionStatement(definition);
         }
     }
+    // What stands above this line declares; a build may compile the parts of
+    // main apart from the rest, each after a copy of it.
+    out << kDeclarationsEnd << structMethodBodies;
     for (const StatementPtr& statement : program.statements) {
         if (auto* function = dynamic_cast<const FunctionDefinitionStatement*>(statement.get())) {
             OriginScope origin(*this, function);
@@ -112,13 +116,14 @@ void Generator::writeConsoleMain() {
         out << "}\n\n";
     };
     inMainPart = true;
+    out << kMainPartsBegin;
     for (const StatementPtr& statement : program.statements) {
         if (isDeclaration(statement.get())) continue;
         if (parts.empty() || static_cast<std::size_t>(out.tellp()) - partStart > kMainPartBytes) {
             closePart();
             parts.push_back("_main_part" + std::to_string(parts.size() + 1));
             partStart = static_cast<std::size_t>(out.tellp());
-            out << "static bool " << parts.back() << "() {\n";
+            out << kMainPartHead << parts.size() << "() {\n";
             ++indentLevel;
         }
         OriginScope origin(*this, statement.get());
@@ -126,6 +131,8 @@ void Generator::writeConsoleMain() {
     }
     closePart();
     inMainPart = false;
+    out << kMainPartsEnd;
+    for (std::size_t i = 1; i <= parts.size(); ++i) out << kMainPartHead << i << "();\n";
     out << "static int _ulvex_main() {\n";
     for (const std::string& part : parts) out << "    if (!" << part << "()) return 0;\n";
     out << "    return 0;\n";

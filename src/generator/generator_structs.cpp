@@ -99,9 +99,13 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
         out << ");\n";
     }
     out << "\n";
+    // The bodies follow all the structs (generate() writes them): above them
+    // the unit only declares.
+    Diverted diverted(out);
     currentStruct = name;
     for (const FunctionDefinitionStatement* method : methods) visitFunctionDefinitionStatement(method);
     currentStruct.clear();
+    structMethodBodies += out.str();
     structsEmitting.erase(name);
 }
 

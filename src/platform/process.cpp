@@ -24,10 +24,16 @@ extern char** environ;
 static const int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
 static volatile sig_atomic_t g_group = 0;
 static volatile sig_atomic_t g_signal = 0;
+// The groups of commands run side by side (run_commands).
+constexpr unsigned kMostJobs = 32;
+static volatile sig_atomic_t g_groups[kMostJobs] = {};
 
 static void passOn(int signalNumber) {
     g_signal = signalNumber;
     if (g_group > 0) kill(-static_cast<pid_t>(g_group), signalNumber);
+    for (volatile sig_atomic_t& group : g_groups) {
+        if (group > 0) kill(-static_cast<pid_t>(group), signalNumber);
+    }
 }
 
 // The signal that came while a command ran is handled, once the command has
@@ -44,6 +50,36 @@ static void passOn(int signalNumber) {
     raise(signalNumber);
     _exit(128 + signalNumber);
 }
+
+// While commands run, the signals that end the tool are passed on to them.
+// A signal the tool was started with ignored (Ctrl+C in a background job, a
+// hangup under nohup) stays ignored.
+class PassedOn {
+public:
+    PassedOn() {
+        struct sigaction forward = {};
+        forward.sa_handler = passOn;
+        sigemptyset(&forward.sa_mask);
+        for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
+            sigaction(kPassedOn[i], &forward, &previous[i]);
+            if (previous[i].sa_handler == SIG_IGN) sigaction(kPassedOn[i], &previous[i], nullptr);
+        }
+        g_signal = 0;
+    }
+    // Once the commands are reaped, a signal that came ends the tool.
+    void endIfReceived(int received) {
+        for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
+            bool ignored = previous[i].sa_handler == SIG_IGN;
+            if (kPassedOn[i] == received && !ignored) endBySignal(received, previous[i]);
+        }
+    }
+    void restore() {
+        for (std::size_t i = 0; i < std::size(kPassedOn); ++i) sigaction(kPassedOn[i], &previous[i], nullptr);
+    }
+
+private:
+    struct sigaction previous[std::size(kPassedOn)] = {};
+};
 
 // The terminal, when the tool is its foreground job: the command gets it
 // while it runs, so that a program reading the terminal is not stopped as a
@@ -169,16 +205,7 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
     std::cout.flush();
     std::fflush(stdout);
 
-    // A signal the tool was started with ignored (Ctrl+C in a background
-    // job, a hangup under nohup) stays ignored.
-    struct sigaction forward = {}, previous[std::size(kPassedOn)] = {};
-    forward.sa_handler = passOn;
-    sigemptyset(&forward.sa_mask);
-    for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
-        sigaction(kPassedOn[i], &forward, &previous[i]);
-        if (previous[i].sa_handler == SIG_IGN) sigaction(kPassedOn[i], &previous[i], nullptr);
-    }
-    g_signal = 0;
+    PassedOn passed;
 
     pid_t child = 0;
     int spawnError = posix_spawnp(&child, argv[0], &actions, &attributes, argv.data(), envp.data());
@@ -186,7 +213,7 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
     posix_spawn_file_actions_destroy(&actions);
     if (output >= 0) close(output);
     if (spawnError != 0) {
-        for (std::size_t i = 0; i < std::size(kPassedOn); ++i) sigaction(kPassedOn[i], &previous[i], nullptr);
+        passed.restore();
         cannotStart(arguments[0], spawnError);
         return 127;
     }
@@ -203,13 +230,70 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
 
     // Ctrl+C typed on the terminal reaches the child's group alone.
     bool childInterrupted = WIFSIGNALED(waitStatus) && WTERMSIG(waitStatus) == SIGINT;
-    int received = childInterrupted ? SIGINT : static_cast<int>(g_signal);
-    for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
-        bool ignored = previous[i].sa_handler == SIG_IGN;
-        if (kPassedOn[i] == received && !ignored) endBySignal(received, previous[i]);
-    }
-    for (std::size_t i = 0; i < std::size(kPassedOn); ++i) sigaction(kPassedOn[i], &previous[i], nullptr);
+    passed.endIfReceived(childInterrupted ? SIGINT : static_cast<int>(g_signal));
+    passed.restore();
     return statusOf(waitStatus);
+}
+
+// Each command in a process group of its own, as with run_command; none has
+// the terminal (a compiler reads nothing), and Ctrl+C typed there reaches
+// the tool, which passes it on.
+static pid_t startInGroup(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv = argumentVector(arguments);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t child = 0;
+    int spawnError = posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawnError == 0) return child;
+    cannotStart(arguments.empty() ? std::string() : arguments[0], spawnError);
+    return 0;
+}
+
+std::vector<int> run_commands(const std::vector<std::vector<std::string>>& commands, unsigned jobs) {
+    jobs = std::clamp(jobs, 1u, kMostJobs);
+    std::vector<int> statuses(commands.size(), 127);
+    std::cout.flush();
+    std::fflush(stdout);
+    PassedOn passed;
+    std::vector<std::size_t> runs(jobs, 0);  // the command each slot runs
+    std::size_t next = 0, running = 0;
+    while (next < commands.size() || running > 0) {
+        for (unsigned slot = 0; slot < jobs && next < commands.size() && g_signal == 0; ++slot) {
+            if (g_groups[slot] != 0) continue;
+            const std::size_t index = next++;
+            if (commands[index].empty()) continue;
+            pid_t child = startInGroup(commands[index]);
+            if (child == 0) continue;
+            runs[slot] = index;
+            g_groups[slot] = child;
+            ++running;
+            if (g_signal != 0) kill(-child, g_signal);
+        }
+        if (running == 0) {
+            if (next < commands.size() && g_signal == 0) continue;  // only failed starts so far
+            break;
+        }
+        // Only this call's own children are waited for: a browser started
+        // earlier is reaped by its own thread.
+        bool reaped = false;
+        for (unsigned slot = 0; slot < jobs; ++slot) {
+            const pid_t child = static_cast<pid_t>(g_groups[slot]);
+            int waitStatus = 0;
+            if (child <= 0 || waitpid(child, &waitStatus, WNOHANG) != child) continue;
+            if (g_signal != 0) kill(-child, g_signal);
+            g_groups[slot] = 0;
+            statuses[runs[slot]] = statusOf(waitStatus);
+            --running;
+            reaped = true;
+        }
+        if (!reaped) usleep(2000);
+    }
+    passed.endIfReceived(static_cast<int>(g_signal));
+    passed.restore();
+    return statuses;
 }
 
 bool startProgram(const std::vector<std::string>& arguments) {

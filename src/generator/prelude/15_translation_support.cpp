@@ -70,20 +70,55 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
 // knows to be one (a literal, say): nothing is wrapped for the number, and an
 // integer on the left takes the direct path; any other left value the general
 // one, with the same result.
-inline bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
+bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code);
+std::any fn_add_any_whole(const std::any& left, long long right);
+std::any fn_sub_any_whole(const std::any& left, long long right);
+
+// A value of a kind the translation knows, made into a program value; and
+// the assignment of a program value to a variable, which is the variable
+// afterwards. Kept out of line: written inline at every statement of a
+// large program, they are most of what the compiler has to work through.
+std::any fn_box_whole(long long value);
+std::any fn_box_decimal(long double value);
+std::any fn_box_truth(bool value);
+std::any fn_box_text(std::string value);
+std::any fn_box_literal(const char* text);
+std::any& fn_assign(std::any& target, std::any&& value);
+std::any& fn_assign(std::any& target, const std::any& value);
+
+#ifndef KELA_PRELUDE_PREBUILT
+bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
     if (const long long* whole = std::any_cast<long long>(&left)) return fn_compare_values(*whole, right, code);
     return fn_compare_any(left, std::any(right), code);
 }
 
-inline std::any fn_add_any_whole(const std::any& left, long long right) {
+std::any fn_add_any_whole(const std::any& left, long long right) {
     if (const long long* whole = std::any_cast<long long>(&left)) return std::any(fn_add_int(*whole, right));
     return fn_add_any(left, std::any(right));
 }
 
-inline std::any fn_sub_any_whole(const std::any& left, long long right) {
+std::any fn_sub_any_whole(const std::any& left, long long right) {
     if (const long long* whole = std::any_cast<long long>(&left)) return std::any(fn_sub_int(*whole, right));
     return fn_sub_any(left, std::any(right));
 }
+
+std::any fn_box_whole(long long value) { return std::any(value); }
+std::any fn_box_decimal(long double value) { return std::any(value); }
+std::any fn_box_truth(bool value) { return std::any(value); }
+std::any fn_box_text(std::string value) { return std::any(std::move(value)); }
+std::any fn_box_literal(const char* text) { return std::any(std::string(text)); }
+
+std::any& fn_assign(std::any& target, std::any&& value) {
+    target = std::move(value);
+    return target;
+}
+
+// A copy is made before the old value goes: the value may be part of it.
+std::any& fn_assign(std::any& target, const std::any& value) {
+    target = value;
+    return target;
+}
+#endif
 
 // The global_vars entry of a program variable, made as global_vars[name]
 // makes it; the translation keeps the address in `slot` for later uses.

@@ -11,6 +11,7 @@
 #include "child_process.h"
 #include "error_codes.h"
 #include "generator/generator.h"
+#include "generator/unit_parts.h"
 #include "generator/prelude_text.h"
 #include "prelude_harness.h"
 
@@ -165,8 +166,10 @@ TEST(GeneratorLayout, EmptyProgramIsPreludeInitGlobalsAndMain) {
     const std::string unit = f.generator.generate();
     const std::string prelude = renderPrelude("home", "வெற்று.உல்வெ");
     ASSERT_EQ(unit.substr(0, prelude.size()), prelude);
-    EXPECT_EQ(unit.substr(prelude.size()), "void init_globals() {\n}\n\nstatic int _ulvex_main() {\n    return 0;\n}\n\n"
-              "int main() {\n    return ulvex_run_main(_ulvex_main);\n}\n");
+    EXPECT_EQ(unit.substr(prelude.size()), std::string(kDeclarationsEnd) + "void init_globals() {\n}\n\n" +
+                                               kMainPartsBegin + kMainPartsEnd +
+                                               "static int _ulvex_main() {\n    return 0;\n}\n\n"
+                                               "int main() {\n    return ulvex_run_main(_ulvex_main);\n}\n");
     EXPECT_EQ(f.generator.indentLevel, 0);
     EXPECT_TRUE(f.generator.out.getloc() == std::locale::classic());
 }

@@ -138,7 +138,7 @@ TEST(PageBlocks, BackgroundsInOrderColourPictureVideoGrey) {
     const std::size_t transparent = block.find("nvgFillColor(vg, nvgRGBA(0, 0, 0, 0));\n        bgSet = true;");
     const std::size_t grey = block.find("if (!bgSet) {");
     const std::size_t title = block.find(
-        "emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(std::any(std::string(u8\"தலைப்பு\"))));");
+        "emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(fn_box_literal(u8\"தலைப்பு\")));");
     ASSERT_NE(colour, std::string::npos) << block;
     EXPECT_LT(colour, picture);
     EXPECT_LT(picture, video_);
@@ -152,7 +152,7 @@ TEST(PageBlocks, PictureIsLoadedOnceAndUsedOnlyWhenLoaded) {
     const std::string block = pageBlock(translate(app("அ", {"பின்னணிபடம்: \"assets/bg.png\""})), "\"home\"");
     EXPECT_NE(block.find("        static int bgImgHandle = -1;\n"
                          "        if (bgImgHandle == -1) {\n"
-                         "            std::string bgPath = fn_any_to_string(std::any(std::string(u8\"assets/bg.png\")));\n"
+                         "            std::string bgPath = fn_any_to_string(fn_box_literal(u8\"assets/bg.png\"));\n"
                          "            bgImgHandle = nvgCreateImage(vg, bgPath.c_str(), 0);\n"
                          "        }\n"
                          "        if (bgImgHandle > 0) {\n"),
@@ -237,7 +237,7 @@ TEST(PageWidgets, StatementWidgetsDrawTextAtAFixedPlace) {
     Generator generator(program, {}, {}, {}, "", "x.உல்வெ");
     const std::string drawn =
         "#ifdef __EMSCRIPTEN__\n"
-        "    drawFixedText(50, 50, fn_any_to_string(std::any(std::string(u8\"வணக்கம்\"))).c_str(), \"black\", 20.0, "
+        "    drawFixedText(50, 50, fn_any_to_string(fn_box_literal(u8\"வணக்கம்\")).c_str(), \"black\", 20.0, "
         "\"left\");\n"
         "#endif\n";
     const std::string empty =

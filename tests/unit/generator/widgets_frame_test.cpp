@@ -26,7 +26,7 @@ TEST(WidgetFrame, IdBlockTakesTheFirstIdWordAndStandsBeforeTheGuard) {
     };
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(c.body));
-        const std::size_t id = frame.find(std::string("_widgetId = fn_any_to_string(std::any(std::string(u8") + c.recorded);
+        const std::size_t id = frame.find(std::string("_widgetId = fn_any_to_string(fn_box_literal(u8") + c.recorded);
         ASSERT_NE(id, std::string::npos) << c.name << "\n" << frame;
         EXPECT_LT(id, frame.find(kGuardShown)) << c.name;
         EXPECT_NE(frame.find("g_widgetPositions[_widgetId] = WidgetPos{(float)(0.0f), (float)(0.0f)}"),

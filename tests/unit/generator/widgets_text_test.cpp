@@ -15,7 +15,7 @@ TEST(TextWidget, ValueSource) {
         const char* value;
     } cases[] = {
         {"no text", "உரை()", "std::string textContent = fn_any_to_string(std::string());"},
-        {"a literal", "உரை(\"அ\")", "fn_any_to_string(std::any(std::string(u8\"அ\")))"},
+        {"a literal", "உரை(\"அ\")", "fn_any_to_string(fn_box_literal(u8\"அ\"))"},
         {"a bare name reads the program's variable", "உரை(எண்)", "fn_any_to_string(global_vars[\"எண்\"])"},
         {"a display-state member reads the variable", "உரை(காட்சி_நிலை.எண்)",
          "fn_any_to_string(global_vars[\"எண்\"])"},

@@ -13,6 +13,14 @@
 
 namespace {
 
+// Ctrl+C sent to this process 0.3 s from now, as a terminal would.
+void interruptSoon() {
+    std::thread([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(getpid(), SIGINT);
+    }).detach();
+}
+
 TEST(RunCommand, ReturnsTheExitStatus) {
     EXPECT_EQ(run_command({"true"}), 0);
     EXPECT_EQ(run_command({"sh", "-c", "exit 7"}), 7);
@@ -60,10 +68,7 @@ TEST(RunCommand, AChildEndedByCtrlCEndsTheToolToo) {
 TEST(RunCommand, CtrlCSentToTheToolAloneEndsTheChildAndTheTool) {
     auto start = std::chrono::steady_clock::now();
     ChildResult r = runInChild([] {
-        std::thread([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            kill(getpid(), SIGINT);
-        }).detach();
+        interruptSoon();
         run_command({"sleep", "20"});
         std::cout << "carried on\n";
     });
@@ -110,6 +115,44 @@ TEST(ShellQuote, AShellReadsTheQuotedLineBackAsTheSameArguments) {
     std::string expected;
     for (const std::string& a : arguments) expected += "[" + a + "]";
     EXPECT_EQ(r.out, expected);
+}
+
+TEST(RunCommands, GivesEachStatusInOrderWhateverFinishesFirst) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"sh", "-c", "sleep 0.3; exit 3"}, {"true"}, {"இல்லாத-நிரல்-xyz"}, {"sh", "-c", "kill -TERM $$"}, {}};
+    for (unsigned jobs : {1u, 2u, 8u}) {
+        ChildResult r = runInChild([&] {
+            std::vector<int> statuses = run_commands(commands, jobs);
+            for (int status : statuses) std::cout << status << " ";
+        });
+        EXPECT_EQ(r.out, "3 0 127 " + std::to_string(128 + SIGTERM) + " 127 ") << jobs;
+    }
+}
+
+TEST(RunCommands, RunsAtMostJobsAtOnce) {
+    // Each command holds a slot for 0.4 s: four of them take two rounds on
+    // two slots, one round on four.
+    const std::vector<std::vector<std::string>> commands(4, {"sleep", "0.4"});
+    auto seconds = [&](unsigned jobs) {
+        auto start = std::chrono::steady_clock::now();
+        run_commands(commands, jobs);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    EXPECT_GE(seconds(2), 0.8);
+    EXPECT_GE(seconds(1), 1.6);
+}
+
+TEST(RunCommands, CtrlCSentToTheToolEndsEveryCommandAndTheTool) {
+    auto start = std::chrono::steady_clock::now();
+    ChildResult r = runInChild([] {
+        interruptSoon();
+        run_commands({{"sleep", "20"}, {"sleep", "20"}, {"sleep", "20"}}, 2);
+        std::cout << "carried on\n";
+    });
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(r.status, 128 + SIGINT);
+    EXPECT_EQ(r.out, "");
+    EXPECT_LT(seconds, 10.0);  // the sleeps were ended, and the third never started
 }
 
 }  // namespace
