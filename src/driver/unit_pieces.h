@@ -15,7 +15,7 @@ struct UnitPieces {
 };
 
 // Below this many bytes of main's parts a program is built whole.
-inline constexpr std::size_t kPieceBytes = 256 * 1024;
+inline constexpr std::size_t kPieceBytes = 1024 * 1024;
 
 // False when the unit is better built whole: its parts are fewer than two
 // pieces' worth, or it lacks the marking lines (a web program, say).

@@ -217,6 +217,7 @@ public:
     // expressions (generator_expressions.cpp)
     Rendered render(const Expression* expression);
     std::string anyText(const Rendered& value);
+    std::string assignText(const std::string& target, const Rendered& value);
     std::string anyText(const Expression* expression);
     std::string conditionText(const Expression* expression);
     std::string referenceText(const Expression* expression);

@@ -259,7 +259,9 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         }
     }
     if (added != nullptr) {
-        return "(fn_add_into(" + target + ", " + anyText(render(added)) + "), " + target + ")";
+        const Rendered addend = render(added);
+        if (addend.kind == CppKind::INTEGER) return "(fn_add_whole_into(" + target + ", " + addend.text + "), " + target + ")";
+        return "(fn_add_into(" + target + ", " + anyText(addend) + "), " + target + ")";
     }
     if (helper == nullptr) {
         if (auto* list = dynamic_cast<const ListLiteral*>(value)) {
@@ -271,7 +273,27 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (helper != nullptr) {
         return "fn_assign(" + target + ", " + helper + "(" + target + ", " + anyText(rendered) + "))";
     }
-    return "fn_assign(" + target + ", " + anyText(rendered) + ")";
+    return assignText(target, rendered);
+}
+
+// A value of a known kind is stored by a function for that kind: no program
+// value is made at the statement, and so nothing is left to destroy there.
+std::string Generator::assignText(const std::string& target, const Rendered& value) {
+    std::string literal;
+    switch (value.kind) {
+    case CppKind::INTEGER:
+        return "fn_assign_whole(" + target + ", " + value.text + ")";
+    case CppKind::DECIMAL:
+        return "fn_assign_decimal(" + target + ", " + value.text + ")";
+    case CppKind::BOOLEAN:
+        return "fn_assign_truth(" + target + ", " + value.text + ")";
+    case CppKind::TEXT:
+        if (textLiteralOf(value.text, literal)) return "fn_assign_literal(" + target + ", " + literal + ")";
+        break;
+    default:
+        break;
+    }
+    return "fn_assign(" + target + ", " + anyText(value) + ")";
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* expression) {

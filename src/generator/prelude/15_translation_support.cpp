@@ -85,6 +85,11 @@ std::any fn_box_text(std::string value);
 std::any fn_box_literal(const char* text);
 std::any& fn_assign(std::any& target, std::any&& value);
 std::any& fn_assign(std::any& target, const std::any& value);
+std::any& fn_assign_whole(std::any& target, long long value);
+std::any& fn_assign_decimal(std::any& target, long double value);
+std::any& fn_assign_truth(std::any& target, bool value);
+std::any& fn_assign_literal(std::any& target, const char* text);
+void fn_add_whole_into(std::any& target, long long value);
 
 #ifndef KELA_PRELUDE_PREBUILT
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
@@ -118,6 +123,14 @@ std::any& fn_assign(std::any& target, const std::any& value) {
     target = value;
     return target;
 }
+
+std::any& fn_assign_whole(std::any& target, long long value) { return fn_assign(target, std::any(value)); }
+std::any& fn_assign_decimal(std::any& target, long double value) { return fn_assign(target, std::any(value)); }
+std::any& fn_assign_truth(std::any& target, bool value) { return fn_assign(target, std::any(value)); }
+std::any& fn_assign_literal(std::any& target, const char* text) {
+    return fn_assign(target, std::any(std::string(text)));
+}
+void fn_add_whole_into(std::any& target, long long value) { fn_add_into(target, std::any(value)); }
 #endif
 
 // The global_vars entry of a program variable, made as global_vars[name]
