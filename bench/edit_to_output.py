@@ -14,8 +14,9 @@ Prints medians of wall time and of the CPU time of the tool and all it ran,
 and the ratios to the plain build from this one run.
 
 When the tool folder holds em++'s prelude object, a small web program is
-then exported (--ஏற்றுமதி) the same way, with and without that object: the
-em++ build's save-to-build time.
+then exported (--ஏற்றுமதி) the same way: plain, with that object alone, and
+with the object and em++'s precompiled standard headers (prebuilt): the em++
+build's save-to-build time.
 
 usage: /usr/bin/python3 bench/edit_to_output.py TOOL_FOLDER [ROUNDS]"""
 import os, resource, shutil, statistics, subprocess, sys, tempfile, time
@@ -32,10 +33,11 @@ WAYS = {
     "pch": ["kela_headers.h"],
     "prebuilt": ["kela_headers.h", "kela_prelude.o"],
 }
-PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude_web.o")
+PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude_web.o", "kela_headers_web.h")
 WEB_WAYS = {
     "plain": [],
-    "prebuilt": ["kela_prelude_web.o"],
+    "object": ["kela_prelude_web.o"],
+    "prebuilt": ["kela_prelude_web.o", "kela_headers_web.h"],
 }
 WEB_SOURCE = "வலை.உல்வெ"
 WEB_PROGRAM = """வலைதளம் அளவீடு (

@@ -5,25 +5,49 @@
 # .gch is in place. The driver uses the three only while header and
 # fingerprint both match the prelude it carries; otherwise it builds the
 # whole unit as it stands.
+#
+# With the web target, em++ (clang) gets one of its own: kela_headers_web.h
+# with its .pch and fingerprint. Clang refuses a precompiled header whose
+# input files moved or changed instead of passing it over, so the .pch
+# carries the header's text inside it and no time stamps: a copied or moved
+# tool folder keeps it usable, and the fingerprint alone says whether it is
+# current.
+
+set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/generator/prelude/01_includes.cpp)
+set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
+
+# Copies the headers to `header` and precompiles them into `compiled` with
+# the compiler line in ARGN, under a name of its own renamed into place once
+# it succeeded; the fingerprint is written last.
+function(kela_prelude_headers target header compiled)
+  add_custom_command(OUTPUT ${header}.fingerprint
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${header}.fingerprint
+    COMMAND ${CMAKE_COMMAND} -E copy ${prelude_headers_source} ${header}
+    COMMAND ${ARGN} -std=c++17 -x c++-header ${header} -o ${compiled}.part
+    COMMAND ${CMAKE_COMMAND} -E rename ${compiled}.part ${compiled}
+    COMMAND ${CMAKE_COMMAND} -E copy ${header} ${header}.fingerprint
+    DEPENDS ${prelude_headers_source}
+    COMMENT "Precompiling the prelude's standard headers into ${compiled}"
+    VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${header}.fingerprint)
+endfunction()
 
 find_program(KELA_GXX g++)
 if(KELA_GXX)
-  set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/generator/prelude/01_includes.cpp)
-  set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
-  set(prebuilt_header ${prebuilt_dir}/kela_headers.h)
   # The driver compiles with the same language and optimisation flags
   # (kProgramOptimisation in src/driver/native_build.h); a .gch made with
   # others would be passed over by g++.
-  add_custom_command(OUTPUT ${prebuilt_header}.fingerprint
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
-    COMMAND ${CMAKE_COMMAND} -E rm -f ${prebuilt_header}.fingerprint
-    COMMAND ${CMAKE_COMMAND} -E copy ${prelude_headers_source} ${prebuilt_header}
-    COMMAND ${KELA_GXX} -std=c++17 -Og -x c++-header ${prebuilt_header} -o ${prebuilt_header}.gch.part
-    COMMAND ${CMAKE_COMMAND} -E rename ${prebuilt_header}.gch.part ${prebuilt_header}.gch
-    COMMAND ${CMAKE_COMMAND} -E copy ${prebuilt_header} ${prebuilt_header}.fingerprint
-    DEPENDS ${prelude_headers_source}
-    COMMENT "g++: precompiling the prelude's standard headers"
-    VERBATIM)
-  add_custom_target(kela_prelude_headers ALL DEPENDS ${prebuilt_header}.fingerprint)
+  kela_prelude_headers(kela_prelude_headers ${prebuilt_dir}/kela_headers.h ${prebuilt_dir}/kela_headers.h.gch
+    ${KELA_GXX} -Og)
   add_dependencies(kela kela_prelude_headers)
+endif()
+
+if(KELA_WEB AND KELA_EMXX)
+  # The exception flag of the web build line (src/driver/web_build.cpp),
+  # which has no optimisation flag.
+  kela_prelude_headers(kela_web_prelude_headers ${prebuilt_dir}/kela_headers_web.h
+    ${prebuilt_dir}/kela_headers_web.h.pch
+    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files)
+  add_dependencies(kela_web_objects kela_web_prelude_headers)
 endif()

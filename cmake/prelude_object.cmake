@@ -7,8 +7,9 @@
 # object is in place; the driver uses the object only while the fingerprint
 # matches its own prelude, and builds the whole unit otherwise.
 
-# With the web target, em++ compiles the same text into kela_prelude_web.o; the
-# web-only sections are not in it and are built with each web program.
+# With the web target, em++ compiles the same text into kela_prelude_web.o; of
+# the web-only sections it holds the SVG parser and rasteriser, which depend
+# on no program; the rest is built with each web program.
 
 set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
 set(prelude_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.cpp)
@@ -33,7 +34,7 @@ function(kela_prelude_object target object)
             -c -x c++ ${prelude_source} -o ${object}.part
     COMMAND ${CMAKE_COMMAND} -E rename ${object}.part ${object}
     COMMAND ${CMAKE_COMMAND} -E copy ${prelude_source} ${object}.fingerprint
-    DEPENDS ${prelude_source} ${prelude_headers}
+    DEPENDS ${prelude_source} ${prelude_headers} ${object_depends}
     COMMENT "Compiling the runtime prelude's definitions into ${object}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${object}.fingerprint)
@@ -46,6 +47,7 @@ if(KELA_GXX)
 endif()
 
 if(KELA_WEB AND KELA_EMXX)
+  set(object_depends ${KELA_DRAWING_DIR}/nanosvg.h ${KELA_DRAWING_DIR}/nanosvgrast.h)
   kela_prelude_object(kela_web_prelude_object ${prebuilt_dir}/kela_prelude_web.o
     ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -I${KELA_DRAWING_DIR})
   add_dependencies(kela_web_objects kela_web_prelude_object)

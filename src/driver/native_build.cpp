@@ -43,11 +43,14 @@ static bool fileHolds(const std::string& path, std::string_view text) {
     return content == text;
 }
 
-bool prebuiltHeaderIsCurrent(const NativeBuild& build) {
-    const std::string header = build.prebuiltHeader();
+bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled) {
     std::error_code error;
-    return fs::is_regular_file(fs::u8path(header + ".gch"), error) &&
+    return fs::is_regular_file(fs::u8path(compiled), error) &&
            fileHolds(header + ".fingerprint", preludeHeadersText()) && fileHolds(header, preludeHeadersText());
+}
+
+bool prebuiltHeaderIsCurrent(const NativeBuild& build) {
+    return precompiledHeaderIsCurrent(build.prebuiltHeader(), build.prebuiltHeader() + ".gch");
 }
 
 bool preludeObjectIsCurrent(const std::string& object) {

@@ -64,6 +64,10 @@ inline const char* const kProgramOptimisation = "-Og";
 // unit is built on its own, as it stands.
 bool prebuiltHeaderIsCurrent(const NativeBuild& build);
 
+// The same for any compiler's precompiled header: `compiled` is there, and
+// `header` and its fingerprint both hold the prelude's standard headers.
+bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled);
+
 // A prelude object (g++'s or em++'s) is there and was compiled from the very
 // prelude this tool writes: the fingerprint beside it holds exactly that text.
 bool preludeObjectIsCurrent(const std::string& object);

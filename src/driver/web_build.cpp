@@ -81,6 +81,12 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     if (!prepareFolder(build.outputFolder(), false) || !prepareFolder(build.stagingFolder(), true)) return false;
     std::vector<std::string> command = webCompileCommand(build, emxx, preloads, build.stagingFolder());
     int status = run_command(command, emxxOptions(build));
+    // em++ stops at a precompiled header that another em++ made, where g++
+    // would pass it over: the plain line then says whether the unit builds.
+    if (status != 0 && webPrebuiltHeaderIsCurrent(build)) {
+        command = webCompileCommand(build, emxx, preloads, build.stagingFolder(), false);
+        status = run_command(command, emxxOptions(build));
+    }
     std::string error;
     publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
     removeFile(build.logFile());
@@ -103,6 +109,7 @@ std::string WebBuild::fixedWebSource() const { return cacheDirectory + "/வல�
 std::string WebBuild::includeFolder() const { return getSafeMinGWPath(toolDirectory) + "/உள்ளடக்கம்"; }
 std::string WebBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
 std::string WebBuild::prebuiltPrelude() const { return objectFolder() + "/kela_prelude_web.o"; }
+std::string WebBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers_web.h"; }
 std::string WebBuild::templateFile() const { return toolDirectory + "/உள்ளடக்கம்/template.html"; }
 std::string WebBuild::outputFolder() const { return exportSite ? "வெளியீடு" : cacheDirectory + "/வெளியீடு"; }
 std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
@@ -121,7 +128,7 @@ std::string findEmxx(const std::string& toolDirectory, const std::string& search
 
 std::vector<std::string> webCompileCommand(const WebBuild& build, const std::string& emxx,
                                            const std::vector<std::string>& preloads,
-                                           const std::string& outputFolder) {
+                                           const std::string& outputFolder, bool precompiledHeader) {
     std::string include = build.includeFolder();
     std::vector<std::string> command = {
         emxx, getSafeMinGWPath(build.webSource()), build.objectFolder() + "/error_handler_web.o",
@@ -136,10 +143,19 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
     if (preludeObjectIsCurrent(build.prebuiltPrelude())) {
         command.insert(command.begin() + 1, {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
     }
+    // em++ finds the .pch beside the header; the unit's own includes of the
+    // same headers are then free.
+    if (precompiledHeader && webPrebuiltHeaderIsCurrent(build)) {
+        command.insert(command.begin() + 1, {"-include", build.prebuiltHeader()});
+    }
     command.insert(command.end(), preloads.begin(), preloads.end());
     command.push_back("-o");
     command.push_back(getSafeMinGWPath(outputFolder) + "/index.js");
     return command;
+}
+
+bool webPrebuiltHeaderIsCurrent(const WebBuild& build) {
+    return precompiledHeaderIsCurrent(build.prebuiltHeader(), build.prebuiltHeader() + ".pch");
 }
 
 CommandOptions emxxOptions(const WebBuild& build) {

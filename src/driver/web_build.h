@@ -31,6 +31,7 @@ public:
     std::string includeFolder() const;
     std::string objectFolder() const;
     std::string prebuiltPrelude() const;  // em++'s prelude object; a .fingerprint beside it
+    std::string prebuiltHeader() const;   // em++'s precompiled headers: a .pch and a .fingerprint beside it
     std::string templateFile() const;
     std::string outputFolder() const;
     std::string stagingFolder() const;  // where em++ writes before the files move
@@ -45,15 +46,21 @@ private:
 // neither is there.
 std::string findEmxx(const std::string& toolDirectory, const std::string& searchPath);
 
-// The em++ line for the program, writing into `outputFolder`. While the
-// prelude object is current, only the program's own part of the unit is
-// compiled, and the object is linked ahead of it.
+// The em++ line for the program, writing into `outputFolder`. It starts
+// from the precompiled standard headers while they are current, unless
+// `precompiledHeader` is false. While the prelude object is current, only
+// the program's own part of the unit is compiled, and the object is linked
+// ahead of it.
 std::vector<std::string> webCompileCommand(const WebBuild& build, const std::string& emxx,
                                            const std::vector<std::string>& preloads,
-                                           const std::string& outputFolder);
+                                           const std::string& outputFolder, bool precompiledHeader = true);
 
 // em++ needs Node modules that Debian keeps in /usr/share/nodejs.
 CommandOptions emxxOptions(const WebBuild& build);
+
+// The tool folder's em++ precompiled header was made from the standard
+// headers of the prelude this tool writes (driver/native_build.h).
+bool webPrebuiltHeaderIsCurrent(const WebBuild& build);
 
 // Writes the web source, fills the page, builds with em++ and puts the build
 // in the output folder. Only a build that succeeded replaces the output,

@@ -15,15 +15,22 @@
 #include <emscripten/bind.h>
 #include <cstring>
 #include "nanovg.h"
+#include "nanosvg.h"
+#include "nanosvgrast.h"
+#endif
+
+// The SVG parser and rasteriser depend on no program: em++'s prelude object
+// holds them, and a unit built against it (KELA_PRELUDE_PREBUILT) does not.
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
+#define NANOSVG_IMPLEMENTATION
+#include "nanosvg.h"
+#define NANOSVGRAST_IMPLEMENTATION
+#include "nanosvgrast.h"
 #endif
 
 // The rest is built with each web program; the prelude object (built with
 // KELA_PRELUDE_OBJECT) holds none of it.
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
-#define NANOSVG_IMPLEMENTATION
-#include "nanosvg.h"
-#define NANOSVGRAST_IMPLEMENTATION
-#include "nanosvgrast.h"
 
 // The largest raster an SVG picture may ask for: sizes come from program
 // values, and a wrong one must not exhaust the page's memory.

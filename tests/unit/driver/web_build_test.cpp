@@ -23,10 +23,15 @@ namespace {
 // Stands in for em++: keeps its arguments and NODE_PATH, talks on both
 // streams and writes the three outputs next to the file named after -o; while
 // a file "fail" is beside it, it writes broken ones and fails, as a link that
-// fails half-way may.
+// fails half-way may; while a file "refuse_pch" is, it fails any line that
+// starts from a precompiled header, as an em++ other than its maker does.
 const char* const kFakeEmxx = R"SH(#!/bin/sh
 here=${0%/*}
 printf '%s\n' "$@" > "$here/arguments"
+echo run >> "$here/runs"
+if [ -e "$here/refuse_pch" ]; then
+  for a in "$@"; do [ "$a" = -include ] && { echo "pch refused" >&2; exit 1; }; done
+fi
 printf '%s' "${NODE_PATH-unset}" > "$here/node_path"
 echo "em++ says hello"; echo "em++ warns" >&2
 out=""; data=""
@@ -188,6 +193,70 @@ TEST_F(WebBuildTest, TheLineUsesTheWebPreludeObjectOnlyWhileItIsCurrent) {
             EXPECT_LT(linked, unit) << c.name;
         }
     }
+}
+
+// The line starts from em++'s precompiled standard headers, ahead of the
+// unit, only while the .pch is there and the header and its fingerprint are
+// this tool's; em++ would stop at a stale one instead of passing it over.
+TEST_F(WebBuildTest, TheLineUsesTheWebPrecompiledHeaderOnlyWhileItIsCurrent) {
+    WebBuild b = build(false);
+    const std::string header = b.prebuiltHeader();
+    const std::string current(preludeHeadersText());
+    const std::string other = current + "#include <bitset>\n";
+    struct Case {
+        const char* name;
+        std::string header, fingerprint;
+        bool pch, used;
+    } cases[] = {
+        {"all current", current, current, true, true},
+        {"no .pch", current, current, false, false},
+        {"fingerprint of another prelude", current, other, true, false},
+        {"header of another prelude", other, current, true, false},
+        {"no fingerprint", current, "", true, false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(tool / "திரட்டு");
+        writeFile(header, c.header);
+        if (!c.fingerprint.empty()) writeFile(header + ".fingerprint", c.fingerprint);
+        if (c.pch) writeFile(header + ".pch", "");
+        // The g++ header beside it says nothing about em++'s.
+        writeFile(b.objectFolder() + "/kela_headers.h.gch", "");
+        std::vector<std::string> line = webCompileCommand(b, "em++", {}, b.stagingFolder());
+        auto include = std::find(line.begin(), line.end(), "-include");
+        EXPECT_EQ(include != line.end(), c.used) << c.name;
+        EXPECT_EQ(webPrebuiltHeaderIsCurrent(b), c.used) << c.name;
+        if (c.used) {
+            ASSERT_LT(include + 1, line.end()) << c.name;
+            EXPECT_EQ(include[1], header) << c.name;
+            EXPECT_LT(include, std::find(line.begin(), line.end(), b.webSource())) << c.name;
+        }
+    }
+}
+
+// A build that fails from the precompiled header is tried once more on the
+// plain line, whose messages are the ones kept; one that succeeds is not.
+TEST_F(WebBuildTest, ALineRefusedWithThePrecompiledHeaderIsRetriedPlain) {
+    WebBuild b = build(false);
+    const std::string current(preludeHeadersText());
+    for (bool refused : {false, true}) {
+        fs::remove(fake / "runs");
+        writeFile(b.prebuiltHeader(), current);
+        writeFile(b.prebuiltHeader() + ".fingerprint", current);
+        writeFile(b.prebuiltHeader() + ".pch", "");
+        if (refused) writeFile(fake / "refuse_pch", "");
+        ChildResult r = buildInChild(false);
+        EXPECT_EQ(r.status, 0) << refused << r.out << r.err;
+        std::vector<std::string> last = recordedArguments();
+        EXPECT_EQ(std::find(last.begin(), last.end(), "-include") == last.end(), refused) << refused;
+        EXPECT_EQ(readFile(fake / "runs"), refused ? "run\nrun\n" : "run\n");
+        EXPECT_EQ(readFile(b.fixedLogFile()).find("pch refused"), std::string::npos);
+    }
+}
+
+TEST(WebPrebuiltHeader, TheReposToolFolderHoldsItCurrent) {
+    WebBuild repo("/c", false, KELA_TOOL_DIR);
+    if (!fs::exists(repo.prebuiltPrelude())) GTEST_SKIP() << "built without the web target";
+    EXPECT_TRUE(webPrebuiltHeaderIsCurrent(repo));
 }
 
 TEST_F(WebBuildTest, AUsersNodePathIsKept) {
