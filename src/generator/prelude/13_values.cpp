@@ -329,6 +329,7 @@ long long fn_div_int(long long left, long long right);
 long double fn_div_real(long double left, long double right);
 std::any fn_div_any(const std::any& left, const std::any& right);
 std::any fn_add_any(const std::any& left, const std::any& right);
+std::any fn_add_any(std::any&& left, const std::any& right);
 void fn_add_into(std::any& target, const std::any& right);
 std::string fn_resolve_module_path(const std::string& module_name);
 std::any fn_cast_to_number(const std::any& val, int line_num);
@@ -377,11 +378,28 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
         if (__builtin_add_overflow(wholeLeft, wholeRight, &sum)) fn_throw_overflow();
         return std::any(sum);
     }
+    // A text and a whole number, as in a key made per use: the same result
+    // as below with one copy of the text instead of two.
+    if (const std::string* text = std::any_cast<std::string>(&left)) {
+        if (const long long* whole = std::any_cast<long long>(&right)) return std::any(*text + std::to_string(*whole));
+    }
     long double numberLeft = 0, numberRight = 0;
     if (fn_get_number(left, numberLeft) && fn_get_number(right, numberRight)) {
         return std::any(numberLeft + numberRight);
     }
     return std::any(fn_any_to_string(left) + fn_any_to_string(right));
+}
+
+// A text made for this one use (`"சாவி" கூட்டு i`) grows in place and the
+// value holding it is passed on.
+std::any fn_add_any(std::any&& left, const std::any& right) {
+    if (std::string* text = std::any_cast<std::string>(&left)) {
+        if (const long long* whole = std::any_cast<long long>(&right)) {
+            text->append(std::to_string(*whole));
+            return std::move(left);
+        }
+    }
+    return fn_add_any(static_cast<const std::any&>(left), right);
 }
 
 // `target = target + right` with the same result as fn_add_any, but a text

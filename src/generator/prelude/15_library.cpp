@@ -26,6 +26,7 @@ long long fn_நீளம்(const std::any& val);
 std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line);
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0);
+std::any& fn_index_ref(std::any& obj, std::any&& key, const char* file = "", int line = 0);
 std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, const char* file, int line);
 long long fn_மேல்எண்(long double val);
 long long fn_கீழ்எண்(long double val);
@@ -290,6 +291,15 @@ std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file, int
 
 std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file, int line) {
     return fn_index_ref(obj, key, std::move(file), line);
+}
+
+// A key made for this one use (`m["k" கூட்டு i] = v`): a new map entry takes
+// its text over instead of copying it.
+std::any& fn_index_ref(std::any& obj, std::any&& key, const char* file, int line) {
+    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
+        if (std::string* name = std::any_cast<std::string>(&key)) return map->try_emplace(std::move(*name)).first->second;
+    }
+    return fn_index_ref(obj, static_cast<const std::any&>(key), file, line);
 }
 
 std::any fn_get_property(std::shared_ptr<_StructBase> obj, std::string prop, const char* file, int line) {

@@ -10,6 +10,9 @@
 // kela-prelude: standalone end
 #ifndef __EMSCRIPTEN__
 #include <pthread.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 struct _UlvexMainCall {
     int (*body)();
@@ -25,6 +28,11 @@ inline void* ulvex_main_thread(void* argument) {
 inline int ulvex_run_main(int (*body)()) {
     static _UlvexMainCall call;
     call.body = body;
+#ifdef __GLIBC__
+    // The other thread would get an arena of its own, which grows a page
+    // range at a time; with one arena it grows like the process's heap.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     for (std::size_t megabytes : {4096, 1024, 256, 64}) {
         pthread_attr_t attributes;
         if (pthread_attr_init(&attributes) != 0) break;
