@@ -83,10 +83,10 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
 TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
     const std::string frame = container("பெட்டி(அழுத்தினால்: எண் = எண் கூட்டு 1)");
     const std::size_t click = frame.find("if (isBoxClicked) {");
-    const std::size_t handler = frame.find("fn_add_into(global_vars[\"எண்\"]");
+    const std::size_t handler = frame.find("fn_add_whole_into(global_vars[\"எண்\"]");
     ASSERT_NE(click, std::string::npos) << frame.substr(0, 6000);
     EXPECT_GT(handler, click);
-    EXPECT_EQ(countOf(frame, "fn_add_into(global_vars[\"எண்\"]"), 1u);
+    EXPECT_EQ(countOf(frame, "fn_add_whole_into(global_vars[\"எண்\"]"), 1u);
     EXPECT_NE(frame.find("console.error"), std::string::npos);
     EXPECT_NE(frame.find("if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');"), std::string::npos);
 }
