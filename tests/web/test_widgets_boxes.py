@@ -218,7 +218,9 @@ class BoxWidgets(base.SteppedPage):
     def test_spinner_is_three_quarters_of_a_circle_that_turns(self):
         self.open_program(INDICATORS)
         sets = []
-        for _ in range(2):
+        # On a loaded machine the page may draw no new frame for a while, or
+        # a turn may land on the same sampled angles: look a few times.
+        for _ in range(6):
             self.frame()
             shot = self.browser.screenshot_rgba()
             # Box 40 at y 181: centre (20, 201), arc radius 16.
@@ -227,8 +229,10 @@ class BoxWidgets(base.SteppedPage):
                                                  int(201.5 + 16 * math.sin(math.radians(a))))))
             self.assertAlmostEqual(len(on), 27, delta=3)
             sets.append(on)
-            time.sleep(0.3)
-        self.assertNotEqual(sets[0], sets[1])
+            if on != sets[0]:
+                break
+            time.sleep(0.37)
+        self.assertNotEqual(sets[0], sets[-1])
 
     def is_bar(self, pixel):
         return all(abs(a - b) < 40 for a, b in zip(pixel[:3], BAR))
