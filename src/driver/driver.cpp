@@ -81,6 +81,10 @@ int firstPass(Options options, const std::string& source, SourceWatcher& watcher
     if (options.web || !written) removeFile(generatedFile);
     if (!written) return 1;
     if (options.web) return runWebTarget(options, pass, cache, watcher);
+    // A large program's build keeps the compilers busy for a while; what the
+    // front end held is given back first instead of sitting beside them.
+    pass.dropFrontEnd();
+    releaseFreeMemory();
     int status = buildAndRun(options, NativeBuild(generatedFile, cache), watcher);
     removeFile(generatedFile);
     return status;

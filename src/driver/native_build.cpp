@@ -6,7 +6,6 @@
 #include <iostream>
 #include <iterator>
 #include <system_error>
-#include <thread>
 
 #include "driver/cache.h"
 #include "driver/messages.h"
@@ -75,6 +74,7 @@ std::vector<std::string> buildCommand(const NativeBuild& build, const std::strin
     if (prebuiltPreludeIsCurrent(build)) {
         command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
     }
+    command.insert(command.end(), std::begin(kCompilerMemory), std::end(kCompilerMemory));
     command.push_back(getSafeMinGWPath(unit));
     command.insert(command.end(), objects.begin(), objects.end());
     command.insert(command.end(), {build.diagnosticsObject(), "-o", build.temporaryExecutable(), "-std=c++17",
@@ -89,6 +89,7 @@ std::vector<std::string> pieceCommand(const NativeBuild& build, const std::strin
     if (prebuiltHeaderIsCurrent(build)) command.insert(command.end(), {"-include", build.prebuiltHeader()});
     // Declarations only: the prelude's definitions are in its object, the
     // program's own values (its file name, say) in the rest of the unit.
+    command.insert(command.end(), std::begin(kCompilerMemory), std::end(kCompilerMemory));
     command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", "-DKELA_PRELUDE_OBJECT", "-c", getSafeMinGWPath(piece), "-o", object,
                                    "-std=c++17", kProgramOptimisation, "-I" + include, "-I" + include + "/nanovg"});
     return command;
@@ -139,8 +140,7 @@ int compileInPieces(const NativeBuild& build, const PieceFiles& files) {
     for (std::size_t i = 0; i < files.sources.size(); ++i) {
         commands.push_back(pieceCommand(build, files.sources[i], files.objects[i]));
     }
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    for (int status : run_commands(commands, cores)) {
+    for (int status : run_commands(commands, usableCores())) {
         if (status != 0) return status;
     }
     return run_command(buildCommand(build, files.rest, files.objects));

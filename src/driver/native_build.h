@@ -58,6 +58,11 @@ std::vector<std::string> pieceCommand(const NativeBuild& build, const std::strin
 // (cmake/prelude_headers.cmake): g++ passes a .gch over otherwise.
 inline const char* const kProgramOptimisation = "-Og";
 
+// g++ collects its garbage sooner than it does by default (a heap of 128 MB,
+// then twice the size left after each collection): a large program's compile
+// peaks about a quarter lower, in the same time (bench/README.md).
+inline const char* const kCompilerMemory[] = {"--param", "ggc-min-expand=30", "--param", "ggc-min-heapsize=65536"};
+
 // The tool folder's precompiled header is there and was made from the
 // standard headers of the prelude this tool writes: the header and its
 // fingerprint both hold exactly that text. A missing or stale part means the

@@ -7,6 +7,13 @@
 
 Pass::Pass(const std::string& source, const std::string& fileName) : source(source), fileName(fileName) {}
 
+void Pass::dropFrontEnd() {
+    std::vector<Token>().swap(tokens);
+    parser.reset();  // its tables point into the program
+    program = Program();
+    std::string().swap(generated);
+}
+
 static bool fail(Pass& pass, Stage stage, const std::exception& error) {
     pass.failedStage = stage;
     pass.failure = error.what();

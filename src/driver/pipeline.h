@@ -28,6 +28,10 @@ public:
     std::string failure;  // the message of the exception that stopped it
 
     Pass(const std::string& source, const std::string& fileName);
+
+    // Frees the tokens, the syntax tree and the translation, once the
+    // translation is written out and only the build is left to do.
+    void dropFrontEnd();
 };
 
 // Each stage returns false when it threw a standard exception; the stage and

@@ -14,8 +14,11 @@ struct UnitPieces {
     std::vector<std::string> pieces;  // the declarations, then a run of parts
 };
 
-// Below this many bytes of main's parts a program is built whole.
-inline constexpr std::size_t kPieceBytes = 1024 * 1024;
+// A piece holds about this many bytes of main's parts (one part more at
+// most). Smaller pieces each need less of g++'s memory but repeat the
+// declarations more often: at 512 KB two pieces side by side take about a
+// third of what one compile of a 20,000-line program did (bench/README.md).
+inline constexpr std::size_t kPieceBytes = 512 * 1024;
 
 // False when the unit is better built whole: its parts are fewer than two
 // pieces' worth, or it lacks the marking lines (a web program, say).

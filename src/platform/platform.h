@@ -75,6 +75,15 @@ bool startProgram(const std::vector<std::string>& arguments);
 // `status`, also while run_command waits (the command is ended first).
 void exitOnInterrupt(const std::string& line, int status);
 
+// The processors this process may run on (at least 1): those its affinity
+// allows, which under taskset or a container's cpuset can be fewer than the
+// machine has.
+unsigned usableCores();
+
+// Hands memory the process has freed back to the system where the
+// allocator keeps it (its resident size drops); nothing else changes.
+void releaseFreeMemory();
+
 // The number of the running process, for names that must not clash with a
 // second copy of the tool running at the same time.
 long processId();

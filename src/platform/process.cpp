@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <malloc.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <termios.h>
@@ -341,6 +343,22 @@ void exitOnInterrupt(const std::string& line, int status) {
     farewell.sa_handler = sayFarewell;
     sigemptyset(&farewell.sa_mask);
     sigaction(SIGINT, &farewell, nullptr);
+}
+
+unsigned usableCores() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        const int count = CPU_COUNT(&allowed);
+        if (count > 0) return static_cast<unsigned>(count);
+    }
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void releaseFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 long processId() {

@@ -38,9 +38,15 @@ std::string failingUnits(const std::vector<std::pair<std::string, std::string>>&
         std::ofstream(dir / ("u" + std::to_string(i) + ".cpp")) << namedUnits[i].second;
     }
     const fs::path include = fs::path(KELA_TOOL_DIR) / "உள்ளடக்கம்";
+    // As the tool compiles a web program when its folder holds the prebuilt
+    // parts: the standard headers precompiled, the prelude's out-of-line
+    // definitions left to its object. A unit's own code is checked in full.
+    const fs::path header = fs::path(KELA_TOOL_DIR) / "திரட்டு" / "kela_headers_web.h";
+    std::string prebuilt;
+    if (fs::exists(header.string() + ".pch")) prebuilt = "-include \"" + header.string() + "\" -DKELA_PRELUDE_PREBUILT ";
     const std::string command = "cd '" + dir.string() +
                                 "' && ls u*.cpp | NODE_PATH=${NODE_PATH:-/usr/share/nodejs} xargs -P 8 -I{} sh -c "
-                                "'em++ -std=c++17 -fexceptions -fsyntax-only -I \"" +
+                                "'em++ " + prebuilt + "-std=c++17 -fexceptions -fsyntax-only -I \"" +
                                 include.string() + "\" -I \"" + (include / "nanovg").string() +
                                 "\" {} > {}.log 2>&1 || echo {} >> failed'";
     std::system(command.c_str());

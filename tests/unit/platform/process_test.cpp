@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include <signal.h>
 #include <unistd.h>
@@ -140,6 +141,19 @@ TEST(RunCommands, RunsAtMostJobsAtOnce) {
     };
     EXPECT_GE(seconds(2), 0.8);
     EXPECT_GE(seconds(1), 1.6);
+}
+
+TEST(UsableCores, CountsTheProcessorsTheProcessMayRunOnNotAllTheMachineHas) {
+    ChildResult r = runInChild([] {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        if (sched_setaffinity(0, sizeof one, &one) != 0) std::exit(2);
+        std::cout << usableCores();
+    });
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "1");
+    EXPECT_GE(usableCores(), 1u);
 }
 
 TEST(RunCommands, CtrlCSentToTheToolEndsEveryCommandAndTheTool) {
