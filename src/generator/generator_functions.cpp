@@ -165,7 +165,17 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
     } else if (currentFunction.empty()) {
         out << "return 0; // C++ main requires int";
     } else if (value != nullptr) {
-        out << "return std::any(" << render(value).text << ")";
+        const std::string text = render(value).text;
+        // A variable of the function itself is returned as it stands, so
+        // that C++ moves it out (it dies with the call) instead of copying a
+        // whole list or text. By-reference parameters and the values a nested
+        // function keeps between calls are not its own: C++ copies those.
+        const auto* variable = dynamic_cast<const VariableAccess*>(value);
+        if (variable && locals.count(variable->name) && text == localName(variable->name)) {
+            out << "return " << text;
+        } else {
+            out << "return std::any(" << text << ")";
+        }
     } else {
         out << "return std::any()";
     }
