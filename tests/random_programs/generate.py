@@ -54,6 +54,13 @@ class Scope:
         return scope
 
 
+def steady_texts(scope):
+    """The scope without the text variables that may change."""
+    source = scope.child()
+    source.variables = {n: k for n, k in scope.variables.items() if k != "text" or n in scope.fixed}
+    return source
+
+
 class Struct:
     def __init__(self, name, parent):
         self.name = name
@@ -362,10 +369,7 @@ class Program:
             return
         # A text is made from texts that do not change in loops: one built
         # from itself or another text variable could double on every turn.
-        source = scope
-        if kind == "text":
-            source = scope.child()
-            source.variables = {n: k for n, k in scope.variables.items() if k != "text" or n in scope.fixed}
+        source = steady_texts(scope) if kind == "text" else scope
         self.emit(indent, "%s = %s" % (name, self.expr(source, kind)))
         scope.variables[name] = kind
 
@@ -440,7 +444,9 @@ class Program:
             self.emit(indent, "ஒவ்வொன்றாக %s இல் %s:" % (variable, self.expr(scope, "map")))
             inner.variables[variable] = "text"
         else:
-            self.emit(indent, 'ஒவ்வொன்றாக %s இல் பிளவு(%s, ","):' % (variable, self.expr(scope, "text")))
+            # Its pieces are counted from texts the loop cannot grow: one
+            # its body adds to would multiply the turns of every later run.
+            self.emit(indent, 'ஒவ்வொன்றாக %s இல் பிளவு(%s, ","):' % (variable, self.expr(steady_texts(scope), "text")))
             inner.variables[variable] = "text"
         inner.fixed.add(variable)
         self.block(inner, indent + 1, r.randint(1, 3))
