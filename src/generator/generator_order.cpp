@@ -2,7 +2,8 @@
 // of its own choosing; the language evaluates them as written. Operands are
 // put into temporaries, in order, only where the difference could show: when
 // one of them has an effect (a call, an assignment) and another is not a
-// constant. Everywhere else the operation is written directly.
+// constant, or when two of them are operations that may raise an error.
+// Everywhere else the operation is written directly.
 #include "generator/generator.h"
 
 namespace {
@@ -49,11 +50,15 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
                                         const std::vector<bool>& references) {
     int effects = 0;
     int variable = 0;
+    int failing = 0;  // operations, each of which may raise a run-time error
     for (const Expression* source : sources) {
         effects += hasEffects(source) ? 1 : 0;
         variable += isConstant(source) ? 0 : 1;
+        failing += isConstant(source) || dynamic_cast<const VariableAccess*>(source) ? 0 : 1;
     }
-    if (effects == 0 || variable < 2) return "";
+    // Two operands that may each fail are an effect too: the error of the
+    // first one written is the one the program reports.
+    if ((effects == 0 || variable < 2) && failing < 2) return "";
     std::string prologue;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         if (isConstant(sources[i]) || (i < references.size() && references[i])) continue;
