@@ -1,7 +1,9 @@
 // Load test of the preview server: wrk keeps 16 connections busy for ten
 // seconds on "/version" (what every open page polls) and on a build output
 // file of a few hundred kilobytes. No request may fail, and afterwards the
-// server holds no more threads or descriptors than before.
+// server holds no more threads or descriptors than before. How many requests
+// it answers is printed, not checked: that measures the machine (a sanitizer
+// build on a loaded machine answered 9,000 in the ten seconds, a plain one 77,000).
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -93,8 +95,8 @@ int main() {
     if (run("command -v wrk").empty())
         return failure("wrk is not installed (scripts/setup.sh installs it)");
 
-    char pattern[] = "/tmp/kela-preview-load-XXXXXX";
-    if (mkdtemp(pattern) == nullptr) return failure("no temporary folder");
+    std::string pattern = (fs::temp_directory_path() / "kela-preview-load-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return failure("no temporary folder");
     const fs::path out = pattern;
     std::string wasm(300 * 1024, '\0');
     for (size_t i = 0; i < wasm.size(); ++i) wasm[i] = static_cast<char>(i * 131 % 251);
@@ -116,7 +118,6 @@ int main() {
         std::cout << "preview/load " << path << ": " << load.requests << " requests, " << load.socketErrors
                   << " socket errors, " << load.failedAnswers << " failed answers" << std::endl;
         if (load.socketErrors != 0 || load.failedAnswers != 0 || load.requests == 0) ++failures;
-        if (std::string(path) == "/version" && load.requests < 10000) ++failures;
         if (!settlesTo(baseline, server)) {
             Counts now = processCounts();
             std::cout << "threads " << baseline.threads << " -> " << now.threads << ", descriptors "
