@@ -41,8 +41,8 @@ double secondsSince(Clock::time_point start) {
 class PreviewServerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kela-preview-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
+        std::string pattern = (std::filesystem::temp_directory_path() / "kela-preview-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root_ = pattern;
         writeFile(root_ / "secret.txt", "outside");
         writeFile(out() / "index.js", "console.log(1);");
