@@ -730,6 +730,24 @@ class WebPreview(WebTest, Streaming):
         self.assertEqual((self.em_runs(), self.browser_calls()), (0, []))
 
 
+def preview_port_is_free():
+    """True when nothing listens on the preview port (a socket left waiting
+    by an earlier test does not count)."""
+    with socket.socket() as probe:
+        probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        try:
+            probe.bind(("127.0.0.1", 6931))
+        except OSError:
+            return False
+    return True
+
+
+PORT_TAKEN = ("port 6931 is taken by another program; the preview tests need it free "
+              "(is a preview of the tool still running?)")
+
+
 if __name__ == "__main__":
     TOOL = os.path.abspath(sys.argv[1])
+    if "WebPreview" in sys.argv[2:] and not preview_port_is_free():
+        sys.exit(PORT_TAKEN)
     unittest.main(argv=[sys.argv[0], *sys.argv[2:]], verbosity=2)

@@ -6,7 +6,7 @@ a failed one; and a web program's try statement catches a run-time error.
 usage: /usr/bin/python3 test_web_preview.py TOOL [unittest arguments]
 
 Run with /usr/bin/python3: Selenium comes from Debian's python3-selenium."""
-import os, shutil, subprocess, sys, tempfile, threading, time, unittest, urllib.request
+import os, shutil, socket, subprocess, sys, tempfile, threading, time, unittest, urllib.request
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "web"))
@@ -173,4 +173,11 @@ class WebPreviewInBrowser(harness.PageTest):
 
 if __name__ == "__main__":
     TOOL = os.path.abspath(sys.argv.pop(1))
+    with socket.socket() as probe:
+        probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        try:
+            probe.bind(("127.0.0.1", 6931))
+        except OSError:
+            sys.exit("port 6931 is taken by another program; the preview tests need it free "
+                     "(is a preview of the tool still running?)")
     harness.main()

@@ -509,6 +509,14 @@ class Browser:
         finally:
             shutil.rmtree(self._profile, ignore_errors=True)
 
+    def close_page(self):
+        """Leaves the page for an empty one: a page left open draws frames
+        on the processor while the next test builds its page."""
+        try:
+            self.driver.get("about:blank")
+        except Exception:  # the session itself may be what failed
+            pass
+
     def js(self, expression, *args):
         """The value of a JavaScript expression in the page (`arguments[i]`
         are the extra arguments)."""
@@ -612,6 +620,7 @@ class PageTest(unittest.TestCase):
         self.workdir = tempfile.mkdtemp(prefix="kela-web-")
         self.addCleanup(shutil.rmtree, self.workdir, ignore_errors=True)
         self.browser = browser()
+        self.addCleanup(self.browser.close_page)
 
     def build_page(self, source, **options):
         return build_page(source, self.workdir, **options)
