@@ -36,14 +36,26 @@ test: build fuzz-build
 	ctest --test-dir $(FUZZ_BUILD) -j $(JOBS) --output-on-failure
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
 
+# Sanitized code is compiled at -O1 with line tables: twice as quick to build
+# as -O2 -g, and still enough for a report's stack to name file and line.
+SANITIZER_FLAGS := -O1 -g1 -DNDEBUG
+
+# The sanitizer pass runs every test of the tool's own code. The browser
+# suites test the pages the tool wrote, the random programs and the
+# differential check what g++ makes of generated programs: built by the same
+# front end that the golden programs and the fuzz targets already run
+# sanitized, they run once, in the plain build.
+UNSANITIZED_LABELS := ^(web|random_programs|differential)$$
+
 # A report ends the process with status 1 and its stack; leaks count too.
 SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-asan: setup
-	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELA_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELA_SANITIZE=ON \
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_TEST_CACHE=$(CURDIR)/$(BUILD)/test-cache >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
-	$(SANITIZER_ENV) ctest --test-dir $(BUILD)-asan -j $(JOBS) --output-on-failure
+	$(SANITIZER_ENV) ctest --test-dir $(BUILD)-asan -j $(JOBS) -LE '$(UNSANITIZED_LABELS)' --output-on-failure
 
 # The lexer, parser and generator under libFuzzer with ASan and UBSan; its
 # own build directory, tests and findings (fuzz/README.md).

@@ -51,7 +51,7 @@ int runShell(const std::string& command) {
 }
 
 fs::path cacheDirectory() {
-    fs::path dir = fs::path(KELA_TOOL_DIR).parent_path() / "generator_test_cache";
+    fs::path dir = fs::path(KELA_TEST_CACHE) / "prelude_programs";
     fs::create_directories(dir);
     return dir;
 }

@@ -13,6 +13,7 @@
 
 #include "generator/cpp_literal.h"
 #include "generator/prelude_text.h"
+#include "passed_checks.h"
 #include "prelude_harness.h"
 
 namespace fs = std::filesystem;
@@ -131,6 +132,19 @@ TEST(CppStringLiteral, OddNamesStillCompile) {
     fs::remove_all(dir);
 }
 
+// Runs a compile of the section files unless the same command passed before
+// on the same sections and the headers they include.
+void expectSectionsCompile(const std::string& command) {
+    const fs::path src = fs::path(KELA_SOURCE_DIR) / "src";
+    const std::string key =
+        checkKey(command, {folderContents(src / "generator" / "prelude"), folderContents(src / "drawing"),
+                           fileContents(src / "error_codes.h"), fileContents(src / "error_handler.h")});
+    if (passedBefore(key)) return;
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(status, 0) << command;
+    if (status == 0) recordPass(key);
+}
+
 // Each section file is real C++ that compiles on its own.
 TEST(PreludeText, EachSectionFileCompilesOnItsOwn) {
     const fs::path dir = fs::path(KELA_SOURCE_DIR) / "src" / "generator" / "prelude";
@@ -147,7 +161,7 @@ TEST(PreludeText, EachSectionFileCompilesOnItsOwn) {
     for (const std::string& section : sections) command += " '" + section + "'";
     command += " | xargs -P 8 -I{} g++ -std=c++17 -Wall -Wextra -Wpedantic -Werror -fsyntax-only -I '" +
                (fs::path(KELA_SOURCE_DIR) / "src").string() + "' {}";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    expectSectionsCompile(command);
 }
 
 
@@ -160,7 +174,7 @@ TEST(PreludeText, EachSectionFileCompilesForTheWeb) {
                           "-Wno-unused-parameter -fsyntax-only -I '" +
                           (fs::path(KELA_SOURCE_DIR) / "src").string() + "' -I '" +
                           (fs::path(KELA_SOURCE_DIR) / "src" / "drawing").string() + "' {}";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    expectSectionsCompile(command);
 }
 
 }  // namespace
