@@ -550,6 +550,15 @@ class Browser:
             if state == "aborted":
                 raise PageError("the program aborted; console:\n" + self._console_text())
 
+    def hold_clock(self):
+        """Stops the page's clock (performance.now, which the program's time
+        comes from) where it is; only advance_clock moves it on."""
+        self.js("(() => { if (!window.kelaClock) { window.kelaClock = performance.now(); "
+                "performance.now = () => window.kelaClock; } return true; })()")
+
+    def advance_clock(self, milliseconds):
+        self.js("(window.kelaClock += arguments[0], true)", milliseconds)
+
     def wait_frames(self, n=1):
         """Returns after the page has drawn `n` more animation frames."""
         self.driver.execute_async_script("""

@@ -227,20 +227,22 @@ class PictureWidgets(base.SteppedPage):
                           '            பொத்தான்("காட்டு", அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: எண், பின்னணி: "#FF0000"))\n'
                           '            பொத்தான்("தொகுதி", அழுத்தினால்(\n                அச்சிடு("x")\n'
                           '                அறிவிப்பு_பட்டை()\n            ))\n        )')
+        # The page's clock stands still but where the test moves it: a loaded
+        # machine may take seconds between two steps.
+        self.browser.hold_clock()
         self.call("hook_set_integer", "எண்", 7)
         self.pointer(10, 10, click=True)
         self.frame()
         self.pointer(-1, -1)
         self.call("hook_set_integer", "எண்", 8)  # read when the bar was made, at the click
-        started = time.monotonic()
         texts = self.frames(30)
         self.assertIn("7", texts)
         self.assertEqual(texts["7"]["colour"], "#ffffff")
         width = self.browser.js("window.innerWidth")
         self.assertColour(self.browser.pixel(width // 2 - 140, 45)[:3], RED)
-        time.sleep(max(0, started + 2.0 - time.monotonic()))
+        self.browser.advance_clock(2000)
         self.assertIn("7", self.frame())
-        time.sleep(max(0, started + 2.7 - time.monotonic()))
+        self.browser.advance_clock(700)
         texts = self.frames(30)
         self.assertNotIn("7", texts)
         self.assertColour(self.browser.pixel(width // 2 - 140, 45)[:3], PAGE)
