@@ -1,8 +1,10 @@
 # make run  - install what is missing, build the tool, run the example program
-# make test - the same set-up and build, then every test
+# make test - the same set-up and build, then every test: the tool's own
+#   tests against a build with AddressSanitizer and UndefinedBehaviorSanitizer
+#   (in $(BUILD)-asan), what the tool makes (pages, programs) with the plain
+#   tool, and the fuzz targets
+# make test-asan - the sanitized part of make test alone; any report fails its test
 # make bench - build and run the benchmarks
-# make test-asan - every test against a build with AddressSanitizer and
-#   UndefinedBehaviorSanitizer (in $(BUILD)-asan); any report fails its test
 # make random-programs - 10,000 generated programs must each build (SEEDS=0-10000)
 # make fuzz  - build the fuzz targets (clang) and run each for FUZZ_SECONDS
 BUILD ?= build
@@ -12,7 +14,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_BUILD ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 1800
 
-.PHONY: all setup configure build tool run test bench clean test-asan fuzz-build fuzz
+.PHONY: all setup configure build tool run test test-plain fuzz-test bench clean test-asan fuzz-build fuzz
 
 all: build
 
@@ -32,19 +34,32 @@ tool: configure
 run: tool
 	cd examples && "$(CURDIR)/$(TOOL)" முதன்மை.உல்வெ
 
-test: build fuzz-build
-	ctest --test-dir $(FUZZ_BUILD) -j $(JOBS) --output-on-failure
-	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure
+# Every test runs once where it tells most. The tool's own code (unit tests,
+# driver, preview server) is tested sanitized only: a sanitizer report is a
+# failure there, and a test that passes sanitized passes plain. What the tool
+# makes is tested with the plain tool, as users run it: the browser suites,
+# the random programs and the differential check. The golden programs and the
+# docs' examples run in both: they are the user's view of either build.
+PLAIN_LABELS := ^(web|random_programs|differential|programs|docs)$$
+PLAIN_EXCLUDED := ^driver$$
 
-# Sanitized code is compiled at -O1 with line tables: twice as quick to build
-# as -O2 -g, and still enough for a report's stack to name file and line.
+test: test-plain fuzz-test test-asan
+
+test-plain: setup configure
+	@cmake --build $(BUILD) -j $(JOBS) --target kela kela_web_objects kela_emit_unit
+	ctest --test-dir $(BUILD) -j $(JOBS) -L '$(PLAIN_LABELS)' -LE '$(PLAIN_EXCLUDED)' --output-on-failure
+
+fuzz-test: fuzz-build
+	ctest --test-dir $(FUZZ_BUILD) -j $(JOBS) --output-on-failure
+
+# Sanitized code (the sanitizer pass, the fuzz targets) is compiled at -O1
+# with line tables: twice as quick to build as -O2 -g, and still enough for a
+# report's stack to name file and line.
 SANITIZER_FLAGS := -O1 -g1 -DNDEBUG
 
-# The sanitizer pass runs every test of the tool's own code. The browser
-# suites test the pages the tool wrote, the random programs and the
-# differential check what g++ makes of generated programs: built by the same
-# front end that the golden programs and the fuzz targets already run
-# sanitized, they run once, in the plain build.
+# Of the tests of what the tool makes, the sanitized pass leaves out the
+# browser suites, the random programs and the differential check: their front
+# end work is what the golden programs and the fuzz targets run sanitized.
 UNSANITIZED_LABELS := ^(web|random_programs|differential)$$
 
 # A report ends the process with status 1 and its stack; leaks count too.
@@ -61,7 +76,7 @@ test-asan: setup
 # own build directory, tests and findings (fuzz/README.md).
 fuzz-build: setup
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	  -DKELA_FUZZ=ON -DKELA_WEB=OFF >/dev/null
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_FUZZ=ON -DKELA_WEB=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kela_fuzz
 
 # Then every console program the generator target kept must compile with g++.
