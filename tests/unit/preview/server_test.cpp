@@ -102,6 +102,16 @@ protected:
         return true;
     }
 
+    // True when the server holds at least `count` connections within `seconds`.
+    bool holds(int count, double seconds) {
+        auto start = Clock::now();
+        while (server().activeConnections() < count) {
+            if (secondsSince(start) > seconds) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     fs::path root_;
     fs::path previousFolder_;
     int previousVersion_ = 1;
@@ -245,6 +255,55 @@ TEST_F(PreviewServerTest, ClientsBeyondTheLimitWaitForAFreeConnection) {
     double waited = secondsSince(start);
     EXPECT_GT(waited, 0.3);  // answered only when an idle one had timed out
     EXPECT_LT(waited, 5.0);
+}
+
+// Clients that connect and send nothing, or only the start of a request,
+// are held until their time-out; none of them may keep the next request
+// waiting.
+TEST_F(PreviewServerTest, HundredsOfIdleOrSlowClientsLeaveRoomForTheNextRequest) {
+    int port = start(settings(30000, ServerSettings().maxConnections));
+    for (const std::string& sent : {""s, "GET /index.html HT"s}) {
+        ASSERT_TRUE(settles(10.0));  // the clients of the round before have gone
+        std::vector<Socket> held;
+        for (int i = 0; i < 200; ++i) {
+            held.push_back(connectToServer(port));
+            ASSERT_TRUE(held.back().isOpen());
+            if (!sent.empty()) {
+                ASSERT_TRUE(held.back().sendAll(sent));
+            }
+            // A client that connects faster than a loaded machine runs the
+            // server would fill the listen queue and wait a second to retry.
+            if (i % 32 == 31) {
+                ASSERT_TRUE(holds(i + 1, 10.0));
+            }
+        }
+        auto start = Clock::now();
+        EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true)) << "after " << sent;
+        EXPECT_LT(secondsSince(start), 5.0);
+        // Still held: nothing answered and nothing closed.
+        char byte;
+        for (const Socket& client : held) {
+            ASSERT_TRUE(client.setNonBlocking());
+            ASSERT_EQ(client.receive(&byte, 1), Socket::kWouldWait);
+        }
+    }
+}
+
+TEST_F(PreviewServerTest, AClientSendingByteByByteIsCutOffAtItsTimeOut) {
+    int port = start(settings(1500));
+    Socket client = connectToServer(port);
+    ASSERT_TRUE(client.setNonBlocking());
+    auto start = Clock::now();
+    const std::string request = "GET /version HTTP/1.1\r\nX-Slow: " + std::string(200, 's');
+    bool cutOff = false;
+    for (std::size_t i = 0; i < request.size() && !cutOff; ++i) {
+        // An answer, a close or a failed write: the server stopped waiting.
+        char byte;
+        cutOff = !client.sendAll(&request[i], 1) || client.receive(&byte, 1) != Socket::kWouldWait;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(cutOff);
+    EXPECT_LT(secondsSince(start), 8.0);  // every byte waited for would take 12 s
 }
 
 TEST_F(PreviewServerTest, AnEmptyRequestIsClosedWithoutAnAnswer) {
