@@ -14,7 +14,8 @@ namespace {
 // loopback connection alone buffers some megabytes.
 constexpr std::size_t kDrainLimit = 16 << 20;
 
-// The request is whole once its headers have ended.
+// The request is whole once its headers have ended; the Host header is
+// among them.
 bool headersEnded(const std::string& request) {
     return request.find("\r\n\r\n") != std::string::npos || request.find("\n\n") != std::string::npos;
 }
@@ -62,6 +63,10 @@ void Connection::respond(PreviewClock::time_point now) {
 }
 
 void Connection::prepareAnswer(const std::string& request) {
+    if (!isAddressedHere(request, settings_->port)) {
+        outgoing_ = notFoundAnswer();
+        return;
+    }
     Route route = routeRequest(urlDecode(*requestTarget(request)), settings_->outputFolder);
     switch (route.resource) {
         case Resource::Version: {
@@ -76,16 +81,16 @@ void Connection::prepareAnswer(const std::string& request) {
             outgoing_ = okHeader("text/html; charset=utf-8", page.size(), Sharing::AnySite) + page;
             break;
         }
-        case Resource::BuildOutput: prepareFile(route.file, Sharing::AnySite); break;
-        case Resource::WorkingFile: prepareFile(route.file, Sharing::SameSite); break;
+        case Resource::BuildOutput: prepareFile(route.file, route.folder, Sharing::AnySite); break;
+        case Resource::WorkingFile: prepareFile(route.file, route.folder, Sharing::SameSite); break;
         case Resource::Nothing: outgoing_ = notFoundAnswer(); break;
     }
 }
 
 // The header goes out with the first piece, once that has been read: a file
 // that cannot be read is closed without an answer.
-void Connection::prepareFile(const std::string& file, Sharing sharing) {
-    if (!file_.open(file)) {
+void Connection::prepareFile(const std::string& file, const std::string& folder, Sharing sharing) {
+    if (!file_.open(file, folder)) {
         outgoing_ = notFoundAnswer();
         return;
     }

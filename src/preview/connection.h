@@ -20,6 +20,7 @@ constexpr std::size_t kRequestLimit = 4096;
 // What the connections of one server share.
 struct ConnectionSettings {
     std::string outputFolder;            // index.js, index.wasm and index.data
+    int port = 0;                        // the server's own, which a request's Host must name
     std::chrono::milliseconds patience;  // the longest wait for the client
 };
 
@@ -46,7 +47,7 @@ private:
     void read(PreviewClock::time_point now);
     void respond(PreviewClock::time_point now);
     void prepareAnswer(const std::string& request);
-    void prepareFile(const std::string& file, Sharing sharing);
+    void prepareFile(const std::string& file, const std::string& folder, Sharing sharing);
     void send(PreviewClock::time_point now);
     void drain(PreviewClock::time_point now);
     void end();

@@ -1,4 +1,5 @@
-// The files the preview sends: only regular files, read piece by piece so
+// The files the preview sends: only regular files that lie, every link
+// followed, inside the folder they are served from, read piece by piece so
 // that a large index.data costs the same memory as a small one.
 #ifndef KELA_PREVIEW_FILES_H
 #define KELA_PREVIEW_FILES_H
@@ -9,9 +10,9 @@
 
 class ServedFile {
 public:
-    // False when `file` may not be served (a folder, a FIFO) or cannot be
-    // opened.
-    bool open(const std::string& file);
+    // False when `file` may not be served from `folder` (a link leading out
+    // of it, a folder, a FIFO) or cannot be opened.
+    bool open(const std::string& file, const std::string& folder);
 
     std::uint64_t size() const { return size_; }
     std::uint64_t left() const { return left_; }

@@ -96,7 +96,7 @@ void PreviewServer::serve() {
         serving_ = true;
     }
     listener_.setNonBlocking();
-    const ConnectionSettings shared{settings_.outputFolder, std::chrono::milliseconds(settings_.timeoutMs)};
+    const ConnectionSettings shared{settings_.outputFolder, port(), std::chrono::milliseconds(settings_.timeoutMs)};
     const std::size_t room = static_cast<std::size_t>(std::max(settings_.maxConnections, 1));
     std::vector<Connection> connections;
     std::vector<SocketWait> waits;
