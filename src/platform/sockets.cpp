@@ -2,7 +2,9 @@
 
 #include <arpa/inet.h>
 #include <cerrno>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/time.h>
 #include <unistd.h>
@@ -37,8 +39,9 @@ Socket Socket::accept() const {
     }
 }
 
-// On Linux, shutting a listener down makes a blocked accept() return at once,
-// which closing it from another thread does not promise.
+// On Linux, shutting a listener down makes a blocked accept() return at once
+// and a poll() of it report a hang-up, which closing it from another thread
+// does not promise.
 void Socket::wake() const {
     ::shutdown(handle_, SHUT_RDWR);
 }
@@ -58,20 +61,38 @@ bool Socket::setTimeouts(int milliseconds) const {
            setsockopt(handle_, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit) == 0;
 }
 
+bool Socket::setNonBlocking() const {
+    int flags = fcntl(handle_, F_GETFL);
+    return flags >= 0 && fcntl(handle_, F_SETFL, flags | O_NONBLOCK) == 0;
+}
+
+// A time-out of SO_RCVTIMEO or SO_SNDTIMEO shows as the same errno as a
+// non-blocking socket's "not now".
+static long failure() {
+    return errno == EAGAIN || errno == EWOULDBLOCK ? Socket::kWouldWait : -1;
+}
+
 long Socket::receive(char* buffer, std::size_t size) const {
     for (;;) {
         ssize_t received = ::recv(handle_, buffer, size, 0);
         if (received >= 0) return static_cast<long>(received);
-        if (errno != EINTR) return -1;
+        if (errno != EINTR) return failure();
     }
 }
 
 // MSG_NOSIGNAL: a browser that closes a tab mid-download must cost one
 // failed write, not the SIGPIPE that would end the whole tool.
+long Socket::send(const char* data, std::size_t size) const {
+    for (;;) {
+        ssize_t sent = ::send(handle_, data, size, MSG_NOSIGNAL);
+        if (sent >= 0) return static_cast<long>(sent);
+        if (errno != EINTR) return failure();
+    }
+}
+
 bool Socket::sendAll(const char* data, std::size_t size) const {
     while (size > 0) {
-        ssize_t sent = ::send(handle_, data, size, MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR) continue;
+        long sent = send(data, size);
         if (sent <= 0) return false;
         data += sent;
         size -= static_cast<std::size_t>(sent);
@@ -118,4 +139,17 @@ Socket connectTcp(const std::string& address, int port) {
     if (!socket.isOpen()) return Socket();
     if (::connect(socket.handle_, reinterpret_cast<const sockaddr*>(&remote), sizeof remote) != 0) return Socket();
     return socket;
+}
+
+bool waitForSockets(std::vector<SocketWait>& waits, int milliseconds) {
+    std::vector<pollfd> polled(waits.size());
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        waits[i].ready = false;
+        polled[i].fd = waits[i].socket->handle_;
+        polled[i].events = static_cast<short>((waits[i].read ? POLLIN : 0) | (waits[i].write ? POLLOUT : 0));
+    }
+    int found = ::poll(polled.data(), polled.size(), milliseconds);
+    if (found < 0) return errno == EINTR;
+    for (std::size_t i = 0; i < waits.size(); ++i) waits[i].ready = polled[i].revents != 0;
+    return true;
 }

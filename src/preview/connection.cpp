@@ -1,18 +1,12 @@
 #include "preview/connection.h"
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <vector>
+#include <optional>
+#include <utility>
 
-#include "preview/http.h"
 #include "preview/routes.h"
 #include "preview/site.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // What is read after the answer, so that the close does not reset the
 // connection while the client is still sending: the client's writes would
@@ -20,108 +14,130 @@ using Clock = std::chrono::steady_clock;
 // loopback connection alone buffers some megabytes.
 constexpr std::size_t kDrainLimit = 16 << 20;
 
-// Files go out in pieces of this size, so a large index.data costs the same
-// memory as a small one.
-constexpr std::size_t kFilePiece = 64 * 1024;
-
-// Reads until the request line is complete, the buffer is full, the client
-// stops sending or the time is up. The text ends at its first zero byte.
-std::string readRequest(const Socket& connection, Clock::time_point deadline) {
-    char buffer[kRequestLimit];
-    std::size_t filled = 0;
-    while (filled < sizeof buffer && Clock::now() < deadline) {
-        long received = connection.receive(buffer + filled, sizeof buffer - filled);
-        if (received <= 0) break;
-        bool lineEnded = std::find(buffer + filled, buffer + filled + received, '\n') != buffer + filled + received;
-        filled += static_cast<std::size_t>(received);
-        if (lineEnded) break;
-    }
-    return std::string(buffer, std::find(buffer, buffer + filled, '\0'));
-}
-
-void drain(const Socket& connection, Clock::time_point deadline) {
-    char buffer[16 * 1024];
-    std::size_t dropped = 0;
-    while (dropped < kDrainLimit && Clock::now() < deadline) {
-        long received = connection.receive(buffer, sizeof buffer);
-        if (received <= 0) return;
-        dropped += static_cast<std::size_t>(received);
-    }
-}
-
-void sendVersion(const Socket& connection) {
-    std::string body = std::to_string(g_appVersion.load());
-    connection.sendAll(okHeader("text/plain", body.size(), Sharing::AnySite) + body);
-}
-
-// The page is copied under its lock and sent without it: a slow client must
-// not hold up the next web build.
-void sendPage(const Socket& connection) {
-    std::string page = currentPage();
-    if (connection.sendAll(okHeader("text/html; charset=utf-8", page.size(), Sharing::AnySite)))
-        connection.sendAll(page);
-}
-
-// Only regular files: opening a FIFO would wait for a writer, and a folder or
-// a device is nothing a page loads.
-void sendFile(const Socket& connection, const std::string& file, Sharing sharing) {
-    namespace fs = std::filesystem;
-    fs::path path = fs::u8path(file);
-    std::error_code error;
-    if (!fs::is_regular_file(path, error)) {
-        connection.sendAll(notFoundAnswer());
-        return;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        connection.sendAll(notFoundAnswer());
-        return;
-    }
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) return;
-
-    std::uint64_t left = static_cast<std::uint64_t>(size);
-    std::vector<char> piece(static_cast<std::size_t>(std::min<std::uint64_t>(left, kFilePiece)));
-    bool headerSent = false;
-    do {
-        std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, piece.size()));
-        if (count > 0 && !in.read(piece.data(), static_cast<std::streamsize>(count))) return;
-        if (!headerSent) {
-            if (!connection.sendAll(okHeader(getMimeType(file), static_cast<std::uint64_t>(size), sharing))) return;
-            headerSent = true;
-        }
-        if (!connection.sendAll(piece.data(), count)) return;
-        left -= count;
-    } while (left > 0);
-}
-
-void answer(const Socket& connection, const std::string& request, const std::string& outputFolder) {
-    std::optional<std::string> target = requestTarget(request);
-    if (!target) return;
-    Route route = routeRequest(urlDecode(*target), outputFolder);
-    switch (route.resource) {
-        case Resource::Version: sendVersion(connection); break;
-        case Resource::Page: sendPage(connection); break;
-        case Resource::BuildOutput: sendFile(connection, route.file, Sharing::AnySite); break;
-        case Resource::WorkingFile: sendFile(connection, route.file, Sharing::SameSite); break;
-        case Resource::Nothing: connection.sendAll(notFoundAnswer()); break;
-    }
+// The request is whole once its headers have ended; the Host header is
+// among them.
+bool headersEnded(const std::string& request) {
+    return request.find("\r\n\r\n") != std::string::npos || request.find("\n\n") != std::string::npos;
 }
 
 }  // namespace
 
-void serveConnection(Socket connection, const std::string& outputFolder, int timeoutMs) {
+Connection::Connection(Socket socket, const ConnectionSettings& settings, PreviewClock::time_point now)
+    : socket_(std::move(socket)), settings_(&settings), deadline_(now + settings.patience) {}
+
+void Connection::proceed(PreviewClock::time_point now) {
     try {
-        const auto patience = std::chrono::milliseconds(timeoutMs);
-        connection.setTimeouts(timeoutMs);
-        std::string request = readRequest(connection, Clock::now() + patience);
-        if (request.empty()) return;
-        answer(connection, request, outputFolder);
-        connection.finishSending();
-        drain(connection, Clock::now() + patience);
+        if (step_ == Step::Reading) read(now);
+        if (step_ == Step::Sending) send(now);
+        if (step_ == Step::Draining) drain(now);
     } catch (...) {
-        // The connection closes as it goes out of scope; the server carries on.
+        end();
     }
+}
+
+// A request is judged by what has come when it is whole, when the buffer is
+// full, when the client stops sending, or when its time is up: the time
+// counts from the connection's start, so a client that sends a byte now and
+// then is not waited for without end.
+void Connection::read(PreviewClock::time_point now) {
+    char buffer[kRequestLimit];
+    for (;;) {
+        long received = socket_.receive(buffer, kRequestLimit - request_.size());
+        if (received == Socket::kWouldWait) break;
+        if (received <= 0) return respond(now);
+        request_.append(buffer, static_cast<std::size_t>(received));
+        if (request_.size() >= kRequestLimit || headersEnded(request_)) return respond(now);
+    }
+    if (now >= deadline_) respond(now);
+}
+
+// The text ends at its first zero byte. An empty request, or one without the
+// two blanks around its path, is closed without an answer.
+void Connection::respond(PreviewClock::time_point now) {
+    std::string request = request_.substr(0, request_.find('\0'));
+    request_ = std::string();
+    if (request.empty() || !requestTarget(request)) return end();
+    step_ = Step::Sending;
+    deadline_ = now + settings_->patience;
+    prepareAnswer(request);
+}
+
+void Connection::prepareAnswer(const std::string& request) {
+    if (!isAddressedHere(request, settings_->port)) {
+        outgoing_ = notFoundAnswer();
+        return;
+    }
+    Route route = routeRequest(urlDecode(*requestTarget(request)), settings_->outputFolder);
+    switch (route.resource) {
+        case Resource::Version: {
+            std::string body = std::to_string(g_appVersion.load());
+            outgoing_ = okHeader("text/plain", body.size(), Sharing::AnySite) + body;
+            break;
+        }
+        case Resource::Page: {
+            // A copy, taken under the page's lock: a slow client must not
+            // hold up the next web build.
+            std::string page = currentPage();
+            outgoing_ = okHeader("text/html; charset=utf-8", page.size(), Sharing::AnySite) + page;
+            break;
+        }
+        case Resource::BuildOutput: prepareFile(route.file, route.folder, Sharing::AnySite); break;
+        case Resource::WorkingFile: prepareFile(route.file, route.folder, Sharing::SameSite); break;
+        case Resource::Nothing: outgoing_ = notFoundAnswer(); break;
+    }
+}
+
+// The header goes out with the first piece, once that has been read: a file
+// that cannot be read is closed without an answer.
+void Connection::prepareFile(const std::string& file, const std::string& folder, Sharing sharing) {
+    if (!file_.open(file, folder)) {
+        outgoing_ = notFoundAnswer();
+        return;
+    }
+    std::string piece;
+    if (!file_.readPiece(piece)) return end();
+    outgoing_ = okHeader(getMimeType(file), file_.size(), sharing) + piece;
+}
+
+// The time-out counts from the last byte the client took: a large file may
+// take long on a slow link, a client that reads nothing may not.
+void Connection::send(PreviewClock::time_point now) {
+    for (;;) {
+        if (sent_ == outgoing_.size()) {
+            if (file_.left() == 0) break;
+            if (!file_.readPiece(outgoing_)) return end();
+            sent_ = 0;
+        }
+        long sent = socket_.send(outgoing_.data() + sent_, outgoing_.size() - sent_);
+        if (sent == Socket::kWouldWait) {
+            if (now >= deadline_) end();
+            return;
+        }
+        if (sent <= 0) return end();
+        sent_ += static_cast<std::size_t>(sent);
+        deadline_ = now + settings_->patience;
+    }
+    outgoing_ = std::string();
+    file_.close();
+    socket_.finishSending();
+    step_ = Step::Draining;
+    deadline_ = now + settings_->patience;
+}
+
+void Connection::drain(PreviewClock::time_point now) {
+    char buffer[16 * 1024];
+    for (;;) {
+        long received = socket_.receive(buffer, sizeof buffer);
+        if (received == Socket::kWouldWait) break;
+        if (received <= 0) return end();
+        dropped_ += static_cast<std::size_t>(received);
+        if (dropped_ >= kDrainLimit) return end();
+    }
+    if (now >= deadline_) end();
+}
+
+void Connection::end() {
+    step_ = Step::Ended;
+    socket_.close();
+    file_.close();
 }

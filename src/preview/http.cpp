@@ -1,6 +1,8 @@
 #include "preview/http.h"
 
+#include <cctype>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -10,6 +12,44 @@ std::optional<std::string> requestTarget(const std::string& request) {
     std::string::size_type second = request.find(' ', first + 1);
     if (second == std::string::npos) return std::nullopt;
     return request.substr(first + 1, second - first - 1);
+}
+
+static std::string trimBlanks(const std::string& text) {
+    std::string::size_type first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+static std::string lowerCase(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The values of the whole header lines named `name` (a lower-case name; the
+// request's may be in any case), with the blanks around them trimmed.
+static std::vector<std::string> headerValues(const std::string& request, const std::string& name) {
+    std::vector<std::string> values;
+    std::string::size_type end = request.find('\n');
+    while (end != std::string::npos) {
+        std::string::size_type start = end + 1;
+        end = request.find('\n', start);
+        if (end == std::string::npos) break;
+        std::string line = request.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) break;  // the end of the headers
+        std::string::size_type colon = line.find(':');
+        if (colon != std::string::npos && lowerCase(line.substr(0, colon)) == name)
+            values.push_back(trimBlanks(line.substr(colon + 1)));
+    }
+    return values;
+}
+
+bool isAddressedHere(const std::string& request, int port) {
+    std::vector<std::string> hosts = headerValues(request, "host");
+    if (hosts.size() != 1) return false;
+    std::string host = lowerCase(hosts[0]);
+    std::string ending = ":" + std::to_string(port);
+    return host == "127.0.0.1" + ending || host == "localhost" + ending;
 }
 
 // Two characters after "%" are read the way strtol reads base 16: blanks and

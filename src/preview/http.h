@@ -13,6 +13,14 @@
 // part of the path. Nothing when either blank is missing.
 std::optional<std::string> requestTarget(const std::string& request);
 
+// Whether the request was sent to this server by its own name: it has one
+// Host header, "127.0.0.1:<port>" or "localhost:<port>" (the name in any
+// case). A site that points a name of its own at this machine (DNS
+// rebinding) sends that name, and must not read the user's files. Only whole
+// header lines count: one cut off at the end of the buffer may be the start
+// of another value.
+bool isAddressedHere(const std::string& request, int port);
+
 // Decodes "%XY" escapes and "+" (a blank). An escape whose two characters do
 // not start with a hexadecimal number leaves its "%" as it is.
 std::string urlDecode(const std::string& text);

@@ -15,7 +15,8 @@ enum class Resource {
 
 struct Route {
     Resource resource = Resource::Nothing;
-    std::string file;  // for the two file resources
+    std::string file;    // for the two file resources
+    std::string folder;  // the folder that `file`, links followed, must lie in
 };
 
 // The whole path decides, byte for byte: "/?x" is not the page but a file

@@ -1,5 +1,6 @@
 #include "preview/server.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <thread>
@@ -10,7 +11,8 @@
 namespace {
 
 // Browsers open several connections at once when a page loads; a longer queue
-// than that keeps them from being turned away while all threads are busy.
+// than that keeps them from being turned away while every connection the
+// server holds is taken.
 constexpr int kBacklog = 64;
 
 std::string setUpFailureLine(ListenFailure failure, int port) {
@@ -48,46 +50,94 @@ int PreviewServer::activeConnections() const {
     return active_;
 }
 
+namespace {
+
+// A refused connection (out of descriptors, most likely) leaves the listener
+// ready: it is not asked again for this long, so that the loop does not spin
+// while the connections held end.
+constexpr auto kAcceptPause = std::chrono::milliseconds(10);
+
+// Takes the clients waiting in the listen queue while there is room, and
+// moves each on at once: a browser sends its request with the connection.
+// False when the listener was ready but no client could be taken.
+bool acceptWaiting(const Socket& listener, std::vector<Connection>& connections, std::size_t room,
+                   const ConnectionSettings& shared) {
+    bool taken = false;
+    while (connections.size() < room) {
+        Socket client = listener.accept();
+        if (!client.isOpen() || !client.setNonBlocking()) break;
+        PreviewClock::time_point now = PreviewClock::now();
+        connections.emplace_back(std::move(client), shared, now);
+        connections.back().proceed(now);
+        taken = true;
+    }
+    return taken;
+}
+
+// Milliseconds until the earliest of the times, rounded up (so that the
+// wait does not end just before it); -1 when there is none.
+int millisecondsUntil(const std::vector<PreviewClock::time_point>& times, PreviewClock::time_point now) {
+    if (times.empty()) return -1;
+    auto earliest = *std::min_element(times.begin(), times.end());
+    if (earliest <= now) return 0;
+    auto wait = std::chrono::ceil<std::chrono::milliseconds>(earliest - now).count();
+    return static_cast<int>(std::min<decltype(wait)>(wait, 60 * 1000));
+}
+
+}  // namespace
+
+// One wait covers the listener and every connection; a connection whose time
+// is up is moved on as well, to end it. stop() wakes the wait through the
+// listener, which reports the hang-up even while no client is accepted.
 void PreviewServer::serve() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_ || !listener_.isOpen()) return;
         serving_ = true;
     }
+    listener_.setNonBlocking();
+    const ConnectionSettings shared{settings_.outputFolder, port(), std::chrono::milliseconds(settings_.timeoutMs)};
+    const std::size_t room = static_cast<std::size_t>(std::max(settings_.maxConnections, 1));
+    std::vector<Connection> connections;
+    std::vector<SocketWait> waits;
+    std::vector<PreviewClock::time_point> deadlines;
+    PreviewClock::time_point acceptAgain{};
     while (!stopping_) {
-        Socket connection = listener_.accept();
-        if (stopping_) break;
-        if (!connection.isOpen()) {
-            // Out of descriptors, most likely: give the connections being
-            // answered time to end instead of spinning.
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            continue;
+        PreviewClock::time_point now = PreviewClock::now();
+        bool accepting = connections.size() < room && now >= acceptAgain;
+        waits.assign(1, SocketWait{&listener_, accepting, false, false});
+        deadlines.clear();
+        if (!accepting && connections.size() < room) deadlines.push_back(acceptAgain);
+        for (const Connection& connection : connections) {
+            waits.push_back({&connection.socket(), connection.wantsToRead(), connection.wantsToWrite(), false});
+            deadlines.push_back(connection.deadline());
         }
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [this] { return active_ < settings_.maxConnections || stopping_; });
+        if (!waitForSockets(waits, millisecondsUntil(deadlines, now))) std::this_thread::sleep_for(kAcceptPause);
         if (stopping_) break;
-        ++active_;
-        lock.unlock();
+        now = PreviewClock::now();
+        for (std::size_t i = 0; i < connections.size(); ++i)
+            if (waits[i + 1].ready || now >= connections[i].deadline()) connections[i].proceed(now);
         try {
-            std::thread(&PreviewServer::answer, this, std::move(connection)).detach();
+            if (accepting && waits[0].ready && !acceptWaiting(listener_, connections, room, shared))
+                acceptAgain = now + kAcceptPause;
         } catch (...) {
-            // No thread to be had: this client goes unanswered, the next may not.
-            lock.lock();
-            --active_;
+            // No memory for one more: the client taken is closed, the others go on.
         }
+        connections.erase(std::remove_if(connections.begin(), connections.end(),
+                                         [](const Connection& connection) { return connection.ended(); }),
+                          connections.end());
+        setActive(static_cast<int>(connections.size()));
     }
+    connections.clear();
     std::lock_guard<std::mutex> lock(mutex_);
     serving_ = false;
+    active_ = 0;
     changed_.notify_all();
 }
 
-void PreviewServer::answer(Socket connection) {
-    serveConnection(std::move(connection), settings_.outputFolder, settings_.timeoutMs);
-    // Notified under the lock: once stop() sees the count fall, this thread
-    // touches the server no more.
+void PreviewServer::setActive(int count) {
     std::lock_guard<std::mutex> lock(mutex_);
-    --active_;
-    changed_.notify_all();
+    active_ = count;
 }
 
 void PreviewServer::stop() {

@@ -18,8 +18,12 @@ struct ServerSettings {
     std::string address = "127.0.0.1";  // other machines must not read the user's files
     int port = kPreviewPort;            // 0: any free port
     std::string outputFolder;           // where index.js, index.wasm and index.data are
-    int maxConnections = 32;            // connections answered at the same time
-    int timeoutMs = 5000;               // the longest wait for a client (more than 0)
+    // Connections held at the same time. A browser keeps idle connections
+    // open, and a slow client holds one for up to `timeoutMs`: hundreds of
+    // them must still leave room for the page's next request. Each costs a
+    // descriptor, and one more while a file is sent on it.
+    int maxConnections = 512;
+    int timeoutMs = 5000;  // the longest wait for a client (more than 0)
 };
 
 class PreviewServer {
@@ -37,24 +41,26 @@ public:
     // The port listened on (the one chosen when the settings asked for 0).
     int port() const;
 
-    // Answers connections until stop(), each on a thread of its own, at most
-    // `maxConnections` at a time; further clients wait for a free one.
+    // Answers connections until stop(), all of them on this thread, each
+    // moved on when its socket is ready, so that none waits for another. At
+    // most `maxConnections` are held at a time; further clients wait in the
+    // listen queue for a free one.
     void serve();
 
-    // Ends serve() and waits for the connections being answered.
+    // Ends serve() and waits until it has closed its connections.
     void stop();
 
-    // Connections being answered now.
+    // Connections held now.
     int activeConnections() const;
 
 private:
-    void answer(Socket connection);
+    void setActive(int count);
 
     const ServerSettings settings_;
     Socket listener_;
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
-    std::condition_variable changed_;  // a connection ended, or stop() was called
+    std::condition_variable changed_;  // serve() ended, or stop() was called
     bool serving_ = false;
     int active_ = 0;
 };

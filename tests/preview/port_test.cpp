@@ -37,7 +37,7 @@ TEST(PreviewPort, IsSetUpBeforeTheBuildAndServedOnTheLoopbackAddressAfterIt) {
     // A browser opened before the server thread runs waits in the queue.
     Socket early = connectToServer(kPreviewPort);
     ASSERT_TRUE(early.isOpen());
-    ASSERT_TRUE(early.sendAll("GET /index.js HTTP/1.1\r\n\r\n"));
+    ASSERT_TRUE(early.sendAll(addressedTo(kPreviewPort, "GET /index.js HTTP/1.1\r\n\r\n")));
     startPreviewServer();
     EXPECT_EQ(readAll(early),
               "HTTP/1.1 200 OK\r\nContent-Type: application/javascript\r\nContent-Length: 6\r\n"

@@ -84,6 +84,36 @@ TEST(RequestTarget, IsTheTextBetweenTheFirstTwoBlanks) {
     for (const TargetCase& c : cases) EXPECT_EQ(requestTarget(c.request), c.target) << c.request;
 }
 
+struct HostCase {
+    std::string request;
+    bool here;
+};
+
+TEST(IsAddressedHere, TakesOneHostHeaderNamingTheLoopbackOrLocalhostWithThePort) {
+    const HostCase cases[] = {
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:4321\r\n\r\n", true},
+        {"GET / HTTP/1.1\r\nhOST:localhost:4321\r\n\r\n", true},  // names in any case, blanks optional
+        {"GET / HTTP/1.1\r\nHost: LocalHost:4321 \t\r\n\r\n", true},
+        {"GET / HTTP/1.1\nAccept: */*\nHost: 127.0.0.1:4321\n\n", true},  // bare line feeds
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:4321\r\n", true},  // the end of the headers not yet read
+        {"GET / HTTP/1.1\r\nHost: rebound.example:4321\r\n\r\n", false},  // another site's name
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:6931\r\n\r\n", false},  // another port
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: localhost:43210\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:4321.evil\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: [::1]:4321\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost : 127.0.0.1:4321\r\n\r\n", false},  // not the Host header
+        {"GET / HTTP/1.1\r\nX-Host: 127.0.0.1:4321\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\n\r\n", false},
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:4321\r\nHost: evil.example:4321\r\n\r\n", false},  // two
+        {"GET / HTTP/1.1\r\n\r\nHost: 127.0.0.1:4321\r\n", false},  // in the body
+        {"GET / HTTP/1.1\r\nHost: 127.0.0.1:4321", false},  // a line cut off may go on
+        {"Host: 127.0.0.1:4321\r\n\r\n", false},  // the request line is no header
+        {"", false},
+    };
+    for (const HostCase& c : cases) EXPECT_EQ(isAddressedHere(c.request, 4321), c.here) << c.request;
+}
+
 struct RouteCase {
     std::string path;
     Resource resource;

@@ -15,6 +15,12 @@ std::string readAll(const Socket& connection) {
     return answer;
 }
 
+std::string addressedTo(int port, const std::string& request) {
+    std::string::size_type lineEnd = request.find('\n');
+    std::string::size_type at = lineEnd == std::string::npos ? request.size() : lineEnd + 1;
+    return request.substr(0, at) + "Host: 127.0.0.1:" + std::to_string(port) + "\r\n" + request.substr(at);
+}
+
 std::string exchange(int port, const std::string& request) {
     Socket connection = connectToServer(port);
     if (!connection.isOpen()) return "(no connection)";
@@ -23,7 +29,7 @@ std::string exchange(int port, const std::string& request) {
 }
 
 std::string fetch(int port, const std::string& path) {
-    return exchange(port, "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    return exchange(port, addressedTo(port, "GET " + path + " HTTP/1.1\r\n\r\n"));
 }
 
 static ServerSettings onAnyPort(ServerSettings settings) {

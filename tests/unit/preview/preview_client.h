@@ -17,11 +17,15 @@ Socket connectToServer(int port);
 // Everything the server sends until it closes the connection.
 std::string readAll(const Socket& connection);
 
+// `request` with "Host: 127.0.0.1:<port>" as its first header, the way a
+// browser on the preview's page sends it.
+std::string addressedTo(int port, const std::string& request);
+
 // Sends `request` as it is on a new connection and returns the whole answer
 // ("" when the server closed without one).
 std::string exchange(int port, const std::string& request);
 
-// The answer to a plain GET of `path`.
+// The answer to a plain GET of `path`, addressed to the server.
 std::string fetch(int port, const std::string& path);
 
 // A server on a free loopback port, serving on its own thread until the

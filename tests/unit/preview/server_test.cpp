@@ -102,6 +102,16 @@ protected:
         return true;
     }
 
+    // True when the server holds at least `count` connections within `seconds`.
+    bool holds(int count, double seconds) {
+        auto start = Clock::now();
+        while (server().activeConnections() < count) {
+            if (secondsSince(start) > seconds) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
     fs::path root_;
     fs::path previousFolder_;
     int previousVersion_ = 1;
@@ -119,45 +129,46 @@ std::string ok(const std::string& type, const std::string& body, bool anySite) {
 }
 
 TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
+    int port = start();
+    const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
     const std::string page =
         "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 47\r\n"
         "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\n" + kPage;
     const Exchange cases[] = {
-        {"GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", page},
-        {"GET /index.html HTTP/1.1\r\n\r\n", page},
-        {"GET /version HTTP/1.1\r\n\r\n",
+        {"GET / HTTP/1.1\r\n" + host + "\r\n", page},
+        {"GET /index.html HTTP/1.1\r\n" + host + "\r\n", page},
+        {"GET /version HTTP/1.1\r\n" + host + "\r\n",
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n"
          "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\n7"},
-        {"POST /version HTTP/1.1\r\nContent-Length: 2\r\n\r\n{}", ok("text/plain", "7", true)},
-        {"GET /index.js HTTP/1.1\r\n\r\n", ok("application/javascript", "console.log(1);", true)},
-        {"GET /index.wasm HTTP/1.1\r\n\r\n", ok("application/wasm", "\0asm\1\0\0\0"s, true)},
-        {"GET /index.data HTTP/1.1\r\n\r\n", ok("application/octet-stream", "DATA", true)},
+        {"POST /version HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", ok("text/plain", "7", true)},
+        {"GET /index.js HTTP/1.1\r\n" + host + "\r\n", ok("application/javascript", "console.log(1);", true)},
+        {"GET /index.wasm HTTP/1.1\r\n" + host + "\r\n", ok("application/wasm", "\0asm\1\0\0\0"s, true)},
+        {"GET /index.data HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "DATA", true)},
         // The user's own files: not for scripts of other sites.
-        {"GET /assets/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf HTTP/1.1\r\n\r\n",
+        {"GET /assets/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf HTTP/1.1\r\n" + host + "\r\n",
          "HTTP/1.1 200 OK\r\nContent-Type: font/ttf\r\nContent-Length: 4\r\nConnection: close\r\n\r\nfont"},
-        {"GET /a%20b.txt HTTP/1.1\r\n\r\n", ok("application/octet-stream", "blank", false)},
-        {"GET /a+b.txt HTTP/1.1\r\n\r\n", ok("application/octet-stream", "blank", false)},
-        {"GET /empty.json HTTP/1.1\r\n\r\n", ok("application/json", "", false)},
-        {"GET /missing.png HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /?reload=1 HTTP/1.1\r\n\r\n", kNotFound},  // a query string is part of the path
-        {"GET /version?x HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /a%20b.txt HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "blank", false)},
+        {"GET /a+b.txt HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "blank", false)},
+        {"GET /empty.json HTTP/1.1\r\n" + host + "\r\n", ok("application/json", "", false)},
+        {"GET /missing.png HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /?reload=1 HTTP/1.1\r\n" + host + "\r\n", kNotFound},  // a query string is part of the path
+        {"GET /version?x HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         // Nothing outside the working folder, and nothing but regular files.
-        {"GET /../secret.txt HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /%2e%2e/secret.txt HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /sub/..%2F..%2Fsecret.txt HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET ./secret.txt HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /x%00.png HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /sub HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /pipe HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /../secret.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /%2e%2e/secret.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /sub/..%2F..%2Fsecret.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET ./secret.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /x%00.png HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /sub HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /pipe HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         // Malformed requests.
-        {"GET /%zz HTTP/1.1\r\n\r\n", kNotFound},
-        {"GET /% HTTP/1.1\r\n\r\n", kNotFound},
+        {"GET /%zz HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /% HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         {"NOBLANKS\r\n\r\n", ""},
         {"GET /version\r\n\r\n", ""},
-        {"GET /version\0 HTTP/1.1\r\n\r\n"s, ""},  // the request ends at a zero byte
+        {"GET /version\0 HTTP/1.1\r\n"s + host + "\r\n", ""},  // the request ends at a zero byte
         {"GET /" + std::string(5000, 'a') + " HTTP/1.1\r\n\r\n", ""},  // no second blank in 4096 bytes
     };
-    int port = start();
     for (const Exchange& c : cases) EXPECT_EQ(exchange(port, c.request), c.answer) << c.request.substr(0, 80);
     // None of them ended or stalled the server.
     EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
@@ -197,7 +208,8 @@ TEST_F(PreviewServerTest, ARequestLargerThanItsBufferIsStillAnswered) {
     Socket client = connectToServer(port);
     // More than the connection can buffer, so the client's writes succeed
     // only when the server reads on after answering.
-    const std::string request = "GET /version HTTP/1.1\r\nX-Filler: " + std::string(6 << 20, 'f') + "\r\n\r\n";
+    const std::string request =
+        addressedTo(port, "GET /version HTTP/1.1\r\nX-Filler: " + std::string(6 << 20, 'f') + "\r\n\r\n");
     EXPECT_TRUE(client.sendAll(request));
     EXPECT_EQ(readAll(client), ok("text/plain", "7", true));
 }
@@ -207,7 +219,7 @@ TEST_F(PreviewServerTest, AClientGoneMidDownloadEndsOnlyItsConnection) {
     int port = start(settings(10000));
     for (int i = 0; i < 3; ++i) {
         Socket client = connectToServer(port);
-        ASSERT_TRUE(client.sendAll("GET /big.bin HTTP/1.1\r\n\r\n"));
+        ASSERT_TRUE(client.sendAll(addressedTo(port, "GET /big.bin HTTP/1.1\r\n\r\n")));
         char start[1024];
         ASSERT_GT(client.receive(start, sizeof start), 0);
         client.resetOnClose();
@@ -245,6 +257,96 @@ TEST_F(PreviewServerTest, ClientsBeyondTheLimitWaitForAFreeConnection) {
     double waited = secondsSince(start);
     EXPECT_GT(waited, 0.3);  // answered only when an idle one had timed out
     EXPECT_LT(waited, 5.0);
+}
+
+TEST_F(PreviewServerTest, ServesOnlyFilesWhoseRealPathLiesInTheFolderServed) {
+    fs::create_symlink(root_ / "secret.txt", site() / "link.txt");
+    fs::create_symlink(root_, site() / "up");
+    fs::create_symlink(site() / "x", site() / "inner.txt");
+    fs::create_symlink("assets", site() / "fonts");
+    fs::remove(out() / "index.data");
+    fs::create_symlink(root_ / "secret.txt", out() / "index.data");
+    // The output folder itself may be named through a link (a cache folder
+    // moved elsewhere, say).
+    fs::create_symlink(out(), root_ / "output");
+    ServerSettings linkedOutput = settings();
+    linkedOutput.outputFolder = (root_ / "output").string();
+    int port = start(linkedOutput);
+
+    const Exchange cases[] = {
+        {"/link.txt", kNotFound},
+        {"/up/secret.txt", kNotFound},
+        {"/index.data", kNotFound},
+        {"/inner.txt", ok("application/octet-stream", "just x", false)},
+        {"/fonts/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf", ok("font/ttf", "font", false)},
+        {"/index.js", ok("application/javascript", "console.log(1);", true)},
+    };
+    for (const Exchange& c : cases) EXPECT_EQ(fetch(port, c.request), c.answer) << c.request;
+}
+
+TEST_F(PreviewServerTest, AnswersOnlyRequestsAddressedToItsOwnNameAndPort) {
+    int port = start();
+    const std::string here = std::to_string(port);
+    const std::string other = std::to_string(port == kPreviewPort ? port + 1 : kPreviewPort);
+    const Exchange cases[] = {
+        {"GET /version HTTP/1.1\r\nHost: localhost:" + here + "\r\n\r\n", ok("text/plain", "7", true)},
+        // A site that has made its own name lead to this machine.
+        {"GET /version HTTP/1.1\r\nHost: rebound.example:" + here + "\r\n\r\n", kNotFound},
+        {"GET / HTTP/1.1\r\nHost: rebound.example:" + here + "\r\n\r\n", kNotFound},
+        {"GET /x HTTP/1.1\r\nHost: rebound.example:" + here + "\r\n\r\n", kNotFound},
+        {"GET /index.js HTTP/1.1\r\nHost: 127.0.0.1:" + other + "\r\n\r\n", kNotFound},
+        {"GET /x HTTP/1.1\r\n\r\n", kNotFound},
+    };
+    for (const Exchange& c : cases) EXPECT_EQ(exchange(port, c.request), c.answer) << c.request;
+}
+
+// Clients that connect and send nothing, or only the start of a request,
+// are held until their time-out; none of them may keep the next request
+// waiting.
+TEST_F(PreviewServerTest, HundredsOfIdleOrSlowClientsLeaveRoomForTheNextRequest) {
+    int port = start(settings(30000, ServerSettings().maxConnections));
+    for (const std::string& sent : {""s, "GET /index.html HT"s}) {
+        ASSERT_TRUE(settles(10.0));  // the clients of the round before have gone
+        std::vector<Socket> held;
+        for (int i = 0; i < 200; ++i) {
+            held.push_back(connectToServer(port));
+            ASSERT_TRUE(held.back().isOpen());
+            if (!sent.empty()) {
+                ASSERT_TRUE(held.back().sendAll(sent));
+            }
+            // A client that connects faster than a loaded machine runs the
+            // server would fill the listen queue and wait a second to retry.
+            if (i % 32 == 31) {
+                ASSERT_TRUE(holds(i + 1, 10.0));
+            }
+        }
+        auto start = Clock::now();
+        EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true)) << "after " << sent;
+        EXPECT_LT(secondsSince(start), 5.0);
+        // Still held: nothing answered and nothing closed.
+        char byte;
+        for (const Socket& client : held) {
+            ASSERT_TRUE(client.setNonBlocking());
+            ASSERT_EQ(client.receive(&byte, 1), Socket::kWouldWait);
+        }
+    }
+}
+
+TEST_F(PreviewServerTest, AClientSendingByteByByteIsCutOffAtItsTimeOut) {
+    int port = start(settings(1500));
+    Socket client = connectToServer(port);
+    ASSERT_TRUE(client.setNonBlocking());
+    auto start = Clock::now();
+    const std::string request = "GET /version HTTP/1.1\r\nX-Slow: " + std::string(200, 's');
+    bool cutOff = false;
+    for (std::size_t i = 0; i < request.size() && !cutOff; ++i) {
+        // An answer, a close or a failed write: the server stopped waiting.
+        char byte;
+        cutOff = !client.sendAll(&request[i], 1) || client.receive(&byte, 1) != Socket::kWouldWait;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(cutOff);
+    EXPECT_LT(secondsSince(start), 8.0);  // every byte waited for would take 12 s
 }
 
 TEST_F(PreviewServerTest, AnEmptyRequestIsClosedWithoutAnAnswer) {
