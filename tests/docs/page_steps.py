@@ -8,6 +8,9 @@ A block fenced `page` right after a web example holds one step a line:
   click TEXT DX DY    a click DX, DY CSS pixels away from where TEXT is drawn
   type TEXT           TEXT typed into the page's first input field
   console TEXT        a console line of the page holds TEXT (waited for)
+  moves TEXT DX DY    the pixels of a strip STRIP wide and one high, DX, DY
+                      away from where TEXT is drawn, change (waited for)
+  still TEXT DX DY    the same strip shows the same pixels over STILL_FRAMES
 Every wait polls the page for its state up to a generous ceiling: a loaded
 machine draws frames slowly, never wrongly."""
 import os, sys, time
@@ -19,7 +22,10 @@ harness = None  # tests/web/harness.py, once a page is opened
 # Seconds a state may take to show on a loaded machine; a test that expects a
 # step to fail may set it lower.
 CEILING = float(os.environ.get("KELA_PAGE_CEILING", "60"))
-VERBS = ("shows", "hides", "click", "type", "console")
+VERBS = ("shows", "hides", "click", "type", "console", "moves", "still")
+PLACED = ("click", "moves", "still")  # the verbs that take DX DY after the text
+STRIP = 200
+STILL_FRAMES = 30
 
 
 def parse(text, path, first_line):
@@ -34,8 +40,10 @@ def parse(text, path, first_line):
             raise SystemExit(f"{path}:{first_line + number}: a page step is one of {', '.join(VERBS)} and a text")
         dx = dy = 0
         words = rest.rsplit(" ", 2)
-        if verb == "click" and len(words) == 3 and all(_is_number(w) for w in words[1:]):
+        if verb in PLACED and len(words) == 3 and all(_is_number(w) for w in words[1:]):
             rest, dx, dy = words[0], float(words[1]), float(words[2])
+        elif verb in PLACED[1:]:
+            raise SystemExit(f"{path}:{first_line + number}: {verb} takes a text and DX DY")
         steps.append((verb, rest, dx, dy))
     return steps
 
@@ -97,6 +105,24 @@ class Page:
         send("mouseMoved")
         self.browser.wait_frames(2)
 
+    def strip(self, text, dx, dy):
+        drawn = self.wait_texts(lambda t: text in t, f"no drawn text {text!r} to look beside")[text]
+        return bytes(self.browser.screenshot_rgba(drawn["x"] + dx, drawn["y"] + dy, STRIP, 1).rgba)
+
+    def moves(self, text, dx, dy):
+        first = self.strip(text, dx, dy)
+        deadline = time.monotonic() + CEILING
+        while self.strip(text, dx, dy) == first:
+            if time.monotonic() > deadline:
+                raise harness.PageError(f"nothing moves beside {text!r}")
+            self.browser.wait_frames(2)
+
+    def still(self, text, dx, dy):
+        first = self.strip(text, dx, dy)
+        self.browser.wait_frames(STILL_FRAMES)
+        if self.strip(text, dx, dy) != first:
+            raise harness.PageError(f"the pixels beside {text!r} changed over {STILL_FRAMES} frames")
+
     def type(self, text):
         from selenium.webdriver.common.by import By
         fields = self.browser.driver.find_elements(By.CSS_SELECTOR, "input, textarea")
@@ -115,6 +141,8 @@ class Page:
             self.click(text, dx, dy)
         elif verb == "type":
             self.type(text)
+        elif verb in ("moves", "still"):
+            getattr(self, verb)(text, dx, dy)
         else:
             self.browser.wait_console(text, CEILING)
 

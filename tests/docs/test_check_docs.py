@@ -42,6 +42,8 @@ class CheckDocs(unittest.TestCase):
             ("an unknown step", doc(("உல்வெ web", WEB), ("page", "shows 0\npress கூட்டு\n")),
              "doc.md:11: a page step is one of"),
             ("a step without a text", doc(("உல்வெ web", WEB), ("page", "click\n")), "doc.md:10: a page step is one of"),
+            ("a strip without its place", doc(("உல்வெ web", WEB), ("page", "moves கூட்டு\n")),
+             "doc.md:10: moves takes a text and DX DY"),
             ("a web example without steps", doc(("உல்வெ web", WEB)), "doc.md:1: a web example needs a page block"),
         ]
         for name, text, message in cases:
