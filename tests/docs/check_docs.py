@@ -10,12 +10,16 @@ usage: check_docs.py TOOL DOC console K/N   run every Nth console example, from 
 Fenced blocks with these info strings are examples:
   உல்வெ            a complete program; it must run and end with status 0
   உல்வெ கெல-NNN    a complete program that must stop with an error box naming கெல-NNN
-  உல்வெ web        a web program that the tool's export must build
+  உல்வெ web        a web program that the tool's export must build, followed
+                   by a page block (below)
   உல்வெ fragment   a piece of a program; not run
   உல்வெ module F   a module that the next example imports: saved beside it as file F
 A block fenced `output` right after a program (only blank lines between) is the
 program's expected standard output, after the banner and compile line, without
 colour codes; in an error box the proverb line may be any of the tool's proverbs.
+A block fenced `page` right after a web example holds what its page does, step
+by step (see page_steps.py): the exported page is opened in headless Chromium
+and each step must hold. A web example without one is a malformed doc.
 
 A doc claims keyword lists with a comment line
   <!-- keywords: FIXED_KEYWORDS IF_KEYWORD_LIST -->
@@ -30,6 +34,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "programs"))
 from run_case import ANSI, compare, program_part, proverbs  # noqa: E402
+import page_steps  # noqa: E402
 
 LANG = "உல்வெ"
 FENCE = re.compile(r"^( {0,3})(`{3,}|~{3,})\s*([^`]*?)\s*$")
@@ -42,6 +47,7 @@ class Example:
     def __init__(self, line, kind, text, code=None):
         self.line, self.kind, self.text, self.code = line, kind, text, code
         self.output = None      # the expected output, when an output block follows
+        self.steps = None       # a web example's page steps, when a page block follows
         self.modules = {}       # file name -> text, saved beside the program
 
 
@@ -75,10 +81,16 @@ def examples(path):
     found, last, last_end, modules = [], None, -1, {}
     for start, info, text, end in blocks(lines):
         words = info.split()
-        if words[:1] == ["output"]:
+        if words[:1] in (["output"], ["page"]):
             between = lines[last_end:start - 1] if last is not None else ["x"]
-            if last is None or last.kind == "fragment" or last.kind == "web" \
-                    or last.output is not None or any(l.strip() for l in between):
+            follows = last is not None and not any(l.strip() for l in between) \
+                and last.output is None and last.steps is None
+            if words == ["page"]:
+                if not follows or last.kind != "web":
+                    raise SystemExit(f"{path}:{start}: a page block must follow a web example")
+                last.steps = page_steps.parse(text, path, start + 1)
+                continue
+            if not follows or last.kind in ("fragment", "web"):
                 raise SystemExit(f"{path}:{start}: an output block must follow a program")
             last.output = text
             continue
@@ -101,13 +113,17 @@ def examples(path):
         found.append(last)
     if modules:
         raise SystemExit(f"{path}: a module block is not followed by a program")
+    for example in found:
+        if example.kind == "web" and example.steps is None:
+            raise SystemExit(f"{path}:{example.line}: a web example needs a page block saying what it does")
     return found
 
 
-def scratch_run(args, example):
+def scratch_run(args, example, then=None):
     """Runs the tool with args on the example, saved as முதன்மை.உல்வெ (with its
     modules) in a fresh working directory; returns (status, standard output,
-    standard error, files in the directory afterwards)."""
+    standard error, files in the directory afterwards), or what `then` makes
+    of them and the directory before it is removed."""
     with tempfile.TemporaryDirectory(prefix="kela-doc-") as scratch:
         work, tmp = os.path.join(scratch, "work"), os.path.join(scratch, "tmp")
         os.makedirs(work)
@@ -125,8 +141,9 @@ def scratch_run(args, example):
         made = set()
         for root, _, files in os.walk(work):
             made.update(os.path.relpath(os.path.join(root, f), work) for f in files)
-        return (run.returncode, ANSI.sub("", run.stdout.decode("utf-8", "replace")),
-                run.stderr.decode("utf-8", "replace"), made)
+        result = (run.returncode, ANSI.sub("", run.stdout.decode("utf-8", "replace")),
+                  run.stderr.decode("utf-8", "replace"), made)
+        return then(*result, work) if then else result
 
 
 def check_console(tool, example, known):
@@ -157,10 +174,15 @@ def check_console(tool, example, known):
 
 
 def check_web(tool, example):
-    status, out, err, made = scratch_run([tool, "--ஏற்றுமதி"], example)
-    if status == 0 and os.path.join("வெளியீடு", "index.html") in made:
-        return []
-    return [f"the export failed (status {status}):\n{out}{err}"]
+    """Exports the example; when it has page steps, opens the page in the
+    browser and runs them."""
+    def on_page(status, out, err, made, work):
+        if status != 0 or os.path.join("வெளியீடு", "index.html") not in made:
+            return [f"the export failed (status {status}):\n{out}{err}"]
+        if example.steps is None:
+            return []
+        return page_steps.check(os.path.join(work, "வெளியீடு"), example.steps)
+    return scratch_run([tool, "--ஏற்றுமதி"], example, on_page)
 
 
 def keyword_lists():
