@@ -61,6 +61,11 @@ inline const std::string kTemplateMissingBefore = "பிழை: template.html �
 inline const std::string kTemplateMissingAfter = "/உள்ளடக்கம்/template.html' உள்ளதா எனச் சரிபார்க்கவும்.\n";
 inline const std::string kVideoMissingBefore = "\n⚠️ எச்சரிக்கை: ";
 inline const std::string kVideoMissingAfter = " என்ற கோப்பு காணப்படவில்லை! \n";
+// A picture whose file is not there: the page draws nothing in its place, so
+// the build goes on, but the user hears of it with its line.
+inline const std::string kPictureMissingBefore = "⚠️ எச்சரிக்கை (வரி ";
+inline const std::string kPictureMissingMiddle = "): ";
+inline const std::string kPictureMissingAfter = " என்ற படக் கோப்பு காணப்படவில்லை! \n";
 inline const std::string kNoEmscripten =
     "\n\033[1;31m🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\033[0m\n";
 inline const std::string kWebCompileFailed =

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "generator/translation_text.h"
+#include "pages/named_files.h"
 #include "parser/ast_web.h"
 #include "platform/platform.h"
 
@@ -18,17 +18,6 @@ const char* const kPreloadedEndings[] = {".png", ".jpg", ".jpeg", ".gif", ".svg"
 const WidgetNode* headerOf(const Statement* statement) {
     auto* app = dynamic_cast<const WebAppNode*>(statement);
     return app ? dynamic_cast<const WidgetNode*>(app->header.get()) : nullptr;
-}
-
-const StringLiteral* stringProperty(const WidgetNode& widget, const std::string& key) {
-    auto entry = widget.properties.find(key);
-    if (entry == widget.properties.end()) return nullptr;
-    return dynamic_cast<const StringLiteral*>(entry->second.get());
-}
-
-// The path as the program opens it: the text the literal means.
-void addString(const WidgetNode& widget, const std::string& key, std::set<std::string>& paths) {
-    if (const StringLiteral* literal = stringProperty(widget, key)) paths.insert(decodeTextLiteral(literal->value));
 }
 
 // Endings in any case: a picture named "A.PNG" or "B.GIF" is drawn from the
@@ -47,6 +36,22 @@ bool preloadedByEnding(const std::string& path) {
 bool existsIn(const std::string& folder, const std::string& path) {
     std::error_code error;
     return fs::exists(fs::u8path(folder) / fs::u8path(path), error);
+}
+
+bool isFileIn(const std::string& folder, const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::u8path(folder) / fs::u8path(path), error);
+}
+
+// em++'s packager refuses a preload that carries no file ("Nothing to do!"),
+// so a folder of empty folders is as good as none.
+bool holdsAFile(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_regular_file(folder, error)) return true;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) return true;
+    }
+    return false;
 }
 
 // em++ reads "a@b" as "a, placed at b"; "@@" is a literal '@'.
@@ -75,35 +80,18 @@ std::string extractHeaderProperty(const Program& program, std::string key) {
 }
 
 void collectImagePaths(const Statement* statement, std::set<std::string>& paths) {
-    if (!statement) return;
-    if (auto* app = dynamic_cast<const WebAppNode*>(statement)) {
-        collectImagePaths(app->header.get(), paths);
-        collectImagePaths(app->body.get(), paths);
-        return;
-    }
-    auto* widget = dynamic_cast<const WidgetNode*>(statement);
-    if (!widget) return;
-    if (widget->kind == "படம்") addString(*widget, "பாதை", paths);
-    addString(*widget, "சின்னம்", paths);
-    if (widget->kind == "தேடல்_பட்டை" || widget->kind == "தேடுபொறி") {
-        addString(*widget, "தேடல்_படம்", paths);
-        addString(*widget, "அழி_படம்", paths);
-    }
-    if (!widget->textStyle.fontPath.empty()) paths.insert(decodeTextLiteral(widget->textStyle.fontPath));
-    for (const auto& child : widget->children) collectImagePaths(child.get(), paths);
-    // A widget given as a property's value (a list tile's leading picture,
-    // say) is drawn like a child and needs its files as much.
-    for (const auto& property : widget->properties) {
-        if (const WidgetNode* inner = widgetOf(property.second.get())) collectImagePaths(inner, paths);
+    for (const NamedFile& file : namedFiles(statement)) {
+        if (file.use != FileUse::BackgroundPicture && file.use != FileUse::BackgroundVideo) paths.insert(file.path);
     }
 }
 
 void collectBackgroundPaths(const Program& program, std::set<std::string>& pictures,
                             std::set<std::string>& videos) {
     for (const auto& statement : program.statements) {
-        if (const WidgetNode* header = headerOf(statement.get())) {
-            addString(*header, "பின்னணிபடம்", pictures);
-            addString(*header, "பின்னணிகாணொளி", videos);
+        if (!headerOf(statement.get())) continue;
+        for (const NamedFile& file : namedFiles(statement.get())) {
+            if (file.use == FileUse::BackgroundPicture) pictures.insert(file.path);
+            if (file.use == FileUse::BackgroundVideo) videos.insert(file.path);
         }
     }
 }
@@ -114,7 +102,7 @@ PreloadList preloadList(const Program& program, const std::string& workingFolder
     collectBackgroundPaths(program, backgrounds, videos);
 
     PreloadList list;
-    bool hasAssets = existsIn(workingFolder, kAssetsFolder);
+    bool hasAssets = holdsAFile(fs::u8path(workingFolder) / kAssetsFolder);
     if (hasAssets) list.arguments = {"--preload-file", kAssetsFolder};
     std::set<std::string> files;
     for (const std::string& path : named) {
@@ -124,6 +112,12 @@ PreloadList preloadList(const Program& program, const std::string& workingFolder
     for (const std::string& video : videos) {
         if (existsIn(workingFolder, video)) files.insert(video);
         else list.missingVideos.push_back(video);
+    }
+    for (const auto& statement : program.statements) {
+        for (const NamedFile& file : namedFiles(statement.get())) {
+            if (file.use == FileUse::Picture && !file.path.empty() && !isFileIn(workingFolder, file.path))
+                list.missingPictures.push_back({file.path, file.line});
+        }
     }
     for (const std::string& path : files) {
         // The folder carries its own files already.

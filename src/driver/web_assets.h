@@ -25,14 +25,20 @@ void collectBackgroundPaths(const Program& program, std::set<std::string>& pictu
 
 class PreloadList {
 public:
+    struct MissingFile {
+        std::string path;
+        int line;
+    };
     std::vector<std::string> arguments;  // "--preload-file", path, ... for em++
     std::vector<std::string> missingVideos;
+    std::vector<MissingFile> missingPictures;  // in the order written
 };
 
 // What the build preloads, looking for the files in `workingFolder`: the
-// "assets" folder whole, when there is one, and every other named file that
+// "assets" folder whole, when it holds a file at any depth, and every other named file that
 // exists: media and fonts by their ending, background pictures and videos
-// whatever their ending; each path once, as written, '@' written "@@".
+// whatever their ending; each path once, as written, '@' written "@@". Also
+// the pictures whose path names no file there.
 PreloadList preloadList(const Program& program, const std::string& workingFolder = ".");
 
 #endif  // KELA_DRIVER_WEB_ASSETS_H

@@ -12,6 +12,8 @@
 #include "driver/native_build.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
+#include "generator/translation_text.h"
+#include "pages/colours.h"
 
 namespace fs = std::filesystem;
 
@@ -197,11 +199,16 @@ static bool buildFromSource(const WebBuild& build, const Program& program) {
     PageValues values;
     values.title = extractHeaderProperty(program, "இணைய_தலைப்பு");
     values.icon = iconValue(extractHeaderProperty(program, "சின்னம்"));
-    values.background = extractHeaderProperty(program, "பின்னணி");
+    // Only a checked colour reaches the style sheet; the front end has refused
+    // any other text already.
+    values.background = pageColourText(decodeTextLiteral(extractHeaderProperty(program, "பின்னணி")));
 
     PreloadList preloads = preloadList(program);
     for (const std::string& video : preloads.missingVideos)
         std::cerr << kVideoMissingBefore << video << kVideoMissingAfter << std::flush;
+    for (const PreloadList::MissingFile& picture : preloads.missingPictures)
+        std::cerr << kPictureMissingBefore << picture.line << kPictureMissingMiddle << picture.path
+                  << kPictureMissingAfter << std::flush;
     if (!compile(build, preloads.arguments)) return false;
 
     // An exported site is opened from any server, where nothing answers

@@ -157,16 +157,14 @@ void Generator::visitExpression(const Expression* e) {
         return;
     }
     if (WidgetNode* widget = widgetOf(e)) {
-        // A widget is drawn in a page's frame, which only a program with a
-        // web app has; a console program has nowhere to draw it, and its
-        // drawing code would not build there.
-        if (!isWebProgram()) பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
-        if (widget->kind == "அறிவிப்பு_பட்டை") {
-            widgets::snackBarValue(*this, widget);
-            lastKind = CppKind::OTHER;
-            return;
+        // A snack bar is a value that a web app shows. Any other widget is
+        // drawn where a widget stands in a page's body: as a value (a handler,
+        // a list element, an argument) it has no place on a page, and its
+        // drawing code, a block of statements, would not build there.
+        if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
+            பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
         }
-        generateWidgetCode(widget, "0.0f", "0.0f");
+        widgets::snackBarValue(*this, widget);
         lastKind = CppKind::OTHER;
         return;
     }

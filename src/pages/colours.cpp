@@ -58,7 +58,31 @@ std::string component255(float value) {
     return std::to_string(static_cast<int>(value * 255.0f));
 }
 
+bool isHexColour(const std::string& text) {
+    if (text.empty() || text[0] != '#') return false;
+    const std::size_t digits = text.size() - 1;
+    if (digits != 3 && digits != 6 && digits != 8) return false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (hexDigit(text[i]) < 0) return false;
+    }
+    return true;
+}
+
+std::string hexByte(float value) {
+    static const char kDigits[] = "0123456789abcdef";
+    const int byte = static_cast<int>(value * 255.0f);
+    return {kDigits[byte / 16], kDigits[byte % 16]};
+}
+
 }  // namespace
+
+std::string pageColourText(const std::string& text) {
+    if (isHexColour(text)) return text;
+    auto named = ulvex_colors.find(text);
+    if (named == ulvex_colors.end()) return "";
+    const UlvexColor& c = named->second;
+    return "#" + hexByte(c.r) + hexByte(c.g) + hexByte(c.b);
+}
 
 UlvexColor parseUlvexColor(std::string text, bool isHex) {
     if (isHex) {

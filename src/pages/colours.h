@@ -28,6 +28,12 @@ extern const std::map<std::string, UlvexColor> ulvex_colors;
 // `isHex` the text is a colour name. Whatever cannot be read is opaque black.
 UlvexColor parseUlvexColor(std::string text, bool isHex);
 
+// The head's background as the page's style sheet gets it: "#RGB", "#RRGGBB"
+// or "#RRGGBBAA" (hexadecimal digits of either case) as written, a colour
+// name as its "#rrggbb"; "" for any other text, which is no colour and must
+// never reach the page.
+std::string pageColourText(const std::string& text);
+
 // "nvgRGBA(r, g, b, a)": each component as 255 times its value, truncated.
 std::string nvgRGBAText(const UlvexColor& colour);
 

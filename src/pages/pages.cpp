@@ -9,6 +9,7 @@
 #include "generator/generator.h"
 #include "generator/translation_text.h"
 #include "pages/colours.h"
+#include "pages/named_files.h"
 #include "parser/ast_web.h"
 #include "widgets/widgets.h"
 
@@ -72,10 +73,36 @@ const char* const kShowVideo = R"CPP(        EM_ASM({
             video.src = url;
         }, )CPP";
 
+// The colour a head's background value names, as written; a value of no
+// colour kind gives the empty text, which names none.
+std::string headerColourWord(const Expression* value) {
+    if (auto* text = dynamic_cast<const StringLiteral*>(value)) return decodeTextLiteral(text->value);
+    if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
+        return decodeTextLiteral(colour->isHex ? colour->hexValue : colour->colorName);
+    }
+    if (auto* member = dynamic_cast<const GetExpression*>(value)) return member->member.value;
+    return "";
+}
+
 }  // namespace
 
 void Generator::visitWebAppNode(const WebAppNode* app) {
     const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
+
+    // The build's file packager carries only files of the program's folder.
+    // A video is checked where its file is read, below.
+    for (const NamedFile& file : namedFiles(app)) {
+        if (file.use != FileUse::BackgroundVideo && leavesProgramFolder(file.path)) {
+            பிழை("கெல-342", file.line, file.path);
+        }
+    }
+
+    // The page's style sheet receives this text: anything but a colour there
+    // could restyle or hide the page.
+    if (const Expression* colour = headerProperty(header, "பின்னணி")) {
+        const std::string word = headerColourWord(colour);
+        if (pageColourText(word).empty()) பிழை("கெல-362", lineOf(colour), "'" + word + "'");
+    }
 
     // The name as written, like the start page that g_currentPage begins with.
     std::string page = "home";

@@ -88,6 +88,8 @@ public:
     // ---- errors
     std::string getLineText(int line) const;
     [[noreturn]] void பிழை(const std::string& code, int line);
+    // The same, with `detail` after the title in brackets.
+    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& detail);
     // The value of a number text (ASCII or Tamil digits, at most one '.'); a
     // text that is not such a number is reported with `code` at `line`.
     double numberValue(const std::string& text, const std::string& code, int line);

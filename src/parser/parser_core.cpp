@@ -143,10 +143,13 @@ std::string Parser::getLineText(int line) const {
     return source.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-void Parser::பிழை(const std::string& code, int line) {
+void Parser::பிழை(const std::string& code, int line) { பிழை(code, line, ""); }
+
+void Parser::பிழை(const std::string& code, int line, const std::string& detail) {
     auto entry = பிழை_அகராதி.find(code);
     std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
     std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
+    if (!detail.empty()) title += " (" + detail + ")";
     ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, code, title, fileName, line, getLineText(line), hint);
 }
 

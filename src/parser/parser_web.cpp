@@ -77,6 +77,9 @@ StatementPtr parseHeader(Parser& parser) {
         parser.advance();
         ExpressionPtr value = web::readColonValue(parser);
         checkHeaderValue(parser, key, name, value.get());
+        // A colour literal has no line of its own; the generator's checks of
+        // the head's values report at the key's.
+        if (value->line == 0) value->line = key.line;
         properties[name] = std::move(value);
         return true;
     });

@@ -163,10 +163,24 @@ bool readGenericItem(Parser& parser, GenericParts& parts) {
     return true;
 }
 
+// Widget words that are no widget in a value slot, where they are calls, but
+// draw where a widget stands.
+const char* const kPlacedOnlyWords[] = {"பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை", "கடவுமறை"};
+
+bool namesAWidget(const Token& naming) {
+    if (naming.type != T::IDENTIFIER || isWidgetToken(naming)) return true;
+    for (const char* word : kPlacedOnlyWords) {
+        if (naming.value == word) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 StatementPtr parseGenericWidget(Parser& parser) {
     const Token naming = parser.advance();
+    // A misspelt word would otherwise build a widget that draws nothing.
+    if (!namesAWidget(naming)) parser.பிழை("கெல-251", naming.line, "'" + naming.value + "'");
     parser.skipNewlines();
     parser.consume(T::LEFT_PAREN, "கெல-203", naming.line);
     GenericParts parts;

@@ -617,6 +617,15 @@ class WebExport(WebTest):
             self.assertEqual(os.path.getsize(self.cache("generated.cpp")), 0)
         self.assertEqual(self.browser_calls(), [])
 
+    def test_an_empty_assets_folder_and_a_missing_picture_still_export(self):
+        self.folder("work/assets/empty")
+        self.write("a.உல்வெ", WEB_APP.replace("    குமரி ()", '    குமரி (படம்(பாதை: "இல்லை.png"))')
+                   .format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "export")
+        self.assertEqual((run.returncode, run.err),
+                         (0, "⚠️ எச்சரிக்கை (வரி 5): இல்லை.png என்ற படக் கோப்பு காணப்படவில்லை! \n"))
+        self.assertEqual(run.out, WEB_START + EXPORTED)
+
     def test_without_emscripten_the_message_and_status_1(self):
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
         run = self.run_tool("a.உல்வெ", "export", env=self.env(PATH=self.folder("empty")))

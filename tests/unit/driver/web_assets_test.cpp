@@ -124,4 +124,31 @@ TEST_F(PreloadListTest, WithoutAnAssetsFolderItsPathsAreNamedOneByOne) {
     EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, expected);
 }
 
+// A picture without its file draws nothing; the build goes on and names it
+// with its line. Icons, fonts and backgrounds are not pictures here.
+TEST_F(PreloadListTest, PicturesThatNameNoFileAreListedWithTheirLine) {
+    touch("pic.svg");
+    fs::create_directories(dir / "notes.txt");  // a folder is no picture
+    Parsed p(kProgram);
+    std::vector<std::pair<std::string, int>> missing;
+    for (const auto& picture : preloadList(p.pass.program, dir.string()).missingPictures)
+        missing.push_back({picture.path, picture.line});
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"logo@2x.png", 11}, {"assets/in.png", 12}, {"missing.png", 15}, {"notes.txt", 16}};
+    EXPECT_EQ(missing, expected);
+}
+
+// em++ stops with "Nothing to do!" on a preloaded folder without files.
+TEST_F(PreloadListTest, AnAssetsFolderWithoutFilesIsNotPreloaded) {
+    Parsed p("வலைதளம் அ (\n    தலைமை ()\n    குமரி ()\n    வரையறை ()\n)\n");
+    const std::vector<std::string> none, folder = {"--preload-file", "assets"};
+    fs::create_directories(dir / "assets");
+    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, none) << "empty";
+    fs::create_directories(dir / "assets/a/b");
+    fs::create_directories(dir / "assets/c");
+    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, none) << "only empty folders";
+    touch("assets/a/b/deep.png");
+    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, folder) << "one file, deep down";
+}
+
 }  // namespace

@@ -270,3 +270,59 @@ TEST(PageWidgets, StatementWidgetsDrawTextAtAFixedPlace) {
 }
 
 }  // namespace
+
+namespace {
+
+// One web app with one head line (line 3) and one body text (from line 6).
+std::string headAndBody(const std::string& head, const std::string& body) {
+    return "வலைதளம் அ (\n    தலைமை (\n        " + head + "\n    )\n    குமரி (\n        " + body +
+           "\n    )\n    வரையறை ()\n)\n";
+}
+
+// The head's colour is written into the page's style sheet: anything but a
+// colour is refused at its line, before it could restyle or hide the page.
+TEST(PageBlocks, HeadBackgroundIsAColourOrRefused) {
+    for (const char* value : {"\"#abc\"", "\"#A0b1C2\"", "\"#A0B1C2D3\"", "\"சிவப்பு\"", "நிறம்.நீலம்"}) {
+        EXPECT_FALSE(translationBox(headAndBody(std::string("பின்னணி: ") + value, "உரை(\"அ\")")).found) << value;
+    }
+    for (const char* value : {"\"#FFFFFF;} body{display:none} /*\"", "\"#12345\"", "\"#GGG\"", "\"red\"", "\"\"",
+                              "\"#FFF \"", "நிறம்.இல்லாதது"}) {
+        const BoxReport box = translationBox(headAndBody(std::string("பின்னணி: ") + value, "உரை(\"அ\")"));
+        ASSERT_TRUE(box.found) << value;
+        EXPECT_EQ(box.code, "கெல-362") << value;
+        EXPECT_EQ(box.line, 3) << value;
+    }
+}
+
+// em++ cannot carry a file from outside the program's folder; the path is
+// refused at the line that names it, before the build.
+TEST(PageBlocks, FilesOutsideTheProgramFolderAreRefusedAtTheirLine) {
+    const struct {
+        const char* name;
+        const char* head;
+        const char* body;
+        int line;
+        const char* path;
+    } cases[] = {
+        {"picture", "இணைய_தலைப்பு: \"அ\"", "படம்(பாதை: \"../../x.png\")", 6, "../../x.png"},
+        {"absolute picture in a column", "இணைய_தலைப்பு: \"அ\"",
+         "நெடுவரிசை(\n            உரை(\"அ\")\n            படம்(பாதை: \"/tmp/x.png\"))", 8, "/tmp/x.png"},
+        {"widget icon", "இணைய_தலைப்பு: \"அ\"", "பொத்தான்(\"அ\", சின்னம்: \"../i.png\")", 6, "../i.png"},
+        {"font", "இணைய_தலைப்பு: \"அ\"", "உரை(\"அ\", உரைபாணி(எழுத்துரு: \"../f.ttf\"))", 6, "../f.ttf"},
+        {"head icon", "சின்னம்: \"../i.png\"", "உரை(\"அ\")", 3, "../i.png"},
+        {"head background picture", "பின்னணிபடம்: \"a/../../b.png\"", "உரை(\"அ\")", 3, "a/../../b.png"},
+    };
+    for (const auto& c : cases) {
+        const BoxReport box = translationBox(headAndBody(c.head, c.body));
+        ASSERT_TRUE(box.found) << c.name;
+        EXPECT_EQ(box.code, "கெல-342") << c.name;
+        EXPECT_EQ(box.line, c.line) << c.name;
+        EXPECT_NE(box.title.find(std::string("(") + c.path + ")"), std::string::npos) << c.name << "\n" << box.title;
+    }
+    for (const char* path : {"a/../x.png", "./x.png", "assets/x.png", "இல்லாதது.png"}) {
+        const std::string body = std::string("படம்(பாதை: \"") + path + "\")";
+        EXPECT_FALSE(translationBox(headAndBody("இணைய_தலைப்பு: \"அ\"", body)).found) << path;
+    }
+}
+
+}  // namespace

@@ -137,3 +137,21 @@ TEST(ColourText, ColourLiteralIsWrittenAsIntegerConstructor) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the page's style sheet receives for the head's background.
+TEST(ColourText, PageColourIsTheCheckedColourOrNothing) {
+    const struct {
+        const char* text;
+        const char* page;
+    } cases[] = {
+        {"#abc", "#abc"},         {"#A0b1C2", "#A0b1C2"}, {"#A0B1C2D3", "#A0B1C2D3"},
+        {"சிவப்பு", "#ff0000"},   {"ஆரஞ்சு", "#ffa400"},  {"#FFFFFF;} body{display:none} /*", ""},
+        {"#12345", ""},           {"#GGGGGG", ""},        {"red", ""},
+        {"", ""},                 {"#", ""},              {"சிவப்பு ", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(pageColourText(c.text), c.page) << c.text;
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "translation_fixture.h"
+#include "widget_units.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ const Slot kSlots[] = {
 
 std::string withWidget(const std::string& source, const std::string& widget) {
     const std::string::size_type at = source.find('W');
+    if (at == std::string::npos) return source;
     return source.substr(0, at) + widget + source.substr(at + 1);
 }
 
@@ -89,17 +91,43 @@ TEST(WidgetsConsole, AWidgetValueWithoutAWebAppIsRefusedOrBuilds) {
     }
 }
 
-// The same widget values in a program with a web app stay drawing code.
-TEST(WidgetsConsole, AWebAppKeepsItsWidgetValues) {
-    const std::string source =
-        "வலைதளம் த(\n"
-        "    தலைமை(பக்கம்: \"home\")\n"
-        "    குமரி(உரை(\"அ\"))\n"
-        "    வரையறை(\n"
-        "        அ = உரை(\"ஆ\")\n"
-        "    )\n"
-        ")\n";
-    EXPECT_NE(translate(source).find("ஆ"), std::string::npos);
+// A web app has pages to draw on, but only where a widget stands in a body:
+// a widget given as a value (a handler, a list element, a definition) would
+// be a block of drawing statements inside an expression, which em++ refuses.
+// It is the same error at the widget's line, before the build.
+TEST(WidgetsConsole, AWebAppRefusesWidgetValuesAtTheirLine) {
+    struct WebSlot {
+        const char* name;
+        const char* body;
+        const char* logic;
+        int line;
+    };
+    const WebSlot slots[] = {
+        {"tap handler", "        பொத்தான்(\"அ\",\n            அழுத்தினால்: W)", "", 7},
+        {"change handler", "        அளவி(\n            மாறியதால்: W)", "", 7},
+        {"switch handler", "        மாற்றி(\n            மாறியதால்: W)", "", 7},
+        {"list element", "        உரை([\"அ\", W])", "", 6},
+        {"definition", "        உரை(\"அ\")", "        அ = W\n", 10},
+    };
+    for (const char* widget : {"பெட்டி()", "உரை(\"அ\")", "பட்டியல்_காட்சி()", "நெடுவரிசை()", "படம்(பாதை: \"a.png\")",
+                               "வட்டத்தேர்வு()", "மாற்றி()"}) {
+        for (const WebSlot& slot : slots) {
+            const std::string source = widgetApp(withWidget(slot.body, widget), withWidget(slot.logic, widget));
+            const BoxReport box = translationBox(source);
+            ASSERT_TRUE(box.found) << slot.name << " " << widget;
+            EXPECT_EQ(box.code, "கெல-401") << slot.name << " " << widget;
+            EXPECT_EQ(box.line, slot.line) << slot.name << " " << widget;
+            const std::string kind = std::string(widget).substr(0, std::string(widget).find('('));
+            EXPECT_NE(box.title.find("'" + kind + "'"), std::string::npos) << box.title;
+        }
+    }
+}
+
+// A snack bar is the one widget that is a value: a handler shows it.
+TEST(WidgetsConsole, AWebAppKeepsASnackBarValue) {
+    const std::string unit =
+        widgetUnit("        பொத்தான்(\"அ\", அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: \"ஆ\"))");
+    EXPECT_NE(unit.find("ஆ"), std::string::npos);
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ const ErrorCase kErrorCases[] = {
      "வலைதளம்(தலைமை()\n    குமரி(\n        உரை(\"a\")\n        உரை(\"b\")\n    ) வரையறை())\n", "கெல-204", 2},
     {"dedent_below_a_group", "எனில் மெய்:\n    அ = நெடுவரிசை(\nஉரை(\"a\"))\n", "கெல-204", 2},
     // widgets
+    {"misspelt_widget_as_the_body", "வலைதளம்(தலைமை()\n    குமரி(\n        பொத்தன்(\"அ\")) வரையறை())\n",
+     "கெல-251", 3},
+    {"misspelt_widget_among_children", "நெடுவரிசை(\n    உரை(\"a\")\n    படன்(பாதை: \"x.png\"))\n", "கெல-251", 3},
     {"widget_word_without_group", "நெடுவரிசை(\n    படம்\n", "கெல-203", 2},
     {"input_ends_in_generic_widget", "பொத்தான்(\"a\"\n", "கெல-201", 2},
     {"text_style_key_is_a_string", "உரை(பாணி(\"நிறம்\": 1))\n", "கெல-252", 1},
@@ -123,6 +126,16 @@ TEST(WebErrors, NumberSettingsThatDoNotFitAreReportedAtTheirLine) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.box.code, cases[i].code) << outcome.output;
         EXPECT_EQ(outcome.box.line, cases[i].line);
+    }
+}
+
+// The box names the word, so that a typo is found at once; words that draw
+// only where a widget stands are widgets there.
+TEST(WebErrors, AWordThatNamesNoWidgetIsNamed) {
+    ParseOutcome outcome = parseInChild("நெடுவரிசை(\n    பொத்தன்(\"அ\"))\n");
+    EXPECT_NE(outcome.box.title.find("('பொத்தன்')"), std::string::npos) << outcome.output;
+    for (const char* word : {"பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை", "பொத்தான்", "கடவுமறை"}) {
+        EXPECT_EQ(parseInChild(std::string("நெடுவரிசை(\n    ") + word + "())\n").status, 0) << word;
     }
 }
 

@@ -1,0 +1,61 @@
+#include "pages/named_files.h"
+
+#include <filesystem>
+
+#include "generator/translation_text.h"
+#include "parser/ast_web.h"
+
+namespace {
+
+void addLiteral(const WidgetNode& widget, const char* key, FileUse use, std::vector<NamedFile>& files) {
+    auto entry = widget.properties.find(key);
+    if (entry == widget.properties.end()) return;
+    auto* literal = dynamic_cast<const StringLiteral*>(entry->second.get());
+    if (literal == nullptr) return;
+    const int line = literal->line > 0 ? literal->line : widget.line;
+    files.push_back({decodeTextLiteral(literal->value), line, use});
+}
+
+void addWidget(const WidgetNode& widget, std::vector<NamedFile>& files) {
+    if (widget.kind == "படம்") addLiteral(widget, "பாதை", FileUse::Picture, files);
+    addLiteral(widget, "சின்னம்", FileUse::Icon, files);
+    if (widget.kind == "தேடல்_பட்டை" || widget.kind == "தேடுபொறி") {
+        addLiteral(widget, "தேடல்_படம்", FileUse::Icon, files);
+        addLiteral(widget, "அழி_படம்", FileUse::Icon, files);
+    }
+    if (!widget.textStyle.fontPath.empty()) {
+        files.push_back({decodeTextLiteral(widget.textStyle.fontPath), widget.line, FileUse::Font});
+    }
+    for (const auto& child : widget.children) {
+        if (auto* inner = dynamic_cast<const WidgetNode*>(child.get())) addWidget(*inner, files);
+    }
+    // A widget given as a property's value (a list tile's leading picture,
+    // say) is drawn like a child and needs its files as much.
+    for (const auto& property : widget.properties) {
+        if (const WidgetNode* inner = widgetOf(property.second.get())) addWidget(*inner, files);
+    }
+}
+
+}  // namespace
+
+std::vector<NamedFile> namedFiles(const Statement* statement) {
+    std::vector<NamedFile> files;
+    if (auto* app = dynamic_cast<const WebAppNode*>(statement)) {
+        if (auto* head = dynamic_cast<const WidgetNode*>(app->header.get())) {
+            addLiteral(*head, "பின்னணிபடம்", FileUse::BackgroundPicture, files);
+            addLiteral(*head, "பின்னணிகாணொளி", FileUse::BackgroundVideo, files);
+            addWidget(*head, files);
+        }
+        if (auto* body = dynamic_cast<const WidgetNode*>(app->body.get())) addWidget(*body, files);
+    } else if (auto* widget = dynamic_cast<const WidgetNode*>(statement)) {
+        addWidget(*widget, files);
+    }
+    return files;
+}
+
+bool leavesProgramFolder(const std::string& path) {
+    const std::filesystem::path written = std::filesystem::u8path(path);
+    if (written.has_root_path()) return true;
+    const std::filesystem::path normal = written.lexically_normal();
+    return !normal.empty() && *normal.begin() == "..";
+}

@@ -1,0 +1,29 @@
+// The files a web program names by a written path: pictures, icons, fonts and
+// the head's background picture and video, each with the line that names it.
+// The build preloads them; the generator refuses the ones it cannot.
+#ifndef KELA_PAGES_NAMED_FILES_H
+#define KELA_PAGES_NAMED_FILES_H
+
+#include <string>
+#include <vector>
+
+#include "parser/ast.h"
+
+enum class FileUse { Picture, Icon, Font, BackgroundPicture, BackgroundVideo };
+
+struct NamedFile {
+    std::string path;  // the text the literal means
+    int line;
+    FileUse use;
+};
+
+// The files named under `statement`: a web app's head (its icon and
+// background picture and video) and body, or one widget with its children
+// and the widgets given as its property values; in the order written.
+std::vector<NamedFile> namedFiles(const Statement* statement);
+
+// A path that leaves the program's folder (absolute, or climbing above it
+// with ".."): the build's file packager cannot carry it.
+bool leavesProgramFolder(const std::string& path);
+
+#endif  // KELA_PAGES_NAMED_FILES_H
