@@ -166,8 +166,8 @@ const struct {
     {"alert", "எச்சரிக்கை(காட்சி_பெயர்: \"கா\", %s)", kAnyChild},
     {"check box label", "தேர்வுபெட்டி(%s)", kAnyChild},
     {"text field lead", "உரைபெட்டி(முன்னணி: %s)", kExpressionSlot},
-    // The trailing slot's word does not pass the scanner.
-    {"list tile slots", "பட்டியல்_உருப்படி(முன்னணி: %s, தலைப்பு: %s, துணைத்_தலைப்பு: %s)", kExpressionSlot},
+    {"list tile slots",
+     "பட்டியல்_உருப்படி(முன்னணி: %s, தலைப்பு: %s, துணைத்_தலைப்பு: %s, பின்னணி_விட்ஜெட்: %s)", kExpressionSlot},
 };
 
 std::string fill(std::string slot, const std::string& widget) {
