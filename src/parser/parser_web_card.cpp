@@ -53,7 +53,7 @@ bool readBoxItem(Parser& parser, BoxParts& parts, TokenType styleKind, const cha
     } else if ((token.type == T::IDENTIFIER || token.type == T::ELEVATION) && colonFollows(parser)) {
         std::string key = token.value;
         readPropertyInto(parser, parts.properties, key);
-    } else if (isWidgetToken(token) || (pageStartsChild && token.type == T::PAGE)) {
+    } else if (startsBoxChild(parser) || (pageStartsChild && token.type == T::PAGE)) {
         readChild(parser, parts.children);
     } else {
         return false;

@@ -136,6 +136,24 @@ TEST(WebBoxWidgets, AnimationDoesNotCloseTheGroupEarly) {
     expectTrees(cases, sizeof cases / sizeof cases[0]);
 }
 
+// The widgets that have no word kind of their own are children of a card,
+// container or alert as they are of a column, and the box reads on after them;
+// their name before ":" is still a setting.
+TEST(WebBoxWidgets, TakeTheWidgetsNamedOnlyByTheirWord) {
+    const char* const parents[] = {"அட்டை(", "பெட்டி(அகலம்: 200, ", "எச்சரிக்கை(", "விரிவாக்கம்("};
+    const char* const children[] = {"கடவுமறை", "பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை"};
+    for (const char* parent : parents) {
+        for (const char* child : children) {
+            const std::string source = std::string(parent) + child + "(அகலம்: 5), உரை(\"பின்\"))\n";
+            const std::string tree = webTree(source);
+            const std::size_t at = tree.find(std::string("(") + child + "@1 {அகலம்: 5})");
+            EXPECT_NE(at, std::string::npos) << source << tree;
+            EXPECT_GT(tree.find("(உரை@1 {உரை: \"பின்\"})"), at) << source << tree;
+        }
+    }
+    EXPECT_EQ(webTree("அட்டை(பிரிப்பான்: 1)\n"), "(அட்டை@1 {பிரிப்பான்: 1})");
+}
+
 TEST(WebWidgetNodes, SubclassesCarryTheirKindsAndDefaults) {
     PaddingNode padding;
     EXPECT_EQ(padding.kind, "உள்_இவே");
