@@ -32,7 +32,7 @@ import tempfile
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 WORKLOADS = ["fib", "sum_loop", "list", "map", "text"]
-EXECUTABLE = "zிaz்_செயலி"
+EXECUTABLE = "குறியீடு_செயலி"
 
 
 def children_cpu():

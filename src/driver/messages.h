@@ -11,8 +11,8 @@ inline const std::string kDefaultFileInfo = "ℹ️ கோப்புப் ப
 inline const std::string kNoSourceFile = "பிழை: செல்லாத கோப்பு அல்லது கோப்பு இல்லை! ❌\n";
 inline const std::string kCannotOpenBefore = "பிழை: '";
 inline const std::string kCannotOpenAfter = "' என்ற கோப்பை திறக்க முடியவில்லை!";
-inline const std::string kLexerFailed = "\033[1;31m🚨 (சொல் பகுப்பாய்வு): உமது zிazில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!\033[0m\n";
-inline const std::string kParserFailed = "\033[1;31m🚨 (இலக்கணப் பகுப்பாய்வு): zிazின் கட்டமைப்பில் பிழை உள்ளது!\033[0m\n";
+inline const std::string kLexerFailed = "\033[1;31m🚨 (சொல் பகுப்பாய்வு): உமது குறியீட்டில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!\033[0m\n";
+inline const std::string kParserFailed = "\033[1;31m🚨 (இலக்கணப் பகுப்பாய்வு): குறியீட்டின் கட்டமைப்பில் பிழை உள்ளது!\033[0m\n";
 inline const std::string kGeneratorFailed = "\033[1;31m🚨 (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\033[0m\n";
 inline const std::string kCannotWriteBefore = "Error: ";
 inline const std::string kCannotWriteAfter = " என்ற கோப்பை உருவாக்க முடியவில்லை!";
@@ -26,12 +26,12 @@ inline const std::string kObjectFileLine = "⚙️ சிஸ்டம் ஆப�
 inline const std::string kCompileFailed = "\033[1;31mபிழை: தொகுப்பதில் சிக்கல்! உன்னோட கோடை ஒருவாட்டி பாரு மச்சி.\033[0m";
 // The native program in the cache folder; the compiler writes an ASCII
 // temporary name and the build renames it to this one.
-inline const std::string kExecutableName = "zிaz்_செயலி";
+inline const std::string kExecutableName = "குறியீடு_செயலி";
 
 // The web target.
 inline const std::string kRule = "-------------------------------------------------------";
 inline const std::string kWebBanner = "🚀 கெல்மொராத் - வலைத்தள உருவாக்கம் தொடங்குகிறது...\n" + kRule +
-                                      "\n⌛ உங்கள் zிaz் ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    ";
+                                      "\n⌛ உங்கள் குறியீடு ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    ";
 inline const std::string kWebStepDone = "முடிந்தது\n";
 inline const std::string kWebCarving = "🎨 பயனர் இடைமுகம் மற்றும் அசைவூட்டங்கள் செதுக்கப்படுகிறது... ";
 inline const std::string kWebMediaLine = "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        ";
@@ -50,9 +50,9 @@ inline const std::string kPreviewFarewell = "\n👋 சேவையகம் ந
 inline const std::string kWebChangeLine = "\n🔄 மாற்றம் கண்டறியப்பட்டது! வலைத்தளம் புதுப்பிக்கப்படுகிறது...";
 inline const std::string kSiteUpdated = "✅ தளம் புதுப்பிக்கப்பட்டது! பிரவுசரில் பார்க்கவும்.";
 inline const std::string kWebWatchLexerFailed =
-    "\033[1;31m🚨 லெக்சர் பிழை (சொல் பகுப்பாய்வு): உமது zிazில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!\033[0m\n";
+    "\033[1;31m🚨 லெக்சர் பிழை (சொல் பகுப்பாய்வு): உமது குறியீட்டில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!\033[0m\n";
 inline const std::string kWebWatchParserFailed =
-    "\033[1;31m🚨 பார்சர் பிழை (இலக்கணப் பகுப்பாய்வு): zிazின் கட்டமைப்பில் பிழை உள்ளது!\033[0m\n";
+    "\033[1;31m🚨 பார்சர் பிழை (இலக்கணப் பகுப்பாய்வு): குறியீட்டின் கட்டமைப்பில் பிழை உள்ளது!\033[0m\n";
 inline const std::string kWebWatchGeneratorFailed =
     "\033[1;31m🚨 ஜெனரேட்டர் பிழை (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\033[0m\n";
 
@@ -69,8 +69,8 @@ inline const std::string kPictureMissingAfter = " என்ற படக் க�
 inline const std::string kNoEmscripten =
     "\n\033[1;31m🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\033[0m\n";
 inline const std::string kWebCompileFailed =
-    "\n\033[1;31m🚨 (கெல-404): zிazைத் தொகுப்பதில் (Compilation) சிக்கல்!\033[0m\n"
-    "\033[1;33m💡 குறிப்பு: உமது தமிழ் zிazின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\033[0m\n";
+    "\n\033[1;31m🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\033[0m\n"
+    "\033[1;33m💡 குறிப்பு: உமது தமிழ் குறியீட்டின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\033[0m\n";
 
 // The system's temporary folder is unusable (TMPDIR names no folder, or the
 // cache folder cannot be made in it).

@@ -28,7 +28,7 @@ std::string NativeBuild::prebuiltPrelude() const { return objectFolder() + "/kel
 std::string NativeBuild::temporaryExecutable() const {
     return cacheDirectory + "/ulvex_temp_app." + std::to_string(processId());
 }
-// <cache>/zிaz்_செயலி
+// <cache>/குறியீடு_செயலி
 std::string NativeBuild::finalExecutable() const { return cacheDirectory + "/" + kExecutableName; }
 
 std::vector<std::string> objectCompileCommand(const NativeBuild& build, const std::string& output) {

@@ -10,7 +10,7 @@
 namespace {
 
 // What a web program says when it is built and run as a console program.
-const char* const kBrowserOnly = "🚨 பிழை: இந்த zிaz் வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!";
+const char* const kBrowserOnly = "🚨 பிழை: இந்த குறியீடு வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!";
 
 const WidgetNode* headerOf(const WebAppNode* app) {
     return dynamic_cast<const WidgetNode*>(app->header.get());

@@ -259,6 +259,23 @@ const KeywordTables& keywordTables() {
     return tables;
 }
 
+// The kind of the first table that lists the word, or null.
+const TokenType* findKeyword(const std::string& word) {
+    const KeywordTables& t = keywordTables();
+    const KeywordTable* tables[] = {&t.FIXED,             &t.IF_KEYWORDS,     &t.WEB_KEYWORDS,    &t.ANIMATION_KEYWORDS,
+                                    &t.OPERATOR_KEYWORDS, &t.ASSIGN_KEYWORDS, &t.INC_DEC_KEYWORDS};
+    for (const KeywordTable* table : tables) {
+        auto found = table->find(word);
+        if (found != table->end()) return &found->second;
+    }
+    return nullptr;
+}
+
+// Words of the language that reach the parser as plain names and that hold
+// a Grantha letter, so the scanner must know them: the cosine built-in, the
+// list tile's trailing slot and a hover trigger of animations.
+const char* const NAMES_OUTSIDE_THE_LISTS[] = {"காஸ்", "பின்னணி_விட்ஜெட்", "மவுஸ்_மேலே"};
+
 }  // namespace
 
 KeywordList fixedKeywordList() { return listOf(FIXED_KEYWORDS); }
@@ -270,14 +287,16 @@ KeywordList webKeywordList() { return listOf(WEB_KEYWORD_LIST); }
 KeywordList animationKeywordList() { return listOf(ANIMATION_KEYWORD_LIST); }
 
 TokenType lookupKeywordKind(const std::string& word) {
-    const KeywordTables& t = keywordTables();
-    const KeywordTable* tables[] = {&t.FIXED,             &t.IF_KEYWORDS,     &t.WEB_KEYWORDS,    &t.ANIMATION_KEYWORDS,
-                                    &t.OPERATOR_KEYWORDS, &t.ASSIGN_KEYWORDS, &t.INC_DEC_KEYWORDS};
-    for (const KeywordTable* table : tables) {
-        auto found = table->find(word);
-        if (found != table->end()) return found->second;
+    const TokenType* kind = findKeyword(word);
+    return kind != nullptr ? *kind : TokenType::IDENTIFIER;
+}
+
+bool isLanguageWord(const std::string& word) {
+    if (findKeyword(word) != nullptr) return true;
+    for (const char* name : NAMES_OUTSIDE_THE_LISTS) {
+        if (word == name) return true;
     }
-    return TokenType::IDENTIFIER;
+    return false;
 }
 
 const std::vector<std::string>& typoCheckedKeywords() {

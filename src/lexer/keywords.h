@@ -35,6 +35,10 @@ KeywordList animationKeywordList();
 // IF, WEB, ANIMATION, OPERATOR, ASSIGN, INC_DEC; IDENTIFIER when none knows it.
 TokenType lookupKeywordKind(const std::string& word);
 
+// True for a word the language defines (a keyword of any list, or a built-in,
+// widget or setting name the later stages know by its spelling).
+bool isLanguageWord(const std::string& word);
+
 // The core keywords that names are checked against for one-letter typos, in
 // the order they are tried.
 const std::vector<std::string>& typoCheckedKeywords();

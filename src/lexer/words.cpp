@@ -17,19 +17,38 @@ const std::vector<std::u32string>& typoKeywordCodePoints() {
     return keywords;
 }
 
+// Where the word running through index ends, by the stops readWordCharacters
+// uses; a bad byte or mark ends it too, and is reported when reached.
+int wordEnd(const std::string& source, int index) {
+    const int size = static_cast<int>(source.size());
+    while (index < size) {
+        unsigned char c = static_cast<unsigned char>(source[static_cast<std::size_t>(index)]);
+        if (isWhiteSpace(c) || isStopChar(c) || (c < 0x80 && !isWordByte(c))) break;
+        if (invisibleMarkLength(source, index) > 0) break;
+        int length = wellFormedLength(source, index);
+        if (length == 0) break;
+        index += length;
+    }
+    return index;
+}
+
 }  // namespace
 
 // Tamil spelling rules for the next letter of a word.
 void Lexer::checkOrthography(const std::string& word, char32_t letter) {
     if (letter == 0) return;
     if (word.empty() && isDependentSign(letter)) பிழை("கெல-106");  // a sign needs its consonant
-    if (isGrantha(letter)) பிழை("கெல-115");
     if (letter == TAMIL_SIGN_AA && isIndependentVowel(tamilCodePointAt(word, static_cast<int>(word.size()) - 3))) {
         பிழை("கெல-114");  // அ + ா written for ஆ
     }
 }
 
+// Grantha letters are kept out of the program's own names, but a few words
+// of the language itself are spelt with one (காஸ், எலிவேஷன் …): at the first
+// such letter the whole word is looked at, and only those words pass.
 void Lexer::readWordCharacters(std::string& word) {
+    const int start = position - static_cast<int>(word.size());
+    bool languageWord = false;
     for (;;) {
         unsigned char c = byteAt(position);
         if (atEnd() || isWhiteSpace(c) || isStopChar(c)) return;
@@ -37,7 +56,13 @@ void Lexer::readWordCharacters(std::string& word) {
         if (c < 0x80 && !isWordByte(c)) return;
         int length = wellFormedLength(source, position);
         if (length == 0) பிழை("கெல-101");
-        checkOrthography(word, tamilCodePointAt(source, position));
+        const char32_t letter = tamilCodePointAt(source, position);
+        checkOrthography(word, letter);
+        if (isGrantha(letter) && !languageWord) {
+            languageWord = isLanguageWord(source.substr(static_cast<std::size_t>(start),
+                                                        static_cast<std::size_t>(wordEnd(source, position) - start)));
+            if (!languageWord) பிழை("கெல-115");
+        }
         word.append(source, static_cast<std::size_t>(position), static_cast<std::size_t>(length));
         position += length;
     }

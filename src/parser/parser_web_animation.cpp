@@ -13,6 +13,10 @@ using T = TokenType;
 
 bool isNameOrText(const Token& token) { return token.type == T::STRING || token.type == T::IDENTIFIER; }
 
+// "சுட்டி_மேல்" is a keyword of its own, so written bare it is no name; it
+// still means the same as in quotes.
+bool isTriggerValue(const Token& token) { return isNameOrText(token) || token.type == T::TRIGGER; }
+
 // Steps over one value token that no setting takes. A ")" is never a value: it
 // closes the list.
 void skipValue(Parser& parser) {
@@ -56,8 +60,11 @@ void readSetting(Parser& parser, AnimationNode& animation, int& depth) {
         if (key.value == "காலம்" && value.type == T::NUMBER) {
             animation.duration = floatSetting(parser, value.value, "கெல-261", value.line);
             parser.advance();
-        } else if (key.value != "காலம்" && isNameOrText(value)) {
-            (key.value == "வகை" ? animation.curve : animation.trigger) = value.value;
+        } else if (key.value == "வகை" && isNameOrText(value)) {
+            animation.curve = value.value;
+            parser.advance();
+        } else if (key.value == "நிலைமை" && isTriggerValue(value)) {
+            animation.trigger = value.value;
             parser.advance();
         } else if (key.value == "வகை") {
             parser.பிழை("கெல-262", key.line);

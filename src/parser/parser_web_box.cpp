@@ -10,7 +10,7 @@ namespace {
 
 using T = TokenType;
 
-bool isChildStart(const Token& token) { return isWidgetToken(token) || token.type == T::PAGE; }
+bool isChildStart(Parser& parser) { return startsBoxChild(parser) || parser.peek().type == T::PAGE; }
 bool isFlexWord(const Token& token) { return isWordOf(token, T::FLEX, "பங்கு"); }
 
 // ---------------------------------------------------------------- container
@@ -45,7 +45,7 @@ bool readContainerItem(Parser& parser, ContainerParts& parts, bool alignmentForm
     const Token& token = parser.peek();
     if (alignmentForm && isWordOf(token, T::BOX_STYLE, "பெட்டி_பாணி")) {
         readBoxStyle(parser, parts.properties);
-    } else if (isChildStart(token)) {
+    } else if (isChildStart(parser)) {
         readChild(parser, parts.children);
     } else if (isWordOf(token, T::RATIO, "விகிதம்")) {
         readPropertyInto(parser, parts.properties, "ratio");
@@ -127,7 +127,7 @@ StatementPtr parseExpanded(Parser& parser, int widgetLine) {
             readPropertyInto(parser, properties, "flex");
         } else if (readLookAheadProperty(parser, properties, {T::IDENTIFIER})) {
             // a named property
-        } else if (isChildStart(token)) {
+        } else if (isChildStart(parser)) {
             readChild(parser, children);
         } else {
             return false;
@@ -159,7 +159,7 @@ StatementPtr parseFlexible(Parser& parser, int widgetLine) {
             }
         } else if (readLookAheadProperty(parser, properties, {T::IDENTIFIER})) {
             // a named property
-        } else if (isChildStart(token)) {
+        } else if (isChildStart(parser)) {
             readChild(parser, children);
         } else {
             return false;

@@ -47,13 +47,13 @@ bool readBoxItem(Parser& parser, BoxParts& parts, TokenType styleKind, const cha
         readAnimationItem(parser, parts.animation);
     } else if (isWordOf(token, styleKind, styleWord)) {
         readStyleBlock(parser, parts.properties,
-                       {T::IDENTIFIER, T::WIDTH, T::HEIGHT, T::BACKGROUND, T::CORNER_RADIUS, T::SHADOW});
+                       {T::IDENTIFIER, T::WIDTH, T::HEIGHT, T::BACKGROUND, T::CORNER_RADIUS, T::SHADOW, T::ELEVATION});
     } else if (isIdentifier(token, "சீரமைப்பு")) {
         readAlignmentItem(parser, parts.alignment);
-    } else if (token.type == T::IDENTIFIER && colonFollows(parser)) {
+    } else if ((token.type == T::IDENTIFIER || token.type == T::ELEVATION) && colonFollows(parser)) {
         std::string key = token.value;
         readPropertyInto(parser, parts.properties, key);
-    } else if (isWidgetToken(token) || (pageStartsChild && token.type == T::PAGE)) {
+    } else if (startsBoxChild(parser) || (pageStartsChild && token.type == T::PAGE)) {
         readChild(parser, parts.children);
     } else {
         return false;

@@ -50,6 +50,16 @@ bool isAlignmentWord(const Token& token) {
 
 bool isTapHandlerWord(const Token& token) { return isWordOf(token, TokenType::ON_PRESS, "அழுத்தினால்"); }
 
+bool startsBoxChild(Parser& parser) {
+    const Token& token = parser.peek();
+    if (isWidgetToken(token)) return true;
+    if (token.type != TokenType::IDENTIFIER || lookAhead(parser).type != TokenType::LEFT_PAREN) return false;
+    for (const char* name : {"கடவுமறை", "பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை"}) {
+        if (token.value == name) return true;
+    }
+    return false;
+}
+
 // ---------------------------------------------------------------- numbers
 
 float floatSetting(Parser& parser, const std::string& text, const std::string& code, int line) {

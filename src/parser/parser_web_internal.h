@@ -33,6 +33,10 @@ bool isSectionWord(const Token& token);
 bool isAnimationWord(const Token& token);
 bool isAlignmentWord(const Token& token);
 bool isTapHandlerWord(const Token& token);
+// The current token starts a child of a card, container or alert: a widget
+// word, or the name of a widget that has no word kind of its own followed by
+// "(" (a column takes those through its generic rule).
+bool startsBoxChild(Parser& parser);
 
 // ---------------------------------------------------------------- numbers
 

@@ -216,7 +216,7 @@ class BuildAndRun(ToolTest):
                 self.assertIn(text + "\n", printed, f"round {round}")
                 self.assertEqual(sum(other in printed for other in texts), 1, printed)
         # What a user looks for is there; what each run built for itself is not.
-        self.assertEqual(sorted(os.listdir(self.cache())), ["generated.cpp", "zிaz்_செயலி"])
+        self.assertEqual(sorted(os.listdir(self.cache())), ["generated.cpp", "குறியீடு_செயலி"])
         with open(self.cache("generated.cpp"), encoding="utf-8") as generated:
             self.assertIn("int main", generated.read())
 
@@ -522,7 +522,7 @@ WEB_APP = """வலைதளம் சோதனை (
 """
 RULE = "-" * 55
 WEB_START = ("🚀 கெல்மொராத் - வலைத்தள உருவாக்கம் தொடங்குகிறது...\n" + RULE + "\n"
-             "⌛ உங்கள் zிaz் ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    முடிந்தது\n"
+             "⌛ உங்கள் குறியீடு ஆழமாகப் பகுப்பாய்வு செய்யப்படுகிறது...    முடிந்தது\n"
              "🎨 பயனர் இடைமுகம் மற்றும் அசைவூட்டங்கள் செதுக்கப்படுகிறது... முடிந்தது\n"
              "📦 ஊடகக் கோப்புகள் அனைத்தும் இணைக்கப்படுகிறது...        \n"
              "🌍 நவீன வலைத்தளம் முழுமையாகத் தொகுக்கப்படுகிறது...      \n")
@@ -536,8 +536,8 @@ PREVIEWING = ("வெற்றி!\n" + RULE + "\n"
               "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது...\n")
 WEB_FAILED = "தோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\n"
 NO_EMSCRIPTEN = "\n🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\n"
-EM_FAILED = ("\n🚨 (கெல-404): zிazைத் தொகுப்பதில் (Compilation) சிக்கல்!\n"
-             "💡 குறிப்பு: உமது தமிழ் zிazின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\n")
+EM_FAILED = ("\n🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\n"
+             "💡 குறிப்பு: உமது தமிழ் குறியீட்டின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\n")
 WEB_CHANGE = "\n🔄 மாற்றம் கண்டறியப்பட்டது! வலைத்தளம் புதுப்பிக்கப்படுகிறது...\n"
 SITE_UPDATED = "✅ தளம் புதுப்பிக்கப்பட்டது! பிரவுசரில் பார்க்கவும்.\n"
 BIND_FAILED = "🚨 6931 போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n"

@@ -135,6 +135,24 @@ class BoxWidgets(base.SteppedPage):
         self.assertLess(sum(shot.pixel(200, 204)[:3]), sum(bg) - 15)
         self.assertNotEqual(shot.pixel(355, 400)[:3], BLUE)
 
+    def test_progress_bar_in_a_card_stands_at_its_inset_and_moves_its_cursor(self):
+        self.open_program('        அட்டை(அட்டை_பாணி(அகலம்: 600, உயரம்: 300, நிழல்: 0), '
+                          'முன்னேற்றவரி(மதிப்பு: 50, அகலம்: 400, உயரம்: 20), உரை("பின்"))')
+        texts = self.frame()
+        shot = self.browser.screenshot_rgba()
+        # Like every child of a card, the bar takes the card's size (600 by
+        # 300) from the inset 15, cut at the card's edges; half of it filled,
+        # its ends rounded by half its height, and its middle at 165.
+        self.assertPixels(shot, [
+            ("above the bar", (100, 10), WHITE),
+            ("left of the bar", (10, 165), WHITE),
+            ("filled", (100, 165), BAR),
+            ("filled to 315", (310, 165), BAR),
+            ("track beyond", (320, 165), TRACK),
+        ])
+        # The text after the bar's own height 20 and the card's gap.
+        self.assertTexts(texts, [("பின்", (15, 45))])
+
     # ------------------------------------------------------------ padding and wrap
 
     def test_padding_moves_every_child_to_one_origin_and_wraps_keep_their_rows(self):

@@ -107,6 +107,22 @@ class ContainerWidget(base.SteppedPage):
         self.assertColour(self.browser.screenshot_rgba().pixel(50, 50)[:3], GREEN)
         self.assertEqual(self.browser.js("document.body.style.cursor"), "pointer")
 
+    def test_hover_animation_runs_with_its_trigger_written_bare(self):
+        for word in ("சுட்டி_மேல்", "மவுஸ்_மேலே"):
+            with self.subTest(word):
+                self.open_program('        பெட்டி(பெட்டி_பாணி(அகலம்: 100, உயரம்: 100, பெட்டிபின்னணி: "#ff0000"), '
+                                  'அசைவூட்டம்(நிலைமை: %s, காலம்: 100, இலக்கு: (பின்னணி: "#00c800")))' % word)
+                # Seven frames are more than the 100 ms fade (six at 60 a
+                # second); away first, as the pointer may have been over
+                # the box before the page was paused.
+                for x, y, colour in [(300, 300, RED), (50, 50, GREEN), (300, 300, RED)]:
+                    self.pointer(x, y)
+                    for _ in range(7):
+                        self.frame()
+                    self.assertColour(self.browser.screenshot_rgba().pixel(50, 50)[:3], colour)
+                    if colour == GREEN:
+                        self.assertEqual(self.browser.js("document.body.style.cursor"), "pointer")
+
     def test_failing_handler_is_reported_on_the_console(self):
         self.open_program('        பெட்டி(அழுத்தினால்: எண் = 1 வகு சுழி, உரை("பின்"))', logic="        சுழி = 0\n")
         self.browser.console_lines()

@@ -79,7 +79,7 @@ TEST(WebLayout, NativeBuildRunsInitGlobalsAndPrintsTheRedLine) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out,
               "தொடக்கம்\nஇரண்டாவது\n"
-              "\x1b[1;31m🚨 பிழை: இந்த zிaz் வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே "
+              "\x1b[1;31m🚨 பிழை: இந்த குறியீடு வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே "
               "அனுமதிக்கப்படும்!\x1b[0m\n");
 }
 

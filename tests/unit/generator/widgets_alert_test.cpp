@@ -78,9 +78,8 @@ TEST(AlertWidget, EveryFormCompilesWithEmscripten) {
                              "பின்னணி: \"#202020\")";
     // Every kind that moves its parent's cursor, overlays inside the box
     // (a drop-down, another alert) and kinds that react in the overlay pass.
-    // A password field is read as a child only by the column.
     const std::string children =
-        "நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\")), மடிப்பு(உரை(\"ஆ\")), நெடுவரிசை(இடைவெளி: 0)(கடவுமறை(அடையாளம்: \"க\")), "
+        "நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\")), மடிப்பு(உரை(\"ஆ\")), கடவுமறை(அடையாளம்: \"க\"), "
         "தத்தல்(தத்தல்_உருப்படி(\"இ\")), உரைபெட்டி(அடையாளம்: \"உ\"), பொத்தான்(\"ஈ\"), "
         "பட்டியல்_உருப்படி(தலைப்பு: உரை(\"உ\")), கீழ்வரி(உருப்படிகள்: [\"அ\", \"ஆ\"]), "
         "எச்சரிக்கை(காட்சி_பெயர்: \"உள்\", பொத்தான்(\"ஊ\")), அட்டை(உரை(\"எ\"))";

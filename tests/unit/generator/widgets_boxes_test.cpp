@@ -127,10 +127,11 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
 // ------------------------------------------------------------ em++
 
 // Where the front end takes a widget: as a child of a layout, as a child of
-// any widget (card, container, alert, expanded, check box), or also as a
-// widget written where an expression stands (the slots of a text field or a
-// list tile). The indicators and the wrap stand only where their reach says.
-enum Reach { kLayoutChild, kAnyChild, kExpressionSlot };
+// a box (card, container, alert, expanded), as a child of any widget (a check
+// box too), or also as a widget written where an expression stands (the slots
+// of a text field or a list tile). The indicators and the wrap stand only
+// where their reach says.
+enum Reach { kLayoutChild, kBoxChild, kAnyChild, kExpressionSlot };
 
 const struct {
     const char* name;
@@ -141,10 +142,10 @@ const struct {
     {"padding", "உள்_இவே(அளவு: 4)(உரை(\"அ\"))", kExpressionSlot},
     {"padding variant", "உள்_இவெ()(உரை(\"அ\"))", kExpressionSlot},
     {"wrap", "மடிப்பு(உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")))", kAnyChild},
-    {"divider", "பிரிப்பான்()", kLayoutChild},
-    {"spinner", "சுழல்_காட்டி()", kLayoutChild},
-    {"progress bar", "முன்னேற்றவரி(மதிப்பு: 40)", kLayoutChild},
-    {"info bar", "தகவல்பட்டை(செய்தி: \"அ\")", kLayoutChild},
+    {"divider", "பிரிப்பான்()", kBoxChild},
+    {"spinner", "சுழல்_காட்டி()", kBoxChild},
+    {"progress bar", "முன்னேற்றவரி(மதிப்பு: 40)", kBoxChild},
+    {"info bar", "தகவல்பட்டை(செய்தி: \"அ\")", kBoxChild},
 };
 
 // Each slot holds %s where the widget goes.
@@ -154,20 +155,20 @@ const struct {
     Reach needs;
 } kSlots[] = {
     {"column", "நெடுவரிசை(இடைவெளி: 4)(%s, உரை(\"பின்\"))", kLayoutChild},
-    {"expanded in a column", "நெடுவரிசை(உயரம்: 300)(விரிவாக்கம்(%s))", kAnyChild},
+    {"expanded in a column", "நெடுவரிசை(உயரம்: 300)(விரிவாக்கம்(%s))", kBoxChild},
     {"row", "கிடைவரிசை(%s, உரை(\"பின்\"))", kLayoutChild},
     {"stack", "அடுக்கி(%s)", kLayoutChild},
-    {"card", "அட்டை(%s, உரை(\"பின்\"))", kAnyChild},
+    {"card", "அட்டை(%s, உரை(\"பின்\"))", kBoxChild},
     {"padding", "உள்_இவே(அளவு: 2)(%s)", kLayoutChild},
     {"wrap", "மடிப்பு(%s, உரை(\"பின்\"))", kLayoutChild},
     {"list view", "பட்டியல்_காட்சி(%s, உரை(\"பின்\"))", kLayoutChild},
     {"grid view", "கட்டம்_காட்சி(cols: 2)(%s, உரை(\"பின்\"))", kLayoutChild},
-    {"container", "பெட்டி(அகலம்: 200, %s)", kAnyChild},
-    {"alert", "எச்சரிக்கை(காட்சி_பெயர்: \"கா\", %s)", kAnyChild},
+    {"container", "பெட்டி(அகலம்: 200, %s)", kBoxChild},
+    {"alert", "எச்சரிக்கை(காட்சி_பெயர்: \"கா\", %s)", kBoxChild},
     {"check box label", "தேர்வுபெட்டி(%s)", kAnyChild},
     {"text field lead", "உரைபெட்டி(முன்னணி: %s)", kExpressionSlot},
-    // The trailing slot's word does not pass the scanner.
-    {"list tile slots", "பட்டியல்_உருப்படி(முன்னணி: %s, தலைப்பு: %s, துணைத்_தலைப்பு: %s)", kExpressionSlot},
+    {"list tile slots",
+     "பட்டியல்_உருப்படி(முன்னணி: %s, தலைப்பு: %s, துணைத்_தலைப்பு: %s, பின்னணி_விட்ஜெட்: %s)", kExpressionSlot},
 };
 
 std::string fill(std::string slot, const std::string& widget) {

@@ -137,14 +137,17 @@ TEST(InputWidgets, EveryFormCompilesWithEmscripten) {
         {"search plain words", "தேடல்_பட்டை(அகலம்: 300, உயரம்: 40, குறிப்பு: \"அ\", வளைவு: 3, பின்னணி: \"#000\")"},
     };
     // At the fixed place of a page body, and in the slots of a column, a
-    // row and a stack (one unit, to keep the batch short).
+    // row, a stack, a card, a container and an alert (one unit, to keep the
+    // batch short).
     std::vector<std::pair<std::string, std::string>> units;
     for (const auto& kind : kinds) {
         const std::string& k = kind.second;
         units.emplace_back(kind.first + " as the page body", widgetUnit("        " + k));
-        units.emplace_back(kind.first + " in a column, a row and a stack",
+        units.emplace_back(kind.first + " in a column, a row, a stack and the boxes",
                            widgetUnit("        நெடுவரிசை(உரை(\"மேல்\"), " + k + ", கிடைவரிசை(" + k +
-                                      ", உரை(\"அ\")), அடுக்கி(" + k + "), உரை(\"கீழ்\"))"));
+                                      ", உரை(\"அ\")), அடுக்கி(" + k + "), அட்டை(" + k + ", உரை(\"ஆ\")), " +
+                                      "பெட்டி(அகலம்: 200, " + k + "), எச்சரிக்கை(காட்சி_பெயர்: \"கா\", " + k +
+                                      "), உரை(\"கீழ்\"))"));
     }
     // A page widget's children stand at the fixed place "0".
     units.emplace_back("bare kinds in a text field's leading slot",

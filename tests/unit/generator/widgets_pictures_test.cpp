@@ -3,16 +3,10 @@
 // bar's keys), and one em++ batch of every form.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "generator/generator.h"
-#include "lexer/lexer.h"
-#include "parser/ast_web.h"
-#include "parser/parser.h"
-#include "prelude_harness.h"
 #include "widget_units.h"
 
 namespace {
@@ -42,38 +36,6 @@ struct FormCase {
 template <std::size_t N>
 void checkForms(const FormCase (&cases)[N]) {
     for (const FormCase& c : cases) expectParts(c.name, frameOf(c.body), c.present, c.absent);
-}
-
-// The trailing slot's word cannot be written in a program (its letter ஜ is
-// refused by the scanner), so a tree is built with a stand-in word and
-// renamed before translation.
-const char* const kTrailingStandIn = "பின்_இடம்";
-
-void renameTrailing(Statement* statement) {
-    if (auto* app = dynamic_cast<WebAppNode*>(statement)) return renameTrailing(app->body.get());
-    auto* widget = dynamic_cast<WidgetNode*>(statement);
-    if (widget == nullptr) return;
-    auto found = widget->properties.find(kTrailingStandIn);
-    if (found != widget->properties.end()) {
-        widget->properties["பின்னணி_விட்ஜெட்"] = std::move(found->second);
-        widget->properties.erase(found);
-    }
-    for (auto& child : widget->children) renameTrailing(child.get());
-    for (auto& entry : widget->properties) {
-        if (WidgetNode* inner = widgetOf(entry.second.get())) renameTrailing(inner);
-    }
-}
-
-std::string unitWithTrailing(const std::string& body) {
-    const std::string source = widgetApp(body);
-    Lexer lexer(source, kTestSourceName);
-    const std::vector<Token> tokens = lexer.tokenize();
-    Parser parser(tokens, source, kTestSourceName);
-    Program program = parser.parse();
-    for (auto& statement : program.statements) renameTrailing(statement.get());
-    Generator generator(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source,
-                        kTestSourceName);
-    return generator.generate();
 }
 
 // ---------------------------------------------------------------- image
@@ -158,9 +120,7 @@ TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
     };
     checkForms(cases);
 
-    const std::string trailing =
-        frameCode(unitWithTrailing(std::string("        பட்டியல்_உருப்படி(") + kTrailingStandIn +
-                                   ": படம்(அகலம்: 24, உயரம்: 20))"));
+    const std::string trailing = frameOf("        பட்டியல்_உருப்படி(பின்னணி_விட்ஜெட்: படம்(அகலம்: 24, உயரம்: 20))");
     expectParts("trailing", trailing,
                 {"float trailX = ltX + ltW - 24.000f - 16.0f;", "float trailY = ltY + floorf((ltH - 20.000f) / 2.0f);"});
 }
@@ -238,9 +198,9 @@ TEST(PictureWidgets, EveryFormCompilesWithEmscripten) {
     int n = 0;
     for (const std::string& kind : slotKinds) {
         const std::string tile = "        பட்டியல்_உருப்படி(முன்னணி: " + kind + ", தலைப்பு: " + kind +
-                                 ", துணைத்_தலைப்பு: " + kind + ", " + kTrailingStandIn + ": " + kind +
+                                 ", துணைத்_தலைப்பு: " + kind + ", பின்னணி_விட்ஜெட்: " + kind +
                                  ", அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: " + kind + "))";
-        units.emplace_back("tile slots " + std::to_string(n++), unitWithTrailing(tile));
+        units.emplace_back("tile slots " + std::to_string(n++), widgetUnit(tile));
     }
     EXPECT_EQ(failingUnits(units), "");
 }

@@ -481,7 +481,7 @@ TEST(KeywordLookup, ScannedKeywordsKeepKindAndText) {
     for (const auto* list : ALL_LISTS) {
         for (const Entry& entry : *list) {
             TokenType kind = expectedKind(entry);
-            if (kind == TokenType::IDENTIFIER || entry.word == "எலிவேஷன்") continue;
+            if (kind == TokenType::IDENTIFIER) continue;
             std::vector<Token> tokens = lex(entry.word);
             ASSERT_EQ(tokens.size(), 2u) << entry.word;
             EXPECT_EQ(tokens[0].type, kind) << entry.word;
@@ -494,10 +494,10 @@ TEST(KeywordLookup, KindsNoWordProduces) {
     std::set<TokenType> produced;
     for (const auto* list : ALL_LISTS) {
         for (const Entry& entry : *list) {
-            if (entry.word != "எலிவேஷன்") produced.insert(Lexer::lookupKeyword(entry.word));
+            produced.insert(Lexer::lookupKeyword(entry.word));
         }
     }
-    for (TokenType never : {TokenType::MEMBER_ACCESS, TokenType::WRAP, TokenType::ELEVATION, TokenType::CURVE_TYPE,
+    for (TokenType never : {TokenType::MEMBER_ACCESS, TokenType::WRAP, TokenType::CURVE_TYPE,
                             TokenType::ANIM_COLOR, TokenType::ANIM_WIDTH, TokenType::ANIM_HEIGHT,
                             TokenType::ANIM_CORNER_RADIUS, TokenType::ASSIGN_OPERATOR, TokenType::INCREMENT,
                             TokenType::DECREMENT, TokenType::POSTFIX_INCREMENT, TokenType::ERROR}) {

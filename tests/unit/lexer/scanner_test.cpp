@@ -127,7 +127,7 @@ TEST(Scanner, ErrorsNameTheirCodeAndLine) {
         {"அ\nதிரும்ப 5", "கெல-113", 2},
         {"அ\nஅா", "கெல-114", 2},
         {"அ\nஜன்னல்", "கெல-115", 2},
-        {"அ\nஎலிவேஷன்", "கெல-115", 2},
+        {"அ\nஎலிவேஷன்கள்", "கெல-115", 2},
         {"அ\nஅ\xE2\x80\x8Cஇ", "கெல-117", 2},
         {"அ\n\xE2\x80\x8Fஇ", "கெல-117", 2},
         {"அ\nஃஃ open\n\nstill open", "கெல-118", 2},
@@ -138,6 +138,35 @@ TEST(Scanner, ErrorsNameTheirCodeAndLine) {
         EXPECT_EQ(outcome.status, 1) << c.source;
         EXPECT_EQ(outcome.box.code, c.code) << c.source;
         EXPECT_EQ(outcome.box.line, c.line) << c.source;
+    }
+}
+
+// The words of the language spelt with a Grantha letter are read whole; a name
+// of the program that merely contains, extends or shortens one is still a
+// name with a Grantha letter.
+TEST(Scanner, LanguageWordsWithGranthaLetters) {
+    struct Case {
+        const char* word;
+        TokenType type;
+    };
+    const Case words[] = {
+        {"காஸ்", TokenType::IDENTIFIER},
+        {"பின்னணி_விட்ஜெட்", TokenType::IDENTIFIER},
+        {"மவுஸ்_மேலே", TokenType::IDENTIFIER},
+        {"எலிவேஷன்", TokenType::ELEVATION},
+    };
+    for (const Case& c : words) {
+        std::vector<Token> tokens = lex(std::string("அ = ") + c.word + ": (1)\n");
+        ASSERT_GT(tokens.size(), 4u) << c.word;
+        EXPECT_EQ(tokens[2].type, c.type) << c.word;
+        EXPECT_EQ(tokens[2].value, c.word);
+        EXPECT_EQ(tokens[3].type, TokenType::COLON) << c.word;
+    }
+    const char* names[] = {"காஸ்_இரண்டு", "அகாஸ்", "காஸ்2", "மவுஸ்", "விட்ஜெட்", "பின்னணி_விட்ஜெட்டு", "எலிவேஷ"};
+    for (const char* name : names) {
+        LexOutcome outcome = lexInChild(std::string("அ\n") + name + " = 1\n");
+        EXPECT_EQ(outcome.box.code, "கெல-115") << name;
+        EXPECT_EQ(outcome.box.line, 2) << name;
     }
 }
 

@@ -14,9 +14,11 @@ struct TreeCase {
 
 const TreeCase kAnimationCases[] = {
     {"empty_settings", "படம்(அசைவூட்டம்())\n", "(படம்@1 anim(0ms linear))"},
-    {"bare_trigger_word_and_string_duration_are_skipped",
+    {"bare_trigger_word_read_as_quoted_and_string_duration_skipped",
      "படம்(அசைவூட்டம்(நிலைமை: சுட்டி_மேல், காலம்: \"5\", வகை: bounce))\n",
-     "(படம்@1 anim(0ms bounce))"},
+     "(படம்@1 anim(0ms bounce when=சுட்டி_மேல்))"},
+    {"bare_grantha_trigger_word", "படம்(அசைவூட்டம்(நிலைமை: மவுஸ்_மேலே))\n",
+     "(படம்@1 anim(0ms linear when=மவுஸ்_மேலே))"},
     {"string_trigger_and_plain_name_trigger",
      "படம்(அசைவூட்டம்(நிலைமை: \"சுட்டி_மேல்\"), அசைவூட்டம்(நிலைமை: தானாக, காலம்: 1.5))\n",
      "(படம்@1 anim(1.5ms linear when=தானாக))"},

@@ -93,15 +93,15 @@ const TreeCase kBoxCases[] = {
      "அட்டை(அட்டை_பாணி(அகலம்: 1, வளைவு: 2, நிழல்: 3), சீரமைப்பு: மையம், பெயர்: \"க\", உரை(\"x\"))\n",
      "(அட்டை@1 align=CENTER {style_அகலம்: 1, style_நிழல்: 3, style_வளைவு: 2, பெயர்: \"க\"} "
      "(உரை@1 {உரை: \"x\"}))"},
+    {"card_elevation_in_its_style_and_as_its_own_setting",
+     "அட்டை(அட்டை_பாணி(எலிவேஷன்: 3), எலிவேஷன்: 5)\n", "(அட்டை@1 {style_எலிவேஷன்: 3, எலிவேஷன்: 5})"},
     {"card_skips_non_identifier_keys_and_takes_page_children",
      "அட்டை(அகலம்: 100, பக்கம்(உரை(\"x\")))\n", "(அட்டை@1 (பக்கம்@1 (உரை@1 {உரை: \"x\"})))"},
     {"list_tile_keys_of_any_kind",
      "பட்டியல்_உருப்படி(அகலம்: 5, \"s\": 2, தலைப்பு: உரை(\"t\"), அழுத்தினால்(அச்சிடு 1))\n",
      "(பட்டியல்_உருப்படி@1 {s: 2, அகலம்: 5, தலைப்பு: (உரை@1 {உரை: \"t\"})} onpress{(print 1)})"},
-    // A grantha letter cannot stand in a name, so the trailing slot's key is
-    // written as a string: any token before ":" is a list tile's key.
     {"list_tile_slots_are_widget_values",
-     "பட்டியல்_உருப்படி(முன்னணி: படம்(\"a\"), துணைத்_தலைப்பு: உரை(\"s\"), \"பின்னணி_விட்ஜெட்\": உரை(\"t\"))\n",
+     "பட்டியல்_உருப்படி(முன்னணி: படம்(\"a\"), துணைத்_தலைப்பு: உரை(\"s\"), பின்னணி_விட்ஜெட்: உரை(\"t\"))\n",
      "(பட்டியல்_உருப்படி@1 {துணைத்_தலைப்பு: (உரை@1 {உரை: \"s\"}), பின்னணி_விட்ஜெட்: (உரை@1 {உரை: \"t\"}), "
      "முன்னணி: (படம்@1 {உரை: \"a\"})})"},
     {"list_tile_database_word_is_one_expression",
@@ -134,6 +134,24 @@ TEST(WebBoxWidgets, AnimationDoesNotCloseTheGroupEarly) {
          "(எச்சரிக்கை@1 align=CENTER anim(7ms linear) (உரை@1 {உரை: \"a\"}))"},
     };
     expectTrees(cases, sizeof cases / sizeof cases[0]);
+}
+
+// The widgets that have no word kind of their own are children of a card,
+// container or alert as they are of a column, and the box reads on after them;
+// their name before ":" is still a setting.
+TEST(WebBoxWidgets, TakeTheWidgetsNamedOnlyByTheirWord) {
+    const char* const parents[] = {"அட்டை(", "பெட்டி(அகலம்: 200, ", "எச்சரிக்கை(", "விரிவாக்கம்("};
+    const char* const children[] = {"கடவுமறை", "பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை"};
+    for (const char* parent : parents) {
+        for (const char* child : children) {
+            const std::string source = std::string(parent) + child + "(அகலம்: 5), உரை(\"பின்\"))\n";
+            const std::string tree = webTree(source);
+            const std::size_t at = tree.find(std::string("(") + child + "@1 {அகலம்: 5})");
+            EXPECT_NE(at, std::string::npos) << source << tree;
+            EXPECT_GT(tree.find("(உரை@1 {உரை: \"பின்\"})"), at) << source << tree;
+        }
+    }
+    EXPECT_EQ(webTree("அட்டை(பிரிப்பான்: 1)\n"), "(அட்டை@1 {பிரிப்பான்: 1})");
 }
 
 TEST(WebWidgetNodes, SubclassesCarryTheirKindsAndDefaults) {
