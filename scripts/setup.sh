@@ -16,12 +16,14 @@ have_pkg libgtest-dev || need="$need libgtest-dev"
 have_pkg libgmock-dev || need="$need libgmock-dev"
 have_pkg libbenchmark-dev || need="$need libbenchmark-dev"
 # The web target and its browser tests: em++, headless Chromium driven by
-# Selenium, and a TTF font for the programs that name one.
+# Selenium, a TTF font for the programs that name one, and a Tamil font, so
+# that pages drawn offline (the tests, screenshots) show letters, not boxes.
 have_cmd em++ || need="$need emscripten"
 have_cmd chromium || need="$need chromium"
 have_cmd chromedriver || need="$need chromium-driver"
 have_pkg python3-selenium || need="$need python3-selenium"
 have_pkg fonts-dejavu-core || need="$need fonts-dejavu-core"
+have_pkg fonts-lohit-taml || need="$need fonts-lohit-taml"
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes.
 have_cmd clang++ || need="$need clang"
 have_pkg libclang-rt-dev || need="$need libclang-rt-dev"

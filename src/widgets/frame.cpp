@@ -231,9 +231,10 @@ std::string measuredWidth(const std::string& textExpr, const std::string& sizeEx
            "var path = UTF8ToString($3); var family = 'Noto Sans Tamil'; "
            "if (path.length > 0) family = 'Font_' + path.replace(/[^A-Za-z0-9]/g, \"\"); "
            "var ctx = layer.getContext('2d'); ctx.save(); "
-           "ctx.font = UTF8ToString($2) + ' ' + $1 + 'px \"' + family + '\", \"Noto Sans Tamil\", Arial, sans-serif'; "
+           "ctx.font = UTF8ToString($2) + ' ' + $1 + 'px \"' + family + '\", ' + UTF8ToString($4) + ', Arial, sans-serif'; "
            "var w = ctx.measureText(UTF8ToString($0)).width; ctx.restore(); return w; }, " +
-           textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
+           textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) +
+           ", kTamilFontFamilies)";
 }
 
 void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,

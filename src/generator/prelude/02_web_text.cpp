@@ -32,6 +32,13 @@
 // KELA_PRELUDE_OBJECT) holds none of it.
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 
+// Every text names these faces before Arial and the generic family. The web
+// font of the page style comes from the network; a page opened offline draws
+// its Tamil letters with a face the reader's system is likely to have (Linux,
+// Windows, macOS), or else in empty boxes. Reaches each script as an argument.
+const char* const kTamilFontFamilies =
+    "\"Noto Sans Tamil\", \"Lohit Tamil\", Latha, \"Nirmala UI\", \"Tamil Sangam MN\"";
+
 // The largest raster an SVG picture may ask for: sizes come from program
 // values, and a wrong one must not exhaust the page's memory.
 const long long kMaxSvgRasterPixels = 16LL * 1024 * 1024;
@@ -128,7 +135,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                     .catch(function(err) { console.error('Font load error:', err); });
             }
         }
-        ctx.font = weight + ' ' + size + 'px "' + family + '", "Noto Sans Tamil", Arial, sans-serif';
+        ctx.font = weight + ' ' + size + 'px "' + family + '", ' + UTF8ToString($11) + ', Arial, sans-serif';
         ctx.fillStyle = color;
         ctx.textAlign = align;
         ctx.textBaseline = 'top';
@@ -147,7 +154,8 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
             ctx.stroke();
         }
         ctx.restore();
-    }, x, y, text, color, fontSize, align, fontWeight, isUnderline ? 1 : 0, fontPath, alpha, offsetY);
+    }, x, y, text, color, fontSize, align, fontWeight, isUnderline ? 1 : 0, fontPath, alpha, offsetY,
+       kTamilFontFamilies);
 }
 
 void drawWebText(float x, float y, const char* text, const char* color, float size, const char* align) {
@@ -159,13 +167,13 @@ void drawWebText(float x, float y, const char* text, const char* color, float si
         div.style.top = $1 + 'px';
         div.style.color = UTF8ToString($3);
         div.style.fontSize = $4 + 'px';
-        div.style.fontFamily = 'Arial, sans-serif';
+        div.style.fontFamily = UTF8ToString($6) + ', Arial, sans-serif';
         div.style.pointerEvents = 'none';
         div.style.whiteSpace = 'nowrap';
         if (UTF8ToString($5) === 'center') div.style.transform = 'translate(-50%, -50%)';
         document.body.appendChild(div);
         setTimeout(function() { div.remove(); }, 100);
-    }, x, y, text, color, size, align);
+    }, x, y, text, color, size, align, kTamilFontFamilies);
 }
 
 float getTextWidth(const char* text, float fontSize) {
@@ -173,9 +181,9 @@ float getTextWidth(const char* text, float fontSize) {
         var layer = document.getElementById('textCanvas');
         if (!layer) return 0;
         var ctx = layer.getContext('2d');
-        ctx.font = 'normal ' + $1 + 'px "Noto Sans Tamil", Arial, sans-serif';
+        ctx.font = 'normal ' + $1 + 'px ' + UTF8ToString($2) + ', Arial, sans-serif';
         return ctx.measureText(UTF8ToString($0)).width;
-    }, text, fontSize);
+    }, text, fontSize, kTamilFontFamilies);
 }
 
 void copyToClipboard(const char* text) {

@@ -46,7 +46,7 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
                 s.borderRadius = '12px';
                 s.padding = '0 15px';
                 s.fontSize = '17px';
-                s.fontFamily = '"Noto Sans Tamil", sans-serif';
+                s.fontFamily = UTF8ToString($11) + ', sans-serif';
                 s.boxSizing = 'border-box';
                 s.transition = 'opacity 0.2s ease, border-color 0.2s ease';
                 s.backgroundColor = UTF8ToString($4);
@@ -66,7 +66,7 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
                 if (kind === 3) {
                     s.color = '#333';
                 } else {
-                    s.fontFamily = '"Noto Sans Tamil", Arial, sans-serif';
+                    s.fontFamily = UTF8ToString($11) + ', Arial, sans-serif';
                 }
                 if (kind === 1) {
                     s.resize = 'none';
@@ -113,7 +113,7 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
         }
         el.dataset.touched = '1';
     }, kind, id, hint, colour, background, box.x, box.y, box.width, box.height, box.fontSize,
-       ulvex_input_blocked() ? 1 : 0);
+       ulvex_input_blocked() ? 1 : 0, kTamilFontFamilies);
 }
 
 // Empties an element's text without raising its input event.
