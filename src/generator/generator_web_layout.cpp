@@ -5,6 +5,7 @@
 
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
+#include "generator/translation_text.h"
 #include "parser/ast_web.h"
 
 namespace {
@@ -48,9 +49,9 @@ std::string Generator::findStartPage() const {
         if (header == nullptr) continue;
         auto* page = dynamic_cast<const StringLiteral*>(property(header, "பக்கம்"));
         if (page == nullptr || page->value.empty()) continue;
-        if (start.empty()) start = page->value;
+        if (start.empty()) start = decodeTextLiteral(page->value);
         auto* mark = dynamic_cast<const BooleanLiteral*>(property(header, "ஆரம்ப_பக்கம்"));
-        if (mark != nullptr && mark->value == "மெய்") start = page->value;
+        if (mark != nullptr && mark->value == "மெய்") start = decodeTextLiteral(page->value);
     }
     return start.empty() ? "home" : start;
 }
