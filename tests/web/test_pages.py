@@ -179,6 +179,15 @@ class Pages(harness.PageTest):
         self.wait_colour(512, 384, (0, 0, 255))
         self.assertWindow((0, 0, 255))
 
+    def test_tiny_picture_stretched_keeps_its_colour_to_the_window_edges(self):
+        # Two pixels stretched over the window: sampling past the picture's
+        # edge would blend the orange beneath into the last few hundred pixels.
+        self.open_program(app("அ", 'பின்னணி: "#FF8000"', 'பின்னணிபடம்: "assets/bg.png"'),
+                          assets={"bg.png": png((0, 0, 255, 255), 2, 2)})
+        self.wait_colour(512, 384, (0, 0, 255))
+        for x, y in SPOTS + [(0, 0), (1023, 767), (1010, 760)]:
+            self.assertColour(self.browser.pixel(x, y)[:3], (0, 0, 255))
+
     def test_missing_or_broken_picture_falls_back(self):
         cases = [
             ("missing, with a colour", 'பின்னணிபடம்: "assets/none.png"', 'பின்னணி: "#FF8000"', ORANGE),
