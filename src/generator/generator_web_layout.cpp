@@ -105,11 +105,14 @@ void Generator::writeWebEnding() {
     out << "#endif\n\n";
 
     out << "int main() {\n";
-    out << "    init_globals();\n";
     out << "#ifdef __EMSCRIPTEN__\n";
+    // The page has no source file to show the line of an error from.
+    out << "    g_program_text = " << cppStringLiteral(source) << ";\n";
+    out << "    ulvex_run_definitions(init_globals);\n";
     out << "    if (ulvex_run_web((int)" << floatText(width) << ", (int)" << floatText(height) << ", "
         << cppStringLiteral(first->name) << ") != 0) return -1;\n";
     out << "#else\n";
+    out << "    init_globals();\n";
     out << "    std::cout << \"\\033[1;31m" << kBrowserOnly << "\\033[0m\" << std::endl;\n";
     out << "#endif\n";
     out << "    return 0;\n";
