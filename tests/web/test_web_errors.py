@@ -81,6 +81,28 @@ class WebErrors(harness.PageTest):
         self.assertNoRuntimeExit()
         self.assertColour(self.browser.pixel(512, 600)[:3], ORANGE)
 
+    def test_error_in_a_handler_shows_its_box_and_the_handler_runs_again(self):
+        source = app('        நெடுவரிசை(இடைவெளி: 0)\n        (\n'
+                     '            பொத்தான்("ச", அழுத்தினால்(எண் = பட்டி[5]))\n        )', "        பட்டி = [1, 2, 3]\n")
+        self.browser.open(self.build_page(source))
+        self.browser.wait_frames(3)
+        click = ("(window.dispatchEvent(new MouseEvent('mousemove', {clientX: 10, clientY: 18})),"
+                 " window.dispatchEvent(new MouseEvent('mousedown', {clientX: 10, clientY: 18})),"
+                 " window.dispatchEvent(new MouseEvent('mouseup', {clientX: 10, clientY: 18})), true)")
+        self.browser.js(click)
+        self.browser.wait_console(BOX_TITLE)
+        self.assertTrue(any("கெல-311" in t and BOX_TITLE in t for t in self.texts()), self.texts())
+        # A second click a second later meets the same error at the same
+        # line: counted, not boxed again.
+        self.browser.hold_clock()
+        self.browser.advance_clock(1000)
+        self.browser.wait_frames(3)
+        self.browser.js(click)
+        self.browser.wait_console("🔁")
+        self.assertEqual(self.repeats(), [("கெல-311", "8", "2")])
+        self.assertEqual(len(self.boxes()), 1, self.texts())
+        self.assertNoRuntimeExit()
+
 
 if __name__ == "__main__":
     harness.main()
