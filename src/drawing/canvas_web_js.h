@@ -137,8 +137,28 @@ EM_JS(void, nvg_js_install, (), {
     }
   };
 
+  /* A picture that does not repeat keeps its edge pixels at its edges, as a
+     texture clamped to its edge does: a pattern of the picture alone would
+     blend its rim with the transparent pixels around it, and a stretched
+     picture would fade into what lies beneath. It is drawn from a copy with
+     a border of one pixel that repeats the edge pixels. */
+  L.withEdgeBorder = function(entry) {
+    var w = entry.w, h = entry.h, s = entry.src;
+    var c = L.makeCanvas(w + 2, h + 2), g = c.getContext("2d");
+    g.imageSmoothingEnabled = false;
+    var strips = [[0, 0, w, h, 1, 1], [0, 0, w, 1, 1, 0], [0, h - 1, w, 1, 1, h + 1], [0, 0, 1, h, 0, 1],
+                  [w - 1, 0, 1, h, w + 1, 1], [0, 0, 1, 1, 0, 0], [w - 1, 0, 1, 1, w + 1, 0],
+                  [0, h - 1, 1, 1, 0, h + 1], [w - 1, h - 1, 1, 1, w + 1, h + 1]];
+    strips.forEach(function(r) { g.drawImage(s, r[0], r[1], r[2], r[3], r[4], r[5], r[2], r[3]); });
+    return c;
+  };
+
   L.pattern = function(x, entry, flags) {
     var mode = (flags & 2) ? ((flags & 4) ? "repeat" : "repeat-x") : ((flags & 4) ? "repeat-y" : "no-repeat");
+    if (mode === "no-repeat") {
+      x.translate(-1, -1);
+      if (!entry.patterns[mode]) entry.patterns[mode] = x.createPattern(L.withEdgeBorder(entry), mode);
+    }
     if (!entry.patterns[mode]) entry.patterns[mode] = x.createPattern(entry.src, mode);
     return entry.patterns[mode];
   };

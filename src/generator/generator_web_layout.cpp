@@ -5,6 +5,7 @@
 
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
+#include "generator/translation_text.h"
 #include "parser/ast_web.h"
 
 namespace {
@@ -48,9 +49,9 @@ std::string Generator::findStartPage() const {
         if (header == nullptr) continue;
         auto* page = dynamic_cast<const StringLiteral*>(property(header, "பக்கம்"));
         if (page == nullptr || page->value.empty()) continue;
-        if (start.empty()) start = page->value;
+        if (start.empty()) start = decodeTextLiteral(page->value);
         auto* mark = dynamic_cast<const BooleanLiteral*>(property(header, "ஆரம்ப_பக்கம்"));
-        if (mark != nullptr && mark->value == "மெய்") start = page->value;
+        if (mark != nullptr && mark->value == "மெய்") start = decodeTextLiteral(page->value);
     }
     return start.empty() ? "home" : start;
 }
@@ -104,11 +105,14 @@ void Generator::writeWebEnding() {
     out << "#endif\n\n";
 
     out << "int main() {\n";
-    out << "    init_globals();\n";
     out << "#ifdef __EMSCRIPTEN__\n";
+    // The page has no source file to show the line of an error from.
+    out << "    g_program_text = " << cppStringLiteral(source) << ";\n";
+    out << "    ulvex_run_definitions(init_globals);\n";
     out << "    if (ulvex_run_web((int)" << floatText(width) << ", (int)" << floatText(height) << ", "
         << cppStringLiteral(first->name) << ") != 0) return -1;\n";
     out << "#else\n";
+    out << "    init_globals();\n";
     out << "    std::cout << \"\\033[1;31m" << kBrowserOnly << "\\033[0m\" << std::endl;\n";
     out << "#endif\n";
     out << "    return 0;\n";

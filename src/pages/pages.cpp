@@ -104,9 +104,12 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
         if (pageColourText(word).empty()) பிழை("கெல-362", lineOf(colour), "'" + word + "'");
     }
 
-    // The name as written, like the start page that g_currentPage begins with.
+    // The name as செல்க receives it: the text's escapes decoded, like the
+    // start page that g_currentPage begins with.
     std::string page = "home";
-    if (auto* name = dynamic_cast<const StringLiteral*>(headerProperty(header, "பக்கம்"))) page = name->value;
+    if (auto* name = dynamic_cast<const StringLiteral*>(headerProperty(header, "பக்கம்"))) {
+        page = decodeTextLiteral(name->value);
+    }
 
     out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
     out << "        nvgBeginPath(vg);\n";

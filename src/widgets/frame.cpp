@@ -255,6 +255,9 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
     out << indent << "} catch (const std::exception& _handlerError) {\n";
     out << indent << "    EM_ASM({ console.error(UTF8ToString($0) + UTF8ToString($1)); }, " << quoted(what + ": ")
         << ", _handlerError.what());\n";
+    // A run-time error that would end a console program shows its box.
+    out << indent << "} catch (const _UlvexHalt&) {\n";
+    out << indent << "    ulvex_report_web_error();\n";
     out << indent << "} catch (...) {\n";
     out << indent << "    EM_ASM({ console.error(UTF8ToString($0)); }, " << quoted(what) << ");\n";
     out << indent << "}\n";

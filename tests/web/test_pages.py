@@ -153,6 +153,23 @@ class Pages(harness.PageTest):
         self.open_program(app("அ", 'பக்கம்: "a\\\\b\\"', 'பின்னணி: "#FF8000"'))
         self.assertWindow(ORANGE)
 
+    def test_page_named_with_escapes_is_reached_by_its_decoded_name(self):
+        # (name in the source, the name the program's text holds); a text
+        # runs to the next double quote, and a lone backslash stays.
+        cases = [('a\\\\b', 'a\\b'), ('a\\\\b\\', 'a\\b\\'), ("a'b", "a'b")]
+        for written, name in cases:
+            with self.subTest(name):
+                source = app("அ", 'பக்கம்: "%s"' % written, 'பின்னணி: "#FF8000"') + (
+                    'வலைதளம் ஆ (\n    தலைமை (\n        பக்கம்: "ஒன்று"\n        பின்னணி: "#0000FF"\n'
+                    '        ஆரம்ப_பக்கம்: மெய்\n    )\n    குமரி ()\n'
+                    '    வரையறை (\n        செல்க("%s")\n    )\n)\n' % written)
+                self.open_program(source)
+                self.assertWindow(ORANGE)
+                self.go("ஒன்று")
+                self.assertWindow((0, 0, 255))
+                self.go(name)
+                self.assertWindow(ORANGE)
+
     # ------------------------------------------------------------ pictures
 
     def test_picture_covers_the_window_over_the_colour(self):
@@ -161,6 +178,15 @@ class Pages(harness.PageTest):
                           assets={"bg.png": png((0, 0, 255, 255), 512, 384)})
         self.wait_colour(512, 384, (0, 0, 255))
         self.assertWindow((0, 0, 255))
+
+    def test_tiny_picture_stretched_keeps_its_colour_to_the_window_edges(self):
+        # Two pixels stretched over the window: sampling past the picture's
+        # edge would blend the orange beneath into the last few hundred pixels.
+        self.open_program(app("அ", 'பின்னணி: "#FF8000"', 'பின்னணிபடம்: "assets/bg.png"'),
+                          assets={"bg.png": png((0, 0, 255, 255), 2, 2)})
+        self.wait_colour(512, 384, (0, 0, 255))
+        for x, y in SPOTS + [(0, 0), (1023, 767), (1010, 760)]:
+            self.assertColour(self.browser.pixel(x, y)[:3], (0, 0, 255))
 
     def test_missing_or_broken_picture_falls_back(self):
         cases = [

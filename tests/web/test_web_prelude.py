@@ -209,6 +209,10 @@ class WebRuntime(harness.PageTest):
                         "document.body.appendChild(i); i.focus();})()")
         self.assertFalse(self.browser.js(paste + "(document.getElementById('html'), arguments[0])", "x"))
         self.assertEqual(self.call("hook_input", "string", ["string"], "கள"), "அம்மா")
+        # The input keeps focus, but a paste aimed at the page is the canvas input's.
+        self.assertEqual(self.browser.js("document.activeElement.id"), "html")
+        self.assertTrue(self.browser.js(paste + "(document.body, arguments[0])", "ஆ"))
+        self.assertEqual(self.call("hook_input", "string", ["string"], "கள"), "அம்மாஆ")
 
     def test_typing(self):
         self.open_program()

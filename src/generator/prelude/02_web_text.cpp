@@ -195,13 +195,15 @@ void copyToClipboard(const char* text) {
     }, text);
 }
 
-// Pasting into an HTML input is the input's own business: only a paste with
-// no text element focused is handed to the canvas-drawn input.
+// Pasting into an HTML input is the input's own business: only a paste aimed
+// at no text element is handed to the canvas-drawn input. It is decided by
+// where the paste goes, not by what has focus: a paste dispatched at the page
+// while an HTML input keeps focus is the canvas input's.
 void setupClipboardListener() {
     EM_ASM({
         document.addEventListener('paste', function(event) {
-            var active = document.activeElement;
-            if (active && (active.tagName === 'INPUT' || active.tagName === 'TEXTAREA')) return;
+            var target = event.target;
+            if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA')) return;
             event.preventDefault();
             var data = event.clipboardData || window.clipboardData;
             var text = data ? data.getData('text') : "";

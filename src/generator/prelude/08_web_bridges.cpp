@@ -50,9 +50,12 @@ EMSCRIPTEN_KEEPALIVE void rtdb_execute_callback(int id);
 std::map<int, std::function<void()>> g_rtdb_callbacks;
 int g_rtdb_cb_counter = 0;
 
+void ulvex_report_web_error();
+
 // A read body runs once: its id is gone before it runs, so an error inside it
 // cannot leave the read registered. An exception it does not catch is shown
-// on the console instead of unwinding into the database script.
+// on the console instead of unwinding into the database script; a run-time
+// error that would end a console program shows its box.
 extern "C" EMSCRIPTEN_KEEPALIVE void rtdb_execute_callback(int id) {
     auto callback = g_rtdb_callbacks.find(id);
     if (callback == g_rtdb_callbacks.end()) return;
@@ -64,7 +67,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rtdb_execute_callback(int id) {
     } catch (const std::exception& error) {
         std::cerr << "கெல-399: " << error.what() << std::endl;
     } catch (...) {
-        std::cerr << "கெல-399" << std::endl;
+        ulvex_report_web_error();
     }
 }
 #endif

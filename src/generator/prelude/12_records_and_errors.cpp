@@ -71,9 +71,65 @@ inline void ulvex_release_error_reserve() {
     g_error_box_reserve = nullptr;
 }
 
+// A run-time error in a web program: it unwinds to the frame or the
+// definition section that was running, which shows its box and goes on; the
+// page stays. It is no std::exception, so the language's try statement lets
+// it pass, as it lets a console program's error end the program.
+struct _UlvexHalt {
+    std::string code;
+    std::string file;
+    int line;
+};
+
+void ulvex_print_error_box(const std::string& code, const std::string& file, int line);
+
+// The source file of this program, for errors that carry no file of their own.
+extern const char* const g_source_file;
+#ifndef KELA_PRELUDE_OBJECT
+const char* const g_source_file = "@@KELA_SOURCE_FILE@@";
+#endif
+
+// The text of a web program's source file, which the page cannot read: the
+// program sets it before it runs. Null in console programs.
+extern const char* g_program_text;
+
+#ifndef KELA_PRELUDE_PREBUILT
+const char* g_program_text = nullptr;
+
+// The source line an error box shows, as written, without the carriage
+// return of a Windows line end.
+std::string ulvex_source_line(const std::string& file, int line) {
+    std::string lineText = "(கோப்பு கிடைக்கவில்லை)";
+    std::ifstream opened(file);
+    std::istringstream carried(g_program_text != nullptr && file == g_source_file ? g_program_text : "");
+    std::istream& source = opened.is_open() ? static_cast<std::istream&>(opened) : carried;
+    if (opened.is_open() || !carried.str().empty()) {
+        int count = 0;
+        while (std::getline(source, lineText)) {
+            if (++count == line) {
+                break;
+            }
+        }
+        if (!lineText.empty() && lineText.back() == '\r') {
+            lineText.pop_back();
+        }
+    }
+    return lineText;
+}
+#endif
+
 #ifndef KELA_PRELUDE_PREBUILT
 [[noreturn]] void ulvex_runtime_error(std::string code, std::string file, int line) {
     ulvex_release_error_reserve();
+#ifdef __EMSCRIPTEN__
+    throw _UlvexHalt{std::move(code), std::move(file), line};
+#else
+    ulvex_print_error_box(code, file, line);
+    std::exit(1);
+#endif
+}
+
+void ulvex_print_error_box(const std::string& code, const std::string& file, int line) {
     auto entry = பிழை_அகராதி.find(code);
     if (entry == பிழை_அகராதி.end()) {
         entry = பிழை_அகராதி.find("கெல-399");
@@ -81,21 +137,7 @@ inline void ulvex_release_error_reserve() {
     const std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
     const std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
 
-    std::string lineText = "(கோப்பு கிடைக்கவில்லை)";
-    std::ifstream source(file);
-    if (source.is_open()) {
-        int count = 0;
-        while (std::getline(source, lineText)) {
-            if (++count == line) {
-                break;
-            }
-        }
-        // A source saved with Windows line ends shows its line as written,
-        // without the carriage return.
-        if (!lineText.empty() && lineText.back() == '\r') {
-            lineText.pop_back();
-        }
-    }
+    const std::string lineText = ulvex_source_line(file, line);
 
     const std::string red = "\033[1;31m";
     const std::string gold = "\033[1;93m";
@@ -127,7 +169,6 @@ inline void ulvex_release_error_reserve() {
     std::cout << "  " << gold << "✨ \"" << ErrorHandler::பொன்மொழி_பெறு() << "\"" << reset << std::endl;
     std::cout << grey << "  " << rule << reset << std::endl;
     std::cout << std::endl;
-    std::exit(1);
 }
 #endif
 
@@ -140,27 +181,24 @@ struct _UlvexError : public std::runtime_error {
         : std::runtime_error(message), code(std::move(errorCode)) {}
 };
 
-// The source file of this program, for errors that carry no file of their own.
-extern const char* const g_source_file;
-#ifndef KELA_PRELUDE_OBJECT
-const char* const g_source_file = "@@KELA_SOURCE_FILE@@";
-#endif
-
 // The source line of the statement being run, when the translated program
 // records it; an error that nothing catches is reported there.
 extern int g_current_stmt_line;
 extern std::mt19937_64 g_random_engine;
+_UlvexHalt ulvex_current_failure();
 
 #ifndef KELA_PRELUDE_PREBUILT
 int g_current_stmt_line = 0;
 
-// Called for an exception that no try statement caught. Instead of the
-// runtime's abort, the program ends like every other run-time error.
-[[noreturn]] void ulvex_uncaught_exception() {
+// The error box's code, file and line for the exception being handled (none
+// is "கெல-399"): the run-time error's own, or the statement being run.
+_UlvexHalt ulvex_current_failure() {
     std::string code = "கெல-399";
     if (std::exception_ptr failure = std::current_exception()) {
         try {
             std::rethrow_exception(failure);
+        } catch (const _UlvexHalt& halt) {
+            return halt;
         } catch (const _UlvexError& e) {
             code = e.code;
         } catch (const std::bad_any_cast&) {
@@ -172,7 +210,16 @@ int g_current_stmt_line = 0;
         }
     }
     const int line = g_current_stmt_line > 0 ? g_current_stmt_line : g_current_call_line;
-    ulvex_runtime_error(code, g_source_file, line);
+    return _UlvexHalt{code, g_source_file, line};
+}
+
+// Called for an exception that no try statement caught. Instead of the
+// runtime's abort, the program ends like every other run-time error.
+[[noreturn]] void ulvex_uncaught_exception() {
+    const _UlvexHalt failure = ulvex_current_failure();
+    ulvex_release_error_reserve();
+    ulvex_print_error_box(failure.code, failure.file, failure.line);
+    std::exit(1);
 }
 
 std::mt19937_64 g_random_engine;

@@ -2,7 +2,7 @@
 // alerts) are drawn above it, then the notification bar, then the drawing is
 // finished and the HTML inputs that no widget drew this frame are hidden.
 // kela-prelude: standalone begin
-#include "17_web_menu_click.cpp"
+#include "18_web_errors.cpp"
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 // An overlay may queue another (a drop-down or an alert inside an open

@@ -121,7 +121,7 @@ int ulvex_run_web(int width, int height, const char* title) {
     setupClipboardListener();
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, 0, 1, key_callback);
     emscripten_set_keypress_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, 0, 1, key_callback);
-    emscripten_set_main_loop(render_frame, 0, 1);
+    emscripten_set_main_loop(ulvex_guarded_frame, 0, 1);
     return 0;
 }
 #endif

@@ -60,8 +60,9 @@ TEST(PageBlocks, PageNameComesFromTheHeader) {
         {"no page word", {"இணைய_தலைப்பு: \"அ\""}, "\"home\""},
         {"a named page", {"பக்கம்: \"கடை\""}, "\"கடை\""},
         {"a page given as a name", {"பக்கம்: முகப்பு"}, "\"home\""},
-        // Written as escaped literals, and the same as the start page.
-        {"backslashes", {"பக்கம்: \"a\\\\b\\\""}, "\"a\\\\\\\\b\\\\\""},
+        // Decoded, as செல்க receives the name, and the same as the start page.
+        {"backslashes", {"பக்கம்: \"a\\\\b\\\""}, "\"a\\\\b\\\\\""},
+        {"an apostrophe", {"பக்கம்: \"a'b\""}, "\"a'b\""},
     };
     for (const auto& c : cases) {
         const std::string unit = translate(app("அ", c.header));

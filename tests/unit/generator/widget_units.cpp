@@ -25,7 +25,8 @@ std::string widgetUnit(const std::string& body, const std::string& logic) {
 
 std::string frameCode(const std::string& unit) {
     const std::size_t start = unit.find("void render_frame() {");
-    return start == std::string::npos ? "" : unit.substr(start);
+    if (start == std::string::npos) return "";
+    return unit.substr(start, unit.find("\nint main() {", start) - start);
 }
 
 namespace {

@@ -14,7 +14,8 @@ std::string widgetApp(const std::string& body, const std::string& logic = "");
 // The translation of widgetApp(body, logic).
 std::string widgetUnit(const std::string& body, const std::string& logic = "");
 
-// The text of render_frame from its head on.
+// The text of render_frame from its head up to main, which carries the
+// program's source text for the error box.
 std::string frameCode(const std::string& unit);
 
 std::size_t countOf(const std::string& text, const std::string& part);
