@@ -49,7 +49,12 @@ TEST(WebLayout, WindowComesFromTheFirstAppAndTopLevelStatementsStayOut) {
         "அச்சிடு \"வெளியே\"\n" + app("முதல்", "        பக்கம்: \"a\"\n") + app("இரண்டாம்", "        பக்கம்: \"b\"\n");
     const std::string text = translate(unit);
     EXPECT_NE(text.find("ulvex_run_web((int)1280, (int)720, \"முதல்\")"), std::string::npos);
-    EXPECT_EQ(text.find("வெளியே"), std::string::npos);
+    // Only the page's copy of its source text, for error boxes, holds it.
+    std::string code = text;
+    const std::size_t copy = code.find("    g_program_text = ");
+    ASSERT_NE(copy, std::string::npos);
+    code.erase(copy, code.find('\n', copy) - copy);
+    EXPECT_EQ(code.find("வெளியே"), std::string::npos);
     const std::size_t head = text.find("void render_frame() {");
     const std::size_t forced = text.find("    float forcedW = -1.0f;\n    float forcedH = -1.0f;\n"
                                          "    float maxW = -1.0f;\n    float maxH = -1.0f;\n");

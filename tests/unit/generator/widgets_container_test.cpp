@@ -103,7 +103,7 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
          "            float childY = boxY + (boxH - childH) * (1 + 0.000f) / 2 + 2;", ""},
         {"text measured in its own weight, size and font",
          "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))",
-         "_boxTxt.c_str(), fSize, \"700\", \"assets/f.ttf\")", ""},
+         "_boxTxt.c_str(), fSize, \"700\", \"assets/f.ttf\", kTamilFontFamilies)", ""},
         {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))",
          "std::string _boxTxt = fn_any_to_string(global_vars[\"எண்\"]);", ""},
     };
