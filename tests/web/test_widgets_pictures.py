@@ -188,7 +188,8 @@ class PictureWidgets(base.SteppedPage):
         self.assertIn("40px", drawn["font"])
         self.assertEqual(drawn["colour"], "#ffffff")
         shot = self.browser.screenshot_rgba(0, 0, 100, 100)
-        self.assertColour(shot.pixel(6, 50)[:3], RED)
+        # The disc below the initials, whose width depends on the font.
+        self.assertColour(shot.pixel(20, 80)[:3], RED)
         self.assertColour(shot.pixel(40, 88)[:3], RED)
         self.assertColour(shot.pixel(40, 92)[:3], GREEN)  # the ring, outside the disc
         self.assertColour(shot.pixel(2, 12)[:3], PAGE)
