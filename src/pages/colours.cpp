@@ -84,6 +84,14 @@ std::string pageColourText(const std::string& text) {
     return "#" + hexByte(c.r) + hexByte(c.g) + hexByte(c.b);
 }
 
+UlvexColor pageCanvasColour(const std::string& checked) {
+    if (checked.size() == 4) {
+        const std::string doubled = {'#', checked[1], checked[1], checked[2], checked[2], checked[3], checked[3]};
+        return parseUlvexColor(doubled, true);
+    }
+    return parseUlvexColor(checked, true);
+}
+
 UlvexColor parseUlvexColor(std::string text, bool isHex) {
     if (isHex) {
         if (!text.empty() && text[0] == '#') text.erase(0, 1);

@@ -34,6 +34,10 @@ UlvexColor parseUlvexColor(std::string text, bool isHex);
 // never reach the page.
 std::string pageColourText(const std::string& text);
 
+// A colour pageColourText let through, as the canvas paints it: "#abc" is
+// "#aabbcc", as the style sheet reads it.
+UlvexColor pageCanvasColour(const std::string& checked);
+
 // "nvgRGBA(r, g, b, a)": each component as 255 times its value, truncated.
 std::string nvgRGBAText(const UlvexColor& colour);
 

@@ -116,9 +116,11 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
     out << "        nvgRect(vg, 0, 0, winWidth, winHeight);\n";
     out << "        bool bgSet = false;\n";
 
-    if (auto* colour = dynamic_cast<const ColorExpression*>(headerProperty(header, "பின்னணி"))) {
-        const std::string& text = colour->isHex ? colour->hexValue : colour->colorName;
-        out << "        nvgFillColor(vg, " << nvgRGBAfText(parseUlvexColor(text, colour->isHex)) << ");\n";
+    // The canvas covers the style sheet's colour, so it paints the same one.
+    const Expression* colour = headerProperty(header, "பின்னணி");
+    const std::string checkedColour = colour ? pageColourText(headerColourWord(colour)) : "";
+    if (!checkedColour.empty()) {
+        out << "        nvgFillColor(vg, " << nvgRGBAfText(pageCanvasColour(checkedColour)) << ");\n";
         out << "        nvgFill(vg);\n";
         out << "        bgSet = true;\n";
     }

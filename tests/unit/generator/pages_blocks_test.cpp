@@ -83,24 +83,21 @@ TEST(PageBlocks, EveryAppGetsItsBlockInSourceOrder) {
 TEST(PageBlocks, ColourIsReadAtGenerationTime) {
     const struct {
         const char* value;
-        const char* fill;  // "" for no colour fill at all
+        const char* fill;
     } cases[] = {
         {"\"#FF8000\"", "        nvgFillColor(vg, nvgRGBAf(1.000f, 0.502f, 0.000f, 1.000f));\n"},
         {"\"#00FF0080\"", "        nvgFillColor(vg, nvgRGBAf(0.000f, 1.000f, 0.000f, 0.502f));\n"},
-        {"\"#FFF\"", "        nvgFillColor(vg, nvgRGBAf(0.000f, 0.000f, 0.000f, 1.000f));\n"},
-        // Only a colour literal is a background colour.
-        {"\"சிவப்பு\"", ""},
+        // Three digits and colour names paint what the style sheet shows.
+        {"\"#FFF\"", "        nvgFillColor(vg, nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f));\n"},
+        {"\"#0a8\"", "        nvgFillColor(vg, nvgRGBAf(0.000f, 0.667f, 0.533f, 1.000f));\n"},
+        {"\"சிவப்பு\"", "        nvgFillColor(vg, nvgRGBAf(1.000f, 0.000f, 0.000f, 1.000f));\n"},
+        {"நிறம்.நீலம்", "        nvgFillColor(vg, nvgRGBAf(0.000f, 0.000f, 1.000f, 1.000f));\n"},
     };
     for (const auto& c : cases) {
         const std::string block = pageBlock(translate(app("அ", {std::string("பின்னணி: ") + c.value})), "\"home\"");
         ASSERT_NE(block, "") << c.value;
-        if (*c.fill) {
-            EXPECT_NE(block.find(std::string(c.fill) + "        nvgFill(vg);\n        bgSet = true;\n"),
-                      std::string::npos)
-                << c.value << "\n" << block;
-        } else {
-            EXPECT_EQ(count(block, "bgSet = true;"), 0u) << block;
-        }
+        EXPECT_NE(block.find(std::string(c.fill) + "        nvgFill(vg);\n        bgSet = true;\n"), std::string::npos)
+            << c.value << "\n" << block;
         EXPECT_EQ(block.find("#FF"), std::string::npos) << "the colour is no text at run time";
     }
 }
