@@ -89,10 +89,10 @@ std::string headerColourWord(const Expression* value) {
 void Generator::visitWebAppNode(const WebAppNode* app) {
     const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
 
-    // The build's file packager carries only files of the program's folder.
-    // A video is checked where its file is read, below.
+    // The build's file packager carries only files of the program's folder,
+    // so a path that leaves it is refused before a video is opened below.
     for (const NamedFile& file : namedFiles(app)) {
-        if (file.use != FileUse::BackgroundVideo && leavesProgramFolder(file.path)) {
+        if (leavesProgramFolder(file.path)) {
             பிழை("கெல-342", file.line, file.path);
         }
     }

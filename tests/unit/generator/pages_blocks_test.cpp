@@ -42,10 +42,11 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 // A file that exists for the length of a test, named by an absolute path.
+// A file in the working folder, named as a program beside it names it: a
+// video from outside the program's folder is refused before it is read.
 struct TemporaryFile {
     std::filesystem::path path;
-    explicit TemporaryFile(const std::string& name)
-        : path(std::filesystem::temp_directory_path() / ("kela-pages-" + std::to_string(::getpid()) + name)) {
+    explicit TemporaryFile(const std::string& name) : path("kela-pages-" + std::to_string(::getpid()) + name) {
         std::ofstream(path) << "x";
     }
     ~TemporaryFile() { std::filesystem::remove(path); }
@@ -178,13 +179,14 @@ TEST(PageBlocks, EachVideoPageHasItsOwnNumber) {
 }
 
 TEST(PageBlocks, VideoThatCannotBeOpenedIsReported) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::string folder = "kela-pages-" + std::to_string(::getpid()) + ".folder.mp4";
+    std::filesystem::create_directory(folder);
     const struct {
         const char* name;
         std::string path;
     } cases[] = {
         {"missing", "இல்லாத_காணொளி.mp4"},
-        {"a folder", folder.string()},
+        {"a folder", folder},
     };
     for (const auto& c : cases) {
         const std::string source = "அச்சிடு 1\n\n" + app("அ", {"இணைய_தலைப்பு: \"அ\"", "பின்னணிகாணொளி: \"" + c.path + "\""});
@@ -195,6 +197,7 @@ TEST(PageBlocks, VideoThatCannotBeOpenedIsReported) {
         EXPECT_NE(box.title.find("ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + c.path + ")"), std::string::npos)
             << c.name << "\n" << box.title;
     }
+    std::filesystem::remove(folder);
 }
 
 TEST(PageBlocks, TitleOnlyWhenGiven) {
@@ -309,6 +312,7 @@ TEST(PageBlocks, FilesOutsideTheProgramFolderAreRefusedAtTheirLine) {
         {"font", "இணைய_தலைப்பு: \"அ\"", "உரை(\"அ\", உரைபாணி(எழுத்துரு: \"../f.ttf\"))", 6, "../f.ttf"},
         {"head icon", "சின்னம்: \"../i.png\"", "உரை(\"அ\")", 3, "../i.png"},
         {"head background picture", "பின்னணிபடம்: \"a/../../b.png\"", "உரை(\"அ\")", 3, "a/../../b.png"},
+        {"head background video", "பின்னணிகாணொளி: \"/tmp/v.mp4\"", "உரை(\"அ\")", 3, "/tmp/v.mp4"},
     };
     for (const auto& c : cases) {
         const BoxReport box = translationBox(headAndBody(c.head, c.body));
