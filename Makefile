@@ -37,10 +37,11 @@ run: tool
 # Every test runs once where it tells most. The tool's own code (unit tests,
 # driver, preview server) is tested sanitized only: a sanitizer report is a
 # failure there, and a test that passes sanitized passes plain. What the tool
-# makes is tested with the plain tool, as users run it: the browser suites,
-# the random programs and the differential check. The golden programs and the
-# docs' examples run in both: they are the user's view of either build.
-PLAIN_LABELS := ^(web|random_programs|differential|programs|docs)$$
+# makes is tested with the plain tool, as users run it: the browser suites
+# (the docs' page examples among them), the random programs and the
+# differential check. The golden programs and the docs' console examples run
+# sanitized only: the programs they build are the same from either tool.
+PLAIN_LABELS := ^(web|random_programs|differential)$$
 PLAIN_EXCLUDED := ^driver$$
 
 test: test-plain fuzz-test test-asan
