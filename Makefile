@@ -11,6 +11,16 @@ BUILD ?= build
 TOOL := $(BUILD)/tool/கெல
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
+# Debian's em++ runs whichever python3 comes first on the PATH; a version
+# manager's shim there costs more processor time per call than em++ itself
+# takes to start, and the tests call em++ hundreds of times. The system
+# interpreter is the one Debian's emscripten and the set-up's packages serve.
+SYSTEM_PYTHON := $(wildcard /usr/bin/python3)
+ifneq ($(SYSTEM_PYTHON),)
+export EMSDK_PYTHON ?= $(SYSTEM_PYTHON)
+CMAKE_PYTHON := -DPython3_EXECUTABLE=$(SYSTEM_PYTHON)
+endif
+
 FUZZ_BUILD ?= $(BUILD)-fuzz
 FUZZ_SECONDS ?= 1800
 
@@ -22,7 +32,7 @@ setup:
 	@sh scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_PYTHON) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -68,7 +78,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-asan: setup
-	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELA_SANITIZE=ON \
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_PYTHON) -DKELA_SANITIZE=ON \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_TEST_CACHE=$(CURDIR)/$(BUILD)/test-cache >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(BUILD)-asan -j $(JOBS) -LE '$(UNSANITIZED_LABELS)' --output-on-failure
@@ -76,7 +86,7 @@ test-asan: setup
 # The lexer, parser and generator under libFuzzer with ASan and UBSan; its
 # own build directory, tests and findings (fuzz/README.md).
 fuzz-build: setup
-	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_PYTHON) -DCMAKE_CXX_COMPILER=clang++ \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_FUZZ=ON -DKELA_WEB=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kela_fuzz
 
@@ -86,7 +96,7 @@ fuzz: fuzz-build build
 	@python3 fuzz/compile_corpus.py $(BUILD) $(FUZZ_BUILD)/fuzz $(JOBS)
 
 bench: setup
-	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELA_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release $(CMAKE_PYTHON) -DKELA_BENCH=ON >/dev/null
 	@cmake --build $(BUILD)-bench -j $(JOBS)
 	@for b in $(BUILD)-bench/bench/*_bench; do echo "== $$b"; $$b; done
 	@echo "== bench/edit_to_output.py (build time of a console program)"
