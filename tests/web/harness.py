@@ -643,8 +643,28 @@ class PageTest(unittest.TestCase):
             self.fail("colour %s, expected %s (±%d)" % (tuple(actual), tuple(expected), tolerance))
 
 
+def _each_test(suite):
+    for item in suite:
+        if isinstance(item, unittest.TestSuite):
+            yield from _each_test(item)
+        else:
+            yield item
+
+
 def main():
-    unittest.main(module="__main__", verbosity=2)
+    """Runs the file's tests. With KELA_WEB_SHARD="i/n", only the i-th of n
+    parts (every n-th test in name order): a long file then runs as several
+    CTest entries side by side, and none holds the end of a run alone."""
+    shard = os.environ.get("KELA_WEB_SHARD")
+    if not shard:
+        unittest.main(module="__main__", verbosity=2)
+        return
+    index, count = (int(part) for part in shard.split("/"))
+    tests = sorted(_each_test(unittest.defaultTestLoader.loadTestsFromModule(sys.modules["__main__"])),
+                   key=lambda test: test.id())
+    part = unittest.TestSuite(test for n, test in enumerate(tests) if n % count == index - 1)
+    result = unittest.TextTestRunner(verbosity=2).run(part)
+    sys.exit(0 if result.wasSuccessful() else 1)
 
 
 # ---------------------------------------------------------------- warm-up
