@@ -19,7 +19,9 @@ program's expected standard output, after the banner and compile line, without
 colour codes; in an error box the proverb line may be any of the tool's proverbs.
 A block fenced `page` right after a web example holds what its page does, step
 by step (see page_steps.py): the exported page is opened in headless Chromium
-and each step must hold. A web example without one is a malformed doc.
+and each step must hold. A web example without one is a malformed doc. A web
+example with a database section talks to an empty database server started for
+it on this machine, whatever its database_url says.
 
 A doc claims keyword lists with a comment line
   <!-- keywords: FIXED_KEYWORDS IF_KEYWORD_LIST -->
@@ -119,19 +121,23 @@ def examples(path):
     return found
 
 
-def scratch_run(args, example, then=None):
-    """Runs the tool with args on the example, saved as முதன்மை.உல்வெ (with its
-    modules) in a fresh working directory; returns (status, standard output,
-    standard error, files in the directory afterwards), or what `then` makes
-    of them and the directory before it is removed."""
+def scratch_run(args, example, then=None, text=None, files=None):
+    """Runs the tool with args on the example (or on `text` in its place),
+    saved as முதன்மை.உல்வெ with its modules and the given {path: bytes} files
+    in a fresh working directory; returns (status, standard output, standard
+    error, files in the directory afterwards), or what `then` makes of them
+    and the directory before it is removed."""
     with tempfile.TemporaryDirectory(prefix="kela-doc-") as scratch:
         work, tmp = os.path.join(scratch, "work"), os.path.join(scratch, "tmp")
         os.makedirs(work)
         os.makedirs(tmp)
         name = "முதன்மை." + LANG
-        for file_name, text in [(name, example.text)] + list(example.modules.items()):
-            with open(os.path.join(work, file_name), "w", encoding="utf-8") as f:
-                f.write(text)
+        sources = [(name, example.text if text is None else text)] + list(example.modules.items())
+        for file_name, content in sources + list((files or {}).items()):
+            path = os.path.join(work, file_name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(content.encode("utf-8") if isinstance(content, str) else content)
         env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8")
         try:
             run = subprocess.run(args + [name], cwd=work, env=env, stdin=subprocess.DEVNULL,
@@ -182,7 +188,8 @@ def check_web(tool, example):
         if example.steps is None:
             return []
         return page_steps.check(os.path.join(work, "வெளியீடு"), example.steps)
-    return scratch_run([tool, "--ஏற்றுமதி"], example, on_page)
+    with page_steps.database(example.text) as (text, files):
+        return scratch_run([tool, "--ஏற்றுமதி"], example, on_page, text, files)
 
 
 def keyword_lists():

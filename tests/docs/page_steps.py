@@ -13,7 +13,7 @@ A block fenced `page` right after a web example holds one step a line:
   still TEXT DX DY    the same strip shows the same pixels over STILL_FRAMES
 Every wait polls the page for its state up to a generous ceiling: a loaded
 machine draws frames slowly, never wrongly."""
-import os, sys, time
+import contextlib, os, re, sys, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_TESTS = os.path.join(HERE, "..", "web")
@@ -54,6 +54,30 @@ def _is_number(word):
         return True
     except ValueError:
         return False
+
+
+DATABASE_URL = re.compile(r'(database_url:\s*)"[^"]*"')
+
+
+@contextlib.contextmanager
+def database(text):
+    """The program to export and the files to put beside it: a program with a
+    database section is pointed at an empty database server of the browser
+    tests (tests/web/test_database.py), started here on loopback until the
+    page is checked, and given the database SDK to load from its folder."""
+    if not DATABASE_URL.search(text):
+        yield text, {}
+        return
+    sys.path.insert(0, WEB_TESTS)
+    import test_database
+    if not (os.path.exists(test_database.SERVER) and os.path.isdir(test_database.SDK)):
+        raise SystemExit("the database server and SDK are missing: run scripts/setup.sh")
+    server = test_database.DatabaseServer({})
+    try:
+        url = '"ws://localhost:%d"' % server.port
+        yield DATABASE_URL.sub(lambda m: m.group(1) + url, text), test_database.sdk_files()
+    finally:
+        server.stop()
 
 
 def _harness():
