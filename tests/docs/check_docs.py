@@ -3,9 +3,12 @@
 
 usage: check_docs.py TOOL DOC console K/N   run every Nth console example, from the Kth
        check_docs.py TOOL DOC web I         export the Ith web example (from 1)
+       check_docs.py TOOL DOC table I       load the widgets of the Ith vocabulary table
+                                            in a page (see table_pages.py)
        check_docs.py TOOL DOC keywords      the doc's tables name every word of the
                                             lexer's lists that the doc claims
-       check_docs.py --plan DOC             print how many examples of each kind DOC has
+       check_docs.py --plan DOC             print how many examples of each kind DOC has,
+                                            and how many widget tables
 
 Fenced blocks with these info strings are examples:
   உல்வெ            a complete program; it must run and end with status 0
@@ -36,7 +39,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "programs"))
 from run_case import ANSI, compare, program_part, proverbs  # noqa: E402
-import page_steps  # noqa: E402
+import page_steps, table_pages  # noqa: E402
 
 LANG = "உல்வெ"
 FENCE = re.compile(r"^( {0,3})(`{3,}|~{3,})\s*([^`]*?)\s*$")
@@ -192,6 +195,25 @@ def check_web(tool, example):
         return scratch_run([tool, "--ஏற்றுமதி"], example, on_page, text, files)
 
 
+def check_table(tool, table):
+    """Exports the table's page, with the pictures it names, and loads it."""
+    def on_page(status, out, err, made, work):
+        if status != 0 or os.path.join("வெளியீடு", "index.html") not in made:
+            return [f"the export failed (status {status}):\n{out}{err}"]
+        return table_pages.check(os.path.join(work, "வெளியீடு"), table)
+    page = Example(table.line, "web", table_pages.program(table))
+    return scratch_run([tool, "--ஏற்றுமதி"], page, on_page, files=table_pages.pictures(table))
+
+
+def widget_tables(path, found):
+    """The vocabulary tables of a doc about web programs (one with web
+    examples); other docs' tables list words of console programs."""
+    if not any(e.kind == "web" for e in found):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return table_pages.tables(path, f.read().split("\n"))
+
+
 def keyword_lists():
     text = open(os.path.join(SOURCE, "src", "lexer", "keywords.cpp"), encoding="utf-8").read()
     lists = {}
@@ -225,7 +247,7 @@ def main(argv):
     if argv[0] == "--plan":
         found = examples(argv[1])
         run = [e for e in found if e.kind in ("console", "error")]
-        print(len(run), len([e for e in found if e.kind == "web"]))
+        print(len(run), len([e for e in found if e.kind == "web"]), len(widget_tables(argv[1], found)))
         return 0
     tool, doc, mode = os.path.abspath(argv[0]), os.path.abspath(argv[1]), argv[2]
     failures = []
@@ -243,13 +265,16 @@ def main(argv):
     elif mode == "web":
         chosen = [[e for e in found if e.kind == "web"][int(argv[3]) - 1]]
         check = lambda e: check_web(tool, e)
+    elif mode == "table":
+        chosen = [widget_tables(doc, found)[int(argv[3]) - 1]]
+        check = lambda t: check_table(tool, t)
     else:
         raise SystemExit(f"unknown mode {mode!r}")
     for example in chosen:
         problems = check(example)
         if problems:
             failures.append(example)
-            print(f"FAIL {doc}:{example.line}: the example starting here")
+            print(f"FAIL {doc}:{example.line}: the {'table' if mode == 'table' else 'example'} starting here")
             for p in problems:
                 print(p)
     print(f"{len(chosen) - len(failures)} of {len(chosen)} examples of {os.path.basename(doc)} pass")

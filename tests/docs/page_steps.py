@@ -7,7 +7,8 @@ A block fenced `page` right after a web example holds one step a line:
   click TEXT          a click on the drawn text TEXT
   click TEXT DX DY    a click DX, DY CSS pixels away from where TEXT is drawn
   type TEXT           TEXT typed into the page's first input field
-  console TEXT        a console line of the page holds TEXT (waited for)
+  console TEXT        a console line of the page holds TEXT (waited for);
+                      an error line that holds it is expected, no fault
   moves TEXT DX DY    the pixels of a strip STRIP wide and one high, DX, DY
                       away from where TEXT is drawn, change (waited for)
   still TEXT DX DY    the same strip shows the same pixels over STILL_FRAMES
@@ -97,6 +98,7 @@ class Page:
         self.browser = harness.browser()
         self.browser.open(folder, timeout=CEILING)
         self.browser.driver.execute_script(SPY)
+        self.awaited = []  # the texts of the console steps so far
 
     def texts(self):
         """The texts of the next frames, each where it was last drawn."""
@@ -168,23 +170,36 @@ class Page:
         elif verb in ("moves", "still"):
             getattr(self, verb)(text, dx, dy)
         else:
+            self.awaited.append(text)
             self.browser.wait_console(text, CEILING)
+
+
+    def errors(self):
+        """The page's console errors so far, each as a problem; a resource
+        the page cannot fetch (its icon, the web font offline) is not one."""
+        errors = [l for l in self.browser.console_lines() + self.browser.console_history
+                  if l.level == "SEVERE" and l.source != "network" and not any(t in l for t in self.awaited)]
+        return [f"the page logged an error: {errors[0]}"] if errors else []
+
+
+@contextlib.contextmanager
+def opened(folder):
+    """The page in folder, open in the shared browser until the block ends."""
+    global harness
+    harness = _harness()
+    try:
+        yield Page(folder)
+    finally:
+        harness.browser().close_page()
 
 
 def check(folder, steps):
     """Problems found running the steps on the page in folder (empty when
     every step holds)."""
-    global harness
-    harness = _harness()
-    try:
-        page = Page(folder)
+    with opened(folder) as page:
         for number, step in enumerate(steps, 1):
             try:
                 page.run(step)
             except harness.PageError as failure:
                 return [f"step {number} ({' '.join(map(str, step[:2]))}) failed: {failure}"]
-        errors = [l for l in page.browser.console_lines() + page.browser.console_history
-                  if l.level == "SEVERE" and l.source != "network"]
-        return [f"the page logged an error: {errors[0]}"] if errors else []
-    finally:
-        harness.browser().close_page()
+        return page.errors()
