@@ -3,9 +3,12 @@
 
 usage: check_docs.py TOOL DOC console K/N   run every Nth console example, from the Kth
        check_docs.py TOOL DOC web I         export the Ith web example (from 1)
+       check_docs.py TOOL DOC table I       load the widgets of the Ith vocabulary table
+                                            in a page (see table_pages.py)
        check_docs.py TOOL DOC keywords      the doc's tables name every word of the
                                             lexer's lists that the doc claims
-       check_docs.py --plan DOC             print how many examples of each kind DOC has
+       check_docs.py --plan DOC             print how many examples of each kind DOC has,
+                                            and how many widget tables
 
 Fenced blocks with these info strings are examples:
   உல்வெ            a complete program; it must run and end with status 0
@@ -19,7 +22,9 @@ program's expected standard output, after the banner and compile line, without
 colour codes; in an error box the proverb line may be any of the tool's proverbs.
 A block fenced `page` right after a web example holds what its page does, step
 by step (see page_steps.py): the exported page is opened in headless Chromium
-and each step must hold. A web example without one is a malformed doc.
+and each step must hold. A web example without one is a malformed doc. A web
+example with a database section talks to an empty database server started for
+it on this machine, whatever its database_url says.
 
 A doc claims keyword lists with a comment line
   <!-- keywords: FIXED_KEYWORDS IF_KEYWORD_LIST -->
@@ -34,7 +39,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "programs"))
 from run_case import ANSI, compare, program_part, proverbs  # noqa: E402
-import page_steps  # noqa: E402
+import page_steps, table_pages  # noqa: E402
 
 LANG = "உல்வெ"
 FENCE = re.compile(r"^( {0,3})(`{3,}|~{3,})\s*([^`]*?)\s*$")
@@ -119,19 +124,23 @@ def examples(path):
     return found
 
 
-def scratch_run(args, example, then=None):
-    """Runs the tool with args on the example, saved as முதன்மை.உல்வெ (with its
-    modules) in a fresh working directory; returns (status, standard output,
-    standard error, files in the directory afterwards), or what `then` makes
-    of them and the directory before it is removed."""
+def scratch_run(args, example, then=None, text=None, files=None):
+    """Runs the tool with args on the example (or on `text` in its place),
+    saved as முதன்மை.உல்வெ with its modules and the given {path: bytes} files
+    in a fresh working directory; returns (status, standard output, standard
+    error, files in the directory afterwards), or what `then` makes of them
+    and the directory before it is removed."""
     with tempfile.TemporaryDirectory(prefix="kela-doc-") as scratch:
         work, tmp = os.path.join(scratch, "work"), os.path.join(scratch, "tmp")
         os.makedirs(work)
         os.makedirs(tmp)
         name = "முதன்மை." + LANG
-        for file_name, text in [(name, example.text)] + list(example.modules.items()):
-            with open(os.path.join(work, file_name), "w", encoding="utf-8") as f:
-                f.write(text)
+        sources = [(name, example.text if text is None else text)] + list(example.modules.items())
+        for file_name, content in sources + list((files or {}).items()):
+            path = os.path.join(work, file_name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "wb") as f:
+                f.write(content.encode("utf-8") if isinstance(content, str) else content)
         env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8")
         try:
             run = subprocess.run(args + [name], cwd=work, env=env, stdin=subprocess.DEVNULL,
@@ -182,7 +191,27 @@ def check_web(tool, example):
         if example.steps is None:
             return []
         return page_steps.check(os.path.join(work, "வெளியீடு"), example.steps)
-    return scratch_run([tool, "--ஏற்றுமதி"], example, on_page)
+    with page_steps.database(example.text) as (text, files):
+        return scratch_run([tool, "--ஏற்றுமதி"], example, on_page, text, files)
+
+
+def check_table(tool, table):
+    """Exports the table's page, with the pictures it names, and loads it."""
+    def on_page(status, out, err, made, work):
+        if status != 0 or os.path.join("வெளியீடு", "index.html") not in made:
+            return [f"the export failed (status {status}):\n{out}{err}"]
+        return table_pages.check(os.path.join(work, "வெளியீடு"), table)
+    page = Example(table.line, "web", table_pages.program(table))
+    return scratch_run([tool, "--ஏற்றுமதி"], page, on_page, files=table_pages.pictures(table))
+
+
+def widget_tables(path, found):
+    """The vocabulary tables of a doc about web programs (one with web
+    examples); other docs' tables list words of console programs."""
+    if not any(e.kind == "web" for e in found):
+        return []
+    with open(path, encoding="utf-8") as f:
+        return table_pages.tables(path, f.read().split("\n"))
 
 
 def keyword_lists():
@@ -218,7 +247,7 @@ def main(argv):
     if argv[0] == "--plan":
         found = examples(argv[1])
         run = [e for e in found if e.kind in ("console", "error")]
-        print(len(run), len([e for e in found if e.kind == "web"]))
+        print(len(run), len([e for e in found if e.kind == "web"]), len(widget_tables(argv[1], found)))
         return 0
     tool, doc, mode = os.path.abspath(argv[0]), os.path.abspath(argv[1]), argv[2]
     failures = []
@@ -236,13 +265,16 @@ def main(argv):
     elif mode == "web":
         chosen = [[e for e in found if e.kind == "web"][int(argv[3]) - 1]]
         check = lambda e: check_web(tool, e)
+    elif mode == "table":
+        chosen = [widget_tables(doc, found)[int(argv[3]) - 1]]
+        check = lambda t: check_table(tool, t)
     else:
         raise SystemExit(f"unknown mode {mode!r}")
     for example in chosen:
         problems = check(example)
         if problems:
             failures.append(example)
-            print(f"FAIL {doc}:{example.line}: the example starting here")
+            print(f"FAIL {doc}:{example.line}: the {'table' if mode == 'table' else 'example'} starting here")
             for p in problems:
                 print(p)
     print(f"{len(chosen) - len(failures)} of {len(chosen)} examples of {os.path.basename(doc)} pass")

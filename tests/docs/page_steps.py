@@ -7,13 +7,14 @@ A block fenced `page` right after a web example holds one step a line:
   click TEXT          a click on the drawn text TEXT
   click TEXT DX DY    a click DX, DY CSS pixels away from where TEXT is drawn
   type TEXT           TEXT typed into the page's first input field
-  console TEXT        a console line of the page holds TEXT (waited for)
+  console TEXT        a console line of the page holds TEXT (waited for);
+                      an error line that holds it is expected, no fault
   moves TEXT DX DY    the pixels of a strip STRIP wide and one high, DX, DY
                       away from where TEXT is drawn, change (waited for)
   still TEXT DX DY    the same strip shows the same pixels over STILL_FRAMES
 Every wait polls the page for its state up to a generous ceiling: a loaded
 machine draws frames slowly, never wrongly."""
-import os, sys, time
+import contextlib, os, re, sys, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 WEB_TESTS = os.path.join(HERE, "..", "web")
@@ -56,6 +57,30 @@ def _is_number(word):
         return False
 
 
+DATABASE_URL = re.compile(r'(database_url:\s*)"[^"]*"')
+
+
+@contextlib.contextmanager
+def database(text):
+    """The program to export and the files to put beside it: a program with a
+    database section is pointed at an empty database server of the browser
+    tests (tests/web/test_database.py), started here on loopback until the
+    page is checked, and given the database SDK to load from its folder."""
+    if not DATABASE_URL.search(text):
+        yield text, {}
+        return
+    sys.path.insert(0, WEB_TESTS)
+    import test_database
+    if not (os.path.exists(test_database.SERVER) and os.path.isdir(test_database.SDK)):
+        raise SystemExit("the database server and SDK are missing: run scripts/setup.sh")
+    server = test_database.DatabaseServer({})
+    try:
+        url = '"ws://localhost:%d"' % server.port
+        yield DATABASE_URL.sub(lambda m: m.group(1) + url, text), test_database.sdk_files()
+    finally:
+        server.stop()
+
+
 def _harness():
     """The browser tests' harness, imported only where a page is opened: it
     needs the Python that has Selenium."""
@@ -73,6 +98,7 @@ class Page:
         self.browser = harness.browser()
         self.browser.open(folder, timeout=CEILING)
         self.browser.driver.execute_script(SPY)
+        self.awaited = []  # the texts of the console steps so far
 
     def texts(self):
         """The texts of the next frames, each where it was last drawn."""
@@ -144,23 +170,36 @@ class Page:
         elif verb in ("moves", "still"):
             getattr(self, verb)(text, dx, dy)
         else:
+            self.awaited.append(text)
             self.browser.wait_console(text, CEILING)
+
+
+    def errors(self):
+        """The page's console errors so far, each as a problem; a resource
+        the page cannot fetch (its icon, the web font offline) is not one."""
+        errors = [l for l in self.browser.console_lines() + self.browser.console_history
+                  if l.level == "SEVERE" and l.source != "network" and not any(t in l for t in self.awaited)]
+        return [f"the page logged an error: {errors[0]}"] if errors else []
+
+
+@contextlib.contextmanager
+def opened(folder):
+    """The page in folder, open in the shared browser until the block ends."""
+    global harness
+    harness = _harness()
+    try:
+        yield Page(folder)
+    finally:
+        harness.browser().close_page()
 
 
 def check(folder, steps):
     """Problems found running the steps on the page in folder (empty when
     every step holds)."""
-    global harness
-    harness = _harness()
-    try:
-        page = Page(folder)
+    with opened(folder) as page:
         for number, step in enumerate(steps, 1):
             try:
                 page.run(step)
             except harness.PageError as failure:
                 return [f"step {number} ({' '.join(map(str, step[:2]))}) failed: {failure}"]
-        errors = [l for l in page.browser.console_lines() + page.browser.console_history
-                  if l.level == "SEVERE" and l.source != "network"]
-        return [f"the page logged an error: {errors[0]}"] if errors else []
-    finally:
-        harness.browser().close_page()
+        return page.errors()

@@ -22,6 +22,13 @@ def doc(*blocks):
     return "".join("```%s\n%s```\n\n" % (info, text) for info, text in blocks)
 
 
+def table(*rows, mark=""):
+    """A vocabulary table of (word, example) rows, after a web example: a doc
+    with web examples has its tables' widgets checked."""
+    body = "".join("| `%s` | gloss | %s |\n" % row for row in rows)
+    return doc(("உல்வெ web", WEB), ("page", "shows 0\n")) + mark + "| word | gloss | example |\n|---|---|---|\n" + body
+
+
 def run(text, *args, env=None):
     with tempfile.TemporaryDirectory(prefix="kela-doc-check-") as folder:
         path = os.path.join(folder, "doc.md")
@@ -45,6 +52,9 @@ class CheckDocs(unittest.TestCase):
             ("a strip without its place", doc(("உல்வெ web", WEB), ("page", "moves கூட்டு\n")),
              "doc.md:10: moves takes a text and DX DY"),
             ("a web example without steps", doc(("உல்வெ web", WEB)), "doc.md:1: a web example needs a page block"),
+            ("a setting alone in a table", table(("உரை", "`உரை(\"அ\")`"), ("இடைவெளி", "`இடைவெளி: 10`")),
+             "doc.md:16: the example 'இடைவெளி: 10' is no widget"),
+            ("no example in a table", table(("உரை", "as above")), "doc.md:15: the example 'as above' is no widget"),
         ]
         for name, text, message in cases:
             status, output = run(text, "--plan")
@@ -60,6 +70,19 @@ class CheckDocs(unittest.TestCase):
         status, output = run(text, TOOL, "web", "2", env={"KELA_PAGE_CEILING": "10"})
         self.assertEqual(status, 1, output)
         self.assertIn("step 2 (shows 2) failed: the page never drew '2'", output)
+
+    def test_a_table_widget_that_draws_nothing_in_its_place_or_lacks_its_variable_fails(self):
+        def rows(gap_mark):
+            return [("உரை", "`உரை(எண்ணிக்கை)`"), ("இவெ", "`இவெ(உயரம்: 40)`" + gap_mark),
+                    ("பெட்டி", "`பெட்டி(பெட்டி_பாணி(அகலம்: 40, உயரம்: 40, பெட்டிபின்னணி: நிறம்.நீலம்))`")]
+        status, output = run(table(*rows("")), TOOL, "table", "1")
+        self.assertEqual(status, 1, output)
+        self.assertIn("line 16: `இவெ` draws nothing where it stands", output)
+        self.assertIn("a widget shows a variable the page lacks", output)
+        self.assertNotIn("`பெட்டி`", output)
+        status, output = run(table(*rows(" <!-- not drawn in place -->"),
+                                   mark="<!-- examples state: எண்ணிக்கை = 0 -->\n"), TOOL, "table", "1")
+        self.assertEqual(status, 0, output)
 
 
 if __name__ == "__main__":
