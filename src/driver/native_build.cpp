@@ -1,6 +1,7 @@
 #include "driver/native_build.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -83,7 +84,13 @@ std::vector<std::string> buildCommand(const NativeBuild& build, const std::strin
     command.insert(command.end(), {build.diagnosticsObject(), "-o", build.temporaryExecutable(), "-std=c++17",
                                    kProgramOptimisation, "-I" + include, "-I" + include + "/nanovg", "-static",
                                    "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"});
+    if (hasFastLinker()) command.push_back(kFastLinker);
     return command;
+}
+
+bool hasFastLinker() {
+    const char* path = std::getenv("PATH");
+    return !findOnSearchPath("ld.mold", path ? path : "").empty();
 }
 
 std::vector<std::string> pieceCommand(const NativeBuild& build, const std::string& piece, const std::string& object) {
@@ -105,6 +112,7 @@ std::string nativeBuildName(const NativeBuild& build) {
     stamp.add(fileText(build.generatedFile));
     for (const std::string& argument : command) stamp.add(argument);
     stamp.addProgram(command.front());
+    if (hasFastLinker()) stamp.addProgram("ld.mold");
     // The prebuilt parts: the line names them only while they are current.
     for (const std::string& file : {build.prebuiltHeader() + ".gch", build.prebuiltPrelude(), build.diagnosticsObject()})
         stamp.addFile(file);

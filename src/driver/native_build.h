@@ -54,6 +54,11 @@ std::vector<std::string> buildCommand(const NativeBuild& build);
 std::vector<std::string> buildCommand(const NativeBuild& build, const std::string& unit,
                                       const std::vector<std::string>& objects);
 
+// mold links a static program in a fraction of ld's time (bench/README.md);
+// without it on the search path, g++ links with its own linker.
+inline const char* const kFastLinker = "-fuse-ld=mold";
+bool hasFastLinker();
+
 // The compile of one piece of a large unit (driver/unit_pieces.h) into an
 // object, against the precompiled headers and the prebuilt prelude.
 std::vector<std::string> pieceCommand(const NativeBuild& build, const std::string& piece, const std::string& object);

@@ -413,6 +413,23 @@ TEST_F(NativeBuildTest, TheBuildsNameFollowsEveryInputButNotTheRunsOwnFiles) {
     }
 }
 
+TEST(NativeBuildCommand, LinksWithMoldOnlyWhenTheSearchPathHasIt) {
+    fs::path root = fs::path(testing::TempDir()) / ("linker-" + std::to_string(getpid()));
+    fs::create_directories(root / "with");
+    fs::create_directories(root / "without");
+    fs::copy_file("/usr/bin/true", root / "with" / "ld.mold", fs::copy_options::overwrite_existing);
+    NativeBuild b("/c/generated.cpp", "/c", "/t");
+    for (const char* folder : {"with", "without"}) {
+        ChildResult r = runInChild([&] {
+            setenv("PATH", (root / folder).c_str(), 1);
+            std::vector<std::string> command = buildCommand(b);
+            std::cout << std::count(command.begin(), command.end(), kFastLinker);
+        });
+        EXPECT_EQ(r.out, folder == std::string("with") ? "1" : "0") << folder;
+    }
+    fs::remove_all(root);
+}
+
 TEST(NativeBuildCommand, HasTheLinuxForm) {
     NativeBuild b("/c/generated.cpp", "/c", "/t");
     std::vector<std::string> command = buildCommand(b);
