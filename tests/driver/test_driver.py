@@ -856,6 +856,25 @@ class WebPreview(WebTest, Streaming):
         self.assertTrue(out(FAREWELL).endswith(FAREWELL))
         self.assertEqual(self.browser_calls(), [PREVIEW_URL])
 
+    def test_a_program_saved_again_as_it_was_takes_its_kept_build(self):
+        first, second = WEB_APP.format(title="முதல்", line="x"), WEB_APP.format(title="இரண்டாம்", line="y")
+        self.write("a.உல்வெ", first)
+        process, out, err = self.start_preview("a.உல்வெ")
+        out(PREVIEWING)
+        wasm = self.cache("வெளியீடு", "index.wasm")
+        with open(wasm, "rb") as f:
+            built = f.read()
+        for text, title, version in ((second, "இரண்டாம்", "3"), (first, "முதல்", "4")):
+            self.save(text)
+            deadline = time.monotonic() + 240
+            while fetch("/version")[0] != version:
+                self.assertLess(time.monotonic(), deadline, "no build " + version + ":\n" + plain(out.state["data"]))
+                time.sleep(0.2)
+            self.assertIn("<title>%s</title>" % title, fetch("/")[0])
+        self.assertEqual(self.em_runs(), 2)
+        with open(wasm, "rb") as f:
+            self.assertEqual(f.read(), built)
+
     def test_ctrl_c_while_em_compiles_says_goodbye_with_status_0(self):
         self.set_em("slow")
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
