@@ -1,22 +1,32 @@
 """Build time of a console program: hello world, edited by one character
-before each run or run again unchanged, built three ways from copies of the
+before each run or run again unchanged, built four ways from copies of the
 tool folder:
 
   plain     nothing prebuilt: g++ compiles the whole unit (prelude + program)
   pch       the precompiled standard headers only
-  prebuilt  the precompiled headers and the prelude object (what the repo's
-            build assembles)
+  ld        the precompiled headers and the prelude object, linked by g++'s
+            own linker (a search path without ld.mold)
+  prebuilt  the same, linked by mold when it is installed: the tool as the
+            repo's build assembles it
 
 For each way it times the whole tool run (edit to output: front end, build,
-run) and, on the unit that run wrote, the build line alone. The ways take
+run) and, after an edit, the build line alone on the unit that run wrote
+(without mold, as the plain line has it). The ways take
 turns in every round, so a change of the machine's load hits them alike.
 Prints medians of wall time and of the CPU time of the tool and all it ran,
-and the ratios to the plain build from this one run.
+and the ratios to the plain way's edit from this one run.
 
 When the tool folder holds em++'s prelude object, a small web program is
 then exported (--ஏற்றுமதி) the same way: plain, with that object alone, and
 with the object and em++'s precompiled standard headers (prebuilt): the em++
-build's save-to-build time.
+build's save-to-build time; after the plain way's edits, em++'s line with
+nothing prebuilt alone.
+
+The tool keeps the programs it built lately (in the cache folder, under the
+name of what they were built from): an unchanged rerun takes the program
+built before. Last, it prints the figures the tool as installed (the
+prebuilt way) is held to: an edit and an unchanged rerun, each as a ratio to
+the plain build line (for the web, em++'s line with nothing prebuilt).
 
 usage: /usr/bin/python3 bench/edit_to_output.py TOOL_FOLDER [ROUNDS]"""
 import os, resource, shutil, statistics, subprocess, sys, tempfile, time
@@ -31,8 +41,11 @@ INCLUDE = "உள்ளடக்கம்"
 WAYS = {
     "plain": [],
     "pch": ["kela_headers.h"],
+    "ld": ["kela_headers.h", "kela_prelude.o"],
     "prebuilt": ["kela_headers.h", "kela_prelude.o"],
 }
+# The ways whose tool finds no ld.mold on its search path.
+DEFAULT_LINKER = {"ld"}
 PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude_web.o", "kela_headers_web.h")
 WEB_WAYS = {
     "plain": [],
@@ -86,33 +99,71 @@ def build_line(folder, unit, output):
         line += ["-include", os.path.join(objects, "kela_headers.h")]
     if os.path.exists(os.path.join(objects, "kela_prelude.o")):
         line += ["-DKELA_PRELUDE_PREBUILT", os.path.join(objects, "kela_prelude.o")]
+    line += ["--param", "ggc-min-expand=30", "--param", "ggc-min-heapsize=65536"]
     return line + [unit, os.path.join(objects, "error_handler_native_windows.o"), "-o", output,
-                   "-std=c++17", "-I" + include, "-I" + include + "/nanovg", "-static",
+                   "-std=c++17", "-Og", "-I" + include, "-I" + include + "/nanovg", "-static",
                    "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"]
 
 
-def run_way(way, folder, work, mark):
-    """One tool run after writing the program with `mark`; then the build
-    line alone on the unit it wrote. Returns (tool wall, tool cpu, line wall,
-    line cpu)."""
+def path_without_mold(root):
+    """A search path with every program of PATH but ld.mold: a folder of
+    links to them, the first of each name."""
+    folder = os.path.join(root, "path-without-mold")
+    if not os.path.isdir(folder):
+        os.makedirs(folder)
+        for entry in os.environ["PATH"].split(os.pathsep):
+            if not os.path.isdir(entry):
+                continue
+            for name in os.listdir(entry):
+                link = os.path.join(folder, name)
+                if name != "ld.mold" and not os.path.lexists(link):
+                    os.symlink(os.path.join(entry, name), link)
+    return folder
+
+
+def run_way(way, folder, work, mark, rerun):
+    """One tool run after writing the program with `mark`; after an edit, the
+    build line alone on the unit it wrote. Returns (tool wall, tool cpu, line
+    wall, line cpu)."""
     with open(os.path.join(work, SOURCE), "w", encoding="utf-8") as f:
         f.write(PROGRAM.format(mark=mark))
     env = dict(os.environ, TMPDIR=os.path.join(work, "tmp"))
+    if way in DEFAULT_LINKER:
+        env["PATH"] = path_without_mold(os.path.dirname(work))
     tool_wall, tool_cpu, out = timed([os.path.join(folder, TOOL_NAME), SOURCE], env, work)
     if "வணக்கம், உலகமே" + mark not in out:
         sys.exit("%s: the program's line is missing:\n%s" % (way, out))
+    if rerun:
+        return tool_wall, tool_cpu, float("nan"), float("nan")
     unit = os.path.join(work, "tmp", "Qelmorath_Cache", "generated.cpp")
     line_wall, line_cpu, _ = timed(build_line(folder, unit, os.path.join(work, "a.out")), env, work)
     return tool_wall, tool_cpu, line_wall, line_cpu
 
 
-def export_web(way, folder, work, mark):
-    """One export of the web program after writing it with `mark`: (wall, cpu)."""
+def web_build_line(folder, unit, output):
+    """em++'s line with nothing prebuilt (src/driver/web_build.cpp)."""
+    objects, include = os.path.join(folder, OBJECTS), os.path.join(folder, INCLUDE)
+    return ["em++", unit, os.path.join(objects, "error_handler_web.o"), os.path.join(objects, "nanovg_web.o"),
+            "-I" + include, "-I" + include + "/nanovg", "-std=c++17", "-finput-charset=UTF-8", "--bind",
+            "-s", "USE_GLFW=3", "-s", "FULL_ES2=1", "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1",
+            "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-fexceptions", "-o", output]
+
+
+def export_web(way, folder, work, mark, rerun):
+    """One export of the web program after writing it with `mark`; then
+    em++'s plain line alone on the web source that run wrote. Returns (tool
+    wall, tool cpu, line wall, line cpu)."""
     with open(os.path.join(work, WEB_SOURCE), "w", encoding="utf-8") as f:
         f.write(WEB_PROGRAM.format(mark=mark))
     env = dict(os.environ, TMPDIR=os.path.join(work, "tmp"))
     wall, cpu, _ = timed([os.path.join(folder, TOOL_NAME), WEB_SOURCE, "--ஏற்றுமதி"], env, work)
-    return wall, cpu
+    if way != "plain" or rerun:
+        return wall, cpu, float("nan"), float("nan")
+    unit = os.path.join(work, "tmp", "Qelmorath_Cache", "வலை_வெளியீடு.cpp")
+    os.makedirs(os.path.join(work, "line"), exist_ok=True)
+    env["NODE_PATH"] = env.get("NODE_PATH") or "/usr/share/nodejs"
+    line_wall, line_cpu, _ = timed(web_build_line(folder, unit, os.path.join(work, "line", "index.js")), env, work)
+    return wall, cpu, line_wall, line_cpu
 
 
 def measure(ways, source_folder, root, rounds, run):
@@ -122,13 +173,14 @@ def measure(ways, source_folder, root, rounds, run):
     for way in ways:
         works[way] = os.path.join(root, way + "-work")
         os.makedirs(os.path.join(works[way], "tmp"))
-        run(way, folders[way], works[way], "!")  # a first run builds what the tool builds once
+        run(way, folders[way], works[way], "!", False)  # a first run builds what the tool builds once
     times = {(way, kind): [] for way in ways for kind in ("edit", "rerun")}
     for round_number in range(rounds):
-        mark = "?!"[round_number % 2]
+        # A text no earlier round built: an edit never finds its program kept.
+        mark = "!%d" % round_number
         for way in ways:
-            times[(way, "edit")].append(run(way, folders[way], works[way], mark))
-            times[(way, "rerun")].append(run(way, folders[way], works[way], mark))
+            times[(way, "edit")].append(run(way, folders[way], works[way], mark, False))
+            times[(way, "rerun")].append(run(way, folders[way], works[way], mark, True))
     return times
 
 
@@ -139,25 +191,45 @@ def main():
     rounds = int(sys.argv[2]) if len(sys.argv) > 2 else ROUNDS
     root = tempfile.mkdtemp(prefix="kela-edit-bench-")
     try:
-        times = measure(WAYS, source_folder, root, rounds, run_way)
-        report("hello world", WAYS, times, rounds, ("tool wall", "tool cpu", "line wall", "line cpu"))
+        columns = ("tool wall", "tool cpu", "line wall", "line cpu")
+        native = measure(WAYS, source_folder, root, rounds, run_way)
+        report("hello world", WAYS, native, rounds, columns)
+        web = None
         if os.path.exists(os.path.join(source_folder, OBJECTS, "kela_prelude_web.o")):
-            web_root = os.path.join(root, "web")
-            times = measure(WEB_WAYS, source_folder, web_root, rounds, export_web)
-            report("web program, em++ export", WEB_WAYS, times, rounds, ("tool wall", "tool cpu"))
+            web = measure(WEB_WAYS, source_folder, os.path.join(root, "web"), rounds, export_web)
+            report("web program, em++ export (line: em++ with nothing prebuilt)", WEB_WAYS, web, rounds, columns)
+        print("the tool as installed (prebuilt), wall time as a ratio to the plain build line:")
+        targets("hello world", native)
+        if web:
+            targets("web export", web)
     finally:
         shutil.rmtree(root, ignore_errors=True)
 
 
+def median(times, way, kind, column):
+    values = [t[column] for t in times[(way, kind)] if t[column] == t[column]]  # not NaN
+    return statistics.median(values) if values else float("nan")
+
+
 def report(title, ways, times, rounds, columns):
-    print("%s, %d rounds, medians in seconds (ratio to plain)" % (title, rounds))
+    """Medians, and each as a ratio to the plain way's edit in the same
+    column: a rerun that takes a kept build is measured against building."""
+    print("%s, %d rounds, medians in seconds (ratio to plain edit)" % (title, rounds))
     print("%-9s %-6s" % ("way", "run") + "".join("%20s" % c for c in columns))
+    base = [median(times, "plain", "edit", i) for i in range(len(columns))]
     for kind in ("edit", "rerun"):
-        base = [statistics.median(t[i] for t in times[("plain", kind)]) for i in range(len(columns))]
         for way in ways:
-            medians = [statistics.median(t[i] for t in times[(way, kind)]) for i in range(len(columns))]
-            cells = "".join("%12.3f (%.2fx)" % (m, m / b) for m, b in zip(medians, base))
+            medians = [median(times, way, kind, i) for i in range(len(columns))]
+            cells = "".join("%20s" % ("-" if m != m else "%.3f (%.2fx)" % (m, m / b)) for m, b in zip(medians, base))
             print("%-9s %-6s%s" % (way, kind, cells))
+
+
+def targets(title, times):
+    line = median(times, "plain", "edit", 2)
+    edit = median(times, "prebuilt", "edit", 0) / line
+    rerun = median(times, "prebuilt", "rerun", 0) / line
+    print("  %-12s plain line %.3f s   edit %.3fx (target <= 0.12)   unchanged rerun %.3fx (target <= 0.03)"
+          % (title, line, edit, rerun))
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@ have_cmd cmake || need="$need cmake"
 have_cmd make || need="$need make"
 have_cmd ninja || need="$need ninja-build"
 have_cmd python3 || need="$need python3"
+# The tool links programs with mold when it is there (bench/README.md).
+have_cmd ld.mold || need="$need mold"
 have_pkg libgtest-dev || need="$need libgtest-dev"
 have_pkg libgmock-dev || need="$need libgmock-dev"
 have_pkg libbenchmark-dev || need="$need libbenchmark-dev"

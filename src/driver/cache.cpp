@@ -39,19 +39,17 @@ static long runOf(const std::string& name) {
     return std::stol(digits);
 }
 
-// A run that was killed leaves its own files behind; they go once that run
-// has ended, so that the cache folder does not grow with every such run. A
-// run of another system sharing the folder (a container) shows no process
+// A run of another system sharing the folder (a container) shows no process
 // here: only files untouched for an hour are taken for left behind.
-static void removeFilesOfEndedRuns(const fs::path& cache) {
+void removeFilesOfEndedRuns(const std::string& folder) {
     auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
     std::error_code error;
-    for (fs::directory_iterator entry(cache, error), end; !error && entry != end; entry.increment(error)) {
+    for (fs::directory_iterator entry(fs::u8path(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
         long run = runOf(entry->path().filename().u8string());
         if (run <= 0 || processIsRunning(run)) continue;
         std::error_code ignored;
-        if (entry->is_regular_file(ignored) && entry->last_write_time(ignored) < hourAgo && !ignored)
-            fs::remove(entry->path(), ignored);
+        if (entry->last_write_time(ignored) < hourAgo && !ignored) fs::remove_all(entry->path(), ignored);
     }
 }
 
@@ -70,7 +68,7 @@ bool prepareCacheDirectory(std::string& folder, std::string& error) {
         error = cacheFolderError(cache.u8string(), failure);
         return false;
     }
-    removeFilesOfEndedRuns(cache);
+    removeFilesOfEndedRuns(cache.u8string());
     folder = getSafeMinGWPath(cache.u8string());
     return true;
 }
@@ -95,6 +93,8 @@ bool publishFile(const std::string& file, const std::string& fixedPath, std::str
         fs::copy_file(fs::u8path(file), copy, failure);
     }
     if (!failure) fs::rename(copy, fs::u8path(fixedPath), failure);
+    // Renaming onto a second name of the same file leaves both names.
+    if (!failure) fs::remove(copy, ignored);
     if (!failure) return true;
     fs::remove(copy, ignored);
     error = failure.message();

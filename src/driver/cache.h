@@ -10,6 +10,11 @@
 // complete error line in `error`, when the temporary folder is unusable.
 bool prepareCacheDirectory(std::string& folder, std::string& error);
 
+// A run that was killed leaves its own files behind (named after it, see
+// runGeneratedFilePath and publishFile); they go from this folder once that
+// run has ended, so that the cache does not grow with every such run.
+void removeFilesOfEndedRuns(const std::string& folder);
+
 // The path of the generated translation unit in the cache folder.
 std::string generatedFilePath(const std::string& cacheFolder);
 

@@ -1,12 +1,15 @@
 #include "driver/native_build.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <system_error>
 
+#include "driver/build_shelf.h"
+#include "driver/build_stamp.h"
 #include "driver/cache.h"
 #include "driver/messages.h"
 #include "generator/prelude_text.h"
@@ -30,17 +33,18 @@ std::string NativeBuild::temporaryExecutable() const {
 }
 // <cache>/குறியீடு_செயலி
 std::string NativeBuild::finalExecutable() const { return cacheDirectory + "/" + kExecutableName; }
+std::string NativeBuild::shelfFolder() const { return cacheDirectory + "/நிரல்கள்"; }
 
 std::vector<std::string> objectCompileCommand(const NativeBuild& build, const std::string& output) {
     return {"g++", "-c", build.diagnosticsSource(), "-o", output, "-std=c++17", "-I" + build.includeFolder()};
 }
 
-static bool fileHolds(const std::string& path, std::string_view text) {
+static std::string fileText(const std::string& path) {
     std::ifstream file(fs::u8path(path), std::ios::binary);
-    if (!file) return false;
-    std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return content == text;
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
 }
+
+static bool fileHolds(const std::string& path, std::string_view text) { return fileText(path) == text; }
 
 bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled) {
     std::error_code error;
@@ -80,7 +84,13 @@ std::vector<std::string> buildCommand(const NativeBuild& build, const std::strin
     command.insert(command.end(), {build.diagnosticsObject(), "-o", build.temporaryExecutable(), "-std=c++17",
                                    kProgramOptimisation, "-I" + include, "-I" + include + "/nanovg", "-static",
                                    "-static-libstdc++", "-static-libgcc", "-lm", "-lpthread"});
+    if (hasFastLinker()) command.push_back(kFastLinker);
     return command;
+}
+
+bool hasFastLinker() {
+    const char* path = std::getenv("PATH");
+    return !findOnSearchPath("ld.mold", path ? path : "").empty();
 }
 
 std::vector<std::string> pieceCommand(const NativeBuild& build, const std::string& piece, const std::string& object) {
@@ -93,6 +103,21 @@ std::vector<std::string> pieceCommand(const NativeBuild& build, const std::strin
     command.insert(command.end(), {"-DKELA_PRELUDE_PREBUILT", "-DKELA_PRELUDE_OBJECT", "-c", getSafeMinGWPath(piece), "-o", object,
                                    "-std=c++17", kProgramOptimisation, "-I" + include, "-I" + include + "/nanovg"});
     return command;
+}
+
+std::string nativeBuildName(const NativeBuild& build) {
+    std::vector<std::string> command = commandWithout(
+        buildCommand(build), {{getSafeMinGWPath(build.generatedFile), "UNIT"}, {build.temporaryExecutable(), "OUT"}});
+    BuildStamp stamp;
+    stamp.add(fileText(build.generatedFile));
+    for (const std::string& argument : command) stamp.add(argument);
+    stamp.addProgram(command.front());
+    if (hasFastLinker()) stamp.addProgram("ld.mold");
+    // The prebuilt parts: the line names them only while they are current.
+    for (const std::string& file : {build.prebuiltHeader() + ".gch", build.prebuiltPrelude(), build.diagnosticsObject()})
+        stamp.addFile(file);
+    stamp.addTree(build.includeFolder());
+    return stamp.name();
 }
 
 namespace {
@@ -182,12 +207,26 @@ static BuildResult compileFailed() {
     return BuildResult();
 }
 
+// The program of this run made, or taken from the shelf; false after the
+// red failure line.
+static bool makeProgram(const NativeBuild& build) {
+    BuildShelf shelf(build.shelfFolder(), kKeptPrograms);
+    std::string name = nativeBuildName(build), program = build.temporaryExecutable();
+    if (shelf.take(name, {{kExecutableName, program}}, true)) return true;
+    if (compileProgram(build) != 0) {
+        compileFailed();
+        return false;
+    }
+    shelf.put(name, {{program, kExecutableName}}, true);
+    return true;
+}
+
 BuildResult buildNativeApp(const NativeBuild& build) {
     // The object's own compile is not judged here: when it failed, the build
     // below lacks the object and fails with the compiler's messages and the
     // red line, and an older object that could not be remade is still linked.
     ensureDiagnosticsObject(build);
-    if (compileProgram(build) != 0) return compileFailed();
+    if (!makeProgram(build)) return BuildResult();
 
     // On failure the old program stays in place, and running it would pass
     // off stale code as the new build. The program at the fixed name is for

@@ -29,7 +29,12 @@ public:
     std::string prebuiltPrelude() const;  // the prelude's definitions; a .fingerprint beside it
     std::string temporaryExecutable() const;
     std::string finalExecutable() const;
+    std::string shelfFolder() const;  // the programs built lately (driver/build_shelf.h)
 };
+
+// How many built programs the cache keeps: a user's few programs in turn,
+// each a static program of a few megabytes.
+inline constexpr std::size_t kKeptPrograms = 8;
 
 class BuildResult {
 public:
@@ -49,9 +54,20 @@ std::vector<std::string> buildCommand(const NativeBuild& build);
 std::vector<std::string> buildCommand(const NativeBuild& build, const std::string& unit,
                                       const std::vector<std::string>& objects);
 
+// mold links a static program in a fraction of ld's time (bench/README.md);
+// without it on the search path, g++ links with its own linker.
+inline const char* const kFastLinker = "-fuse-ld=mold";
+bool hasFastLinker();
+
 // The compile of one piece of a large unit (driver/unit_pieces.h) into an
 // object, against the precompiled headers and the prebuilt prelude.
 std::vector<std::string> pieceCommand(const NativeBuild& build, const std::string& piece, const std::string& object);
+
+// The name of what the build line would make of the unit: its text, the
+// line itself (its own files aside), the compiler it runs and every file
+// the line reads besides the unit (the prebuilt parts, the headers). A
+// program kept under this name is what building would make now.
+std::string nativeBuildName(const NativeBuild& build);
 
 // The optimisation of the user's program, chosen by measurement (bench/README.md).
 // The precompiled standard headers are made with the same level
@@ -89,7 +105,8 @@ bool diagnosticsObjectIsCurrent(const NativeBuild& build);
 // the tool compiling at the same time, never leaves a broken object.
 bool ensureDiagnosticsObject(const NativeBuild& build);
 
-// Builds the program and, when that succeeded, runs it and waits for it.
+// Builds the program, or takes the one built from the same unit and line
+// when the cache keeps it, and when that succeeded, runs it and waits for it.
 BuildResult buildNativeApp(const NativeBuild& build);
 
 #endif  // KELA_DRIVER_NATIVE_BUILD_H

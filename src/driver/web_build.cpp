@@ -7,6 +7,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "driver/build_shelf.h"
+#include "driver/build_stamp.h"
 #include "driver/cache.h"
 #include "driver/messages.h"
 #include "driver/native_build.h"
@@ -74,6 +76,16 @@ std::string searchPath() {
     return path ? path : "";
 }
 
+// The build files in the staging folder and their names on the shelf.
+std::vector<std::pair<std::string, std::string>> shelvedFiles(const WebBuild& build, bool toShelf) {
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const char* name : kBuildFiles) {
+        std::string path = build.stagingFolder() + "/" + name;
+        files.push_back(toShelf ? std::make_pair(path, std::string(name)) : std::make_pair(std::string(name), path));
+    }
+    return files;
+}
+
 bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     std::string emxx = findEmxx(build.toolDirectory, searchPath());
     if (emxx.empty()) {
@@ -82,6 +94,13 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     }
     if (!prepareFolder(build.outputFolder(), false) || !prepareFolder(build.stagingFolder(), true)) return false;
     std::vector<std::string> command = webCompileCommand(build, emxx, preloads, build.stagingFolder());
+    // Copies, not second names: the output folder is the user's, and a
+    // file changed there must not change the kept build.
+    BuildShelf shelf(build.shelfFolder(), kKeptSites);
+    std::string name = webBuildName(build, command);
+    if (shelf.take(name, shelvedFiles(build, false), false)) return moveBuild(build.stagingFolder(), build.outputFolder());
+    // What a build taken away by another run meanwhile left in it.
+    if (!prepareFolder(build.stagingFolder(), true)) return false;
     int status = run_command(command, emxxOptions(build));
     // em++ stops at a precompiled header that another em++ made, where g++
     // would pass it over: the plain line then says whether the unit builds.
@@ -98,6 +117,7 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
         std::cout << kWebCompileFailed << std::flush;
         return false;
     }
+    shelf.put(name, shelvedFiles(build, true), false);
     return moveBuild(build.stagingFolder(), build.outputFolder());
 }
 
@@ -117,6 +137,7 @@ std::string WebBuild::outputFolder() const { return exportSite ? "வெளி�
 std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
 std::string WebBuild::logFile() const { return runFile("வலை_வெளியீடு.log"); }
 std::string WebBuild::fixedLogFile() const { return cacheDirectory + "/வலை_வெளியீடு.log"; }
+std::string WebBuild::shelfFolder() const { return cacheDirectory + "/வலை_நிரல்கள்"; }
 std::string WebBuild::runFile(const std::string& name) const {
     return cacheDirectory + "/run" + std::to_string(processId()) + "_" + name;
 }
@@ -154,6 +175,35 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
     command.push_back("-o");
     command.push_back(getSafeMinGWPath(outputFolder) + "/index.js");
     return command;
+}
+
+std::string webBuildName(const WebBuild& build, const std::vector<std::string>& command) {
+    std::string unit;
+    readText(build.webSource(), unit);
+    BuildStamp stamp;
+    stamp.add(unit);
+    std::string output = getSafeMinGWPath(build.stagingFolder()) + "/index.js";
+    for (const std::string& argument : commandWithout(command, {{getSafeMinGWPath(build.webSource()), "UNIT"}, {output, "OUT"}}))
+        stamp.add(argument);
+    // em++ is a script of the emscripten release beside it.
+    std::string emxx = programFile(command.front());
+    stamp.addFile(emxx);
+    stamp.addFile(fs::u8path(emxx).parent_path().u8string() + "/emscripten-version.txt");
+    for (const std::string& part : {build.prebuiltPrelude(), build.prebuiltHeader() + ".pch",
+                                    build.objectFolder() + "/error_handler_web.o", build.objectFolder() + "/nanovg_web.o"})
+        stamp.addFile(part);
+    stamp.addTree(build.includeFolder());
+    // What the program carries is read from these files at each build.
+    for (std::size_t i = 0; i + 1 < command.size(); ++i) {
+        if (command[i] != "--preload-file") continue;
+        std::string path;
+        for (std::size_t c = 0; c < command[i + 1].size(); ++c) {
+            path += command[i + 1][c];
+            if (command[i + 1][c] == '@') ++c;  // written "@@"
+        }
+        stamp.addTree(path);
+    }
+    return stamp.name();
 }
 
 bool webPrebuiltHeaderIsCurrent(const WebBuild& build) {

@@ -37,6 +37,7 @@ public:
     std::string stagingFolder() const;  // where em++ writes before the files move
     std::string logFile() const;
     std::string fixedLogFile() const;   // what em++ printed last time
+    std::string shelfFolder() const;    // the sites built lately (driver/build_shelf.h)
 
 private:
     std::string runFile(const std::string& name) const;
@@ -55,6 +56,15 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
                                            const std::vector<std::string>& preloads,
                                            const std::string& outputFolder, bool precompiledHeader = true);
 
+// How many em++ builds the cache keeps: each carries the program's
+// preloaded media, which may be large.
+inline constexpr std::size_t kKeptSites = 4;
+
+// The name of what this em++ line would make of the web source: its text,
+// the line (its own files aside), em++ and its version, the prebuilt parts,
+// the headers and every preloaded file (driver/build_stamp.h).
+std::string webBuildName(const WebBuild& build, const std::vector<std::string>& command);
+
 // em++ needs Node modules that Debian keeps in /usr/share/nodejs.
 CommandOptions emxxOptions(const WebBuild& build);
 
@@ -62,8 +72,9 @@ CommandOptions emxxOptions(const WebBuild& build);
 // headers of the prelude this tool writes (driver/native_build.h).
 bool webPrebuiltHeaderIsCurrent(const WebBuild& build);
 
-// Writes the web source, fills the page, builds with em++ and puts the build
-// in the output folder. Only a build that succeeded replaces the output,
+// Writes the web source, fills the page, builds with em++ (or takes the
+// build of the same inputs the cache keeps) and puts the build in the
+// output folder. Only a build that succeeded replaces the output,
 // writes an export's index.html and publishes its page and number. False
 // after a line that says why.
 bool buildWebApp(const WebBuild& build, const Program& program, std::string generated);

@@ -215,8 +215,13 @@ class BuildAndRun(ToolTest):
                 printed = plain(out)
                 self.assertIn(text + "\n", printed, f"round {round}")
                 self.assertEqual(sum(other in printed for other in texts), 1, printed)
-        # What a user looks for is there; what each run built for itself is not.
-        self.assertEqual(sorted(os.listdir(self.cache())), ["generated.cpp", "குறியீடு_செயலி"])
+        # What a user looks for is there, and the programs kept whole; what
+        # each run built for itself is not.
+        self.assertEqual(sorted(os.listdir(self.cache())), ["generated.cpp", "குறியீடு_செயலி", "நிரல்கள்"])
+        kept = os.listdir(self.cache("நிரல்கள்"))
+        self.assertEqual(len(kept), len(texts))
+        for name in kept:
+            self.assertEqual(os.listdir(self.cache("நிரல்கள்", name)), ["குறியீடு_செயலி"])
         with open(self.cache("generated.cpp"), encoding="utf-8") as generated:
             self.assertIn("int main", generated.read())
 
@@ -269,6 +274,104 @@ class ToolFolder(ToolTest):
         again = self.run_tool("a.உல்வெ")
         self.assertEqual(again.returncode, 0, again.err)
         self.assertIn(OBJECT_LINE, again.out)
+
+
+class Reuse(ToolTest):
+    """A program built before from the same unit, build line and prebuilt
+    parts is taken from the cache, not built again. A g++ first on the search
+    path records its runs and builds with the real one; the tool folder is a
+    copy whose prebuilt parts a test may change."""
+
+    def setUp(self):
+        super().setUp()
+        self.tool = self.copy_tool_folder()
+        self.objects = os.path.join(os.path.dirname(self.tool), "திரட்டு")
+        self.bin = self.compiler_folder("bin")
+
+    def copy_tool_folder(self):
+        folder = os.path.join(self.scratch, "tool")
+        shutil.copytree(os.path.dirname(TOOL), folder, symlinks=True)
+        return os.path.join(folder, os.path.basename(TOOL))
+
+    def compiler_folder(self, name):
+        folder = self.folder(name)
+        self.write("g++", '#!/bin/sh\necho run >> "%s"\nexec /usr/bin/g++ "$@"\n'
+                   % os.path.join(self.scratch, "g++ runs"), folder=folder)
+        os.chmod(os.path.join(folder, "g++"), 0o755)
+        return folder
+
+    def env(self, **extra):
+        extra.setdefault("PATH", self.bin + os.pathsep + os.environ["PATH"])
+        return super().env(**extra)
+
+    def compiles(self):
+        path = os.path.join(self.scratch, "g++ runs")
+        return read_text(path).count("run") if os.path.exists(path) else 0
+
+    def run_program(self, text, *args, **options):
+        """Runs the program; how many times g++ ran for it."""
+        self.write("a.உல்வெ", text)
+        before = self.compiles()
+        run = self.run_tool("a.உல்வெ", *args, **options)
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(self.program_output(run), text.split('"')[1] + "\n")
+        return self.compiles() - before
+
+    def kept(self):
+        return sorted(os.listdir(self.cache("நிரல்கள்")))
+
+    def test_an_unchanged_program_runs_again_without_the_compiler(self):
+        self.assertEqual(self.run_program(HELLO), 1)
+        program = os.stat(self.cache("குறியீடு_செயலி"))
+        self.assertEqual(self.run_program(HELLO), 0)
+        self.assertEqual(self.run_program(HELLO, stdin=b"x\n"), 0)
+        self.assertEqual(os.stat(self.cache("குறியீடு_செயலி")).st_ino, program.st_ino)
+        self.assertEqual(len(self.kept()), 1)
+
+    def test_the_exit_status_of_a_kept_program_is_the_tools(self):
+        self.write("a.உல்வெ", 'சுழி = 0\nஅச்சிடு 5 வகு சுழி\n')
+        statuses = [self.run_tool("a.உல்வெ").returncode for _ in range(2)]
+        self.assertNotEqual(statuses[0], 0)
+        self.assertEqual(statuses, [statuses[0]] * 2)
+        self.assertEqual(self.compiles(), 1)
+
+    def test_a_change_of_the_program_flags_prelude_or_compiler_builds_again(self):
+        def edit_program():
+            self.write("a.உல்வெ", 'அச்சிடு "வணக்கம், உலகமே?"\n')
+        def drop_precompiled_headers():  # the line loses its -include
+            os.remove(os.path.join(self.objects, "kela_headers.h.gch"))
+        def touch_prelude_object():
+            stamp = time.time() + 10
+            os.utime(os.path.join(self.objects, "kela_prelude.o"), (stamp, stamp))
+        def other_compiler():
+            self.bin = self.compiler_folder("other bin")
+        self.assertEqual(self.run_program(HELLO), 1)
+        for change in (drop_precompiled_headers, touch_prelude_object, other_compiler, edit_program):
+            with self.subTest(change=change.__name__):
+                change()
+                text = read_text(os.path.join(self.work, "a.உல்வெ")) if change is edit_program else HELLO
+                self.assertEqual(self.run_program(text), 1)
+                self.assertEqual(self.run_program(text), 0)
+        self.assertEqual(len(self.kept()), 5)
+
+    def test_a_failed_build_keeps_nothing(self):
+        self.write("g++", '#!/bin/sh\necho "fake: broken" >&2\nexit 1\n', folder=self.bin)
+        self.write("a.உல்வெ", HELLO)
+        for _ in range(2):
+            run = self.run_tool("a.உல்வெ")
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("fake: broken", run.err)
+        self.assertFalse(os.path.exists(self.cache("நிரல்கள்")) and self.kept())
+
+    def test_the_cache_keeps_the_eight_programs_used_last(self):
+        programs = [f'அச்சிடு "நிரல் {i}"\n' for i in range(9)]
+        for text in programs[:8]:
+            self.assertEqual(self.run_program(text), 1)
+        self.assertEqual(self.run_program(programs[0]), 0)  # used again: kept longest
+        self.assertEqual(self.run_program(programs[8]), 1)
+        self.assertEqual(len(self.kept()), 8)
+        self.assertEqual(self.run_program(programs[0]), 0)
+        self.assertEqual(self.run_program(programs[1]), 1)
 
 
 class Streaming(ToolTest):
@@ -626,6 +729,46 @@ class WebExport(WebTest):
                          (0, "⚠️ எச்சரிக்கை (வரி 5): இல்லை.png என்ற படக் கோப்பு காணப்படவில்லை! \n"))
         self.assertEqual(run.out, WEB_START + EXPORTED)
 
+    def test_an_unchanged_export_takes_the_kept_build_and_a_changed_asset_or_program_builds(self):
+        assets = self.folder("work/assets")
+        site = os.path.join(self.work, "வெளியீடு")
+
+        def export(text):
+            """How many times em++ ran, and the site's files."""
+            self.write("a.உல்வெ", text)
+            before = self.em_runs()
+            run = self.run_tool("a.உல்வெ", "--ஏற்றுமதி")
+            self.assertEqual((run.returncode, run.err, run.out), (0, "", WEB_START + EXPORTED))
+            files = {}
+            for name in os.listdir(site):
+                with open(os.path.join(site, name), "rb") as f:
+                    files[name] = f.read()
+            return self.em_runs() - before, files
+
+        def asset(text, stamp):
+            path = self.write("அ.txt", text, folder=assets)
+            os.utime(path, (stamp, stamp))
+
+        first, second = WEB_APP.format(title="முதல்", line="x"), WEB_APP.format(title="இரண்டாம்", line="y")
+        asset("ஒன்று", time.time())
+        runs, built = export(first)
+        self.assertEqual((runs, sorted(built)), (1, ["index.data", "index.html", "index.js", "index.wasm"]))
+        self.assertEqual(export(first), (0, built))
+        # Another program, then the first again: its own build comes back.
+        runs, other = export(second)
+        self.assertEqual(runs, 1)
+        self.assertNotEqual(other["index.wasm"], built["index.wasm"])
+        self.assertEqual(export(first), (0, built))
+        # The asset's new text is in the new build; without assets no data.
+        asset("இரண்டு", time.time() + 5)
+        runs, changed = export(first)
+        self.assertEqual(runs, 1)
+        self.assertIn("இரண்டு".encode(), changed["index.data"])
+        os.remove(os.path.join(assets, "அ.txt"))
+        runs, bare = export(first)
+        self.assertEqual((runs, sorted(bare)), (1, ["index.html", "index.js", "index.wasm"]))
+        self.assertEqual(len(os.listdir(self.cache("வலை_நிரல்கள்"))), 4)
+
     def test_without_emscripten_the_message_and_status_1(self):
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
         run = self.run_tool("a.உல்வெ", "export", env=self.env(PATH=self.folder("empty")))
@@ -712,6 +855,25 @@ class WebPreview(WebTest, Streaming):
         self.assertEqual(process.wait(timeout=30), 0)
         self.assertTrue(out(FAREWELL).endswith(FAREWELL))
         self.assertEqual(self.browser_calls(), [PREVIEW_URL])
+
+    def test_a_program_saved_again_as_it_was_takes_its_kept_build(self):
+        first, second = WEB_APP.format(title="முதல்", line="x"), WEB_APP.format(title="இரண்டாம்", line="y")
+        self.write("a.உல்வெ", first)
+        process, out, err = self.start_preview("a.உல்வெ")
+        out(PREVIEWING)
+        wasm = self.cache("வெளியீடு", "index.wasm")
+        with open(wasm, "rb") as f:
+            built = f.read()
+        for text, title, version in ((second, "இரண்டாம்", "3"), (first, "முதல்", "4")):
+            self.save(text)
+            deadline = time.monotonic() + 240
+            while fetch("/version")[0] != version:
+                self.assertLess(time.monotonic(), deadline, "no build " + version + ":\n" + plain(out.state["data"]))
+                time.sleep(0.2)
+            self.assertIn("<title>%s</title>" % title, fetch("/")[0])
+        self.assertEqual(self.em_runs(), 2)
+        with open(wasm, "rb") as f:
+            self.assertEqual(f.read(), built)
 
     def test_ctrl_c_while_em_compiles_says_goodbye_with_status_0(self):
         self.set_em("slow")

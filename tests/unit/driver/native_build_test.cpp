@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "child_process.h"
 #include "driver/messages.h"
@@ -289,7 +290,9 @@ TEST_F(NativeBuildTest, BuildsOnceAndRunsWithTheProgramsStatus) {
     EXPECT_NE(first.out.find("வணக்கம் 1\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(build().diagnosticsObject()));
     EXPECT_TRUE(fs::exists(cache / kExecutableName));
-    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 2);  // the run's own is gone
+    // The run's own is gone; the shelf keeps the program.
+    EXPECT_EQ(std::distance(fs::directory_iterator(cache), fs::directory_iterator()), 3);
+    EXPECT_EQ(std::distance(fs::directory_iterator(build().shelfFolder()), fs::directory_iterator()), 1);
 
     ChildResult second = buildInChild();
     EXPECT_EQ(second.status, 5);
@@ -364,6 +367,67 @@ TEST_F(NativeBuildTest, TheProgramReadsTheToolsStandardInput) {
     close(input[0]);
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("<உள்ளீடு>"), std::string::npos);
+}
+
+// The name of the build as another run (another process, its own file
+// names) computes it, with PATH set to `path` when not empty.
+std::string nameInChild(const NativeBuild& build, const std::string& path = "") {
+    return runInChild([&] {
+        if (!path.empty()) setenv("PATH", path.c_str(), 1);
+        std::cout << nativeBuildName(build);
+    }).out;
+}
+
+TEST_F(NativeBuildTest, TheBuildsNameFollowsEveryInputButNotTheRunsOwnFiles) {
+    takeRepoPrebuiltHeader();
+    takeRepoPrebuiltPrelude();
+    const std::string first = nativeBuildName(build());
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(nameInChild(build()), first);
+    fs::path bin = root / "bin";
+    fs::create_directories(bin);
+    fs::copy_file("/usr/bin/true", bin / "g++");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::string path;
+    };
+    const Change changes[] = {
+        {"the unit", [&] { writeProgram(std::string(kProgram) + "\n"); }, ""},
+        {"the compiler", [] {}, (bin.string() + ":" + std::getenv("PATH"))},
+        {"the precompiled headers' line", [&] { dropPrebuiltHeader(); }, ""},
+        {"the prelude object's stamp", [&] {
+             fs::path object = build().prebuiltPrelude();
+             fs::remove(object);
+             fs::copy_file(KELA_TOOL_DIR "/திரட்டு/kela_prelude.o", object);
+         }, ""},
+        {"the diagnostics object", [&] { std::ofstream(build().diagnosticsObject()) << "o"; }, ""},
+        {"a header", [&] { std::ofstream(tool / "உள்ளடக்கம்" / "extra.h") << "//"; }, ""},
+    };
+    std::string before = first;
+    for (const Change& change : changes) {
+        change.make();
+        std::string now = nameInChild(build(), change.path);
+        EXPECT_NE(now, before) << change.what;
+        before = nameInChild(build());
+    }
+}
+
+TEST(NativeBuildCommand, LinksWithMoldOnlyWhenTheSearchPathHasIt) {
+    fs::path root = fs::path(testing::TempDir()) / ("linker-" + std::to_string(getpid()));
+    fs::create_directories(root / "with");
+    fs::create_directories(root / "without");
+    fs::copy_file("/usr/bin/true", root / "with" / "ld.mold", fs::copy_options::overwrite_existing);
+    NativeBuild b("/c/generated.cpp", "/c", "/t");
+    for (const char* folder : {"with", "without"}) {
+        ChildResult r = runInChild([&] {
+            setenv("PATH", (root / folder).c_str(), 1);
+            std::vector<std::string> command = buildCommand(b);
+            std::cout << std::count(command.begin(), command.end(), kFastLinker);
+        });
+        EXPECT_EQ(r.out, folder == std::string("with") ? "1" : "0") << folder;
+    }
+    fs::remove_all(root);
 }
 
 TEST(NativeBuildCommand, HasTheLinuxForm) {

@@ -100,7 +100,7 @@ protected:
 
     // One build in a child working in `work`, with the fake em++ alone on
     // the search path (it needs nothing but the shell's own commands).
-    ChildResult buildInChild(bool exportSite, const char* nodePath = nullptr) {
+    ChildResult buildInChild(bool exportSite, const char* nodePath = nullptr, const std::string& program = kProgram) {
         WebBuild b = build(exportSite);
         std::string path = fake.string(), dir = work.string();
         return runInChild([=] {
@@ -108,7 +108,7 @@ protected:
             if (nodePath) setenv("NODE_PATH", nodePath, 1);
             else unsetenv("NODE_PATH");
             if (chdir(dir.c_str()) != 0) std::exit(98);
-            Pass pass(kProgram, "a.உல்வெ");
+            Pass pass(program, "a.உல்வெ");
             if (!runFrontEnd(pass)) std::exit(97);
             std::exit(buildWebApp(b, pass.program, pass.generated) ? 0 : 1);
         });
@@ -268,7 +268,10 @@ TEST_F(WebBuildTest, AFailedCompileLeavesTheLastBuildAndPublishesNothing) {
     writeFile(fake / "stamp", "old");
     ASSERT_EQ(buildInChild(false).status, 0);
     writeFile(fake / "fail", "");
-    ChildResult r = buildInChild(false);
+    // An edit: the program built before would be taken from the cache.
+    std::string edited = kProgram;
+    edited.replace(edited.find("தொடக்கம்"), std::string("தொடக்கம்").size(), "திருத்தம்");
+    ChildResult r = buildInChild(false, nullptr, edited);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, kWebCompileFailed);
     EXPECT_EQ(readFile(previewOutput() / "index.js"), "js old\n");
