@@ -107,6 +107,8 @@ bench: setup
 	@/usr/bin/python3 bench/web_drawing/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_widgets (headless Chromium)"
 	@/usr/bin/python3 bench/web_widgets/run_bench.py $(BUILD)-bench/tool
+	@echo "== bench/web_scale (headless Chromium)"
+	@/usr/bin/python3 bench/web_scale/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_reload (headless Chromium, port 6931)"
 	@/usr/bin/python3 bench/web_reload/run_bench.py $(BUILD)-bench/tool/கெல
 

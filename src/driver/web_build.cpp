@@ -12,6 +12,7 @@
 #include "driver/cache.h"
 #include "driver/messages.h"
 #include "driver/native_build.h"
+#include "driver/wasm_check.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
 #include "generator/translation_text.h"
@@ -86,6 +87,17 @@ std::vector<std::pair<std::string, std::string>> shelvedFiles(const WebBuild& bu
     return files;
 }
 
+// em++ may finish with a module no browser loads: that build failed too, and
+// its log ends with why.
+bool loadable(const WebBuild& build) {
+    const std::string problem =
+        wasmLoadProblem(build.stagingFolder() + "/index.wasm", searchPath(), build.logFile() + ".wasm");
+    if (problem.empty()) return true;
+    std::ofstream log(fs::u8path(build.logFile()), std::ios::binary | std::ios::app);
+    log << "\nகெல: உலாவி index.wasm-ஐ ஏற்கவில்லை: " << problem << "\n";
+    return false;
+}
+
 bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     std::string emxx = findEmxx(build.toolDirectory, searchPath());
     if (emxx.empty()) {
@@ -108,6 +120,7 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
         command = webCompileCommand(build, emxx, preloads, build.stagingFolder(), false);
         status = run_command(command, emxxOptions(build));
     }
+    if (status == 0 && !loadable(build)) status = 1;
     std::string error;
     publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
     removeFile(build.logFile());

@@ -97,9 +97,7 @@ void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
     out << "        forcedW = cardW;\n";
     out << "        forcedH = cardH;\n";
     out << "        float currentChildY = cardY + 15.0f;\n";
-    for (const StatementPtr& statement : node->children) {
-        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
-        if (child == nullptr) continue;
+    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         out << "        {\n";
         g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
         if (movesParentCursor(child->kind)) {
@@ -110,7 +108,7 @@ void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
             out << "            currentChildY += " << to_fstr(h) << " + 10.0f;\n";
         }
         out << "        }\n";
-    }
+    });
     out << "        (void)currentChildY;\n";
     out << "        forcedW = oldForcedW;\n";
     out << "        forcedH = oldForcedH;\n";

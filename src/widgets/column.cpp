@@ -74,7 +74,7 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     out << "        float spacing = 0;\n";
     if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
     out << "        float fixedHeightSum = 0;\n";
-    for (const WidgetNode* child : children) {
+    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
         if (child->kind == "இவெ") {
             const std::string height = sizeText(g, property(child, "உயரம்"), "containerH");
             if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
@@ -82,14 +82,14 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
             const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
             out << "        fixedHeightSum += " << defaultFloat(h) << " + spacing;\n";
         }
-    }
+    });
     out << "        float remainingH = containerH - fixedHeightSum;\n";
     out << "        if (remainingH < 0.0f) remainingH = 0.0f;\n";
     out << "        float unitFlexH = totalFlex > 0.0f ? remainingH / totalFlex : 0.0f;\n";
     out << "        (void)unitFlexH;\n";
 
-    for (const WidgetNode* child : children) {
-        if (child->kind == "அசைவூட்டம்") continue;
+    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
+        if (child->kind == "அசைவூட்டம்") return;
         const float childW = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
         out << "        {\n";
         out << "            float childW = " << defaultFloat(childW) << ";\n";
@@ -122,7 +122,7 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
             if (h > 0) out << inner << "currentY += " << to_fstr(h) << " + spacing;\n";
         }
         out << "        }\n";
-    }
+    });
 
     if (scrolls) {
         emitClipRestore(g);

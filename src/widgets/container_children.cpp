@@ -93,10 +93,9 @@ void emitBoxChildren(Generator& g, const WidgetNode* node) {
     out << "        g_currentClipX = boxX; g_currentClipY = boxY; g_currentClipW = boxW; g_currentClipH = boxH;\n";
     out << "        float oldForcedW_container = forcedW;\n";
     out << "        float oldForcedH_container = forcedH;\n";
-    for (const StatementPtr& statement : node->children) {
-        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
-        if (child != nullptr && !isBoxStyle(child)) emitChild(g, node, child);
-    }
+    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
+        if (!isBoxStyle(child)) emitChild(g, node, child);
+    });
     out << "        forcedW = oldForcedW_container;\n";
     out << "        forcedH = oldForcedH_container;\n";
     out << "        nvgRestore(vg);\n";

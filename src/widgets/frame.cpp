@@ -42,9 +42,8 @@ void pageWidget(Generator& g, const WidgetNode* node, const std::string&, const 
     out << "        nvgRect(vg, 0, 0, winWidth, winHeight);\n";
     out << "        nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n";
     out << "        nvgFill(vg);\n";
-    for (const StatementPtr& child : node->children) {
-        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) g.generateWidgetCode(widget, "0", "0");
-    }
+    emitChildrenGrouped(g, widgetChildren(node),
+                        [&](const WidgetNode* widget) { g.generateWidgetCode(widget, "0", "0"); });
     out << "    }\n";
 }
 
@@ -97,6 +96,42 @@ const std::map<std::string, KindGenerator>& kindTable() {
 
 const char* const kOpenBlock = "    [&]() {\n";
 const char* const kCloseBlock = "    }();\n";
+
+namespace {
+
+// Children [first, last) of `children`: directly while they fit in one
+// function, else in groups as large as the deepest level needs, each group
+// a lambda of its own.
+void emitRange(Generator& g, const std::vector<const WidgetNode*>& children, std::size_t first, std::size_t last,
+               const std::function<void(const WidgetNode*)>& each) {
+    const std::size_t count = last - first;
+    if (count <= kChildrenPerFunction) {
+        for (std::size_t i = first; i < last; ++i) each(children[i]);
+        return;
+    }
+    std::size_t step = 1;
+    while (step * kChildrenPerFunction < count) step *= kChildrenPerFunction;
+    for (std::size_t start = first; start < last; start += step) {
+        g.out << kOpenBlock;
+        emitRange(g, children, start, std::min(start + step, last), each);
+        g.out << kCloseBlock;
+    }
+}
+
+}  // namespace
+
+void emitChildrenGrouped(Generator& g, const std::vector<const WidgetNode*>& children,
+                         const std::function<void(const WidgetNode*)>& each) {
+    emitRange(g, children, 0, children.size(), each);
+}
+
+std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node) {
+    std::vector<const WidgetNode*> children;
+    for (const StatementPtr& child : node->children) {
+        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
+    }
+    return children;
+}
 
 KindGenerator kindGenerator(const std::string& kind) {
     auto found = kindTable().find(kind);

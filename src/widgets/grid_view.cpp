@@ -56,9 +56,7 @@ void gridViewWidget(Generator& g, const WidgetNode* node, const std::string& x, 
     out << "        float curX = gX;\n";
     out << "        float curY = gY;\n";
     out << "        float maxRowH = 0;\n";
-    for (const StatementPtr& statement : node->children) {
-        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
-        if (child == nullptr) continue;
+    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         out << "        {\n";
         emitChildWithSize(g, child, "curX", "curY", "-1.0f", "-1.0f", "            ");
@@ -67,7 +65,7 @@ void gridViewWidget(Generator& g, const WidgetNode* node, const std::string& x, 
         out << "        colIndex += 1;\n";
         out << "        curX += cellW + gapH;\n";
         out << "        if (colIndex >= cols) { colIndex = 0; curX = gX; curY += maxRowH + gapV; maxRowH = 0; }\n";
-    }
+    });
     out << "        (void)cellW; (void)colIndex; (void)maxRowH; (void)curX; (void)curY;\n";
     out << kCloseBlock;
 }

@@ -80,7 +80,7 @@ void listViewWidget(Generator& g, const WidgetNode* node, const std::string& x, 
     out << "        if (" << offset << " > maxScroll) " << offset << " = maxScroll;\n";
     emitSteering(g, offset, "y", "listStartY + 50.0f");
     out << "        float currentY = listStartY - " << offset << ";\n";
-    for (const WidgetNode* child : children) emitChild(g, child);
+    emitChildrenGrouped(g, children, [&](const WidgetNode* child) { emitChild(g, child); });
     emitClipRestore(g);
     out << "        if (maxScroll > 0.0f) {\n";
     out << "            float barH = (viewH / totalContentHeight) * viewH;\n";

@@ -8,18 +8,6 @@
 
 namespace widgets {
 
-namespace {
-
-std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node) {
-    std::vector<const WidgetNode*> children;
-    for (const StatementPtr& child : node->children) {
-        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
-    }
-    return children;
-}
-
-}  // namespace
-
 void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     float padding = 0;
     if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "அளவு"))) padding = numberValue(g, number);
@@ -31,7 +19,7 @@ void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, c
     out << "        const float padOriginX = " << x << " + " << to_fstr(padding) << ";\n";
     out << "        const float padOriginY = " << y << " + " << to_fstr(padding) << ";\n";
     out << "        (void)padOriginX; (void)padOriginY;\n";
-    for (const WidgetNode* child : widgetChildren(node)) {
+    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         // Every child starts from the one origin, even after a child that
         // moved the position it was handed.
         out << "        {\n";
@@ -39,7 +27,7 @@ void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, c
         out << "            float childY = padOriginY;\n";
         g.generateWidgetCode(child, "childX", "childY");
         out << "        }\n";
-    }
+    });
     out << kCloseBlock;
 }
 
@@ -58,7 +46,7 @@ void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
     if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"))) {
         out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
     }
-    for (const WidgetNode* child : widgetChildren(node)) {
+    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
         const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         out << "        {\n";
@@ -87,7 +75,7 @@ void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
         out << "            forcedH = oldForcedH;\n";
         out << "            curX += childW + spacing;\n";
         out << "        }\n";
-    }
+    });
     out << "        (void)curX; (void)rowMaxH;\n";
     if (!isLiteralPosition(y)) out << "        " << y << " = curY + rowMaxH + spacing;\n";
     out << kCloseBlock;

@@ -94,7 +94,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     out << "        float spacing = 0;\n";
     if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
-    for (const WidgetNode* child : children) {
+    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
         if (child->kind == "இவெ") {
             const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
             if (!width.empty()) out << "        fixedWidthSum += " << width << " + spacing;\n";
@@ -102,7 +102,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
             const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
             out << "        fixedWidthSum += " << defaultFloat(w) << " + spacing;\n";
         }
-    }
+    });
     out << "        float remainingW = containerW - fixedWidthSum;\n";
     out << "        if (remainingW < 0.0f) remainingW = 0.0f;\n";
     out << "        float unitFlexW = totalFlex > 0.0f ? remainingW / totalFlex : 0.0f;\n";
@@ -111,7 +111,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
     out << "        float currentX = startX" << (scrolls ? " - " + scroll : std::string()) << ";\n";
 
-    for (const WidgetNode* child : children) {
+    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
         const float childH = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         const std::string inner = "            ";
         out << "        {\n";
@@ -153,7 +153,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
             out << inner << "currentX += current_wW + spacing;\n";
         }
         out << "        }\n";
-    }
+    });
 
     if (scrolls) {
         emitClipRestore(g);

@@ -38,9 +38,7 @@ void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, con
     out << "        float sStartX = " << x << ";\n";
     out << "        float sStartY = " << y << ";\n";
     out << "        (void)stackW; (void)stackH; (void)sStartX; (void)sStartY;\n";
-    for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
-        if (widget == nullptr) continue;
+    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* widget) {
         const float w = withSizeReport(g, [&] { return calculateWidgetWidth(widget); });
         const float h = withSizeReport(g, [&] { return calculateWidgetHeight(widget); });
         const float dx = offsetOf(g, widget, "நகர்வு_X");
@@ -54,7 +52,7 @@ void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, con
         // parent come back after each one.
         emitChildWithSize(g, widget, "childX", "childY", "-1.0f", "-1.0f", "            ");
         out << "        }\n";
-    }
+    });
     out << kCloseBlock;
 }
 

@@ -7,6 +7,8 @@
 #ifndef KELA_WIDGETS_WIDGETS_H
 #define KELA_WIDGETS_WIDGETS_H
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,20 @@ void snackBarWidget(Generator& g, const WidgetNode* node, const std::string& x, 
 // the enclosing blocks are reached by reference, as in a plain block.
 extern const char* const kOpenBlock;   // "    [&]() {\n"
 extern const char* const kCloseBlock;  // "    }();\n"
+
+// A parent's code for its children, `each` called once per child in order,
+// with every run of more than kChildrenPerFunction children split into
+// lambdas called at once, nested as deep as the count needs. em++ builds
+// without optimisation, where every value a function computes is a
+// WebAssembly local of its own, and V8 refuses a function of more than
+// 50,000 locals: no function may grow with the number of widgets on a page.
+// What `each` emits must therefore be whole statements that declare nothing
+// a later child uses; names of the parent are reached by reference.
+constexpr std::size_t kChildrenPerFunction = 16;
+void emitChildrenGrouped(Generator& g, const std::vector<const WidgetNode*>& children,
+                         const std::function<void(const WidgetNode*)>& each);
+// The widgets among a node's children, in order.
+std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node);
 
 // The generator of a kind word, or null for a word that draws nothing here.
 KindGenerator kindGenerator(const std::string& kind);

@@ -21,10 +21,12 @@ namespace fs = std::filesystem;
 namespace {
 
 // Stands in for em++: keeps its arguments and NODE_PATH, talks on both
-// streams and writes the three outputs next to the file named after -o; while
-// a file "fail" is beside it, it writes broken ones and fails, as a link that
-// fails half-way may; while a file "refuse_pch" is, it fails any line that
-// starts from a precompiled header, as an em++ other than its maker does.
+// streams and writes the three outputs next to the file named after -o, the
+// module an empty one; while a file "fail" is beside it, it writes broken ones
+// and fails, as a link that fails half-way may; while a file "unloadable" is,
+// it writes a module no engine compiles and succeeds; while a file
+// "refuse_pch" is, it fails any line that starts from a precompiled header, as
+// an em++ other than its maker does.
 const char* const kFakeEmxx = R"SH(#!/bin/sh
 here=${0%/*}
 printf '%s\n' "$@" > "$here/arguments"
@@ -42,7 +44,8 @@ done
 dir=${out%/*}
 stamp=""; [ -e "$here/stamp" ] && read -r stamp < "$here/stamp"
 [ -e "$here/fail" ] && stamp=broken
-echo "js $stamp" > "$dir/index.js"; echo wasm > "$dir/index.wasm"
+echo "js $stamp" > "$dir/index.js"; printf '\000asm\001\000\000\000' > "$dir/index.wasm"
+[ -e "$here/fail" ] || [ -e "$here/unloadable" ] && echo wasm > "$dir/index.wasm"
 [ -n "$data" ] && echo data > "$dir/index.data"
 [ -e "$here/fail" ] && exit 1
 exit 0
@@ -277,6 +280,28 @@ TEST_F(WebBuildTest, AFailedCompileLeavesTheLastBuildAndPublishesNothing) {
     EXPECT_EQ(readFile(previewOutput() / "index.js"), "js old\n");
     EXPECT_FALSE(stagingLeft());
     EXPECT_EQ(readFile(build(false).fixedLogFile()), "em++ says hello\nem++ warns\n");
+}
+
+// A module that the browser's engine refuses is a failed build, whatever
+// em++ said: the last build stays, and the log ends with the engine's reason.
+TEST_F(WebBuildTest, AModuleNoBrowserLoadsFailsTheBuild) {
+    const std::string node = findOnSearchPath("node", std::getenv("PATH") ? std::getenv("PATH") : "");
+    if (node.empty()) GTEST_SKIP() << "no node on the search path";
+    fs::create_symlink(node, fake / "node");
+    writeFile(fake / "stamp", "old");
+    ASSERT_EQ(buildInChild(false).status, 0);
+    writeFile(fake / "unloadable", "");
+    for (bool exportSite : {false, true}) {
+        ChildResult r = buildInChild(exportSite);
+        EXPECT_EQ(r.status, 1) << exportSite;
+        EXPECT_EQ(r.out, kWebCompileFailed) << exportSite;
+        const std::string log = readFile(build(exportSite).fixedLogFile());
+        EXPECT_EQ(log.rfind("em++ says hello\nem++ warns\n\nகெல: உலாவி index.wasm-ஐ ஏற்கவில்லை: CompileError", 0), 0u)
+            << log;
+        EXPECT_FALSE(stagingLeft());
+    }
+    EXPECT_EQ(readFile(previewOutput() / "index.js"), "js old\n");
+    EXPECT_FALSE(fs::exists(work / "வெளியீடு" / "index.html"));
 }
 
 TEST_F(WebBuildTest, AnExportWritesAPageWithoutLiveReloadBesideTheBuild) {

@@ -138,4 +138,37 @@ TEST(WidgetFrame, EveryFormCompilesWithEmscripten) {
     EXPECT_EQ(failingUnits(units), "");
 }
 
+// Past sixteen children, a container's children are drawn from lambdas of
+// their own (nested past 256), so that no function of a large page exceeds
+// the browser's limit of locals (tests/web/test_pages_large.py loads one);
+// every container kind still compiles and reaches its last child.
+TEST(WidgetFrame, ContainersOfManyChildrenCompile) {
+    auto texts = [](int count, const std::string& separator) {
+        std::string children;
+        for (int i = 0; i < count; ++i) children += (i ? separator : "") + "உரை(\"அ" + std::to_string(i) + "\")";
+        return children;
+    };
+    const std::string lines = "\n            ";
+    const std::pair<const char*, std::string> bodies[] = {
+        {"column", "        நெடுவரிசை(இடைவெளி: 2)\n        (" + lines + texts(40, lines) + "\n        )"},
+        {"column of 300", "        நெடுவரிசை(உருளும்பட்டை: மெய்)\n        (" + lines + texts(300, lines) + "\n        )"},
+        {"row", "        கிடைவரிசை(இடைவெளி: 2)\n        (" + lines + texts(40, lines) + "\n        )"},
+        {"list view", "        பட்டியல்_காட்சி(" + lines + texts(40, lines) + "\n        )"},
+        {"grid view", "        கட்டம்_காட்சி(cols: 3)\n        (" + lines + texts(40, lines) + "\n        )"},
+        {"stack", "        அடுக்கி(சீரமைப்பு: மையம்)(" + texts(40, ", ") + ")"},
+        {"card", "        அட்டை(" + texts(40, ", ") + ")"},
+        {"wrap", "        மடிப்பு(இடைவெளி: 4)(" + texts(40, ", ") + ")"},
+        {"box", "        பெட்டி(அகலம்: 200, உயரம்: 40, " + texts(40, ", ") + ")"},
+    };
+    std::vector<std::pair<std::string, std::string>> units;
+    for (const auto& body : bodies) {
+        units.emplace_back(body.first, widgetUnit(body.second));
+        const std::string frame = frameCode(units.back().second);
+        EXPECT_NE(frame.find("u8\"அ39\""), std::string::npos) << body.first;
+        // A lambda per text, the container's, and at least three groups.
+        EXPECT_GE(countOf(frame, "[&]() {"), 40u + 1u + 3u) << body.first;
+    }
+    EXPECT_EQ(failingUnits(units), "");
+}
+
 }  // namespace

@@ -1,0 +1,18 @@
+// Whether a browser will load the module em++ wrote. em++ can finish with a
+// module that V8, the engine of Chromium and of Node, refuses to compile: it
+// limits, among others, the locals of one function to 50,000. Node compiling
+// the module finds that before a page does.
+#ifndef KELA_DRIVER_WASM_CHECK_H
+#define KELA_DRIVER_WASM_CHECK_H
+
+#include <string>
+
+// Compiles the module at `wasmPath` with the first `node` (or `nodejs`) of
+// `searchPath`, its messages into `scratchFile` (removed after). "" when the
+// module compiles, else what the engine said. Without a node there is no
+// engine to ask, and "" too: em++ runs on node, so a build that got here had
+// one.
+std::string wasmLoadProblem(const std::string& wasmPath, const std::string& searchPath,
+                            const std::string& scratchFile);
+
+#endif  // KELA_DRIVER_WASM_CHECK_H

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "driver/wasm_check.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leb128(unsigned value) {
+    std::string bytes;
+    do {
+        unsigned char byte = value & 0x7f;
+        value >>= 7;
+        if (value != 0) byte |= 0x80;
+        bytes.push_back(static_cast<char>(byte));
+    } while (value != 0);
+    return bytes;
+}
+
+std::string section(char id, const std::string& body) { return std::string(1, id) + leb128(body.size()) + body; }
+
+const std::string kHeader("\0asm\1\0\0\0", 8);
+
+// A module of one function `() -> ()` that declares `locals` i32 locals and
+// does nothing: what em++ makes of a page whose drawing is one function.
+std::string moduleWithLocals(unsigned locals) {
+    const std::string type = section(1, std::string("\1\x60\0\0", 4));
+    const std::string function = section(3, std::string("\1\0", 2));
+    const std::string body = std::string("\1") + leb128(locals) + "\x7f" + "\x0b";
+    const std::string code = section(10, "\1" + leb128(body.size()) + body);
+    return kHeader + type + function + code;
+}
+
+std::string searchPath() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "";
+}
+
+}  // namespace
+
+// V8 compiles a function of up to 50,000 locals; em++ does not stop at it.
+TEST(WasmCheck, NodeRefusesWhatABrowserRefuses) {
+    if (findOnSearchPath("node", searchPath()).empty() && findOnSearchPath("nodejs", searchPath()).empty())
+        GTEST_SKIP() << "no node on the search path";
+    const fs::path folder = fs::path(testing::TempDir()) / ("wasm-check-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* problem;  // a part of what the engine says; "" when it loads
+    } cases[] = {
+        {"an empty module", kHeader, ""},
+        {"50,000 locals", moduleWithLocals(50000), ""},
+        {"50,001 locals", moduleWithLocals(50001), "local count too large"},
+        {"no module at all", "wasm\n", "CompileError"},
+    };
+    for (const auto& c : cases) {
+        const fs::path wasm = folder / "index.wasm";
+        std::ofstream(wasm, std::ios::binary) << c.bytes;
+        const fs::path scratch = folder / "check.log";
+        const std::string problem = wasmLoadProblem(wasm.string(), searchPath(), scratch.string());
+        if (*c.problem == '\0') EXPECT_EQ(problem, "") << c.name;
+        else EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+        EXPECT_FALSE(fs::exists(scratch)) << c.name;
+    }
+    fs::remove_all(folder);
+}
