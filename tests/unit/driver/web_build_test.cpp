@@ -291,8 +291,11 @@ TEST_F(WebBuildTest, AModuleNoBrowserLoadsFailsTheBuild) {
     writeFile(fake / "stamp", "old");
     ASSERT_EQ(buildInChild(false).status, 0);
     writeFile(fake / "unloadable", "");
+    // An edit: the program built before would be taken from the cache.
+    std::string edited = kProgram;
+    edited.replace(edited.find("தொடக்கம்"), std::string("தொடக்கம்").size(), "திருத்தம்");
     for (bool exportSite : {false, true}) {
-        ChildResult r = buildInChild(exportSite);
+        ChildResult r = buildInChild(exportSite, nullptr, edited);
         EXPECT_EQ(r.status, 1) << exportSite;
         EXPECT_EQ(r.out, kWebCompileFailed) << exportSite;
         const std::string log = readFile(build(exportSite).fixedLogFile());
