@@ -226,15 +226,7 @@ std::string sizeText(Generator& g, const Expression* value, const std::string& r
 
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath) {
-    // The same family choice as drawFixedText makes.
-    return "(float)EM_ASM_DOUBLE({ var layer = document.getElementById('textCanvas'); if (!layer) return 0; "
-           "var path = UTF8ToString($3); var family = 'Noto Sans Tamil'; "
-           "if (path.length > 0) family = 'Font_' + path.replace(/[^A-Za-z0-9]/g, \"\"); "
-           "var ctx = layer.getContext('2d'); ctx.save(); "
-           "ctx.font = UTF8ToString($2) + ' ' + $1 + 'px \"' + family + '\", ' + UTF8ToString($4) + ', Arial, sans-serif'; "
-           "var w = ctx.measureText(UTF8ToString($0)).width; ctx.restore(); return w; }, " +
-           textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) +
-           ", kTamilFontFamilies)";
+    return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
 }
 
 void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,

@@ -165,8 +165,8 @@ class BoxWidgets(base.SteppedPage):
             # A column child moves only its own copy of the origin.
             ("ப3", (10, 66)), ("ப4", (10, 66)),
             # Inside a stack the padding reads the stack's childX and childY:
-            # right-aligned in 200, it is 2 x 5 + 2 x 0.65 x 16 wide.
-            ("ப5", (200 - 30.8 + 5, 97)),
+            # right-aligned in 200, it is 2 x 5 and its text's drawn width wide.
+            ("ப5", (200 - 10 - texts["ப5"]["width"] + 5, 97)),
             # A column in a wrap leaves the row's top where it was; the wrap
             # moves the outer column past its row (16) and its spacing.
             ("ம1", (0, 118)),
