@@ -51,6 +51,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
     const Vertical vertical = verticalRule(node->alignment);
     const std::string spacerReference = "(forcedW > 0.0f ? forcedW : containerW)";
+    const std::string gaps = children.size() > 1 ? std::to_string(children.size() - 1) + " * spacing" : "0.0f";
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -60,8 +61,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
     emitChildWidths(g, children);
     // As wide as its children drawn side by side, a gap between each two.
-    out << "        float naturalW = " << (children.size() > 1 ? std::to_string(children.size() - 1) + " * spacing" : "0.0f")
-        << ";\n";
+    out << "        float naturalW = " << gaps << ";\n";
     if (!children.empty()) out << "        for (float childWidth : childWidths) naturalW += childWidth;\n";
     out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
     emitLayoutSize(g, node, true, isRootX);
@@ -97,8 +97,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        (void)rowH;\n";
     out << "        float alignX = " << unitText(align.first) << ";\n";
     // The gaps between the children, and the children that take no share.
-    out << "        float fixedWidthSum = " << (children.size() > 1 ? std::to_string(children.size() - 1) + " * spacing" : "0.0f")
-        << ";\n";
+    out << "        float fixedWidthSum = " << gaps << ";\n";
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     for (std::size_t i = 0; i < children.size(); ++i) {
         if (children[i]->kind == "இவெ") {

@@ -2,7 +2,7 @@
 the browser, one frame at a time, in the harness's 1024 x 768 window.
 
 Where texts are drawn is read through a spy on the text layer's fillText
-(with the fill colour); everything else from screenshot pixels. Each table
+(with the fill colour and the drawn width); everything else from screenshot pixels. Each table
 row is (what, point, expected) with values worked out from the widgets'
 sizes: the card's 15-pixel inset and 10-pixel gap, the compile-time text
 height 16 (its font size), and so on."""
@@ -19,7 +19,7 @@ if (!window.boxSpyInstalled) {
     const fill = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function(text, x, y) {
         window.boxTexts.push({text: String(text), x: x, y: y, font: this.font, align: this.textAlign,
-                                colour: String(this.fillStyle)});
+                                colour: String(this.fillStyle), width: this.measureText(String(text)).width});
         return fill.apply(this, arguments);
     };
 }
