@@ -7,6 +7,11 @@
 // no size; a size given by a name or an expression leaves the kind's default.
 // Null, a statement that is no widget and a kind without a rule measure 0.
 //
+// A width that comes from a text is an estimate here (code points times the
+// font size): layouts place such a child by the width it is drawn at, which
+// the frame measures (widgets/drawn_width.h); these widths serve where
+// nothing is measured.
+//
 // A size literal that no float or int holds throws SizeError (pages/sizes.h).
 // Each child is measured once, so a page costs time linear in its widgets.
 #ifndef KELA_PAGES_METRICS_H

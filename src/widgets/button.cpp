@@ -5,62 +5,11 @@
 
 #include "generator/translation_text.h"
 #include "pages/sizes.h"
-#include "widgets/widgets.h"
+#include "widgets/drawn_width.h"
 
 namespace widgets {
 
 namespace {
-
-struct Label {
-    std::string text = "Click";
-    float size = 16;
-    std::string weight = "400";
-    std::string fontPath;
-    std::string colour;  // empty: white unless the button names a label colour
-};
-
-// The first text child gives the label and its style; its style children
-// first, then its own text style for what they left unset.
-Label labelOf(Generator& g, const WidgetNode* node) {
-    Label label;
-    const WidgetNode* textChild = nullptr;
-    for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
-        if (widget != nullptr && widget->kind == "உரை") {
-            textChild = widget;
-            break;
-        }
-    }
-    if (textChild == nullptr) {
-        if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label.text = text->value;
-        label.text = decodeTextLiteral(label.text);
-        return label;
-    }
-    if (auto* text = dynamic_cast<const StringLiteral*>(property(textChild, "உரை"))) {
-        label.text = decodeTextLiteral(text->value);
-    }
-    for (const StatementPtr& child : textChild->children) {
-        auto* style = dynamic_cast<const WidgetNode*>(child.get());
-        if (style == nullptr || style->kind != "உரைபாணி") continue;
-        if (auto* c = dynamic_cast<const StringLiteral*>(property(style, "நிறம்"))) label.colour = decodeTextLiteral(c->value);
-        if (auto* n = dynamic_cast<const NumberLiteral*>(property(style, "அளவு"))) label.size = numberValue(g, n);
-        if (auto* f = dynamic_cast<const StringLiteral*>(property(style, "எழுத்துரு"))) {
-            label.fontPath = decodeTextLiteral(f->value);
-        }
-        const Expression* weight = property(style, "தடிமன்");
-        if (auto* w = dynamic_cast<const StringLiteral*>(weight)) {
-            label.weight = weightText(w->value);
-        } else if (auto* n = dynamic_cast<const NumberLiteral*>(weight)) {
-            label.weight = weightText(n->value);
-        }
-    }
-    const StyleTexts style = styleTexts(textChild->textStyle);
-    if (label.colour.empty()) label.colour = style.colour;
-    if (label.size == 16 && textChild->textStyle.fontSize > 0) label.size = textChild->textStyle.fontSize;
-    if (label.fontPath.empty()) label.fontPath = style.fontPath;
-    if (label.weight == "400" && !style.weight.empty()) label.weight = style.weight;
-    return label;
-}
 
 bool isBold(const std::string& weight) {
     if (weight == "700" || weight == "800" || weight == "900" || weight == "தடிமனான" || weight == "bold") return true;
@@ -84,7 +33,7 @@ bool colourProperty(Generator& g, const WidgetNode* node, const char* word, Ulve
 }  // namespace
 
 void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const Label label = labelOf(g, node);
+    const ButtonLabel label = buttonLabel(g, node);
     std::string face = isBold(label.weight) ? "tamil_font" : "sans";
     if (!label.fontPath.empty()) face = label.fontPath;
 
@@ -141,18 +90,11 @@ void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     out << "        nvgFontSize(vg, responsiveSize);\n";
     out << "        nvgFontFace(vg, " << quoted(face) << ");\n";
     out << "        float bounds[4];\n";
-    out << "        float txtW = nvgTextBounds(vg, 0, 0, btnTextStr.c_str(), NULL, bounds);\n";
+    out << "        nvgTextBounds(vg, 0, 0, btnTextStr.c_str(), NULL, bounds);\n";
     out << "        float txtH = bounds[3] - bounds[1];\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
     // The label is drawn on the text layer: measured there, it always fits.
-    out << "        txtW = " << measuredWidth("btnTextStr.c_str()", "responsiveSize", label.weight, label.fontPath)
-        << ";\n";
-    out << "#endif\n";
-    out << "        float btnW = txtW + 32.0f;\n";
-    out << "        if (btnW < 80.0f) btnW = 80.0f;\n";
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "(forcedW > 0.0f ? forcedW : winWidth)");
-    if (!width.empty()) out << "        btnW = " << width << ";\n";
-    out << "        btnW = responsiveW(btnW, winWidth, 40.0f);\n";
+    out << "        float btnW = "
+        << buttonWidth(g, node, label, "btnTextStr", "responsiveSize", "(forcedW > 0.0f ? forcedW : winWidth)") << ";\n";
     out << "        float btnH = txtH + 18.0f;\n";
     out << "        if (btnH < 36.0f) btnH = 36.0f;\n";
     const std::string height =

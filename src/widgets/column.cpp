@@ -8,7 +8,7 @@
 
 #include "pages/metrics.h"
 #include "pages/sizes.h"
-#include "widgets/widgets.h"
+#include "widgets/drawn_width.h"
 
 namespace widgets {
 
@@ -18,7 +18,6 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     const std::vector<const WidgetNode*>& children = line.children;
     const NumberLiteral* gapNumber = line.gapNumber;
     float measuredH = line.along;
-    float widestW = line.across;
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
@@ -31,7 +30,11 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     out << kOpenBlock;
     out << "        float colX = " << x << ";\n";
     out << "        float colY = " << y << ";\n";
-    out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(widestW) << ";\n";
+    emitChildWidths(g, children);
+    // As wide as its widest child.
+    out << "        float naturalW = 0.0f;\n";
+    if (!children.empty()) out << "        for (float childWidth : childWidths) naturalW = std::max(naturalW, childWidth);\n";
+    out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
     emitLayoutSize(g, node, true, isRootX);
     out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
     out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(measuredH) << ";\n";
@@ -88,11 +91,10 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
     out << "        float unitFlexH = totalFlex > 0.0f ? remainingH / totalFlex : 0.0f;\n";
     out << "        (void)unitFlexH;\n";
 
-    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         if (child->kind == "அசைவூட்டம்") return;
-        const float childW = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
         out << "        {\n";
-        out << "            float childW = " << defaultFloat(childW) << ";\n";
+        out << "            float childW = childWidths[" << i << "];\n";
         out << "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n";
         out << "            if (childW > containerW) childX = colX;\n";
         out << "            (void)childX;\n";

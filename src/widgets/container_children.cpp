@@ -1,6 +1,5 @@
-// The container's children: each one placed inside the box by alignment, a
-// text child by the width it is drawn at, sized by itself and clipped to the
-// box. The imposed size and the clip come back after each child and after
+// The container's children: each one placed inside the box by alignment and
+// by the width it is drawn at, sized by itself and clipped to the box. The imposed size and the clip come back after each child and after
 // the container.
 #include <map>
 
@@ -8,6 +7,7 @@
 #include "pages/metrics.h"
 #include "pages/sizes.h"
 #include "widgets/container.h"
+#include "widgets/drawn_width.h"
 
 namespace widgets {
 
@@ -36,44 +36,14 @@ std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child)
     return place;
 }
 
-// The value a text child shows, read as the text widget reads it: a bare
-// name is the program-wide variable.
-std::string shownText(Generator& g, const WidgetNode* child) {
-    const Expression* text = property(child, "உரை");
-    if (text == nullptr) return "std::any(std::string())";
-    auto* member = dynamic_cast<const GetExpression*>(text);
-    auto* state = member ? dynamic_cast<const VariableAccess*>(member->object.get()) : nullptr;
-    if (state != nullptr && state->name == "காட்சி_நிலை") return g.globalEntry(member->member.value);
-    if (auto* name = dynamic_cast<const VariableAccess*>(text)) return g.globalEntry(name->name);
-    return g.anyText(text);
-}
-
-// A text child is as wide as its text at the size, weight and font it is
-// drawn with, shrunk as the text widget shrinks it to the window.
-void emitTextWidth(Generator& g, const WidgetNode* child) {
-    const StyleTexts style = styleTexts(child->textStyle);
-    const std::string weight = style.weight.empty() ? "400" : style.weight;
-    const float size = child->textStyle.fontSize > 0 ? child->textStyle.fontSize : 16.0f;
-    std::ostream& out = g.out;
-    out << "            std::string _boxTxt = fn_any_to_string(" << shownText(g, child) << ");\n";
-    out << "            float fSize = responsiveTextSize(" << defaultFloat(size) << ", winWidth);\n";
-    out << "            (void)fSize;\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "            childW = " << measuredWidth("_boxTxt.c_str()", "fSize", weight, style.fontPath) << ";\n";
-    out << "            if (childW > winWidth - 20.0f) childW = winWidth - 20.0f;\n";
-    out << "#endif\n";
-}
-
 void emitChild(Generator& g, const WidgetNode* node, const WidgetNode* child) {
-    const float width = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
     const float height = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
     const std::pair<float, float> place = placeOf(node, child);
     const bool isText = child->kind == "உரை";
     std::ostream& out = g.out;
     out << "        {\n";
-    out << "            float childW = " << to_fstr(width) << ";\n";
+    out << "            float childW = " << drawnWidth(g, child) << ";\n";
     out << "            float childH = " << to_fstr(height) << ";\n";
-    if (isText) emitTextWidth(g, child);
     out << "            float childX = boxX + (boxW - childW) * (1 + " << to_fstr(place.first) << ") / 2;\n";
     out << "            float childY = boxY + (boxH - childH) * (1 + " << to_fstr(place.second) << ") / 2"
         << (isText ? " + 2" : "") << ";\n";

@@ -102,18 +102,17 @@ namespace {
 // Children [first, last) of `children`: directly while they fit in one
 // function, else in groups as large as the deepest level needs, each group
 // a lambda of its own.
-void emitRange(Generator& g, const std::vector<const WidgetNode*>& children, std::size_t first, std::size_t last,
-               const std::function<void(const WidgetNode*)>& each) {
+void emitRange(Generator& g, std::size_t first, std::size_t last, const std::function<void(std::size_t)>& each) {
     const std::size_t count = last - first;
     if (count <= kChildrenPerFunction) {
-        for (std::size_t i = first; i < last; ++i) each(children[i]);
+        for (std::size_t i = first; i < last; ++i) each(i);
         return;
     }
     std::size_t step = 1;
     while (step * kChildrenPerFunction < count) step *= kChildrenPerFunction;
     for (std::size_t start = first; start < last; start += step) {
         g.out << kOpenBlock;
-        emitRange(g, children, start, std::min(start + step, last), each);
+        emitRange(g, start, std::min(start + step, last), each);
         g.out << kCloseBlock;
     }
 }
@@ -122,7 +121,12 @@ void emitRange(Generator& g, const std::vector<const WidgetNode*>& children, std
 
 void emitChildrenGrouped(Generator& g, const std::vector<const WidgetNode*>& children,
                          const std::function<void(const WidgetNode*)>& each) {
-    emitRange(g, children, 0, children.size(), each);
+    emitRange(g, 0, children.size(), [&](std::size_t i) { each(children[i]); });
+}
+
+void emitChildrenGroupedAt(Generator& g, const std::vector<const WidgetNode*>& children,
+                           const std::function<void(const WidgetNode*, std::size_t)>& each) {
+    emitRange(g, 0, children.size(), [&](std::size_t i) { each(children[i], i); });
 }
 
 std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node) {
@@ -261,15 +265,7 @@ std::string sizeText(Generator& g, const Expression* value, const std::string& r
 
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath) {
-    // The same family choice as drawFixedText makes.
-    return "(float)EM_ASM_DOUBLE({ var layer = document.getElementById('textCanvas'); if (!layer) return 0; "
-           "var path = UTF8ToString($3); var family = 'Noto Sans Tamil'; "
-           "if (path.length > 0) family = 'Font_' + path.replace(/[^A-Za-z0-9]/g, \"\"); "
-           "var ctx = layer.getContext('2d'); ctx.save(); "
-           "ctx.font = UTF8ToString($2) + ' ' + $1 + 'px \"' + family + '\", ' + UTF8ToString($4) + ', Arial, sans-serif'; "
-           "var w = ctx.measureText(UTF8ToString($0)).width; ctx.restore(); return w; }, " +
-           textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) +
-           ", kTamilFontFamilies)";
+    return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
 }
 
 void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,

@@ -4,7 +4,7 @@
 // parent's cursor below its last row.
 #include "pages/metrics.h"
 #include "pages/sizes.h"
-#include "widgets/widgets.h"
+#include "widgets/drawn_width.h"
 
 namespace widgets {
 
@@ -47,10 +47,9 @@ void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
         out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
     }
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
-        const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
         const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         out << "        {\n";
-        out << "            float childW = " << to_fstr(w) << ";\n";
+        out << "            float childW = " << drawnWidth(g, child) << ";\n";
         out << "            float childH = " << to_fstr(h) << ";\n";
         // The first child of a row stays in it, however wide.
         out << "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n";

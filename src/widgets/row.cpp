@@ -9,7 +9,7 @@
 
 #include "pages/metrics.h"
 #include "pages/sizes.h"
-#include "widgets/widgets.h"
+#include "widgets/drawn_width.h"
 
 namespace widgets {
 
@@ -42,7 +42,6 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     const LineMeasure line = measureLine(g, node, false);
     const std::vector<const WidgetNode*>& children = line.children;
     const NumberLiteral* gapNumber = line.gapNumber;
-    float measuredW = line.along;
     float tallestH = line.across;
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
@@ -52,12 +51,19 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
     const Vertical vertical = verticalRule(node->alignment);
     const std::string spacerReference = "(forcedW > 0.0f ? forcedW : containerW)";
+    const std::string gaps = children.size() > 1 ? std::to_string(children.size() - 1) + " * spacing" : "0.0f";
 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float rowX = " << x << ";\n";
     out << "        float rowY = " << y << ";\n";
-    out << "        float containerW = forcedW > 0.0f ? forcedW : " << to_fstr(measuredW) << ";\n";
+    out << "        float spacing = 0;\n";
+    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
+    emitChildWidths(g, children);
+    // As wide as its children drawn side by side, a gap between each two.
+    out << "        float naturalW = " << gaps << ";\n";
+    if (!children.empty()) out << "        for (float childWidth : childWidths) naturalW += childWidth;\n";
+    out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
     emitLayoutSize(g, node, true, isRootX);
     out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(tallestH) << ";\n";
     emitLayoutSize(g, node, false, isRootX);
@@ -67,7 +73,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
         out << "        float rowW = winWidth - rowX;\n";
         out << "        if (rowW < 0.0f) rowW = 0.0f;\n";
         out << "        static float " << scroll << " = 0;\n";
-        out << "        float contentW = " << defaultFloat(measuredW) << " + 150.0f;\n";
+        out << "        float contentW = naturalW + 150.0f;\n";
         out << "        if (contentW < rowW) contentW = rowW;\n";
         out << "        {\n";
         out << "            float wheelX = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });\n";
@@ -90,17 +96,15 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        (void)rowW;\n";
     out << "        (void)rowH;\n";
     out << "        float alignX = " << unitText(align.first) << ";\n";
-    out << "        float fixedWidthSum = 0;\n";
+    // The gaps between the children, and the children that take no share.
+    out << "        float fixedWidthSum = " << gaps << ";\n";
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
-    out << "        float spacing = 0;\n";
-    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
-    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         if (child->kind == "இவெ") {
             const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
-            if (!width.empty()) out << "        fixedWidthSum += " << width << " + spacing;\n";
+            if (!width.empty()) out << "        fixedWidthSum += " << width << ";\n";
         } else if (!takesFlex(child->kind)) {
-            const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
-            out << "        fixedWidthSum += " << defaultFloat(w) << " + spacing;\n";
+            out << "        fixedWidthSum += childWidths[" << i << "];\n";
         }
     });
     out << "        float remainingW = containerW - fixedWidthSum;\n";
@@ -111,7 +115,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
     out << "        float currentX = startX" << (scrolls ? " - " + scroll : std::string()) << ";\n";
 
-    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         const float childH = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         const std::string inner = "            ";
         out << "        {\n";
@@ -146,8 +150,7 @@ void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const
             emitChildWithSize(g, child, "currentX", "finalChildY", "current_wW", "-1.0f", inner);
             out << inner << "currentX += current_wW + spacing;\n";
         } else {
-            const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
-            out << inner << "float current_wW = " << defaultFloat(w) << ";\n";
+            out << inner << "float current_wW = childWidths[" << i << "];\n";
             emitChildWithSize(g, child, "currentX", "finalChildY", "-1.0f", "-1.0f", inner);
             // Always, also for a width of 0.
             out << inner << "currentX += current_wW + spacing;\n";

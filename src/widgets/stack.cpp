@@ -4,10 +4,11 @@
 // drawn over earlier ones.
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "pages/metrics.h"
 #include "pages/sizes.h"
-#include "widgets/widgets.h"
+#include "widgets/drawn_width.h"
 
 namespace widgets {
 
@@ -21,30 +22,31 @@ float offsetOf(Generator& g, const WidgetNode* child, const char* word) {
 }  // namespace
 
 void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    float boxW = 0;
+    std::vector<const WidgetNode*> children;
     float boxH = 0;
     for (const StatementPtr& child : node->children) {
         auto* widget = dynamic_cast<const WidgetNode*>(child.get());
         if (widget == nullptr) continue;
-        boxW = std::max(boxW, withSizeReport(g, [&] { return calculateWidgetWidth(widget); }));
+        children.push_back(widget);
         boxH = std::max(boxH, withSizeReport(g, [&] { return calculateWidgetHeight(widget); }));
     }
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        float stackW = " << defaultFloat(boxW) << ";\n";
+    emitChildWidths(g, children);
+    out << "        float stackW = 0.0f;\n";
+    if (!children.empty()) out << "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n";
     out << "        float stackH = " << defaultFloat(boxH) << ";\n";
     out << "        float sStartX = " << x << ";\n";
     out << "        float sStartY = " << y << ";\n";
     out << "        (void)stackW; (void)stackH; (void)sStartX; (void)sStartY;\n";
-    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* widget) {
-        const float w = withSizeReport(g, [&] { return calculateWidgetWidth(widget); });
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* widget, std::size_t i) {
         const float h = withSizeReport(g, [&] { return calculateWidgetHeight(widget); });
         const float dx = offsetOf(g, widget, "நகர்வு_X");
         const float dy = offsetOf(g, widget, "நகர்வு_Y");
         out << "        {\n";
-        out << "            float childX = sStartX + (stackW - " << defaultFloat(w) << ") * (1 + " << unitText(align.first)
+        out << "            float childX = sStartX + (stackW - childWidths[" << i << "]) * (1 + " << unitText(align.first)
             << ") / 2 + " << defaultFloat(dx) << ";\n";
         out << "            float childY = sStartY + (stackH - " << defaultFloat(h) << ") * (1 + "
             << unitText(align.second) << ") / 2 + " << defaultFloat(dy) << ";\n";

@@ -34,14 +34,8 @@ void textButtonWidget(Generator& g, const WidgetNode* node, const std::string& x
     out << "        float fs = " << to_fstr(size) << ";\n";
     out << "        float bX = " << x << ";\n";
     out << "        float bY = " << y << ";\n";
-    out << "        nvgFontSize(vg, fs);\n";
-    out << "        nvgFontFace(vg, \"sans\");\n";
-    out << "        float bBounds[4];\n";
-    out << "        float bW = nvgTextBounds(vg, 0, 0, txt, NULL, bBounds) + 16.0f;\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
     // Drawn on the text layer in its regular weight: measured there too.
-    out << "        bW = " << measuredWidth("txt", "fs", "400", "") << " + 16.0f;\n";
-    out << "#endif\n";
+    out << "        float bW = ulvex_text_button_width(txt, fs);\n";
     out << "        float bH = 40.0f;\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";

@@ -70,6 +70,9 @@ extern const char* const kCloseBlock;  // "    }();\n"
 constexpr std::size_t kChildrenPerFunction = 16;
 void emitChildrenGrouped(Generator& g, const std::vector<const WidgetNode*>& children,
                          const std::function<void(const WidgetNode*)>& each);
+// The same, for a layout that also needs the child's place among them.
+void emitChildrenGroupedAt(Generator& g, const std::vector<const WidgetNode*>& children,
+                           const std::function<void(const WidgetNode*, std::size_t)>& each);
 // The widgets among a node's children, in order.
 std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node);
 

@@ -1,6 +1,6 @@
 """Pages laid out by the layout kinds, built by the tool's own export and run
-live in the browser: texts placed by the compile-time metrics in a root row
-and column, text sizes following the window width, one click running a
+live in the browser: texts placed by the widths they are drawn at in a root
+row and column, text sizes following the window width, one click running a
 handler once, and alerts holding the page's input back only while they are
 shown on the current page. Clicks are the browser's own mouse events; texts
 are read through a spy on the text layer's fillText."""
@@ -16,8 +16,8 @@ def page(name, body, logic="", header=""):
             "    வரையறை (\n%s    )\n)\n" % (name, name, header, body, logic))
 
 
-TAMIL_20 = 'உரை("தமிழ்", பாணி(அளவு: 20))'  # 5 code points at size 20: 65 wide
-LETTER_20 = 'உரை("அ", பாணி(அளவு: 20))'     # 13 wide
+TAMIL_20 = 'உரை("தமிழ்", பாணி(அளவு: 20))'
+LETTER_20 = 'உரை("அ", பாணி(அளவு: 20))'
 
 COLUMN = page("நெடு", "        நெடுவரிசை(சீரமைப்பு: மையம், இடைவெளி: 10)(%s, %s)" % (TAMIL_20, LETTER_20))
 ROW = page("கிடை", "        கிடைவரிசை(சீரமைப்பு: மையம்)(%s)" % TAMIL_20)
@@ -84,14 +84,14 @@ class PagesLayout(LivePage):
     def size_of(font):
         return float(re.search(r"([\d.]+)px", font).group(1))
 
-    def test_texts_stand_where_the_metrics_put_them_at_every_width(self):
+    def test_texts_stand_where_their_drawn_widths_put_them_at_every_width(self):
         cases = [(640, 13.0), (1280, 20.0), (2000, 26.0)]
         self.open_source(COLUMN)
         for width, size in cases:
             self.resize(width)
             texts = self.texts()
-            self.assertEqual(texts["தமிழ்"]["x"], (width - 65) / 2, width)
-            self.assertEqual(texts["அ"]["x"], (width - 13) / 2, width)
+            self.assertAlmostEqual(texts["தமிழ்"]["x"], (width - texts["தமிழ்"]["width"]) / 2, delta=0.01, msg=width)
+            self.assertAlmostEqual(texts["அ"]["x"], (width - texts["அ"]["width"]) / 2, delta=0.01, msg=width)
             self.assertEqual(texts["தமிழ்"]["y"], (768 - 50) / 2, width)
             self.assertEqual(texts["அ"]["y"], (768 - 50) / 2 + 30, width)
             self.assertAlmostEqual(self.size_of(texts["தமிழ்"]["font"]), size, places=3, msg=width)
@@ -99,7 +99,8 @@ class PagesLayout(LivePage):
         for width, size in cases:
             self.resize(width)
             texts = self.texts()
-            self.assertEqual((texts["தமிழ்"]["x"], texts["தமிழ்"]["y"]), ((width - 65) / 2, (768 - 20) / 2), width)
+            self.assertAlmostEqual(texts["தமிழ்"]["x"], (width - texts["தமிழ்"]["width"]) / 2, delta=0.01, msg=width)
+            self.assertEqual(texts["தமிழ்"]["y"], (768 - 20) / 2, width)
             self.assertAlmostEqual(self.size_of(texts["தமிழ்"]["font"]), size, places=3, msg=width)
 
     def test_a_click_runs_a_handler_once_and_only_shown_alerts_of_the_current_page_block(self):

@@ -2,7 +2,7 @@
 
 Each program is built with hooks that stop the frame loop, run one frame and
 set program variables; the text layer's fillText is spied on, so where every
-text is drawn, in which font and how opaque, is read exactly."""
+text is drawn, in which font, how wide and how opaque, is read exactly."""
 import os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -28,7 +28,7 @@ if (!window.spyInstalled) {
     const fill = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function(text, x, y) {
         window.drawnTexts.push({text: String(text), x: x, y: y, font: this.font, align: this.textAlign,
-                                alpha: this.globalAlpha});
+                                alpha: this.globalAlpha, width: this.measureText(String(text)).width});
         return fill.apply(this, arguments);
     };
 }

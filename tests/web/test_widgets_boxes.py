@@ -2,7 +2,7 @@
 the browser, one frame at a time, in the harness's 1024 x 768 window.
 
 Where texts are drawn is read through a spy on the text layer's fillText
-(with the fill colour); everything else from screenshot pixels. Each table
+(with the fill colour and the drawn width); everything else from screenshot pixels. Each table
 row is (what, point, expected) with values worked out from the widgets'
 sizes: the card's 15-pixel inset and 10-pixel gap, the compile-time text
 height 16 (its font size), and so on."""
@@ -19,7 +19,7 @@ if (!window.boxSpyInstalled) {
     const fill = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function(text, x, y) {
         window.boxTexts.push({text: String(text), x: x, y: y, font: this.font, align: this.textAlign,
-                                colour: String(this.fillStyle)});
+                                colour: String(this.fillStyle), width: this.measureText(String(text)).width});
         return fill.apply(this, arguments);
     };
 }
@@ -165,8 +165,8 @@ class BoxWidgets(base.SteppedPage):
             # A column child moves only its own copy of the origin.
             ("ப3", (10, 66)), ("ப4", (10, 66)),
             # Inside a stack the padding reads the stack's childX and childY:
-            # right-aligned in 200, it is 2 x 5 + 2 x 0.65 x 16 wide.
-            ("ப5", (200 - 30.8 + 5, 97)),
+            # right-aligned in 200, it is 2 x 5 and its text's drawn width wide.
+            ("ப5", (200 - 10 - texts["ப5"]["width"] + 5, 97)),
             # A column in a wrap leaves the row's top where it was; the wrap
             # moves the outer column past its row (16) and its spacing.
             ("ம1", (0, 118)),

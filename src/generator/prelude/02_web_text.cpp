@@ -131,7 +131,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                     console.warn('FS Font check failed, using URL:', url);
                 }
                 var face = new FontFace(family, 'url(' + url + ')');
-                face.load().then(function(loaded) { document.fonts.add(loaded); })
+                face.load().then(function(loaded) { document.fonts.add(loaded); _ulvex_forget_text_widths(); })
                     .catch(function(err) { console.error('Font load error:', err); });
             }
         }

@@ -58,7 +58,9 @@ TEST(ButtonWidget, RadiusBorderAndHover) {
          "இலக்கு: (விரிவு: 1.1)))",
          "float scale = lerp(1.0f, 1.100f, t);", "r = hr;"},
         {"size properties", "பொத்தான்(\"அ\", பொ_பாணி(அகலம்: 50%), அகலம்: 90, உயரம்: 40)",
-         "btnW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", "btnW = 90"},
+         "float btnW = responsiveW(((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), winWidth, 40.0f);", "btnW = 90"},
+        {"label by the shared rule", "பொத்தான்(\"அ\")",
+         "float btnW = ulvex_button_width(btnTextStr, responsiveSize, \"400\", \"\", winWidth);", ""},
     };
     for (const auto& c : cases) {
         const std::string frame = button(c.widget);

@@ -103,9 +103,13 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
          "            float childY = boxY + (boxH - childH) * (1 + 0.000f) / 2 + 2;", ""},
         {"text measured in its own weight, size and font",
          "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))",
-         "_boxTxt.c_str(), fSize, \"700\", \"assets/f.ttf\", kTamilFontFamilies)", ""},
+         "float childW = ulvex_text_widget_width(fn_any_to_string(fn_box_literal(u8\"அ\")), responsiveTextSize(20, "
+         "winWidth), \"700\", \"assets/f.ttf\", winWidth);",
+         ""},
         {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))",
-         "std::string _boxTxt = fn_any_to_string(global_vars[\"எண்\"]);", ""},
+         "float childW = ulvex_text_widget_width(fn_any_to_string(global_vars[\"எண்\"]),", ""},
+        {"a button by its label's rule", "பெட்டி(பொத்தான்(\"சரி\"))",
+         "float childW = ulvex_button_width(\"சரி\", responsiveTextSize(16, winWidth), \"400\", \"\", winWidth);", ""},
     };
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");

@@ -30,8 +30,11 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     EXPECT_NE(frame.find("containerW = 500.000f;"), std::string::npos) << frame.substr(0, 5000);
     EXPECT_EQ(frame.find("responsiveW(containerW"), std::string::npos);
     EXPECT_NE(frame.find("float totalFlex = 5.0f;"), std::string::npos);
-    EXPECT_NE(frame.find("fixedWidthSum += ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f) + spacing;"),
-              std::string::npos);
+    // One gap between each two of the five children; the spacer's width and
+    // the button's take no share.
+    EXPECT_NE(frame.find("float fixedWidthSum = 4 * spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("fixedWidthSum += ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f);"), std::string::npos);
+    EXPECT_NE(frame.find("fixedWidthSum += childWidths[4];"), std::string::npos);
     EXPECT_NE(frame.find("current_wW = ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f);"), std::string::npos);
     EXPECT_NE(frame.find("float current_wW = unitFlexW * 3;"), std::string::npos);
     EXPECT_NE(frame.find("float usedW = totalFlex > 0.0f ? containerW : fixedWidthSum;"), std::string::npos);

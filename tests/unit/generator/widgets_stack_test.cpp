@@ -23,11 +23,12 @@ TEST(StackWidget, BoxAlignmentOffsetsAndRestore) {
         const char* present;
     } cases[] = {
         {"box of the widest and tallest", frameCode(widgetUnit(stack("மையம்", kTwo))),
-         "float stackW = 100;\n        float stackH = 50;"},
+         "const float childWidths[] = {100.000f, 40.000f};\n        float stackW = 0.0f;\n"
+         "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n        float stackH = 50;"},
         {"centred child", frameCode(widgetUnit(stack("மையம்", kTwo))),
-         "float childX = sStartX + (stackW - 40) * (1 + 0.0f) / 2 + 0;"},
+         "float childX = sStartX + (stackW - childWidths[1]) * (1 + 0.0f) / 2 + 0;"},
         {"offset", frameCode(widgetUnit(stack("கீழ்_வலது", "படம்(அகலம்: 40, உயரம்: 40, நகர்வு_X: 10)"))),
-         "float childX = sStartX + (stackW - 40) * (1 + 1.0f) / 2 + 10;"},
+         "float childX = sStartX + (stackW - childWidths[0]) * (1 + 1.0f) / 2 + 10;"},
         {"size and clip restored", frameCode(widgetUnit(stack("மேல்_இடது", kTwo))),
          "forcedW = oldForcedW;\n            forcedH = oldForcedH;\n            g_currentClipX = oldClipX;"},
     };

@@ -25,7 +25,7 @@ TEST(TextButtonWidget, DefaultsStyleAndHandler) {
         {"fixed size", "உரைபொத்தான்(உரை \"அ\", உரைபொ_பாணி(அளவு: 20))", "float fs = 20.000f;", "responsiveTextSize(20"},
         {"plain colour word is not read", "உரைபொத்தான்(உரை \"அ\", நிறம்: \"#ff0000\")", "rgba(255,255,255,1.000000)",
          "rgba(255,0,0"},
-        {"measured as drawn", "உரைபொத்தான்(உரை \"அ\")", "bW = (float)EM_ASM_DOUBLE(", ""},
+        {"measured as drawn", "உரைபொத்தான்(உரை \"அ\")", "float bW = ulvex_text_button_width(txt, fs);", ""},
         {"handler value called when a function", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
          "std::any_cast<std::function<std::any()>>(callback)();", ""},
         {"handler failure on the console", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",

@@ -1,0 +1,243 @@
+// The width a widget is drawn at, as frame code. Each rule follows what its
+// kind's own code draws; a subtree without anything measured folds to one
+// constant, so a page without texts reads as it did before it was measured.
+#include "widgets/drawn_width.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "generator/translation_text.h"
+#include "pages/metrics.h"
+#include "pages/sizes.h"
+#include "widgets/container.h"
+
+namespace widgets {
+
+namespace {
+
+// A width known while generating (`text` empty), or frame code.
+struct Width {
+    float value = 0;
+    std::string text;
+};
+
+bool known(const Width& w) { return w.text.empty(); }
+
+std::string textOf(const Width& w) { return known(w) ? to_fstr(w.value) : w.text; }
+
+Width measured(std::string text) { return Width{0, std::move(text)}; }
+
+// A size the program writes may read its variables, which are long double.
+Width programSize(const std::string& sizeText) { return measured("static_cast<float>(" + sizeText + ")"); }
+
+Width sum(const Width& a, const Width& b) {
+    if (known(a) && known(b)) return Width{a.value + b.value, ""};
+    if (known(a) && a.value == 0) return b;
+    if (known(b) && b.value == 0) return a;
+    return measured("(" + textOf(a) + " + " + textOf(b) + ")");
+}
+
+Width widest(const Width& a, const Width& b) {
+    if (known(a) && known(b)) return Width{std::max(a.value, b.value), ""};
+    return measured("std::max(" + textOf(a) + ", " + textOf(b) + ")");
+}
+
+const WidgetNode* firstWidget(const WidgetNode* node) {
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    return children.empty() ? nullptr : children.front();
+}
+
+Width widthOf(Generator& g, const WidgetNode* node);
+
+Width estimate(Generator& g, const WidgetNode* node) {
+    return Width{withSizeReport(g, [&] { return calculateWidgetWidth(node); }), ""};
+}
+
+// A width the program writes, as the widget takes it with no size imposed: a
+// number is known, a percentage is of the window; "" when there is none or
+// it is no size.
+Width written(Generator& g, const Expression* value, bool& present) {
+    present = false;
+    if (value == nullptr) return Width{};
+    if (auto* number = dynamic_cast<const NumberLiteral*>(value)) {
+        present = true;
+        return Width{numberValue(g, number), ""};
+    }
+    const std::string text = sizeText(g, value, "winWidth");
+    present = !text.empty();
+    return programSize(text);
+}
+
+Width textWidth(Generator& g, const WidgetNode* node) {
+    const StyleTexts style = styleTexts(node->textStyle);
+    const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
+    return measured("ulvex_text_widget_width(fn_any_to_string(" + shownText(g, node) + "), responsiveTextSize(" +
+                    defaultFloat(size) + ", winWidth), " + quoted(style.weight.empty() ? "400" : style.weight) + ", " +
+                    quoted(style.fontPath) + ", winWidth)");
+}
+
+Width textButtonWidth(Generator& g, const WidgetNode* node) {
+    std::string label = "Home";
+    if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = decodeTextLiteral(text->value);
+    float size = 16;
+    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "style_அளவு"))) size = numberValue(g, n);
+    return measured("ulvex_text_button_width(" + quoted(label) + ", " + to_fstr(size) + ")");
+}
+
+// The box, a gap of 12 and the label.
+Width checkBoxWidth(Generator& g, const WidgetNode* node) {
+    bool present = false;
+    Width box = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
+    if (!present) box = Width{24, ""};
+    const WidgetNode* label = firstWidget(node);
+    return label == nullptr ? box : sum(sum(box, Width{12, ""}), widthOf(g, label));
+}
+
+// The gap as the row and the column space their children.
+float gapOf(Generator& g, const WidgetNode* node) {
+    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    return gap ? numberValue(g, gap) : 0.0f;
+}
+
+Width rowWidth(Generator& g, const WidgetNode* node) {
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    Width total;
+    for (const WidgetNode* child : children) total = sum(total, widthOf(g, child));
+    if (children.size() > 1) total = sum(total, Width{static_cast<float>(children.size() - 1) * gapOf(g, node), ""});
+    return total;
+}
+
+Width widestChild(Generator& g, const WidgetNode* node) {
+    Width most;
+    for (const WidgetNode* child : widgetChildren(node)) most = widest(most, widthOf(g, child));
+    return most;
+}
+
+Width columnWidth(Generator& g, const WidgetNode* node) {
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
+    return widestChild(g, node);
+}
+
+// A conditional width takes one of its two sizes every frame.
+Width containerWidth(Generator& g, const WidgetNode* node) {
+    const Expression* value = boxStyleOf(g, node).width;
+    if (auto* ternary = dynamic_cast<const TernaryExpression*>(value)) {
+        const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), "winWidth");
+        const std::string whenFalse = sizeText(g, ternary->elseExpr.get(), "winWidth");
+        if (whenTrue.empty() || whenFalse.empty()) return Width{100, ""};
+        return programSize("(" + g.conditionText(ternary->condition.get()) + ") ? " + whenTrue + " : " + whenFalse);
+    }
+    bool present = false;
+    const Width width = written(g, value, present);
+    return present ? width : Width{100, ""};
+}
+
+Width cardWidth(Generator& g, const WidgetNode* node) {
+    bool present = false;
+    const Width width = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
+    return present ? width : Width{350, ""};
+}
+
+Width buttonWidthOf(Generator& g, const WidgetNode* node) {
+    const ButtonLabel label = buttonLabel(g, node);
+    return measured(buttonWidth(g, node, label, quoted(label.text),
+                                "responsiveTextSize(" + defaultFloat(label.size) + ", winWidth)", "winWidth"));
+}
+
+Width widthOf(Generator& g, const WidgetNode* node) {
+    if (node == nullptr) return Width{};
+    const std::string& kind = node->kind;
+    if (kind == "உரை") return textWidth(g, node);
+    if (kind == "பொத்தான்") return buttonWidthOf(g, node);
+    if (kind == "உரைபொத்தான்") return textButtonWidth(g, node);
+    if (kind == "தேர்வுபெட்டி") return checkBoxWidth(g, node);
+    if (auto* padding = dynamic_cast<const PaddingNode*>(node)) {
+        return sum(Width{2.0f * padding->padding, ""}, widthOf(g, firstWidget(node)));
+    }
+    if (kind == "உள்_இவெ" || kind == "உள்_இவே") return sum(Width{20, ""}, widthOf(g, firstWidget(node)));
+    if (kind == "நெகிழ்வு" || kind == "விரிவாக்கம்") return widthOf(g, firstWidget(node));
+    if (kind == "அடுக்கி") return widestChild(g, node);
+    if (kind == "நெடுவரிசை") return columnWidth(g, node);
+    if (kind == "கிடைவரிசை") return rowWidth(g, node);
+    if (kind == "பெட்டி") return containerWidth(g, node);
+    if (kind == "அட்டை") return cardWidth(g, node);
+    return estimate(g, node);
+}
+
+}  // namespace
+
+std::string drawnWidth(Generator& g, const WidgetNode* node) { return textOf(widthOf(g, node)); }
+
+void emitChildWidths(Generator& g, const std::vector<const WidgetNode*>& children) {
+    if (children.empty()) return;
+    if (children.size() <= kChildrenPerFunction) {
+        g.out << "        const float childWidths[] = {";
+        for (std::size_t i = 0; i < children.size(); ++i) g.out << (i > 0 ? ", " : "") << drawnWidth(g, children[i]);
+        g.out << "};\n";
+        return;
+    }
+    // Measured in groups, as the children are drawn: one initialiser of
+    // every width would again be a function that grows with the page.
+    g.out << "        float childWidths[" << children.size() << "] = {};\n";
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+        g.out << "        childWidths[" << i << "] = " << drawnWidth(g, child) << ";\n";
+    });
+}
+
+std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel& label, const std::string& labelText,
+                        const std::string& sizeExpr, const std::string& reference) {
+    const std::string given = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), reference);
+    if (!given.empty()) return "responsiveW(" + given + ", winWidth, 40.0f)";
+    return "ulvex_button_width(" + labelText + ", " + sizeExpr + ", " + quoted(label.weight) + ", " +
+           quoted(label.fontPath) + ", winWidth)";
+}
+
+// The first text child gives the label and its style; its style children
+// first, then its own text style for what they left unset.
+ButtonLabel buttonLabel(Generator& g, const WidgetNode* node) {
+    ButtonLabel label;
+    const WidgetNode* textChild = nullptr;
+    for (const StatementPtr& child : node->children) {
+        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        if (widget != nullptr && widget->kind == "உரை") {
+            textChild = widget;
+            break;
+        }
+    }
+    if (textChild == nullptr) {
+        if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label.text = text->value;
+        label.text = decodeTextLiteral(label.text);
+        return label;
+    }
+    if (auto* text = dynamic_cast<const StringLiteral*>(property(textChild, "உரை"))) {
+        label.text = decodeTextLiteral(text->value);
+    }
+    for (const StatementPtr& child : textChild->children) {
+        auto* style = dynamic_cast<const WidgetNode*>(child.get());
+        if (style == nullptr || style->kind != "உரைபாணி") continue;
+        if (auto* c = dynamic_cast<const StringLiteral*>(property(style, "நிறம்"))) label.colour = decodeTextLiteral(c->value);
+        if (auto* n = dynamic_cast<const NumberLiteral*>(property(style, "அளவு"))) label.size = numberValue(g, n);
+        if (auto* f = dynamic_cast<const StringLiteral*>(property(style, "எழுத்துரு"))) {
+            label.fontPath = decodeTextLiteral(f->value);
+        }
+        const Expression* weight = property(style, "தடிமன்");
+        if (auto* w = dynamic_cast<const StringLiteral*>(weight)) {
+            label.weight = weightText(w->value);
+        } else if (auto* n = dynamic_cast<const NumberLiteral*>(weight)) {
+            label.weight = weightText(n->value);
+        }
+    }
+    const StyleTexts style = styleTexts(textChild->textStyle);
+    if (label.colour.empty()) label.colour = style.colour;
+    if (label.size == 16 && textChild->textStyle.fontSize > 0) label.size = textChild->textStyle.fontSize;
+    if (label.fontPath.empty()) label.fontPath = style.fontPath;
+    if (label.weight == "400" && !style.weight.empty()) label.weight = style.weight;
+    return label;
+}
+
+}  // namespace widgets

@@ -1,0 +1,50 @@
+// The width a widget is drawn at, for the layouts that place it: the row, the
+// wrap, the column's and the stack's alignment and the container's children.
+//
+// A child sized by a text (a text, a button, a text button, a check box's
+// label, and the layouts holding them) is measured in the frame, with the
+// font, size and weight it is drawn in (the prelude's ulvex_text_width), so
+// that the room a layout makes is the box the child draws. Everything else
+// keeps the width known while generating (pages/metrics.h), written as a
+// constant. A width the program writes keeps its value, and a percentage is
+// taken of the window, as the child takes it when it is drawn with no size
+// imposed.
+#ifndef KELA_WIDGETS_DRAWN_WIDTH_H
+#define KELA_WIDGETS_DRAWN_WIDTH_H
+
+#include <string>
+#include <vector>
+
+#include "widgets/widgets.h"
+
+namespace widgets {
+
+// The text of a C++ float expression that reads `winWidth` and the program's
+// values; a literal when nothing in the subtree is measured.
+std::string drawnWidth(Generator& g, const WidgetNode* node);
+
+// `const float childWidths[]`: the drawn width of each child, in order, for a
+// layout to place them by; nothing without children.
+void emitChildWidths(Generator& g, const std::vector<const WidgetNode*>& children);
+
+// What a button's label is drawn with: its first text child's text and style,
+// else its own text.
+struct ButtonLabel {
+    std::string text = "Click";
+    float size = 16;
+    std::string weight = "400";
+    std::string fontPath;
+    std::string colour;  // empty: white unless the button names a label colour
+};
+ButtonLabel buttonLabel(Generator& g, const WidgetNode* node);
+
+// A button's width: the width it is given, else its label's (the prelude's
+// ulvex_button_width), narrowed to the window. `labelText` is a std::string
+// expression, `sizeExpr` the drawn font size, `reference` what a percentage
+// is taken of.
+std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel& label, const std::string& labelText,
+                        const std::string& sizeExpr, const std::string& reference);
+
+}  // namespace widgets
+
+#endif  // KELA_WIDGETS_DRAWN_WIDTH_H
