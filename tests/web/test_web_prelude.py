@@ -270,6 +270,9 @@ class WebRuntime(harness.PageTest):
     def test_snackbar_phases_and_geometry(self):
         self.open_program()
         self.paused()
+        # The bar stays 2500 ms by the page's clock: held, a loaded machine's
+        # slow frames and screenshots do not send it away early.
+        self.browser.hold_clock()
         b = self.browser
         b.js("(function(){window.filled = []; var f = CanvasRenderingContext2D.prototype.fillText;"
              "CanvasRenderingContext2D.prototype.fillText = function(t, x, y) {"
@@ -306,6 +309,7 @@ class WebRuntime(harness.PageTest):
     def test_snackbar_defaults_for_other_kinds(self):
         self.open_program()
         self.paused()
+        self.browser.hold_clock()
         self.call("hook_set_bool", None, ["string", "number"], "active_sb", 1)
         self.call("hook_set_double", None, ["string", "number"], "sb_start_time", self.call("hook_now", "number", []))
         self.call("hook_set_integer", None, ["string", "number"], "sb_msg", 5)
