@@ -448,9 +448,13 @@ def decode_png(data):
 
 # ---------------------------------------------------------------- browser
 
+# Without a GPU process the page is composited in software: WebGL still runs
+# on SwiftShader, and a frame costs about half the processor time it costs on
+# SwiftShader's GPU path (where pages also draw at about 16 frames a second),
+# which on a two-core machine is most of what the browser tests wait for.
 CHROMIUM_FLAGS = ["--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                  "--no-first-run", "--disable-quic", "--window-size=%d,%d" % VIEWPORT]
+                  "--no-first-run", "--disable-quic", "--disable-gpu", "--window-size=%d,%d" % VIEWPORT]
 
 
 class PageError(AssertionError):
