@@ -338,6 +338,8 @@ class Reuse(ToolTest):
     def test_a_change_of_the_program_flags_prelude_or_compiler_builds_again(self):
         def edit_program():
             self.write("a.உல்வெ", 'அச்சிடு "வணக்கம், உலகமே?"\n')
+        def drop_precompiled_prelude():  # the line starts from the standard headers instead
+            os.remove(os.path.join(self.objects, "kela_prelude.h.gch"))
         def drop_precompiled_headers():  # the line loses its -include
             os.remove(os.path.join(self.objects, "kela_headers.h.gch"))
         def touch_prelude_object():
@@ -346,13 +348,14 @@ class Reuse(ToolTest):
         def other_compiler():
             self.bin = self.compiler_folder("other bin")
         self.assertEqual(self.run_program(HELLO), 1)
-        for change in (drop_precompiled_headers, touch_prelude_object, other_compiler, edit_program):
+        for change in (drop_precompiled_prelude, drop_precompiled_headers, touch_prelude_object, other_compiler,
+                       edit_program):
             with self.subTest(change=change.__name__):
                 change()
                 text = read_text(os.path.join(self.work, "a.உல்வெ")) if change is edit_program else HELLO
                 self.assertEqual(self.run_program(text), 1)
                 self.assertEqual(self.run_program(text), 0)
-        self.assertEqual(len(self.kept()), 5)
+        self.assertEqual(len(self.kept()), 6)
 
     def test_a_failed_build_keeps_nothing(self):
         self.write("g++", '#!/bin/sh\necho "fake: broken" >&2\nexit 1\n', folder=self.bin)
