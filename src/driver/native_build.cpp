@@ -213,6 +213,12 @@ bool ensureDiagnosticsObject(const NativeBuild& build) {
     return false;
 }
 
+bool nativeProgramIsKept(const NativeBuild& build) {
+    // A stale diagnostics object is compiled first, which changes the name.
+    return diagnosticsObjectIsCurrent(build) &&
+           BuildShelf(build.shelfFolder(), kKeptPrograms).holds(nativeBuildName(build));
+}
+
 static BuildResult compileFailed() {
     std::cerr << kCompileFailed << "\n" << std::flush;
     return BuildResult();

@@ -117,6 +117,10 @@ bool diagnosticsObjectIsCurrent(const NativeBuild& build);
 // the tool compiling at the same time, never leaves a broken object.
 bool ensureDiagnosticsObject(const NativeBuild& build);
 
+// The cache keeps the program that building would make now: the run takes
+// it instead of starting the compiler.
+bool nativeProgramIsKept(const NativeBuild& build);
+
 // Builds the program, or takes the one built from the same unit and line
 // when the cache keeps it, and when that succeeded, runs it and waits for it.
 BuildResult buildNativeApp(const NativeBuild& build);

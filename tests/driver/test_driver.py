@@ -550,15 +550,32 @@ class CompileLine(Streaming):
         process = self.start("a.உல்வெ")
         self.assertLess(self.line_duration(self.reader(process.stdout)), 0.5)
 
-    def test_animated_on_a_terminal(self):
-        self.write("a.உல்வெ", HELLO)
+    def on_a_terminal(self):
+        """The tool's run with its output on a terminal: the time the compile
+        line took to appear, and the output once the program ended."""
         leader, follower = pty.openpty()
         process = self.start("a.உல்வெ", stdout=follower)
         os.close(follower)
         self.addCleanup(os.close, leader)
-        duration = self.line_duration(self.reader(leader))
+        wait = self.reader(leader)
+        duration = self.line_duration(wait)
+        process.wait(timeout=240)
+        return duration, wait("வணக்கம், உலகமே!")
+
+    def test_animated_on_a_terminal(self):
+        self.write("a.உல்வெ", HELLO)
         line = "✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...".encode()
-        self.assertGreater(duration, 0.02 * len(line) * 0.8)
+        self.assertGreater(self.on_a_terminal()[0], 0.02 * len(line) * 0.8)
+
+    def test_written_at_once_on_a_terminal_before_a_kept_program(self):
+        self.write("a.உல்வெ", HELLO)
+        self.assertEqual(self.run_tool("a.உல்வெ").returncode, 0)  # built and kept
+        duration, output = self.on_a_terminal()
+        self.assertLess(duration, 0.3)
+        self.assertIn("✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...", output)
+        # An edit is compiled again, and the line drawn out again.
+        self.write("a.உல்வெ", HELLO.replace("!", "!!"))
+        self.assertGreater(self.on_a_terminal()[0], 0.5)
 
 
 class Watch(Streaming):
