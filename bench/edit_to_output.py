@@ -1,11 +1,16 @@
 """Build time of a console program: hello world, edited by one character
-before each run or run again unchanged, built four ways from copies of the
+before each run or run again unchanged, built five ways from copies of the
 tool folder:
 
   plain     nothing prebuilt: g++ compiles the whole unit (prelude + program)
   pch       the precompiled standard headers only
-  ld        the precompiled headers and the prelude object, linked by g++'s
-            own linker (a search path without ld.mold)
+  object    the precompiled standard headers and the prelude object (the
+            program's part compiles the prelude's declarations), linked by
+            mold
+  ld        the prelude object and the precompiled shared prelude (the
+            prelude up to the program's own values, standard headers
+            included), linked by g++'s own linker (a search path without
+            ld.mold)
   prebuilt  the same, linked by mold when it is installed: the tool as the
             repo's build assembles it
 
@@ -41,12 +46,13 @@ INCLUDE = "உள்ளடக்கம்"
 WAYS = {
     "plain": [],
     "pch": ["kela_headers.h"],
-    "ld": ["kela_headers.h", "kela_prelude.o"],
-    "prebuilt": ["kela_headers.h", "kela_prelude.o"],
+    "object": ["kela_headers.h", "kela_prelude.o"],
+    "ld": ["kela_headers.h", "kela_prelude.o", "kela_prelude.h"],
+    "prebuilt": ["kela_headers.h", "kela_prelude.o", "kela_prelude.h"],
 }
 # The ways whose tool finds no ld.mold on its search path.
 DEFAULT_LINKER = {"ld"}
-PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude_web.o", "kela_headers_web.h")
+PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude.h", "kela_prelude_web.o", "kela_headers_web.h")
 WEB_WAYS = {
     "plain": [],
     "object": ["kela_prelude_web.o"],
@@ -95,9 +101,12 @@ def build_line(folder, unit, output):
     """The driver's build line for this tool folder (src/driver/native_build.cpp)."""
     objects, include = os.path.join(folder, OBJECTS), os.path.join(folder, INCLUDE)
     line = ["g++"]
-    if os.path.exists(os.path.join(objects, "kela_headers.h.gch")):
+    prelude = os.path.exists(os.path.join(objects, "kela_prelude.o"))
+    if prelude and os.path.exists(os.path.join(objects, "kela_prelude.h.gch")):
+        line += ["-include", os.path.join(objects, "kela_prelude.h")]
+    elif os.path.exists(os.path.join(objects, "kela_headers.h.gch")):
         line += ["-include", os.path.join(objects, "kela_headers.h")]
-    if os.path.exists(os.path.join(objects, "kela_prelude.o")):
+    if prelude:
         line += ["-DKELA_PRELUDE_PREBUILT", os.path.join(objects, "kela_prelude.o")]
     line += ["--param", "ggc-min-expand=30", "--param", "ggc-min-heapsize=65536"]
     return line + [unit, os.path.join(objects, "error_handler_native_windows.o"), "-o", output,

@@ -12,23 +12,29 @@
 # carries the header's text inside it and no time stamps: a copied or moved
 # tool folder keeps it usable, and the fingerprint alone says whether it is
 # current.
+#
+# The console build also gets the prelude's shared part precompiled
+# (kela_prelude.h): everything before the program's own values, the
+# standard headers included, as a unit built against the prelude object
+# (KELA_PRELUDE_PREBUILT) reads it. The unit then compiles only its own
+# values and the program. Its text is written by cmake/prelude_text.cmake.
 
 set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/generator/prelude/01_includes.cpp)
 set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
 
-# Copies the headers to `header` and precompiles them into `compiled` with
-# the compiler line in ARGN, under a name of its own renamed into place once
-# it succeeded; the fingerprint is written last.
-function(kela_prelude_headers target header compiled)
+# Copies `source` to `header` and precompiles it into `compiled` with the
+# compiler line in ARGN, under a name of its own renamed into place once it
+# succeeded; the fingerprint is written last.
+function(kela_prelude_headers target source header compiled)
   add_custom_command(OUTPUT ${header}.fingerprint
     COMMAND ${CMAKE_COMMAND} -E make_directory ${prebuilt_dir}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${header}.fingerprint
-    COMMAND ${CMAKE_COMMAND} -E copy ${prelude_headers_source} ${header}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${header}
     COMMAND ${ARGN} -std=c++17 -x c++-header ${header} -o ${compiled}.part
     COMMAND ${CMAKE_COMMAND} -E rename ${compiled}.part ${compiled}
     COMMAND ${CMAKE_COMMAND} -E copy ${header} ${header}.fingerprint
-    DEPENDS ${prelude_headers_source}
-    COMMENT "Precompiling the prelude's standard headers into ${compiled}"
+    DEPENDS ${source}
+    COMMENT "Precompiling ${header} into ${compiled}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${header}.fingerprint)
 endfunction()
@@ -36,17 +42,19 @@ endfunction()
 find_program(KELA_GXX g++)
 if(KELA_GXX)
   # The driver compiles with the same language and optimisation flags
-  # (kProgramOptimisation in src/driver/native_build.h); a .gch made with
-  # others would be passed over by g++.
-  kela_prelude_headers(kela_prelude_headers ${prebuilt_dir}/kela_headers.h ${prebuilt_dir}/kela_headers.h.gch
-    ${KELA_GXX} -Og)
-  add_dependencies(kela kela_prelude_headers)
+  # (kProgramOptimisation in src/driver/native_build.h) and, for the shared
+  # part, the same macro; a .gch made with others would be passed over by g++.
+  kela_prelude_headers(kela_prelude_headers ${prelude_headers_source} ${prebuilt_dir}/kela_headers.h
+    ${prebuilt_dir}/kela_headers.h.gch ${KELA_GXX} -Og)
+  kela_prelude_headers(kela_prelude_shared ${prelude_shared_source} ${prebuilt_dir}/kela_prelude.h
+    ${prebuilt_dir}/kela_prelude.h.gch ${KELA_GXX} -Og -DKELA_PRELUDE_PREBUILT)
+  add_dependencies(kela kela_prelude_headers kela_prelude_shared)
 endif()
 
 if(KELA_WEB AND KELA_EMXX)
   # The exception flag of the web build line (src/driver/web_build.cpp),
   # which has no optimisation flag.
-  kela_prelude_headers(kela_web_prelude_headers ${prebuilt_dir}/kela_headers_web.h
+  kela_prelude_headers(kela_web_prelude_headers ${prelude_headers_source} ${prebuilt_dir}/kela_headers_web.h
     ${prebuilt_dir}/kela_headers_web.h.pch
     ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files)
   add_dependencies(kela_web_objects kela_web_prelude_headers)

@@ -5,23 +5,15 @@
 # without the parts that hold one program's values (KELA_PRELUDE_OBJECT).
 # Beside it lies a fingerprint, a copy of that text written only once the
 # object is in place; the driver uses the object only while the fingerprint
-# matches its own prelude, and builds the whole unit otherwise.
+# matches its own prelude, and builds the whole unit otherwise. The text is
+# written by cmake/prelude_text.cmake.
 
 # With the web target, em++ compiles the same text into kela_prelude_web.o; of
 # the web-only sections it holds the SVG parser and rasteriser, which depend
 # on no program; the rest is built with each web program.
 
 set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
-set(prelude_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.cpp)
 set(prelude_headers ${CMAKE_SOURCE_DIR}/src/error_codes.h ${CMAKE_SOURCE_DIR}/src/error_handler.h)
-file(GLOB prelude_sections CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/generator/prelude/[0-9][0-9]_*.cpp)
-list(SORT prelude_sections)
-add_custom_command(OUTPUT ${prelude_source}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/prelude
-  COMMAND kela_embed_prelude --text ${prelude_source} ${prelude_sections}
-  DEPENDS kela_embed_prelude ${prelude_sections}
-  COMMENT "Writing the runtime prelude's text"
-  VERBATIM)
 
 # Compiles the prelude text into `object` with the compiler line in ARGN,
 # under a name of its own renamed into place once it succeeded; the

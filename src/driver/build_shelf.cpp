@@ -32,11 +32,16 @@ BuildShelf::BuildShelf(const std::string& folder, std::size_t kept) : folder_(fo
 
 std::string BuildShelf::entry(const std::string& name) const { return folder_ + "/" + name; }
 
+bool BuildShelf::holds(const std::string& name) const {
+    std::error_code error;
+    return fs::is_directory(fs::u8path(entry(name)), error);
+}
+
 bool BuildShelf::take(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files,
                       bool link) const {
+    if (!holds(name)) return false;
     fs::path kept = fs::u8path(entry(name));
     std::error_code error;
-    if (!fs::is_directory(kept, error)) return false;
     // Used now: the last to be removed.
     fs::last_write_time(kept, fs::file_time_type::clock::now(), error);
     for (const auto& [file, path] : files) {

@@ -32,6 +32,10 @@ public:
 
     std::string entry(const std::string& name) const;
 
+    // A build of this name is kept (take may still find it gone, when
+    // another run trims it meanwhile).
+    bool holds(const std::string& name) const;
+
 private:
     void trim() const;
     std::string folder_;

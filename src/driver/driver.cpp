@@ -47,7 +47,9 @@ bool chooseDefaultSource(Options& options) {
 
 int buildAndRun(const Options& options, const NativeBuild& build, SourceWatcher& watcher) {
     printKorventBanner();
-    animateCompilation(options.sourceFile);
+    // A program kept from an earlier run starts at once: the line is not
+    // drawn out before it.
+    animateCompilation(options.sourceFile, stdoutIsTerminal() && !nativeProgramIsKept(build));
     BuildResult result = buildNativeApp(build);
     if (options.watch) nativeWatchLoop(watcher, options.sourceFile, build);
     return result.compiled ? result.programStatus : 1;

@@ -26,6 +26,7 @@ std::string NativeBuild::diagnosticsSource() const { return toolDirectory + "/sr
 std::string NativeBuild::diagnosticsObject() const { return objectFolder() + "/error_handler_native_windows.o"; }
 std::string NativeBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers.h"; }
 std::string NativeBuild::prebuiltPrelude() const { return objectFolder() + "/kela_prelude.o"; }
+std::string NativeBuild::prebuiltSharedPrelude() const { return objectFolder() + "/kela_prelude.h"; }
 // The program of this run: a second copy of the tool building at the same
 // time writes and runs a program of its own.
 std::string NativeBuild::temporaryExecutable() const {
@@ -46,10 +47,10 @@ static std::string fileText(const std::string& path) {
 
 static bool fileHolds(const std::string& path, std::string_view text) { return fileText(path) == text; }
 
-bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled) {
+bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled, std::string_view text) {
     std::error_code error;
-    return fs::is_regular_file(fs::u8path(compiled), error) &&
-           fileHolds(header + ".fingerprint", preludeHeadersText()) && fileHolds(header, preludeHeadersText());
+    return fs::is_regular_file(fs::u8path(compiled), error) && fileHolds(header + ".fingerprint", text) &&
+           fileHolds(header, text);
 }
 
 bool prebuiltHeaderIsCurrent(const NativeBuild& build) {
@@ -63,6 +64,11 @@ bool preludeObjectIsCurrent(const std::string& object) {
 
 bool prebuiltPreludeIsCurrent(const NativeBuild& build) { return preludeObjectIsCurrent(build.prebuiltPrelude()); }
 
+bool prebuiltSharedPreludeIsCurrent(const NativeBuild& build) {
+    const std::string header = build.prebuiltSharedPrelude();
+    return prebuiltPreludeIsCurrent(build) && precompiledHeaderIsCurrent(header, header + ".gch", preludeSharedText());
+}
+
 std::vector<std::string> buildCommand(const NativeBuild& build) {
     return buildCommand(build, build.generatedFile, {});
 }
@@ -71,8 +77,12 @@ std::vector<std::string> buildCommand(const NativeBuild& build, const std::strin
                                       const std::vector<std::string>& objects) {
     std::string include = build.includeFolder();
     std::vector<std::string> command = {"g++"};
-    // The unit includes the same headers again; their guards make that free.
-    if (prebuiltHeaderIsCurrent(build)) command.insert(command.end(), {"-include", build.prebuiltHeader()});
+    // The unit includes the same text again; its guards make that free.
+    if (prebuiltSharedPreludeIsCurrent(build)) {
+        command.insert(command.end(), {"-include", build.prebuiltSharedPrelude()});
+    } else if (prebuiltHeaderIsCurrent(build)) {
+        command.insert(command.end(), {"-include", build.prebuiltHeader()});
+    }
     // The object comes first: its variables are initialised before the
     // program's, as they are when the prelude heads the unit.
     if (prebuiltPreludeIsCurrent(build)) {
@@ -114,7 +124,8 @@ std::string nativeBuildName(const NativeBuild& build) {
     stamp.addProgram(command.front());
     if (hasFastLinker()) stamp.addProgram("ld.mold");
     // The prebuilt parts: the line names them only while they are current.
-    for (const std::string& file : {build.prebuiltHeader() + ".gch", build.prebuiltPrelude(), build.diagnosticsObject()})
+    for (const std::string& file : {build.prebuiltHeader() + ".gch", build.prebuiltSharedPrelude() + ".gch",
+                                     build.prebuiltPrelude(), build.diagnosticsObject()})
         stamp.addFile(file);
     stamp.addTree(build.includeFolder());
     return stamp.name();
@@ -200,6 +211,12 @@ bool ensureDiagnosticsObject(const NativeBuild& build) {
     }
     fs::remove(fs::u8path(partial), error);
     return false;
+}
+
+bool nativeProgramIsKept(const NativeBuild& build) {
+    // A stale diagnostics object is compiled first, which changes the name.
+    return diagnosticsObjectIsCurrent(build) &&
+           BuildShelf(build.shelfFolder(), kKeptPrograms).holds(nativeBuildName(build));
 }
 
 static BuildResult compileFailed() {

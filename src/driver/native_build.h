@@ -4,9 +4,11 @@
 #define KELA_DRIVER_NATIVE_BUILD_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "driver/unit_pieces.h"
+#include "generator/prelude_text.h"
 #include "platform/platform.h"
 
 class NativeBuild {
@@ -27,6 +29,7 @@ public:
     std::string diagnosticsObject() const;
     std::string prebuiltHeader() const;   // its .gch and .fingerprint lie beside it
     std::string prebuiltPrelude() const;  // the prelude's definitions; a .fingerprint beside it
+    std::string prebuiltSharedPrelude() const;  // its shared part; .gch and .fingerprint beside it
     std::string temporaryExecutable() const;
     std::string finalExecutable() const;
     std::string shelfFolder() const;  // the programs built lately (driver/build_shelf.h)
@@ -48,7 +51,9 @@ std::vector<std::string> objectCompileCommand(const NativeBuild& build, const st
 // The compile and link of the whole program into the temporary executable;
 // it starts from the precompiled standard headers while they are current,
 // and compiles only the program's own part of the unit, linked with the
-// prebuilt prelude object, while that is current.
+// prebuilt prelude object, while that is current. With both the object and
+// the precompiled shared prelude current, it starts from the latter instead:
+// the unit's copy of the shared part is then skipped.
 std::vector<std::string> buildCommand(const NativeBuild& build);
 // The same for another unit, linked with these objects too.
 std::vector<std::string> buildCommand(const NativeBuild& build, const std::string& unit,
@@ -86,8 +91,10 @@ inline const char* const kCompilerMemory[] = {"--param", "ggc-min-expand=30", "-
 bool prebuiltHeaderIsCurrent(const NativeBuild& build);
 
 // The same for any compiler's precompiled header: `compiled` is there, and
-// `header` and its fingerprint both hold the prelude's standard headers.
-bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled);
+// `header` and its fingerprint both hold `text` (by default the prelude's
+// standard headers).
+bool precompiledHeaderIsCurrent(const std::string& header, const std::string& compiled,
+                                std::string_view text = preludeHeadersText());
 
 // A prelude object (g++'s or em++'s) is there and was compiled from the very
 // prelude this tool writes: the fingerprint beside it holds exactly that text.
@@ -95,6 +102,11 @@ bool preludeObjectIsCurrent(const std::string& object);
 
 // The tool folder's g++ prelude object is current.
 bool prebuiltPreludeIsCurrent(const NativeBuild& build);
+
+// The precompiled shared prelude is current: made from the shared part of
+// the prelude this tool writes, and the prelude object it was made for (its
+// definitions are left out of it) is current too.
+bool prebuiltSharedPreludeIsCurrent(const NativeBuild& build);
 
 // The diagnostics object exists and is not older than its source.
 bool diagnosticsObjectIsCurrent(const NativeBuild& build);
@@ -104,6 +116,10 @@ bool diagnosticsObjectIsCurrent(const NativeBuild& build);
 // compile succeeded, so a failed or interrupted compile, or another copy of
 // the tool compiling at the same time, never leaves a broken object.
 bool ensureDiagnosticsObject(const NativeBuild& build);
+
+// The cache keeps the program that building would make now: the run takes
+// it instead of starting the compiler.
+bool nativeProgramIsKept(const NativeBuild& build);
 
 // Builds the program, or takes the one built from the same unit and line
 // when the cache keeps it, and when that succeeded, runs it and waits for it.

@@ -6,12 +6,18 @@
 #include <string>
 #include <string_view>
 
-// The raw prelude, with its two placeholders still in it.
+// The raw prelude, with its two placeholders still in it (both in its last
+// part, after the shared one).
 std::string_view preludeText();
 
 // The prelude's first section alone: the standard headers, with which the
 // tool folder's precompiled header is made.
 std::string_view preludeHeadersText();
+
+// The prelude up to the program's own values, inside its include guard: the
+// same text for every program, with which the tool folder's precompiled
+// prelude is made. A unit compiled after that skips its own copy.
+std::string_view preludeSharedText();
 
 // Placeholders inside the raw prelude, each written with its double quotes,
 // so that every section file stays valid C++ on its own. They are replaced by

@@ -338,6 +338,8 @@ class Reuse(ToolTest):
     def test_a_change_of_the_program_flags_prelude_or_compiler_builds_again(self):
         def edit_program():
             self.write("a.உல்வெ", 'அச்சிடு "வணக்கம், உலகமே?"\n')
+        def drop_precompiled_prelude():  # the line starts from the standard headers instead
+            os.remove(os.path.join(self.objects, "kela_prelude.h.gch"))
         def drop_precompiled_headers():  # the line loses its -include
             os.remove(os.path.join(self.objects, "kela_headers.h.gch"))
         def touch_prelude_object():
@@ -346,13 +348,14 @@ class Reuse(ToolTest):
         def other_compiler():
             self.bin = self.compiler_folder("other bin")
         self.assertEqual(self.run_program(HELLO), 1)
-        for change in (drop_precompiled_headers, touch_prelude_object, other_compiler, edit_program):
+        for change in (drop_precompiled_prelude, drop_precompiled_headers, touch_prelude_object, other_compiler,
+                       edit_program):
             with self.subTest(change=change.__name__):
                 change()
                 text = read_text(os.path.join(self.work, "a.உல்வெ")) if change is edit_program else HELLO
                 self.assertEqual(self.run_program(text), 1)
                 self.assertEqual(self.run_program(text), 0)
-        self.assertEqual(len(self.kept()), 5)
+        self.assertEqual(len(self.kept()), 6)
 
     def test_a_failed_build_keeps_nothing(self):
         self.write("g++", '#!/bin/sh\necho "fake: broken" >&2\nexit 1\n', folder=self.bin)
@@ -547,15 +550,32 @@ class CompileLine(Streaming):
         process = self.start("a.உல்வெ")
         self.assertLess(self.line_duration(self.reader(process.stdout)), 0.5)
 
-    def test_animated_on_a_terminal(self):
-        self.write("a.உல்வெ", HELLO)
+    def on_a_terminal(self):
+        """The tool's run with its output on a terminal: the time the compile
+        line took to appear, and the output once the program ended."""
         leader, follower = pty.openpty()
         process = self.start("a.உல்வெ", stdout=follower)
         os.close(follower)
         self.addCleanup(os.close, leader)
-        duration = self.line_duration(self.reader(leader))
+        wait = self.reader(leader)
+        duration = self.line_duration(wait)
+        process.wait(timeout=240)
+        return duration, wait("வணக்கம், உலகமே!")
+
+    def test_animated_on_a_terminal(self):
+        self.write("a.உல்வெ", HELLO)
         line = "✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...".encode()
-        self.assertGreater(duration, 0.02 * len(line) * 0.8)
+        self.assertGreater(self.on_a_terminal()[0], 0.02 * len(line) * 0.8)
+
+    def test_written_at_once_on_a_terminal_before_a_kept_program(self):
+        self.write("a.உல்வெ", HELLO)
+        self.assertEqual(self.run_tool("a.உல்வெ").returncode, 0)  # built and kept
+        duration, output = self.on_a_terminal()
+        self.assertLess(duration, 0.3)
+        self.assertIn("✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...", output)
+        # An edit is compiled again, and the line drawn out again.
+        self.write("a.உல்வெ", HELLO.replace("!", "!!"))
+        self.assertGreater(self.on_a_terminal()[0], 0.5)
 
 
 class Watch(Streaming):

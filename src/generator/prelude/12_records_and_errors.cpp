@@ -83,11 +83,9 @@ struct _UlvexHalt {
 
 void ulvex_print_error_box(const std::string& code, const std::string& file, int line);
 
-// The source file of this program, for errors that carry no file of their own.
+// The source file of this program, for errors that carry no file of their own
+// (defined with the program's other values, 20_program_values.cpp).
 extern const char* const g_source_file;
-#ifndef KELA_PRELUDE_OBJECT
-const char* const g_source_file = "@@KELA_SOURCE_FILE@@";
-#endif
 
 // The text of a web program's source file, which the page cannot read: the
 // program sets it before it runs. Null in console programs.

@@ -430,9 +430,7 @@ std::string fn_resolve_module_path(const std::string& module_name) {
 }
 #endif
 
-// Names this program's source file: built with the program, not with the
-// prelude object.
-#ifndef KELA_PRELUDE_OBJECT
+#ifndef KELA_PRELUDE_PREBUILT
 std::any fn_cast_to_number(const std::any& val, int line_num) {
     if (const std::string* text = std::any_cast<std::string>(&val)) {
         try {
@@ -447,12 +445,12 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
             if (used == text->size()) return std::any(real);
         } catch (const std::exception&) {
         }
-        ulvex_runtime_error("கெல-302", "@@KELA_SOURCE_FILE@@", line_num);
+        ulvex_runtime_error("கெல-302", g_source_file, line_num);
     }
     long long whole = 0;
     if (fn_get_integer(val, whole)) return std::any(whole);
     if (const long double* real = std::any_cast<long double>(&val)) return std::any(*real);
-    ulvex_runtime_error("கெல-302", "@@KELA_SOURCE_FILE@@", line_num);
+    ulvex_runtime_error("கெல-302", g_source_file, line_num);
 }
 #endif
 

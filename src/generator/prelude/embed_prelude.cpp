@@ -4,9 +4,15 @@
 //
 // Usage: kela_embed_prelude OUTPUT.cpp SECTION.cpp...
 //        kela_embed_prelude --text PRELUDE.cpp SECTION.cpp...
+//        kela_embed_prelude --shared PRELUDE.h SECTION.cpp...
 //
 // The second form writes the prelude's text itself, byte for byte the text
 // the tool carries: the tool folder's prelude object is compiled from it.
+// The third writes the part of it that is the same for every program: the
+// sections before the first one that holds a program's values (a
+// placeholder). The tool folder holds that part precompiled; in the text it
+// stands inside an include guard, so that a unit compiled after the
+// precompiled part skips its own copy.
 //
 // Each section file is real C++ that compiles on its own; the lines between
 // "// kela-prelude: standalone begin" and "// kela-prelude: standalone end"
@@ -27,6 +33,12 @@ namespace {
 const char* const kBegin = "// kela-prelude: standalone begin";
 const char* const kEnd = "// kela-prelude: standalone end";
 const char* const kDelimiter = "KELA_PRELUDE";
+const char* const kPlaceholder = "\"@@KELA_";
+const char* const kSharedOpen =
+    "// Everything up to the program's own values: the same for every program.\n"
+    "#ifndef KELA_PRELUDE_SHARED\n"
+    "#define KELA_PRELUDE_SHARED\n";
+const char* const kSharedClose = "#endif  // KELA_PRELUDE_SHARED\n";
 
 bool readFile(const std::string& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
@@ -88,23 +100,19 @@ bool writeFile(const std::string& target, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool textOnly = argc > 1 && std::string(argv[1]) == "--text";
-    if (textOnly) {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const bool textOnly = mode == "--text";
+    const bool sharedOnly = mode == "--shared";
+    if (textOnly || sharedOnly) {
         --argc;
         ++argv;
     }
     if (argc < 3) {
-        std::cerr << "usage: kela_embed_prelude [--text] OUTPUT.cpp SECTION.cpp...\n";
+        std::cerr << "usage: kela_embed_prelude [--text|--shared] OUTPUT SECTION.cpp...\n";
         return 2;
     }
     const std::string closing = std::string(")") + kDelimiter + "\"";
-    std::ostringstream out;
-    out << "// Generated from the runtime prelude's section files; do not edit.\n"
-        << "#include \"generator/prelude_text.h\"\n\n"
-        << "std::string_view preludeText() {\n"
-        << "    static const char text[] =\n";
-    std::string headers;
-    std::string whole;
+    std::vector<std::string> bodies;
     for (int i = 2; i < argc; ++i) {
         std::string raw;
         std::string body;
@@ -120,18 +128,46 @@ int main(int argc, char** argv) {
             std::cerr << "kela_embed_prelude: " << argv[i] << " contains the raw-string delimiter\n";
             return 1;
         }
-        whole += body;
-        out << "        R\"" << kDelimiter << "(" << body << ")" << kDelimiter << "\"\n";
-        if (i == 2) {
-            headers = body;
+        bodies.push_back(body);
+    }
+    // The shared part is guarded; the sections from the first placeholder on
+    // follow it. Each piece becomes one raw literal of the embedded text.
+    std::vector<std::string> pieces = {kSharedOpen};
+    bool shared = true;
+    for (const std::string& body : bodies) {
+        if (shared && body.find(kPlaceholder) != std::string::npos) {
+            pieces.push_back(kSharedClose);
+            shared = false;
         }
+        pieces.push_back(body);
+    }
+    if (shared) pieces.push_back(kSharedClose);
+    std::string whole;
+    std::size_t sharedSize = 0;
+    for (const std::string& piece : pieces) {
+        whole += piece;
+        if (piece == kSharedClose) sharedSize = whole.size();
+    }
+
+    std::ostringstream out;
+    out << "// Generated from the runtime prelude's section files; do not edit.\n"
+        << "#include \"generator/prelude_text.h\"\n\n"
+        << "std::string_view preludeText() {\n"
+        << "    static const char text[] =\n";
+    for (const std::string& piece : pieces) {
+        out << "        R\"" << kDelimiter << "(" << piece << ")" << kDelimiter << "\"\n";
     }
     out << "        ;\n"
         << "    return std::string_view(text, sizeof(text) - 1);\n"
         << "}\n\n"
         << "std::string_view preludeHeadersText() {\n"
-        << "    return preludeText().substr(0, " << headers.size() << ");\n"
+        << "    return preludeText().substr(" << std::string(kSharedOpen).size() << ", " << bodies.front().size()
+        << ");\n"
+        << "}\n\n"
+        << "std::string_view preludeSharedText() {\n"
+        << "    return preludeText().substr(0, " << sharedSize << ");\n"
         << "}\n";
 
-    return writeFile(argv[1], textOnly ? whole : out.str()) ? 0 : 1;
+    const std::string written = textOnly ? whole : sharedOnly ? whole.substr(0, sharedSize) : out.str();
+    return writeFile(argv[1], written) ? 0 : 1;
 }

@@ -71,17 +71,22 @@ protected:
 
     bool hasObjectLine(const ChildResult& r) { return r.out.find(kObjectFileLine) != std::string::npos; }
 
-    // The precompiled header of the tool folder the repo's build assembled.
-    void takeRepoPrebuiltHeader() {
-        fs::path repo = KELA_TOOL_DIR "/திரட்டு/kela_headers.h";
-        fs::path here = build().prebuiltHeader();
+    // A precompiled header of the tool folder the repo's build assembled,
+    // with its fingerprint, put at `here`.
+    static void takeRepoPrecompiled(const char* name, const fs::path& here) {
+        fs::path repo = fs::path(KELA_TOOL_DIR "/திரட்டு") / name;
         fs::copy_file(repo, here);
         fs::copy_file(repo.string() + ".fingerprint", here.string() + ".fingerprint");
         fs::create_symlink(repo.string() + ".gch", here.string() + ".gch");
     }
-    void dropPrebuiltHeader() {
-        for (const char* suffix : {"", ".fingerprint", ".gch"}) fs::remove(build().prebuiltHeader() + suffix);
+    static void dropPrecompiled(const std::string& header) {
+        for (const char* suffix : {"", ".fingerprint", ".gch"}) fs::remove(header + suffix);
     }
+    void takeRepoPrebuiltHeader() { takeRepoPrecompiled("kela_headers.h", build().prebuiltHeader()); }
+    void dropPrebuiltHeader() { dropPrecompiled(build().prebuiltHeader()); }
+    // The precompiled shared prelude.
+    void takeRepoSharedPrelude() { takeRepoPrecompiled("kela_prelude.h", build().prebuiltSharedPrelude()); }
+    void dropSharedPrelude() { dropPrecompiled(build().prebuiltSharedPrelude()); }
     // The prelude object of the repo's tool folder.
     void takeRepoPrebuiltPrelude() {
         fs::path repo = KELA_TOOL_DIR "/திரட்டு/kela_prelude.o";
@@ -92,12 +97,25 @@ protected:
     void dropPrebuiltPrelude() {
         for (const char* suffix : {"", ".fingerprint"}) fs::remove(build().prebuiltPrelude() + suffix);
     }
+    // The unit the front end writes for a golden program.
+    std::string unitOf(const char* name) {
+        fs::path path = fs::path(KELA_SOURCE_DIR "/tests/programs") / (std::string(name) + ".உல்வெ");
+        std::ifstream file(path, std::ios::binary);
+        std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        Pass pass(source, path.string());
+        EXPECT_TRUE(runFrontEnd(pass)) << name << ": " << pass.failure;
+        return pass.generated;
+    }
 };
 
-bool startsFromPrebuiltHeader(const NativeBuild& build) {
+bool startsFrom(const NativeBuild& build, const std::string& header) {
     std::vector<std::string> command = buildCommand(build);
-    return command.size() > 2 && command[1] == "-include" && command[2] == build.prebuiltHeader();
+    return command.size() > 2 && command[1] == "-include" && command[2] == header;
 }
+
+bool startsFromPrebuiltHeader(const NativeBuild& build) { return startsFrom(build, build.prebuiltHeader()); }
+
+bool startsFromSharedPrelude(const NativeBuild& build) { return startsFrom(build, build.prebuiltSharedPrelude()); }
 
 // The prelude object is linked ahead of the unit, which is then compiled
 // without the prelude's definitions.
@@ -113,6 +131,40 @@ bool linksPrebuiltPrelude(const NativeBuild& build) {
 TEST(PrebuiltHeader, TheReposToolFolderHoldsItCurrent) {
     EXPECT_TRUE(prebuiltHeaderIsCurrent(NativeBuild("g.cpp", "/c", KELA_TOOL_DIR)));
     EXPECT_TRUE(prebuiltPreludeIsCurrent(NativeBuild("g.cpp", "/c", KELA_TOOL_DIR)));
+    EXPECT_TRUE(prebuiltSharedPreludeIsCurrent(NativeBuild("g.cpp", "/c", KELA_TOOL_DIR)));
+}
+
+// The shared prelude is used only with its own .gch, header and fingerprint
+// current and the prelude object beside it current (the shared part leaves
+// the definitions to the object); otherwise the line falls back to the
+// standard headers.
+TEST_F(NativeBuildTest, AMissingOrStaleSharedPreludeFallsBackToTheHeaders) {
+    const std::string current(preludeSharedText());
+    const std::string other = current + "int changed;\n";
+    struct Case {
+        const char* name;
+        std::string header, fingerprint;
+        bool gch, object, used;
+    } cases[] = {
+        {"all current", current, current, true, true, true},
+        {"no .gch", current, current, false, true, false},
+        {"fingerprint of another prelude", current, other, true, true, false},
+        {"header of another prelude", other, current, true, true, false},
+        {"empty fingerprint", current, "", true, true, false},
+        {"no prelude object", current, current, true, false, false},
+    };
+    takeRepoPrebuiltHeader();
+    for (const Case& c : cases) {
+        dropSharedPrelude();
+        dropPrebuiltPrelude();
+        if (c.object) takeRepoPrebuiltPrelude();
+        std::ofstream(build().prebuiltSharedPrelude(), std::ios::binary) << c.header;
+        std::ofstream(build().prebuiltSharedPrelude() + ".fingerprint", std::ios::binary) << c.fingerprint;
+        if (c.gch) std::ofstream(build().prebuiltSharedPrelude() + ".gch") << "";
+        EXPECT_EQ(prebuiltSharedPreludeIsCurrent(build()), c.used) << c.name;
+        EXPECT_EQ(startsFromSharedPrelude(build()), c.used) << c.name;
+        EXPECT_EQ(startsFromPrebuiltHeader(build()), !c.used) << c.name;
+    }
 }
 
 TEST_F(NativeBuildTest, AMissingOrStalePrebuiltPartBuildsTheUnitAsItStands) {
@@ -178,40 +230,40 @@ std::string withoutProverb(const std::string& output) {
 // programs use structs, exceptions, maps, lambdas and run-time errors.
 TEST_F(NativeBuildTest, PlainAndPrebuiltBuildsRunTheSame) {
     ASSERT_TRUE(ensureDiagnosticsObject(build()));
-    enum Parts { kNone = 0, kHeader = 1, kPrelude = 2, kBoth = 3 };
-    const std::vector<Parts> allKinds = {kHeader, kPrelude, kBoth};
+    enum Parts { kNone = 0, kHeader = 1, kPrelude = 2, kBoth = 3, kAll = 7 };
+    const std::vector<Parts> allKinds = {kHeader, kPrelude, kBoth, kAll};
     struct Case {
         const char* name;
         std::vector<Parts> prebuilt;
     } cases[] = {
         {"driver/hello", allKinds},
         {"driver/runtime_error", allKinds},
-        {"text/joining_and_escapes", {kBoth}},
-        {"structs/objects_more", {kBoth}},
-        {"control/switch_enum_try", {kBoth}},
-        {"maps/missing_key", {kBoth}},
-        {"lambdas/lambdas", {kBoth}},
-        {"faults/error_lines", {kBoth}},
+        {"text/joining_and_escapes", {kBoth, kAll}},
+        {"structs/objects_more", {kBoth, kAll}},
+        {"control/switch_enum_try", {kBoth, kAll}},
+        {"maps/missing_key", {kBoth, kAll}},
+        {"lambdas/lambdas", {kBoth, kAll}},
+        {"faults/error_lines", {kBoth, kAll}},
     };
     for (const Case& c : cases) {
         fs::path path = fs::path(KELA_SOURCE_DIR "/tests/programs") / (std::string(c.name) + ".உல்வெ");
-        std::ifstream file(path, std::ios::binary);
-        std::string source((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        Pass pass(source, path.string());
-        ASSERT_TRUE(runFrontEnd(pass)) << c.name << ": " << pass.failure;
-        writeProgram(pass.generated);
+        writeProgram(unitOf(c.name));
 
         dropPrebuiltHeader();
         dropPrebuiltPrelude();
+        dropSharedPrelude();
         ASSERT_FALSE(startsFromPrebuiltHeader(build()) || linksPrebuiltPrelude(build()));
         ChildResult plain = buildInChild();
         EXPECT_NE(plain.status, 100) << c.name << plain.err;
         for (Parts parts : c.prebuilt) {
             dropPrebuiltHeader();
             dropPrebuiltPrelude();
+            dropSharedPrelude();
             if (parts & kHeader) takeRepoPrebuiltHeader();
             if (parts & kPrelude) takeRepoPrebuiltPrelude();
-            ASSERT_EQ(startsFromPrebuiltHeader(build()), (parts & kHeader) != 0);
+            if (parts == kAll) takeRepoSharedPrelude();
+            ASSERT_EQ(startsFromPrebuiltHeader(build()), parts == kHeader || parts == kBoth);
+            ASSERT_EQ(startsFromSharedPrelude(build()), parts == kAll);
             ASSERT_EQ(linksPrebuiltPrelude(build()), (parts & kPrelude) != 0);
             ChildResult prebuilt = buildInChild();
             EXPECT_EQ(prebuilt.status, plain.status) << c.name << parts << prebuilt.err;
@@ -270,17 +322,24 @@ TEST_F(NativeBuildTest, AProgramBuiltInPiecesRunsAsTheWholeUnit) {
     }
 }
 
-// The build line's optimisation level is the one the repo's precompiled
-// header was made with: g++ passes over a .gch made at another level, and
-// every build would parse the standard headers again.
-TEST_F(NativeBuildTest, TheBuildLineCanUseTheReposPrecompiledHeader) {
+// The build line's optimisation level and macros are the ones the repo's
+// precompiled headers were made with: g++ passes over a .gch made with
+// others, and every build would parse the prelude again.
+TEST_F(NativeBuildTest, TheBuildLineCanUseTheReposPrecompiledHeaders) {
+    writeProgram(unitOf("driver/hello"));
     takeRepoPrebuiltHeader();
-    writeProgram("int main() { return 0; }\n");
-    ASSERT_TRUE(startsFromPrebuiltHeader(build()));
-    std::vector<std::string> command = buildCommand(build());
-    command.erase(std::find(command.begin(), command.end(), build().diagnosticsObject()));  // nothing is linked
-    command.insert(command.begin() + 1, {"-Winvalid-pch", "-Werror=invalid-pch", "-fsyntax-only"});
-    EXPECT_EQ(run_command(command), 0);
+    for (bool shared : {false, true}) {
+        if (shared) {
+            takeRepoPrebuiltPrelude();
+            takeRepoSharedPrelude();
+        }
+        ASSERT_EQ(startsFromSharedPrelude(build()), shared);
+        ASSERT_EQ(startsFromPrebuiltHeader(build()), !shared);
+        std::vector<std::string> command = buildCommand(build());
+        command.erase(std::find(command.begin(), command.end(), build().diagnosticsObject()));  // nothing is linked
+        command.insert(command.begin() + 1, {"-Winvalid-pch", "-Werror=invalid-pch", "-fsyntax-only"});
+        EXPECT_EQ(run_command(command), 0) << shared;
+    }
 }
 
 TEST_F(NativeBuildTest, BuildsOnceAndRunsWithTheProgramsStatus) {

@@ -43,7 +43,6 @@ TEST(PreludeText, SectionsStandInTheirOrder) {
         "const int MAX_CALL_DEPTH = 150;",
         "struct CallTracker {",
         "float திரை_அகலம் = 1280.0f;",
-        "std::string g_currentPage = ",
         "void செல்க(std::string pageName)",
         "std::map<std::string, std::string> g_inputValues;",
         "struct _UlvexChar {",
@@ -67,6 +66,9 @@ TEST(PreludeText, SectionsStandInTheirOrder) {
         "std::any fn_கோப்பு_எழுது(",
         "struct WidgetPos {",
         "void updateUI() {}",
+        "#endif  // KELA_PRELUDE_SHARED\n",
+        "std::string g_currentPage = ",
+        "const char* const g_source_file = ",
     };
     std::size_t at = 0;
     for (const char* landmark : landmarks) {
@@ -75,19 +77,35 @@ TEST(PreludeText, SectionsStandInTheirOrder) {
         at = found;
     }
     EXPECT_EQ(text.find("kela-prelude: standalone"), std::string::npos);
-    ASSERT_GE(text.size(), 8u);
-    EXPECT_EQ(text.substr(text.size() - 9), "\n#endif\n\n");
+}
+
+// The shared part is the prelude up to the first placeholder, inside its
+// guard; the program's values follow it, and the standard headers open it.
+TEST(PreludeText, TheSharedPartIsTheSameForEveryProgram) {
+    const std::string text(preludeText());
+    const std::string shared(preludeSharedText());
+    ASSERT_EQ(text.substr(0, shared.size()), shared);
+    EXPECT_EQ(shared.find("@@KELA_"), std::string::npos);
+    EXPECT_EQ(text.find("\"@@KELA_"), text.find("\"@@KELA_START_PAGE@@\"", shared.size()));
+    const std::string guard = "#ifndef KELA_PRELUDE_SHARED\n#define KELA_PRELUDE_SHARED\n";
+    ASSERT_NE(shared.find(guard), std::string::npos);
+    EXPECT_EQ(shared.substr(shared.find(guard) + guard.size(), preludeHeadersText().size()), preludeHeadersText());
+    const std::string close = "\n#endif  // KELA_PRELUDE_SHARED\n";
+    EXPECT_EQ(shared.substr(shared.size() - close.size()), close);
+    // What follows only defines the program's values.
+    EXPECT_LT(text.size() - shared.size(), 1024u);
+
+    const std::string one = renderPrelude("முகப்பு", "ஒன்று.உல்வெ");
+    const std::string other = renderPrelude("அமைப்பு", "C:\\வேறு.உல்வெ");
+    EXPECT_EQ(one.substr(0, shared.size()), shared);
+    EXPECT_EQ(other.substr(0, shared.size()), shared);
 }
 
 TEST(PreludeText, FillsInTheStartPageAndTheSourceFile) {
     const std::string text = renderPrelude("முகப்பு", "நிரல்.உல்வெ");
     EXPECT_NE(text.find("\nstd::string g_currentPage = \"முகப்பு\";\n"), std::string::npos);
     EXPECT_EQ(text.find("@@KELA_"), std::string::npos);
-    const std::string castError = "ulvex_runtime_error(\"கெல-302\", \"நிரல்.உல்வெ\", line_num);";
-    const std::size_t first = text.find(castError);
-    ASSERT_NE(first, std::string::npos);
-    EXPECT_NE(text.find(castError, first + 1), std::string::npos);
-    EXPECT_GT(first, text.find("std::any fn_cast_to_number("));
+    EXPECT_NE(text.find("\nconst char* const g_source_file = \"நிரல்.உல்வெ\";\n"), std::string::npos);
 
     // A name that would break the literal is escaped, never pasted raw.
     const std::string odd = renderPrelude("a\"b", "C:\\dir\\x.உல்வெ");

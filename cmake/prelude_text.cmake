@@ -1,0 +1,15 @@
+# The runtime prelude's text, byte for byte the text the tool carries, and
+# its shared part (everything before the program's own values): the
+# prelude object and the precompiled shared prelude are made from them.
+
+set(prelude_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.cpp)
+set(prelude_shared_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.h)
+file(GLOB prelude_sections CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/generator/prelude/[0-9][0-9]_*.cpp)
+list(SORT prelude_sections)
+add_custom_command(OUTPUT ${prelude_source} ${prelude_shared_source}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/prelude
+  COMMAND kela_embed_prelude --text ${prelude_source} ${prelude_sections}
+  COMMAND kela_embed_prelude --shared ${prelude_shared_source} ${prelude_sections}
+  DEPENDS kela_embed_prelude ${prelude_sections}
+  COMMENT "Writing the runtime prelude's text"
+  VERBATIM)
