@@ -268,6 +268,10 @@ std::string measuredWidth(const std::string& textExpr, const std::string& sizeEx
     return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
 }
 
+bool hasHandler(const WidgetNode* node, const Expression* handler) {
+    return handler != nullptr || !node->onPressStatements.empty();
+}
+
 void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent) {
     std::ostream& out = g.out;
@@ -283,14 +287,8 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
     }
     // A failing handler must not stop the frame, but the program's author
     // needs to see why nothing happened.
-    out << indent << "} catch (const std::exception& _handlerError) {\n";
-    out << indent << "    EM_ASM({ console.error(UTF8ToString($0) + UTF8ToString($1)); }, " << quoted(what + ": ")
-        << ", _handlerError.what());\n";
-    // A run-time error that would end a console program shows its box.
-    out << indent << "} catch (const _UlvexHalt&) {\n";
-    out << indent << "    ulvex_report_web_error();\n";
     out << indent << "} catch (...) {\n";
-    out << indent << "    EM_ASM({ console.error(UTF8ToString($0)); }, " << quoted(what) << ");\n";
+    out << indent << "    ulvex_handler_failed(" << quoted(what) << ");\n";
     out << indent << "}\n";
 }
 

@@ -155,6 +155,9 @@ std::string sizeText(Generator& g, const Expression* value, const std::string& r
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath);
 
+// Whether a widget has a handler to run: the handler property's value or
+// on-press statements.
+bool hasHandler(const WidgetNode* node, const Expression* handler);
 // The statements that run a handler: the handler property's value (called
 // when it is a function) or else the on-press statements; an exception is
 // written to the browser console under `what`.

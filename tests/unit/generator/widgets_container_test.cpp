@@ -87,7 +87,7 @@ TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
     ASSERT_NE(click, std::string::npos) << frame.substr(0, 6000);
     EXPECT_GT(handler, click);
     EXPECT_EQ(countOf(frame, "fn_add_whole_into(global_vars[\"எண்\"]"), 1u);
-    EXPECT_NE(frame.find("console.error"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_handler_failed(\"பெட்டி செயல் பிழை\");"), std::string::npos);
     EXPECT_NE(frame.find("if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');"), std::string::npos);
 }
 
