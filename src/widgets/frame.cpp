@@ -294,18 +294,11 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
 
 void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent) {
-    std::ostream& out = g.out;
-    out << indent << "float oldForcedW = forcedW;\n";
-    out << indent << "float oldForcedH = forcedH;\n";
-    out << indent << "float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
-                     "oldClipH = g_currentClipH;\n";
-    out << indent << "forcedW = " << width << ";\n";
-    out << indent << "forcedH = " << height << ";\n";
+    g.out << indent << "UlvexChildScope imposed(forcedW, forcedH";
+    // The scope imposes no size by default.
+    if (width != "-1.0f" || height != "-1.0f") g.out << ", " << width << ", " << height;
+    g.out << ");\n";
     g.generateWidgetCode(child, x, y);
-    out << indent << "forcedW = oldForcedW;\n";
-    out << indent << "forcedH = oldForcedH;\n";
-    out << indent << "g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; "
-                     "g_currentClipH = oldClipH;\n";
 }
 
 }  // namespace widgets

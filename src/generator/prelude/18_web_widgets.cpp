@@ -30,27 +30,29 @@ void ulvex_handler_failed(const char* what) {
 inline float ulvex_window_width() { return (float)EM_ASM_DOUBLE({ return window.innerWidth; }); }
 inline float ulvex_window_height() { return (float)EM_ASM_DOUBLE({ return window.innerHeight; }); }
 
-// What the pointer is over, unless an alert holds the page behind it.
-inline bool ulvex_pointer_within(float x, float y, float w, float h) {
+// Whether the pointer is over the rectangle.
+inline bool ulvex_pointer_in(float x, float y, float w, float h) {
     const float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });
     const float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });
-    return mx >= x && mx <= x + w && my >= y && my <= y + h && (!g_block_background_clicks || g_inside_overlay);
+    return mx >= x && mx <= x + w && my >= y && my <= y + h;
 }
 
-// A child placed by its parent: the size the parent imposes on it while it
-// is drawn, and the clip it may change, given back when it is done.
-struct UlvexChildScope {
+// What the pointer is over, unless an alert holds the page behind it.
+inline bool ulvex_pointer_within(float x, float y, float w, float h) {
+    return ulvex_pointer_in(x, y, w, h) && (!g_block_background_clicks || g_inside_overlay);
+}
+
+// The size a parent imposes and the clip, kept while a child or the
+// children of a box are drawn and given back when they are done.
+struct UlvexKeptLayout {
     float& forcedW;
     float& forcedH;
     float oldW, oldH;
     float clipX, clipY, clipW, clipH;
-    UlvexChildScope(float& forcedW, float& forcedH, float width = -1.0f, float height = -1.0f)
+    UlvexKeptLayout(float& forcedW, float& forcedH)
         : forcedW(forcedW), forcedH(forcedH), oldW(forcedW), oldH(forcedH), clipX(g_currentClipX),
-          clipY(g_currentClipY), clipW(g_currentClipW), clipH(g_currentClipH) {
-        forcedW = width;
-        forcedH = height;
-    }
-    ~UlvexChildScope() {
+          clipY(g_currentClipY), clipW(g_currentClipW), clipH(g_currentClipH) {}
+    ~UlvexKeptLayout() {
         forcedW = oldW;
         forcedH = oldH;
         g_currentClipX = clipX;
@@ -58,8 +60,17 @@ struct UlvexChildScope {
         g_currentClipW = clipW;
         g_currentClipH = clipH;
     }
-    UlvexChildScope(const UlvexChildScope&) = delete;
-    UlvexChildScope& operator=(const UlvexChildScope&) = delete;
+    UlvexKeptLayout(const UlvexKeptLayout&) = delete;
+    UlvexKeptLayout& operator=(const UlvexKeptLayout&) = delete;
+};
+
+// A child placed by its parent, with the size the parent imposes on it.
+struct UlvexChildScope : UlvexKeptLayout {
+    UlvexChildScope(float& forcedW, float& forcedH, float width = -1.0f, float height = -1.0f)
+        : UlvexKeptLayout(forcedW, forcedH) {
+        forcedW = width;
+        forcedH = height;
+    }
 };
 
 // A child `childW` wide placed across a parent `parentW` wide at `x`, by the

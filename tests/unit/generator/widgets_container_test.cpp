@@ -114,7 +114,7 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
     // The box style child is not drawn; three children, each restored.
-    EXPECT_EQ(countOf(frame, "forcedW = oldForcedW;"), 4u);  // the column restores its own child too
+    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed("), 4u);  // the column restores its own child too
     EXPECT_EQ(countOf(frame, "float childX = boxX"), 3u);
     EXPECT_NE(frame.find("forcedW = oldForcedW_container;\n        forcedH = oldForcedH_container;\n"
                          "        nvgRestore(vg);\n        g_currentClipX = oldClipX;"),
