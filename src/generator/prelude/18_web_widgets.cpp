@@ -81,6 +81,77 @@ inline float ulvex_align_x(float x, float parentW, float childW, float align) {
     return x + (parentW - childW) * (1.0f + align) / 2.0f;
 }
 
+// ---------------------------------------------------------------- the box
+
+// A box's shadow around it, never over it: the box's outline is a hole in
+// the shadow's path, so a transparent fill shows what lies below.
+void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow) {
+    if (!(shadow > 0.0f)) return;
+    const float blur = shadow * 8.0f;
+    const float offsetY = shadow * 1.5f;
+    NVGpaint paint = nvgBoxGradient(vg, x, y + offsetY, w, h, radius, blur, nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));
+    nvgBeginPath(vg);
+    nvgRect(vg, x - blur - 10, y - blur - 10, w + 2 * blur + 20, h + 2 * blur + 20);
+    nvgRoundedRect(vg, x, y, w, h, radius);
+    nvgPathWinding(vg, NVG_HOLE);
+    nvgFillPaint(vg, paint);
+    nvgFill(vg);
+}
+
+// A box's children are clipped to it, and each sizes itself.
+struct UlvexBoxClip : UlvexKeptLayout {
+    UlvexBoxClip(float& forcedW, float& forcedH, float x, float y, float w, float h)
+        : UlvexKeptLayout(forcedW, forcedH) {
+        nvgSave(vg);
+        nvgBeginPath(vg);
+        nvgIntersectScissor(vg, x, y, w, h);
+        g_currentClipX = x;
+        g_currentClipY = y;
+        g_currentClipW = w;
+        g_currentClipH = h;
+    }
+    ~UlvexBoxClip() { nvgRestore(vg); }
+};
+
+// ---------------------------------------------------------------- the check box
+
+// The box with its tick when checked, else its ring.
+void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x, y, w, h, 5);
+    if (!checked) {
+        nvgStrokeColor(vg, off);
+        nvgStrokeWidth(vg, 2);
+        nvgStroke(vg);
+        return;
+    }
+    nvgFillColor(vg, on);
+    nvgFill(vg);
+    nvgSave(vg);
+    nvgBeginPath(vg);
+    nvgMoveTo(vg, x + 0.25f * w, y + 0.5f * h);
+    nvgLineTo(vg, x + 0.42f * w, y + 0.68f * h);
+    nvgLineTo(vg, x + 0.75f * w, y + 0.33f * h);
+    nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));
+    nvgStrokeWidth(vg, 0.1f * w);
+    nvgLineCap(vg, NVG_ROUND);
+    nvgStroke(vg);
+    nvgRestore(vg);
+}
+
+// The message the program set for the bound name, with a red ring, below
+// the box.
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h) {
+    auto message = g_inputErrors.find(name);
+    if (message == g_inputErrors.end() || message->second.empty()) return;
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x - 2, y - 2, w + 4, h + 4, 5);
+    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
+    nvgStrokeWidth(vg, 2);
+    nvgStroke(vg);
+    drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
+}
+
 // ---------------------------------------------------------------- the button
 
 enum UlvexHoverShade { ULVEX_HOVER_DARKEN = 0, ULVEX_HOVER_COLOUR = 1, ULVEX_HOVER_NONE = 2 };
