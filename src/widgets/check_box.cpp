@@ -1,6 +1,6 @@
 // The check box: a rounded box that flips on a click on itself or on its
 // label, optionally bound both ways to a program variable whose validation
-// message it shows below itself.
+// message it shows below itself. The drawing is the prelude's.
 #include "widgets/toggles.h"
 
 namespace widgets {
@@ -18,37 +18,9 @@ void emitLabelWidth(Generator& g, const WidgetNode* label) {
     out << "        {\n";
     out << "            std::string _label = fn_any_to_string(" << shownText(g, label) << ");\n";
     out << "            float _labelSize = responsiveTextSize(" << defaultFloat(size) << ", winWidth);\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
     out << "            _txtW = "
         << measuredWidth("_label.c_str()", "_labelSize", style.weight.empty() ? "400" : style.weight, style.fontPath)
         << ";\n";
-    out << "#else\n";
-    out << "            float _bounds[4];\n";
-    out << "            nvgFontFace(vg, \"sans\");\n";
-    out << "            nvgFontSize(vg, _labelSize);\n";
-    out << "            _txtW = nvgTextBounds(vg, 0, 0, _label.c_str(), NULL, _bounds);\n";
-    out << "#endif\n";
-    out << "        }\n";
-}
-
-// The message that the program set for the bound name, with a red ring.
-void emitMessage(Generator& g, const std::string& name) {
-    std::ostream& out = g.out;
-    out << "        auto _message = g_inputErrors.find(" << name << ");\n";
-    out << "        if (_message != g_inputErrors.end() && !_message->second.empty()) {\n";
-    out << "            nvgBeginPath(vg);\n";
-    out << "            nvgRoundedRect(vg, cbX - 2, cbY - 2, cb_w + 4, cb_h + 4, 5);\n";
-    out << "            nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));\n";
-    out << "            nvgStrokeWidth(vg, 2);\n";
-    out << "            nvgStroke(vg);\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "            drawFixedText(cbX, cbY + cb_h + 6, _message->second.c_str(), \"#F44336\", 12.0f, \"left\");\n";
-    out << "#else\n";
-    out << "            nvgFontSize(vg, 12);\n";
-    out << "            nvgFillColor(vg, nvgRGBA(244, 67, 54, 255));\n";
-    out << "            nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_TOP);\n";
-    out << "            nvgText(vg, cbX, cbY + cb_h + 6, _message->second.c_str(), NULL);\n";
-    out << "#endif\n";
     out << "        }\n";
 }
 
@@ -76,11 +48,10 @@ void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, 
     emitLabelWidth(g, label);
     out << "        float cbX = " << x << ";\n";
     out << "        float cbY = " << y << ";\n";
-    emitPointer(g);
-    out << "        float hitW = cb_w + 15 + _txtW;\n";
-    out << "        bool isHover = mx >= cbX && mx <= cbX + hitW && my >= cbY && my <= cbY + cb_h;\n";
+    // The label takes the click too.
+    out << "        bool isHover = ulvex_pointer_in(cbX, cbY, cb_w + 15 + _txtW, cb_h);\n";
     out << "        if (isHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
-    out << "        if (isClicked && isHover) {\n";
+    out << "        if (g_mouseClicked && isHover) {\n";
     out << "            " << state << " = !" << state << ";\n";
     if (!name.empty()) {
         out << "            global_vars[" << name << "] = " << state << ";\n";
@@ -94,26 +65,8 @@ void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, 
         out << "        if (_bound == global_vars.end()) global_vars[" << name << "] = " << state << ";\n";
         out << "        else " << state << " = _bound->second.type() == typeid(bool) && std::any_cast<bool>(_bound->second);\n";
     }
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, cbX, cbY, cb_w, cb_h, 5);\n";
-    out << "        if (" << state << ") {\n";
-    out << "            nvgFillColor(vg, " << opaqueRGBA(checkedColour) << ");\n";
-    out << "            nvgFill(vg);\n";
-    out << "            nvgSave(vg);\n";
-    out << "            nvgBeginPath(vg);\n";
-    out << "            nvgMoveTo(vg, cbX + 0.25f * cb_w, cbY + 0.5f * cb_h);\n";
-    out << "            nvgLineTo(vg, cbX + 0.42f * cb_w, cbY + 0.68f * cb_h);\n";
-    out << "            nvgLineTo(vg, cbX + 0.75f * cb_w, cbY + 0.33f * cb_h);\n";
-    out << "            nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));\n";
-    out << "            nvgStrokeWidth(vg, 0.1f * cb_w);\n";
-    out << "            nvgLineCap(vg, NVG_ROUND);\n";
-    out << "            nvgStroke(vg);\n";
-    out << "            nvgRestore(vg);\n";
-    out << "        } else {\n";
-    out << "            nvgStrokeColor(vg, " << opaqueRGBA(uncheckedColour) << ");\n";
-    out << "            nvgStrokeWidth(vg, 2);\n";
-    out << "            nvgStroke(vg);\n";
-    out << "        }\n";
+    out << "        ulvex_check_box_draw(cbX, cbY, cb_w, cb_h, " << state << ", " << opaqueRGBA(checkedColour) << ", "
+        << opaqueRGBA(uncheckedColour) << ");\n";
     if (label != nullptr) {
         out << "        {\n";
         out << "            float cbChildX = cbX + cb_w + 12;\n";
@@ -121,7 +74,7 @@ void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, 
         g.generateWidgetCode(label, "cbChildX", "cbTextY");
         out << "        }\n";
     }
-    if (!name.empty()) emitMessage(g, name);
+    if (!name.empty()) out << "        ulvex_check_box_message(" << name << ", cbX, cbY, cb_w, cb_h);\n";
     out << kCloseBlock;
 }
 

@@ -93,21 +93,23 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
 
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         if (child->kind == "அசைவூட்டம்") return;
-        out << "        {\n";
-        out << "            float childW = childWidths[" << i << "];\n";
-        out << "            float childX = colX + (containerW - childW) * (1.0f + alignX) / 2.0f;\n";
-        out << "            if (childW > containerW) childX = colX;\n";
-        out << "            (void)childX;\n";
         const std::string inner = "            ";
         if (child->kind == "வெற்றிடம்") {
-            out << inner << "currentY += unitFlexH + spacing;\n";
-        } else if (child->kind == "இவெ") {
+            out << "        currentY += unitFlexH + spacing;\n";
+            return;
+        }
+        out << "        {\n";
+        if (child->kind == "இவெ") {
             out << inner << "float current_hH = 0;\n";
             const std::string height =
                 sizeText(g, property(child, "உயரம்"), "(forcedH > 0.0f ? forcedH : containerH)");
             if (!height.empty()) out << inner << "current_hH = " << height << ";\n";
             out << inner << "currentY += current_hH + spacing;\n";
-        } else if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
+            out << "        }\n";
+            return;
+        }
+        out << inner << "float childX = ulvex_align_x(colX, containerW, childWidths[" << i << "], alignX);\n";
+        if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
             const std::string share =
                 child->kind == "நெகிழ்வு" ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
             emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);

@@ -31,24 +31,6 @@ void emitSide(Generator& g, const char* name, const Expression* value, const std
     if (!size.empty()) out << "        " << name << " = " << size << ";\n";
 }
 
-// A shadow around the box, never over it: the box's outline is a hole in
-// the shadow's path, so a transparent fill shows what lies below.
-void emitShadow(std::ostream& out) {
-    out << "        if (shadow > 0.0f) {\n";
-    out << "            float shadowBlur = shadow * 8.0f;\n";
-    out << "            float offsetY = shadow * 1.5f;\n";
-    out << "            NVGpaint shadowPaint = nvgBoxGradient(vg, boxX, boxY + offsetY, boxW, boxH, radius, shadowBlur, "
-           "nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));\n";
-    out << "            nvgBeginPath(vg);\n";
-    out << "            nvgRect(vg, boxX - shadowBlur - 10, boxY - shadowBlur - 10, boxW + 2 * shadowBlur + 20, "
-           "boxH + 2 * shadowBlur + 20);\n";
-    out << "            nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);\n";
-    out << "            nvgPathWinding(vg, NVG_HOLE);\n";
-    out << "            nvgFillPaint(vg, shadowPaint);\n";
-    out << "            nvgFill(vg);\n";
-    out << "        }\n";
-}
-
 // The box filled with its colour, or with its picture once that has loaded.
 // Each path is loaded once for the whole run, a failure included.
 void emitBody(Generator& g, const Expression* picture) {
@@ -80,11 +62,7 @@ void emitBody(Generator& g, const Expression* picture) {
 // The handler runs in the frame of the click only.
 void emitClick(Generator& g, const WidgetNode* node, const Expression* handler) {
     std::ostream& out = g.out;
-    out << "        float boxMx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
-    out << "        float boxMy = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
-    out << "        bool isBoxClicked = boxMx >= boxX && boxMx <= boxX + boxW && boxMy >= boxY && boxMy <= boxY + boxH "
-           "&& g_mouseClicked;\n";
-    out << "        if (isBoxClicked) {\n";
+    out << "        if (ulvex_pointer_in(boxX, boxY, boxW, boxH) && g_mouseClicked) {\n";
     emitHandler(g, node, handler, "பெட்டி செயல் பிழை", "            ");
     out << "        }\n";
 }
@@ -110,10 +88,7 @@ void containerWidget(Generator& g, const WidgetNode* node, const std::string& x,
     out << "        float shadow = 0.0f;\n";
     for (const std::string& radius : style.radii) out << "        radius = " << radius << ";\n";
     for (const std::string& shadow : style.shadows) out << "        shadow = " << shadow << ";\n";
-    out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
-    out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
-    out << "        bool isBoxHover = mx >= boxX && mx <= boxX + boxW && my >= boxY && my <= boxY + boxH && "
-           "(!g_block_background_clicks || g_inside_overlay);\n";
+    out << "        bool isBoxHover = ulvex_pointer_within(boxX, boxY, boxW, boxH);\n";
     if (handler != nullptr) out << "        if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
     out << "        NVGcolor boxColor = " << nvgRGBAfText(style.fill) << ";\n";
     if (node->animation) {
@@ -124,7 +99,7 @@ void containerWidget(Generator& g, const WidgetNode* node, const std::string& x,
         out << "            EM_ASM(document.body.style.cursor = 'pointer');\n";
         out << "        }\n";
     }
-    emitShadow(out);
+    out << "        ulvex_box_shadow(boxX, boxY, boxW, boxH, radius, shadow);\n";
     emitBody(g, style.picture);
     if (handler != nullptr) emitClick(g, node, handler);
     emitBoxChildren(g, node);

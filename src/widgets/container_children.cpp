@@ -1,6 +1,7 @@
 // The container's children: each one placed inside the box by alignment and
-// by the width it is drawn at, sized by itself and clipped to the box. The imposed size and the clip come back after each child and after
-// the container.
+// by the width it is drawn at, sized by itself and clipped to the box. The
+// imposed size and the clip come back after each child and after the
+// container.
 #include <map>
 
 #include "generator/translation_text.h"
@@ -54,23 +55,10 @@ void emitChild(Generator& g, const WidgetNode* node, const WidgetNode* child) {
 }  // namespace
 
 void emitBoxChildren(Generator& g, const WidgetNode* node) {
-    std::ostream& out = g.out;
-    out << "        nvgSave(vg);\n";
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgIntersectScissor(vg, boxX, boxY, boxW, boxH);\n";
-    out << "        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
-           "oldClipH = g_currentClipH;\n";
-    out << "        g_currentClipX = boxX; g_currentClipY = boxY; g_currentClipW = boxW; g_currentClipH = boxH;\n";
-    out << "        float oldForcedW_container = forcedW;\n";
-    out << "        float oldForcedH_container = forcedH;\n";
+    g.out << "        UlvexBoxClip clip(forcedW, forcedH, boxX, boxY, boxW, boxH);\n";
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         if (!isBoxStyle(child)) emitChild(g, node, child);
     });
-    out << "        forcedW = oldForcedW_container;\n";
-    out << "        forcedH = oldForcedH_container;\n";
-    out << "        nvgRestore(vg);\n";
-    out << "        g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; "
-           "g_currentClipH = oldClipH;\n";
 }
 
 }  // namespace widgets

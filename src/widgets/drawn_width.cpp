@@ -189,10 +189,15 @@ void emitChildWidths(Generator& g, const std::vector<const WidgetNode*>& childre
     });
 }
 
+std::string writtenButtonWidth(Generator& g, const WidgetNode* node, const std::string& reference) {
+    const std::string given = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), reference);
+    return given.empty() ? given : "responsiveW(" + given + ", winWidth, 40.0f)";
+}
+
 std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel& label, const std::string& labelText,
                         const std::string& sizeExpr, const std::string& reference) {
-    const std::string given = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), reference);
-    if (!given.empty()) return "responsiveW(" + given + ", winWidth, 40.0f)";
+    const std::string given = writtenButtonWidth(g, node, reference);
+    if (!given.empty()) return given;
     return "ulvex_button_width(" + labelText + ", " + sizeExpr + ", " + quoted(label.weight) + ", " +
            quoted(label.fontPath) + ", winWidth)";
 }

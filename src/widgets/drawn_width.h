@@ -44,6 +44,9 @@ ButtonLabel buttonLabel(Generator& g, const WidgetNode* node);
 // is taken of.
 std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel& label, const std::string& labelText,
                         const std::string& sizeExpr, const std::string& reference);
+// The width the program writes for a button, as buttonWidth takes it; ""
+// when the label decides.
+std::string writtenButtonWidth(Generator& g, const WidgetNode* node, const std::string& reference);
 
 }  // namespace widgets
 

@@ -268,6 +268,10 @@ std::string measuredWidth(const std::string& textExpr, const std::string& sizeEx
     return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
 }
 
+bool hasHandler(const WidgetNode* node, const Expression* handler) {
+    return handler != nullptr || !node->onPressStatements.empty();
+}
+
 void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent) {
     std::ostream& out = g.out;
@@ -283,31 +287,18 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
     }
     // A failing handler must not stop the frame, but the program's author
     // needs to see why nothing happened.
-    out << indent << "} catch (const std::exception& _handlerError) {\n";
-    out << indent << "    EM_ASM({ console.error(UTF8ToString($0) + UTF8ToString($1)); }, " << quoted(what + ": ")
-        << ", _handlerError.what());\n";
-    // A run-time error that would end a console program shows its box.
-    out << indent << "} catch (const _UlvexHalt&) {\n";
-    out << indent << "    ulvex_report_web_error();\n";
     out << indent << "} catch (...) {\n";
-    out << indent << "    EM_ASM({ console.error(UTF8ToString($0)); }, " << quoted(what) << ");\n";
+    out << indent << "    ulvex_handler_failed(" << quoted(what) << ");\n";
     out << indent << "}\n";
 }
 
 void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent) {
-    std::ostream& out = g.out;
-    out << indent << "float oldForcedW = forcedW;\n";
-    out << indent << "float oldForcedH = forcedH;\n";
-    out << indent << "float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
-                     "oldClipH = g_currentClipH;\n";
-    out << indent << "forcedW = " << width << ";\n";
-    out << indent << "forcedH = " << height << ";\n";
+    g.out << indent << "UlvexChildScope imposed(forcedW, forcedH";
+    // The scope imposes no size by default.
+    if (width != "-1.0f" || height != "-1.0f") g.out << ", " << width << ", " << height;
+    g.out << ");\n";
     g.generateWidgetCode(child, x, y);
-    out << indent << "forcedW = oldForcedW;\n";
-    out << indent << "forcedH = oldForcedH;\n";
-    out << indent << "g_currentClipX = oldClipX; g_currentClipY = oldClipY; g_currentClipW = oldClipW; "
-                     "g_currentClipH = oldClipH;\n";
 }
 
 }  // namespace widgets

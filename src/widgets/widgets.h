@@ -155,14 +155,18 @@ std::string sizeText(Generator& g, const Expression* value, const std::string& r
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath);
 
+// Whether a widget has a handler to run: the handler property's value or
+// on-press statements.
+bool hasHandler(const WidgetNode* node, const Expression* handler);
 // The statements that run a handler: the handler property's value (called
 // when it is a function) or else the on-press statements; an exception is
 // written to the browser console under `what`.
 void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent);
 
-// Emits a child between a save and a restore of the imposed size, setting it
-// to `width` and `height` (C++ texts) while the child is drawn.
+// Emits a child with the imposed size set to `width` and `height` (C++
+// texts) while it is drawn; the size and the clip come back at the end of the
+// enclosing block, which must hold this one child only.
 void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent);
 

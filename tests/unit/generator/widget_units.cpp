@@ -46,6 +46,38 @@ std::size_t countOf(const std::string& text, const std::string& part) {
     return n;
 }
 
+std::vector<std::string> settingsOf(const std::string& code, const std::string& type) {
+    std::vector<std::string> fields;
+    const std::size_t declared = code.find("static const " + type + " ");
+    if (declared == std::string::npos) return fields;
+    std::size_t at = code.find("= {", declared);
+    if (at == std::string::npos) return fields;
+    int depth = 0;
+    bool inText = false;
+    std::string field;
+    for (at += 3; at < code.size(); ++at) {
+        const char c = code[at];
+        if (inText) {
+            field += c;
+            if (c == '\\') field += code[++at];
+            if (c == '"') inText = false;
+            continue;
+        }
+        if (depth == 0 && (c == ',' || c == '}')) {
+            fields.push_back(field);
+            field.clear();
+            if (c == '}') break;
+            if (code[at + 1] == ' ') ++at;
+            continue;
+        }
+        if (c == '"') inText = true;
+        if (c == '{') ++depth;
+        if (c == '}') --depth;
+        field += c;
+    }
+    return fields;
+}
+
 std::string failingUnits(const std::vector<std::pair<std::string, std::string>>& namedUnits) {
     const fs::path dir = fs::temp_directory_path() / ("kela_widgets_" + std::to_string(::getpid()));
     fs::create_directories(dir);

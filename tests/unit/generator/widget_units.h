@@ -20,6 +20,11 @@ std::string frameCode(const std::string& unit);
 
 std::size_t countOf(const std::string& text, const std::string& part);
 
+// The fields of the first `static const TYPE name = {...};` in `code`, as
+// written: one text per top-level field of the initialiser, a nested brace
+// kept whole ("{1, 2, 3}"); empty when there is none.
+std::vector<std::string> settingsOf(const std::string& code, const std::string& type);
+
 // Compiles every unit with em++ -fsyntax-only, side by side; the names of
 // the units that fail, with the compiler's first lines for each.
 std::string failingUnits(const std::vector<std::pair<std::string, std::string>>& namedUnits);

@@ -1,8 +1,11 @@
-// The button's emitted code: the label and its style as settled while
-// generating, the sizes, the hover colour and the handler.
+// The button's emitted code: the settings it settles while generating (the
+// label and its style, the hover shade, the border), the program's sizes and
+// the handler. How it then draws is the browser tests'.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "translation_fixture.h"
 #include "widget_units.h"
@@ -11,62 +14,94 @@ namespace {
 
 std::string button(const std::string& widget) { return frameCode(widgetUnit("        " + widget)); }
 
+// The fields of the prelude's UlvexButtonStyle, in order.
+const char* const kFields[] = {"label",  "textSize",   "weight", "fontPath",    "face",   "radius", "shadow",
+                               "fill",   "text",       "hoverShade", "hover", "borderWidth", "border",
+                               "widthWritten"};
+
+// The settled value of `field` in the button's settings; "" when the button
+// leaves it to the prelude's default.
+std::string setting(const std::string& frame, const std::string& field) {
+    const std::vector<std::string> fields = settingsOf(frame, "UlvexButtonStyle");
+    for (std::size_t i = 0; i < fields.size() && i < std::size(kFields); ++i) {
+        if (field == kFields[i]) return fields[i];
+    }
+    return "";
+}
+
+TEST(ButtonWidget, SettingsEndAtTheLastThatIsNotTheDefault) {
+    EXPECT_EQ(settingsOf(button("பொத்தான்(\"அ, {ஆ}\")"), "UlvexButtonStyle"), std::vector<std::string>{"\"அ, {ஆ}\""});
+    const std::string everything = button("பொத்தான்(\"அ\", பொ_பாணி(அகலம்: 50))");
+    EXPECT_EQ(settingsOf(everything, "UlvexButtonStyle").size(), std::size(kFields)) << everything.substr(0, 3000);
+    EXPECT_EQ(setting(everything, "radius"), "8.000f");
+    EXPECT_EQ(setting(everything, "fill"), "{33, 150, 243, 255}");
+    EXPECT_EQ(setting(everything, "widthWritten"), "true");
+}
+
 TEST(ButtonWidget, LabelFaceAndColour) {
     const struct {
         const char* name;
         const char* widget;
         const char* label;
         const char* face;
-        const char* textColour;  // "" for the default white
+        const char* textColour;
     } cases[] = {
-        {"own text: bold face, white", "பொத்தான்(\"சரி\")", "\"சரி\"", "\"tamil_font\"", ""},
-        {"no text", "பொத்தான்()", "\"Click\"", "\"tamil_font\"", ""},
-        {"text child: its colour, regular face", "பொத்தான்(உரை(\"அ\"))", "\"அ\"", "\"sans\"",
-         "tr = 0; tg = 0; tb = 0; ta = 255;"},
-        {"text child with a name keeps Click", "பொத்தான்(உரை(எண்))", "\"Click\"", "\"sans\"", "tr = 0;"},
+        {"own text: bold face, white", "பொத்தான்(\"சரி\", அகலம்: 90)", "\"சரி\"", "\"tamil_font\"",
+         "{255, 255, 255}"},
+        {"no text", "பொத்தான்(அகலம்: 90)", "\"Click\"", "\"tamil_font\"", "{255, 255, 255}"},
+        {"text child: its colour, regular face", "பொத்தான்(உரை(\"அ\"))", "\"அ\"", "\"sans\"", "{0, 0, 0}"},
+        {"text child with a name keeps Click", "பொத்தான்(உரை(எண்))", "\"Click\"", "\"sans\"", "{0, 0, 0}"},
         {"label colour of the button", "பொத்தான்(\"அ\", பொ_பாணி(எழுத்து_நிறம்: \"#ff0000\"))", "\"அ\"",
-         "\"tamil_font\"", "tr = 255; tg = 0; tb = 0; ta = 255;"},
+         "\"tamil_font\"", "{255, 0, 0}"},
     };
     for (const auto& c : cases) {
         const std::string frame = button(c.widget);
-        EXPECT_NE(frame.find(std::string("std::string btnTextStr = ") + c.label + ";"), std::string::npos)
-            << c.name << "\n" << frame.substr(0, 3000);
-        EXPECT_NE(frame.find(std::string("nvgFontFace(vg, ") + c.face + ");"), std::string::npos) << c.name;
-        if (*c.textColour) {
-            EXPECT_NE(frame.find(c.textColour), std::string::npos) << c.name;
-        }
+        EXPECT_EQ(setting(frame, "label"), c.label) << c.name << "\n" << frame.substr(0, 3000);
+        EXPECT_EQ(setting(frame, "face"), c.face) << c.name;
+        EXPECT_EQ(setting(frame, "text"), c.textColour) << c.name;
     }
 }
 
-TEST(ButtonWidget, RadiusBorderAndHover) {
+TEST(ButtonWidget, RadiusBorderHoverAndSizes) {
     const struct {
         const char* name;
         const char* widget;
-        const char* present;
+        const char* field;
+        const char* value;
+        const char* present;  // in the button's code, "" for none
         const char* absent;
     } cases[] = {
-        {"default radius", "பொத்தான்(\"அ\")", "float radius = 8.000f;", "nvgStroke(vg)"},
-        {"style radius wins", "பொத்தான்(\"அ\", பொ_பாணி(வளைவு: ௨௦), வளைவு: 4)", "float radius = 20.000f;", "radius = 4"},
-        {"border needs its width", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\"))", "nvgFill(vg)",
-         "nvgStroke(vg)"},
-        {"border", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\", கரை_அளவு: ௩))", "nvgStrokeWidth(vg, 3);", ""},
-        {"darkens without a hover colour", "பொத்தான்(\"அ\")", "r = r - 20 < 0 ? 0 : r - 20;", "hr"},
-        {"hover colour", "பொத்தான்(\"அ\", பொ_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#102030\"))", "r = hr; g = hg; b = hb;",
-         "r - 20"},
+        {"default radius", "பொத்தான்(\"அ\", அகலம்: 90)", "radius", "8.000f", "", ""},
+        {"style radius wins", "பொத்தான்(\"அ\", பொ_பாணி(வளைவு: ௨௦), வளைவு: 4)", "radius", "20.000f", "", ""},
+        {"no border by default", "பொத்தான்(\"அ\", அகலம்: 90)", "borderWidth", "-1", "", ""},
+        {"border needs its width", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\"), அகலம்: 90)", "borderWidth", "-1",
+         "", ""},
+        {"border", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\", கரை_அளவு: ௩))", "borderWidth", "3.0f", "", ""},
+        {"border colour", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\", கரை_அளவு: ௩))", "border",
+         "{1.000f, 0.000f, 0.000f, 1.000f}", "", ""},
+        {"darkens without a hover colour", "பொத்தான்(\"அ\", அகலம்: 90)", "hoverShade", "ULVEX_HOVER_DARKEN", "", ""},
+        {"hover colour", "பொத்தான்(\"அ\", பொ_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#102030\"))", "hover", "{16, 32, 48}", "", ""},
+        {"hover colour used", "பொத்தான்(\"அ\", பொ_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#102030\"))", "hoverShade",
+         "ULVEX_HOVER_COLOUR", "", ""},
         {"no hover colour under an animation",
          "பொத்தான்(\"அ\", பொ_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#102030\"), அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 200, "
          "இலக்கு: (விரிவு: 1.1)))",
-         "float scale = lerp(1.0f, 1.100f, t);", "r = hr;"},
-        {"size properties", "பொத்தான்(\"அ\", பொ_பாணி(அகலம்: 50%), அகலம்: 90, உயரம்: 40)",
-         "float btnW = responsiveW(((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), winWidth, 40.0f);", "btnW = 90"},
-        {"label by the shared rule", "பொத்தான்(\"அ\")",
-         "float btnW = ulvex_button_width(btnTextStr, responsiveSize, \"400\", \"\", winWidth);", ""},
+         "hoverShade", "ULVEX_HOVER_NONE", "float scale = lerp(1.0f, 1.100f, t);", ""},
+        {"size properties", "பொத்தான்(\"அ\", பொ_பாணி(அகலம்: 50%), அகலம்: 90, உயரம்: 40)", "widthWritten", "true",
+         "b.w = responsiveW(((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), winWidth, 40.0f);", "90"},
+        {"label by the shared rule", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\", கரை_அளவு: 1))",
+         "widthWritten", "", "", "b.w ="},
+        {"window read only for the program's sizes", "பொத்தான்(\"அ\")", "widthWritten", "", "", "float winWidth"},
     };
     for (const auto& c : cases) {
         const std::string frame = button(c.widget);
-        EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 6000);
+        EXPECT_EQ(setting(frame, c.field), c.value) << c.name << "\n" << frame.substr(0, 6000);
+        const std::string code = frame.substr(frame.find("kButton"));
+        if (*c.present) {
+            EXPECT_NE(code.find(c.present), std::string::npos) << c.name;
+        }
         if (*c.absent) {
-            EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
+            EXPECT_EQ(code.find(c.absent), std::string::npos) << c.name;
         }
     }
 }

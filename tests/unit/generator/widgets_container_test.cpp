@@ -38,7 +38,7 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
          "float boxX = std::floor(0.0f);\n        float boxY = std::floor(0.0f);\n        float boxW = 100.0f;\n"
          "        float boxH = 100.0f;\n        if (forcedW > 0.0f) boxW = forcedW;",
          "boxW = ("},
-        {"bare colour", "பெட்டி()", "NVGcolor boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", "isBoxClicked"},
+        {"bare colour", "பெட்டி()", "NVGcolor boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", "&& g_mouseClicked) {"},
         {"percentage width", "பெட்டி(அகலம்: 50%)", "boxW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
         {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)",
          "boxH = (fn_compare_any_whole(global_vars[\"எண்\"], 1LL, _UlvexCompare::GT)) ? 40.0f : "
@@ -82,12 +82,12 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
 
 TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
     const std::string frame = container("பெட்டி(அழுத்தினால்: எண் = எண் கூட்டு 1)");
-    const std::size_t click = frame.find("if (isBoxClicked) {");
+    const std::size_t click = frame.find("if (ulvex_pointer_in(boxX, boxY, boxW, boxH) && g_mouseClicked) {");
     const std::size_t handler = frame.find("fn_add_whole_into(global_vars[\"எண்\"]");
     ASSERT_NE(click, std::string::npos) << frame.substr(0, 6000);
     EXPECT_GT(handler, click);
     EXPECT_EQ(countOf(frame, "fn_add_whole_into(global_vars[\"எண்\"]"), 1u);
-    EXPECT_NE(frame.find("console.error"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_handler_failed(\"பெட்டி செயல் பிழை\");"), std::string::npos);
     EXPECT_NE(frame.find("if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');"), std::string::npos);
 }
 
@@ -114,11 +114,12 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
     // The box style child is not drawn; three children, each restored.
-    EXPECT_EQ(countOf(frame, "forcedW = oldForcedW;"), 4u);  // the column restores its own child too
+    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed("), 4u);  // the column restores its own child too
     EXPECT_EQ(countOf(frame, "float childX = boxX"), 3u);
-    EXPECT_NE(frame.find("forcedW = oldForcedW_container;\n        forcedH = oldForcedH_container;\n"
-                         "        nvgRestore(vg);\n        g_currentClipX = oldClipX;"),
-              std::string::npos);
+    // The children are clipped to the box, the size and clip given back after them.
+    const std::size_t clip = frame.find("UlvexBoxClip clip(forcedW, forcedH, boxX, boxY, boxW, boxH);\n");
+    ASSERT_NE(clip, std::string::npos);
+    EXPECT_LT(clip, frame.find("float childX = boxX"));
 }
 
 TEST(ContainerWidget, OutOfRangeDigitsAreReportedAtTheirLine) {

@@ -100,10 +100,11 @@ TEST(WidgetFrame, EqualWidgetsKeepSeparateState) {
 TEST(WidgetFrame, HandlerFailuresGoToTheConsole) {
     const std::string frame =
         frameCode(widgetUnit("        பொத்தான்(\"அ\", அழுத்தினால்(\n            எண் = எண் கூட்டு 1\n        ))"));
-    EXPECT_NE(frame.find("catch (const std::exception& _handlerError)"), std::string::npos) << frame;
-    EXPECT_NE(frame.find("console.error"), std::string::npos);
+    EXPECT_NE(frame.find("} catch (...) {\n                ulvex_handler_failed(\"பொத்தான் செயல் பிழை\");"),
+              std::string::npos)
+        << frame;
     // Evaluated only inside the click branch.
-    EXPECT_LT(frame.find("if (g_mouseClicked) {"), frame.find("global_vars[\"எண்\"] ="));
+    EXPECT_LT(frame.find("if (ulvex_button_pointer(kButton, b)) {"), frame.find("global_vars[\"எண்\"] ="));
 }
 
 // Texts with quotes and backslashes reach the emitted code as the literals

@@ -29,7 +29,7 @@ TEST(TextButtonWidget, DefaultsStyleAndHandler) {
         {"handler value called when a function", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
          "std::any_cast<std::function<std::any()>>(callback)();", ""},
         {"handler failure on the console", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
-         "console.error", ""},
+         "ulvex_handler_failed(\"உரைபொத்தான் செயல் பிழை\");", ""},
     };
     for (const auto& c : cases) {
         const std::string frame = textButton(c.widget);

@@ -1,0 +1,279 @@
+// Web-only: what every widget of a kind does the same way, compiled once per
+// program. A widget's own code holds only what differs between widgets: its
+// place, its settings (settled while generating, a constant struct), the
+// program's expressions that size it and its handler.
+// kela-prelude: standalone begin
+#include "18_web_errors.cpp"
+// The label's width rule is 02_web_text_width.cpp's, a section off this chain.
+float ulvex_button_width(const std::string& label, float size, const std::string& weight, const std::string& fontPath,
+                         float winWidth);
+// kela-prelude: standalone end
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+float responsiveTextSize(float baseSize, float winWidth);
+
+// A handler that threw: the frame goes on, and the program's author sees why
+// nothing happened (under `what`), or the box of a run-time error. Called in
+// a handler's catch-all, where the exception is still the current one.
+void ulvex_handler_failed(const char* what) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        EM_ASM({ console.error(UTF8ToString($0) + ": " + UTF8ToString($1)); }, what, error.what());
+    } catch (const _UlvexHalt&) {
+        ulvex_report_web_error();
+    } catch (...) {
+        EM_ASM({ console.error(UTF8ToString($0)); }, what);
+    }
+}
+
+// The window as a widget reads it, every frame.
+inline float ulvex_window_width() { return (float)EM_ASM_DOUBLE({ return window.innerWidth; }); }
+inline float ulvex_window_height() { return (float)EM_ASM_DOUBLE({ return window.innerHeight; }); }
+
+// Whether the pointer is over the rectangle.
+inline bool ulvex_pointer_in(float x, float y, float w, float h) {
+    const float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });
+    const float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });
+    return mx >= x && mx <= x + w && my >= y && my <= y + h;
+}
+
+// What the pointer is over, unless an alert holds the page behind it.
+inline bool ulvex_pointer_within(float x, float y, float w, float h) {
+    return ulvex_pointer_in(x, y, w, h) && (!g_block_background_clicks || g_inside_overlay);
+}
+
+// The size a parent imposes and the clip, kept while a child or the
+// children of a box are drawn and given back when they are done.
+struct UlvexKeptLayout {
+    float& forcedW;
+    float& forcedH;
+    float oldW, oldH;
+    float clipX, clipY, clipW, clipH;
+    UlvexKeptLayout(float& forcedW, float& forcedH)
+        : forcedW(forcedW), forcedH(forcedH), oldW(forcedW), oldH(forcedH), clipX(g_currentClipX),
+          clipY(g_currentClipY), clipW(g_currentClipW), clipH(g_currentClipH) {}
+    ~UlvexKeptLayout() {
+        forcedW = oldW;
+        forcedH = oldH;
+        g_currentClipX = clipX;
+        g_currentClipY = clipY;
+        g_currentClipW = clipW;
+        g_currentClipH = clipH;
+    }
+    UlvexKeptLayout(const UlvexKeptLayout&) = delete;
+    UlvexKeptLayout& operator=(const UlvexKeptLayout&) = delete;
+};
+
+// A child placed by its parent, with the size the parent imposes on it.
+struct UlvexChildScope : UlvexKeptLayout {
+    UlvexChildScope(float& forcedW, float& forcedH, float width = -1.0f, float height = -1.0f)
+        : UlvexKeptLayout(forcedW, forcedH) {
+        forcedW = width;
+        forcedH = height;
+    }
+};
+
+// A child `childW` wide placed across a parent `parentW` wide at `x`, by the
+// parent's alignment (-1 start, 0 centre, 1 end); a child wider than its
+// parent starts where the parent does.
+inline float ulvex_align_x(float x, float parentW, float childW, float align) {
+    if (childW > parentW) return x;
+    return x + (parentW - childW) * (1.0f + align) / 2.0f;
+}
+
+// ---------------------------------------------------------------- the box
+
+// A box's shadow around it, never over it: the box's outline is a hole in
+// the shadow's path, so a transparent fill shows what lies below.
+void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow) {
+    if (!(shadow > 0.0f)) return;
+    const float blur = shadow * 8.0f;
+    const float offsetY = shadow * 1.5f;
+    NVGpaint paint = nvgBoxGradient(vg, x, y + offsetY, w, h, radius, blur, nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));
+    nvgBeginPath(vg);
+    nvgRect(vg, x - blur - 10, y - blur - 10, w + 2 * blur + 20, h + 2 * blur + 20);
+    nvgRoundedRect(vg, x, y, w, h, radius);
+    nvgPathWinding(vg, NVG_HOLE);
+    nvgFillPaint(vg, paint);
+    nvgFill(vg);
+}
+
+// A box's children are clipped to it, and each sizes itself.
+struct UlvexBoxClip : UlvexKeptLayout {
+    UlvexBoxClip(float& forcedW, float& forcedH, float x, float y, float w, float h)
+        : UlvexKeptLayout(forcedW, forcedH) {
+        nvgSave(vg);
+        nvgBeginPath(vg);
+        nvgIntersectScissor(vg, x, y, w, h);
+        g_currentClipX = x;
+        g_currentClipY = y;
+        g_currentClipW = w;
+        g_currentClipH = h;
+    }
+    ~UlvexBoxClip() { nvgRestore(vg); }
+};
+
+// ---------------------------------------------------------------- the check box
+
+// The box with its tick when checked, else its ring.
+void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x, y, w, h, 5);
+    if (!checked) {
+        nvgStrokeColor(vg, off);
+        nvgStrokeWidth(vg, 2);
+        nvgStroke(vg);
+        return;
+    }
+    nvgFillColor(vg, on);
+    nvgFill(vg);
+    nvgSave(vg);
+    nvgBeginPath(vg);
+    nvgMoveTo(vg, x + 0.25f * w, y + 0.5f * h);
+    nvgLineTo(vg, x + 0.42f * w, y + 0.68f * h);
+    nvgLineTo(vg, x + 0.75f * w, y + 0.33f * h);
+    nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));
+    nvgStrokeWidth(vg, 0.1f * w);
+    nvgLineCap(vg, NVG_ROUND);
+    nvgStroke(vg);
+    nvgRestore(vg);
+}
+
+// The message the program set for the bound name, with a red ring, below
+// the box.
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h) {
+    auto message = g_inputErrors.find(name);
+    if (message == g_inputErrors.end() || message->second.empty()) return;
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x - 2, y - 2, w + 4, h + 4, 5);
+    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
+    nvgStrokeWidth(vg, 2);
+    nvgStroke(vg);
+    drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
+}
+
+// ---------------------------------------------------------------- the button
+
+enum UlvexHoverShade { ULVEX_HOVER_DARKEN = 0, ULVEX_HOVER_COLOUR = 1, ULVEX_HOVER_NONE = 2 };
+
+// A button's settings: its label and how it is drawn. A button's code writes
+// the fields up to the last that differs from these.
+struct UlvexButtonStyle {
+    const char* label;
+    float textSize = 16;           // before the window's scale
+    const char* weight = "400";    // "400", "bold"
+    const char* fontPath = "";     // "" for the page's Tamil font
+    const char* face = "tamil_font";  // the nanovg face its label's height is measured in
+    float radius = 8;
+    float shadow = 0;  // the shadow's blur; 0 for none
+    int fill[4] = {33, 150, 243, 255};
+    int text[3] = {255, 255, 255};
+    int hoverShade = ULVEX_HOVER_DARKEN;  // an animated button keeps its colour
+    int hover[3] = {0, 0, 0};
+    float borderWidth = -1;  // below 0 for no border
+    float border[4] = {0, 0, 0, 0};
+    bool widthWritten = false;  // the program's width, not the label's
+};
+
+// This frame's button: its box, corner and colour, which the program's sizes
+// and an animation may still change before it is drawn.
+struct UlvexButton {
+    float x, y, w, h;
+    float radius;
+    float textSize;
+    float winW, winH;
+    int r, g, b, a;
+    bool hover;
+};
+
+// Sized by its label: 18 pixels taller than the label's glyphs, at least 36,
+// and as wide as the label's rule makes it.
+UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y) {
+    UlvexButton b{};
+    b.x = x;
+    b.y = y;
+    b.winW = ulvex_window_width();
+    b.winH = ulvex_window_height();
+    b.radius = s.radius;
+    b.r = s.fill[0];
+    b.g = s.fill[1];
+    b.b = s.fill[2];
+    b.a = s.fill[3];
+    b.textSize = responsiveTextSize(s.textSize, b.winW);
+    if (s.fontPath[0] != '\0' && nvgFindFont(vg, s.fontPath) == -1) nvgCreateFont(vg, s.fontPath, s.fontPath);
+    nvgFontSize(vg, b.textSize);
+    nvgFontFace(vg, s.face);
+    float bounds[4];
+    nvgTextBounds(vg, 0, 0, s.label, NULL, bounds);
+    if (!s.widthWritten) b.w = ulvex_button_width(s.label, b.textSize, s.weight, s.fontPath, b.winW);
+    b.h = bounds[3] - bounds[1] + 18.0f;
+    if (b.h < 36.0f) b.h = 36.0f;
+    return b;
+}
+
+// The size its parent imposes wins; the pointer is tested on that box, before
+// an animation moves it.
+void ulvex_button_settle(UlvexButton& b, float forcedW, float forcedH) {
+    if (forcedW > 0.0f) b.w = forcedW;
+    if (forcedH > 0.0f) b.h = forcedH;
+    b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
+}
+
+// Under the pointer: the hand cursor and the hover shade. True when this
+// frame's click is on the button.
+bool ulvex_button_pointer(const UlvexButtonStyle& s, UlvexButton& b) {
+    if (!b.hover) return false;
+    EM_ASM(document.body.style.cursor = 'pointer');
+    if (s.hoverShade == ULVEX_HOVER_COLOUR) {
+        b.r = s.hover[0];
+        b.g = s.hover[1];
+        b.b = s.hover[2];
+    } else if (s.hoverShade == ULVEX_HOVER_DARKEN) {
+        b.r = b.r - 20 < 0 ? 0 : b.r - 20;
+        b.g = b.g - 20 < 0 ? 0 : b.g - 20;
+        b.b = b.b - 20 < 0 ? 0 : b.b - 20;
+    }
+    return g_mouseClicked;
+}
+
+// An animation's fill, `t` of the way from the button's own.
+void ulvex_button_mix(UlvexButton& b, NVGcolor target, float t) {
+    const NVGcolor mixed = lerpColor(nvgRGBA(b.r, b.g, b.b, b.a), target, t);
+    b.r = (int)(mixed.r * 255);
+    b.g = (int)(mixed.g * 255);
+    b.b = (int)(mixed.b * 255);
+    b.a = (int)(mixed.a * 255);
+}
+
+// The shadow, a shade offset under it, the fill, the border, and the label
+// on the text layer.
+void ulvex_button_draw(const UlvexButtonStyle& s, const UlvexButton& b) {
+    if (s.shadow > 0) {
+        NVGpaint shadowPaint =
+            nvgBoxGradient(vg, b.x, b.y + 2, b.w, b.h, b.radius, s.shadow, nvgRGBA(0, 0, 0, 100), nvgRGBA(0, 0, 0, 0));
+        nvgBeginPath(vg);
+        nvgRect(vg, b.x - 2, b.y - 2, b.w + 4, b.h + 4);
+        nvgFillPaint(vg, shadowPaint);
+        nvgFill(vg);
+    }
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, b.x + 1, b.y + 2, b.w, b.h, b.radius);
+    nvgFillColor(vg, nvgRGBA(0, 0, 0, 64));
+    nvgFill(vg);
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, b.x, b.y, b.w, b.h, b.radius);
+    nvgFillColor(vg, nvgRGBA(b.r, b.g, b.b, b.a));
+    nvgFill(vg);
+    if (s.borderWidth >= 0) {
+        nvgBeginPath(vg);
+        nvgRoundedRect(vg, b.x, b.y, b.w, b.h, b.radius);
+        nvgStrokeColor(vg, nvgRGBAf(s.border[0], s.border[1], s.border[2], s.border[3]));
+        nvgStrokeWidth(vg, s.borderWidth);
+        nvgStroke(vg);
+    }
+    const std::string colour = "rgb(" + std::to_string(s.text[0]) + "," + std::to_string(s.text[1]) + "," +
+                               std::to_string(s.text[2]) + ")";
+    drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - b.textSize / 2 + 2, s.label, colour.c_str(), b.textSize, "center",
+                  s.weight, false, s.fontPath);
+}
+#endif
