@@ -40,26 +40,9 @@ std::string channels(const UlvexColor& colour, int count) {
     return text + "}";
 }
 
-// The fields of the prelude's UlvexButtonStyle in order, each with the text
-// of its default there.
-struct Field {
-    std::string text;
-    const char* byDefault;
-};
-
-// The initialiser of a button's UlvexButtonStyle: its fields up to the last
-// that is not its default.
-std::string initialiser(const std::vector<Field>& fields) {
-    std::size_t count = fields.size();
-    while (count > 1 && fields[count - 1].text == fields[count - 1].byDefault) --count;
-    std::string text = "{";
-    for (std::size_t i = 0; i < count; ++i) text += (i > 0 ? ", " : "") + fields[i].text;
-    return text + "}";
-}
-
 // The settings every frame of this button draws with but its border and
 // whether its width is written, in the order of UlvexButtonStyle.
-std::vector<Field> buttonLook(Generator& g, const WidgetNode* node, const ButtonLabel& label) {
+std::vector<SettingsField> buttonLook(Generator& g, const WidgetNode* node, const ButtonLabel& label) {
     std::string face = isBold(label.weight) ? "tamil_font" : "sans";
     if (!label.fontPath.empty()) face = label.fontPath;
 
@@ -172,7 +155,7 @@ void emitWindowNames(Generator& g, const std::string& sizes) {
 
 void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const ButtonLabel label = buttonLabel(g, node);
-    std::vector<Field> fields = buttonLook(g, node, label);
+    std::vector<SettingsField> fields = buttonLook(g, node, label);
     const std::string width = writtenButtonWidth(g, node, "(forcedW > 0.0f ? forcedW : winWidth)");
     const std::string height =
         sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "(forcedH > 0.0f ? forcedH : winHeight)");
@@ -183,7 +166,7 @@ void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, co
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        static const UlvexButtonStyle kButton = " << initialiser(fields) << ";\n";
+    out << "        static const UlvexButtonStyle kButton = " << settingsInitialiser(fields, 1) << ";\n";
     out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ");\n";
     emitWindowNames(g, width + height);
     if (!width.empty()) out << "        b.w = " << width << ";\n";

@@ -268,6 +268,14 @@ std::string measuredWidth(const std::string& textExpr, const std::string& sizeEx
     return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
 }
 
+std::string settingsInitialiser(const std::vector<SettingsField>& fields, std::size_t least) {
+    std::size_t count = fields.size();
+    while (count > least && fields[count - 1].text == fields[count - 1].byDefault) --count;
+    std::string text = "{";
+    for (std::size_t i = 0; i < count; ++i) text += (i > 0 ? ", " : "") + fields[i].text;
+    return text + "}";
+}
+
 bool hasHandler(const WidgetNode* node, const Expression* handler) {
     return handler != nullptr || !node->onPressStatements.empty();
 }

@@ -155,6 +155,16 @@ std::string sizeText(Generator& g, const Expression* value, const std::string& r
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath);
 
+// A field of a prelude settings struct (UlvexButtonStyle, UlvexTextStyle):
+// its text, and the text of its default there.
+struct SettingsField {
+    std::string text;
+    const char* byDefault;
+};
+// The initialiser of a settings struct: its fields up to the last that is not
+// its default, and at least `least` of them.
+std::string settingsInitialiser(const std::vector<SettingsField>& fields, std::size_t least);
+
 // Whether a widget has a handler to run: the handler property's value or
 // on-press statements.
 bool hasHandler(const WidgetNode* node, const Expression* handler);

@@ -7,6 +7,7 @@
 // The label's width rule is 02_web_text_width.cpp's, a section off this chain.
 float ulvex_button_width(const std::string& label, float size, const std::string& weight, const std::string& fontPath,
                          float winWidth);
+float ulvex_text_width(const std::string& text, float size, const std::string& weight, const std::string& fontPath);
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 float responsiveTextSize(float baseSize, float winWidth);
@@ -150,6 +151,59 @@ void ulvex_check_box_message(const char* name, float x, float y, float w, float 
     nvgStrokeWidth(vg, 2);
     nvgStroke(vg);
     drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
+}
+
+// ---------------------------------------------------------------- the text
+
+// A text's settings. A text's code writes the fields up to the last that
+// differs from these.
+struct UlvexTextStyle {
+    float size = 16;  // before the window's scale
+    const char* colour = "rgba(0,0,0,1.000000)";
+    const char* weight = "normal";
+    bool centred = false;
+    bool underline = false;
+    const char* fontPath = "";  // "" for the page's Tamil font
+    bool fades = false;         // an animation fades it in, sliding up
+    bool counts = false;        // an animation counts its number up from 0
+    float countTo = 0;
+};
+
+// How far an animation has brought a text in: its opacity and how far below
+// its place it still is.
+struct UlvexTextMotion {
+    float alpha = 1.0f;
+    float offsetY = 0.0f;
+};
+
+// An animation at progress `p`, `t` along its curve: the fade keeps pace with
+// the raw progress, the count with the curve.
+UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t) {
+    UlvexTextMotion motion;
+    if (s.fades) {
+        motion.alpha = p;
+        motion.offsetY = 30.0f * (1.0f - p);
+    }
+    if (s.counts) {
+        const int shown = (int)(0.0f + (s.countTo * t));
+        const TextParts parts = splitText(text);
+        text = parts.prefix + std::to_string(shown) + parts.suffix;
+    }
+    return motion;
+}
+
+// Drawn at the window's text size, shrunk to leave 20 pixels of the width it
+// is given (its parent's, else the window's), on the text layer.
+void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
+                     UlvexTextMotion motion = {}) {
+    const float winWidth = ulvex_window_width();
+    float size = responsiveTextSize(s.size, winWidth);
+    const float actualW = ulvex_text_width(text.c_str(), size, s.weight, s.fontPath);
+    const float maxW = forcedW > 0.0f ? forcedW : winWidth;
+    if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
+    if (s.centred) x += ulvex_text_width(text.c_str(), size, s.weight, s.fontPath) / 2.0f;
+    drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
+                  motion.alpha, motion.offsetY);
 }
 
 // ---------------------------------------------------------------- the button

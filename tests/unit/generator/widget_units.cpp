@@ -64,7 +64,7 @@ std::vector<std::string> settingsOf(const std::string& code, const std::string& 
             continue;
         }
         if (depth == 0 && (c == ',' || c == '}')) {
-            fields.push_back(field);
+            if (c == ',' || !fields.empty() || !field.empty()) fields.push_back(field);  // "{}": none
             field.clear();
             if (c == '}') break;
             if (code[at + 1] == ' ') ++at;

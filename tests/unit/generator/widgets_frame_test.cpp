@@ -54,7 +54,7 @@ TEST(WidgetFrame, OnlyAlertsEnterTheirNameAndShowOnlyOnTrue) {
 TEST(WidgetFrame, AVisibilityNameMustBeWrittenAsText) {
     const std::string frame = frameCode(widgetUnit("        உரை(\"அ\", காட்சி_பெயர்: கா)"));
     EXPECT_EQ(frame.find(kGuardShown), std::string::npos);
-    EXPECT_NE(frame.find("drawFixedText"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_text_draw("), std::string::npos);
 }
 
 TEST(WidgetFrame, KindsWithoutDrawingOfTheirOwn) {
@@ -70,7 +70,7 @@ TEST(WidgetFrame, KindsWithoutDrawingOfTheirOwn) {
     };
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(c.body));
-        EXPECT_EQ(countOf(frame, "drawFixedText(drawX"), c.texts) << c.name << "\n" << frame;
+        EXPECT_EQ(countOf(frame, "ulvex_text_draw("), c.texts) << c.name << "\n" << frame;
     }
 }
 

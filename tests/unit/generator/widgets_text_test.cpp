@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "widget_units.h"
 
@@ -26,41 +27,55 @@ TEST(TextWidget, ValueSource) {
     }
 }
 
-TEST(TextWidget, StyleReachesTheTextLayer) {
+using Fields = std::vector<std::string>;
+
+// A text's settled look: the fields of its UlvexTextStyle up to the last that
+// is not the prelude's default.
+TEST(TextWidget, StyleIsSettledWhileGenerating) {
     const struct {
         const char* name;
         const char* widget;
-        const char* call;
-        const char* size;
+        Fields settings;
     } cases[] = {
-        {"defaults", "உரை(\"அ\")",
-         "drawFixedText(drawX, textY, textContent.c_str(), \"rgba(0,0,0,1.000000)\", responsiveSize, "
-         "webAlign.c_str(), \"normal\", false, \"\", animAlpha, animOffsetY);",
-         "responsiveTextSize(16, winWidth)"},
-        {"colour, weight word, underline, font file", "உரை(\"அ\", பாணி(நிறம்: \"#ff000080\", அளவு: 12.5, "
-                                                       "தடிமன்: \"bold\", அடிக்குறிப்பு: மெய், எழுத்துரு: \"a\\\\b.ttf\"))",
-         "\"rgba(255,0,0,0.501961)\", responsiveSize, webAlign.c_str(), \"700\", true, \"a\\\\b.ttf\"",
-         "responsiveTextSize(12.5, winWidth)"},
-        {"weight in Tamil digits", "உரை(\"அ\", பாணி(தடிமன்: ௬௦௦))", "webAlign.c_str(), \"600\", false", "(16, "},
+        {"defaults", "உரை(\"அ\")", {}},
+        {"colour, weight word, underline, font file",
+         "உரை(\"அ\", பாணி(நிறம்: \"#ff000080\", அளவு: 12.5, தடிமன்: \"bold\", அடிக்குறிப்பு: மெய், "
+         "எழுத்துரு: \"a\\\\b.ttf\"))",
+         {"12.5", "\"rgba(255,0,0,0.501961)\"", "\"700\"", "false", "true", "\"a\\\\b.ttf\""}},
+        {"weight in Tamil digits", "உரை(\"அ\", பாணி(தடிமன்: ௬௦௦))", {"16", "\"rgba(0,0,0,1.000000)\"", "\"600\""}},
+        {"centred in Tamil", "உரை(\"அ\", பாணி(சீரமைப்பு: \"மையம்\"))",
+         {"16", "\"rgba(0,0,0,1.000000)\"", "\"normal\"", "true"}},
+        {"centred in English", "உரை(\"அ\", பாணி(சீரமைப்பு: \"center\"))",
+         {"16", "\"rgba(0,0,0,1.000000)\"", "\"normal\"", "true"}},
+        {"another alignment is the start", "உரை(\"அ\", பாணி(சீரமைப்பு: \"வலது\"))", {}},
     };
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(std::string("        ") + c.widget));
-        EXPECT_NE(frame.find(c.call), std::string::npos) << c.name << "\n" << frame.substr(0, 5000);
-        EXPECT_NE(frame.find(c.size), std::string::npos) << c.name;
+        EXPECT_EQ(settingsOf(frame, "UlvexTextStyle"), c.settings) << c.name << "\n" << frame.substr(0, 3000);
+        EXPECT_NE(frame.find("ulvex_text_draw(kText, textContent, "), std::string::npos) << c.name;
     }
 }
 
 TEST(TextWidget, AnimationHookOnlyWithAnAnimation) {
     const std::string plain = frameCode(widgetUnit("        உரை(\"அ\")"));
     EXPECT_EQ(plain.find("updateProgress"), std::string::npos);
+    EXPECT_EQ(plain.find("ulvex_text_animate"), std::string::npos);
 
     const std::string animated = frameCode(widgetUnit(
         "        உரை(\"மொத்தம் 100\", அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 1500, வகை: \"easeOutQuad\", "
         "இலக்கு: (மதிப்பு: 100, மங்குநழுவு: 1)))"));
     EXPECT_NE(animated.find("ULL, \"தானாக\", false, 0.0f, winHeight, 1500);"), std::string::npos) << animated;
-    EXPECT_NE(animated.find("getCurveValue(\"easeOutQuad\", p)"), std::string::npos);
-    EXPECT_NE(animated.find("animOffsetY = 30.0f * (1.0f - p);"), std::string::npos);
-    EXPECT_NE(animated.find("int currentNum = (int)(0.0f + (100.000f * t));"), std::string::npos);
+    EXPECT_NE(animated.find("ulvex_text_animate(kText, textContent, p, getCurveValue(\"easeOutQuad\", p));"),
+              std::string::npos);
+    EXPECT_NE(animated.find("forcedW, motion);"), std::string::npos);
+    const Fields fadesAndCounts = {"16", "\"rgba(0,0,0,1.000000)\"", "\"normal\"", "false", "false", "\"\"",
+                                   "true", "true", "100.000f"};
+    EXPECT_EQ(settingsOf(animated, "UlvexTextStyle"), fadesAndCounts);
+
+    const std::string fading = frameCode(widgetUnit(
+        "        உரை(\"அ\", அசைவூட்டம்(நிலைமை: \"தானாக\", இலக்கு: (மங்குநழுவு: 1)))"));
+    const Fields fadesOnly = {"16", "\"rgba(0,0,0,1.000000)\"", "\"normal\"", "false", "false", "\"\"", "true"};
+    EXPECT_EQ(settingsOf(fading, "UlvexTextStyle"), fadesOnly) << fading;
 }
 
 }  // namespace
