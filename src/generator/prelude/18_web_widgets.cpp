@@ -198,10 +198,10 @@ void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, 
                      UlvexTextMotion motion = {}) {
     const float winWidth = ulvex_window_width();
     float size = responsiveTextSize(s.size, winWidth);
-    const float actualW = ulvex_text_width(text.c_str(), size, s.weight, s.fontPath);
+    const float actualW = ulvex_text_width(text, size, s.weight, s.fontPath);
     const float maxW = forcedW > 0.0f ? forcedW : winWidth;
     if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
-    if (s.centred) x += ulvex_text_width(text.c_str(), size, s.weight, s.fontPath) / 2.0f;
+    if (s.centred) x += ulvex_text_width(text, size, s.weight, s.fontPath) / 2.0f;
     drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
                   motion.alpha, motion.offsetY);
 }
