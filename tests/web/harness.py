@@ -100,14 +100,32 @@ def _prepare_workdir(workdir, assets, extra_files):
         _write_file(os.path.join(workdir, name), content)
 
 
-def web_build_command(unit, tool, objects, with_assets, out_dir):
-    """The em++ line of the tool's web build, as an argument vector."""
+def prebuilt_prelude_parts(tool=None):
+    """The precompiled standard headers and the prelude object the tool's web
+    line starts from, when the tool folder has both."""
+    tool = tool or tool_dir()
+    header = os.path.join(tool, "திரட்டு", "kela_headers_web.h")
+    prelude = os.path.join(tool, "திரட்டு", "kela_prelude_web.o")
+    if all(os.path.exists(p) for p in (header, header + ".pch", prelude)):
+        return header, prelude
+    return None
+
+
+def web_build_command(unit, tool, objects, with_assets, out_dir, unit_text=""):
+    """The em++ line of the tool's web build, as an argument vector. A
+    generated unit (it heads with the prelude) is built as the tool builds
+    it: against the precompiled headers and the prebuilt prelude object, so
+    that a test pays for its program, not for the prelude, on every page."""
     command = [emxx(), unit, *objects,
                "-I" + os.path.join(tool, "உள்ளடக்கம்"),
                "-I" + os.path.join(tool, "உள்ளடக்கம்", "nanovg"),
                "-std=c++17", "-finput-charset=UTF-8", "--bind",
                "-s", "USE_GLFW=3", "-s", "FULL_ES2=1", "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1",
                "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-fexceptions"]
+    prebuilt = prebuilt_prelude_parts(tool) if "KELA_PRELUDE_PREBUILT" in unit_text else None
+    if prebuilt:
+        header, prelude = prebuilt
+        command[1:1] = ["-include", header, "-DKELA_PRELUDE_PREBUILT", prelude]
     if with_assets:
         command += ["--preload-file", "assets"]
     return command + ["-o", os.path.join(out_dir, "index.js")]
@@ -127,6 +145,9 @@ def _build_key(unit_text, tool, objects, workdir):
     h = hashlib.sha256(b"kela-web-page 1\0")
     h.update(unit_text.encode("utf-8"))
     headers = [p for p in _files_under(os.path.join(tool, "உள்ளடக்கம்")) if not p.endswith(".html")]
+    prebuilt = prebuilt_prelude_parts(tool)
+    if prebuilt:
+        headers += [prebuilt[0] + ".pch", prebuilt[1]]
     for path in [*objects, *headers]:
         st = os.stat(path)
         h.update(f"\0{os.path.relpath(path, tool)}\0{st.st_mtime_ns}\0{st.st_size}".encode())
@@ -171,7 +192,7 @@ def _em_build(unit, unit_text, workdir, out_dir, objects, use_cache=True):
         # process building the same page at the same time never sees half
         # of it.
         building = tempfile.mkdtemp(prefix=".build-", dir=cache)
-        command = web_build_command(unit, tool, objects, with_assets, building)
+        command = web_build_command(unit, tool, objects, with_assets, building, unit_text)
         run = subprocess.run(command, cwd=workdir, env=em_environment(), capture_output=True)
         if run.returncode != 0:
             shutil.rmtree(building, ignore_errors=True)
