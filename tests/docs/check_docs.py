@@ -5,6 +5,7 @@ usage: check_docs.py TOOL DOC console K/N   run every Nth console example, from 
        check_docs.py TOOL DOC web I         export the Ith web example (from 1)
        check_docs.py TOOL DOC table I       load the widgets of the Ith vocabulary table
                                             in a page (see table_pages.py)
+       (web and table also take K/N: every Nth from the Kth, in one browser)
        check_docs.py TOOL DOC keywords      the doc's tables name every word of the
                                             lexer's lists that the doc claims
        check_docs.py --plan DOC             print how many examples of each kind DOC has,
@@ -243,6 +244,14 @@ def check_keywords(doc):
     return problems
 
 
+def pick(items, which):
+    """The Ith item (from 1), or every Nth from the Kth for "K/N"."""
+    if "/" in which:
+        k, n = (int(x) for x in which.split("/"))
+        return items[k - 1::n]
+    return [items[int(which) - 1]]
+
+
 def main(argv):
     if argv[0] == "--plan":
         found = examples(argv[1])
@@ -263,10 +272,10 @@ def main(argv):
         known = proverbs()
         check = lambda e: check_console(tool, e, known)
     elif mode == "web":
-        chosen = [[e for e in found if e.kind == "web"][int(argv[3]) - 1]]
+        chosen = pick([e for e in found if e.kind == "web"], argv[3])
         check = lambda e: check_web(tool, e)
     elif mode == "table":
-        chosen = [widget_tables(doc, found)[int(argv[3]) - 1]]
+        chosen = pick(widget_tables(doc, found), argv[3])
         check = lambda t: check_table(tool, t)
     else:
         raise SystemExit(f"unknown mode {mode!r}")
