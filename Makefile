@@ -65,8 +65,11 @@ fuzz-test: fuzz-build
 
 # Sanitized code (the sanitizer pass, the fuzz targets) is compiled at -O1
 # with line tables: twice as quick to build as -O2 -g, and still enough for a
-# report's stack to name file and line.
+# report's stack to name file and line. Those trees are built from scratch
+# and never edited in, so their files compile a batch at a time (unity
+# builds): most of a file's compile is the headers it shares with the others.
 SANITIZER_FLAGS := -O1 -g1 -DNDEBUG
+BATCHED := -DCMAKE_UNITY_BUILD=ON
 
 # Of the tests of what the tool makes, the sanitized pass leaves out the
 # browser suites, the random programs and the differential check: their front
@@ -78,7 +81,7 @@ SANITIZER_ENV := ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 test-asan: setup
-	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_PYTHON) -DKELA_SANITIZE=ON \
+	@cmake -S . -B $(BUILD)-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_PYTHON) -DKELA_SANITIZE=ON $(BATCHED) \
 	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_TEST_CACHE=$(CURDIR)/$(BUILD)/test-cache >/dev/null
 	@cmake --build $(BUILD)-asan -j $(JOBS)
 	$(SANITIZER_ENV) ctest --test-dir $(BUILD)-asan -j $(JOBS) -LE '$(UNSANITIZED_LABELS)' --output-on-failure
@@ -87,7 +90,7 @@ test-asan: setup
 # own build directory, tests and findings (fuzz/README.md).
 fuzz-build: setup
 	@cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_PYTHON) -DCMAKE_CXX_COMPILER=clang++ \
-	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_FUZZ=ON -DKELA_WEB=OFF >/dev/null
+	  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(SANITIZER_FLAGS)" -DKELA_FUZZ=ON -DKELA_WEB=OFF $(BATCHED) >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target kela_fuzz
 
 # Then every console program the generator target kept must compile with g++.

@@ -7,6 +7,7 @@
 
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
+#include "generator/translation_text.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ const OperatorForms kOperators[] = {
 
 const char* const kComparisons[] = {"சமம்", "சமமில்லை", "பெரிது", "சிறிது", "பெரிதுசமம்", "சிறிதுசமம்"};
 const char* const kArithmetic[] = {"கூட்டு", "கழி", "பெருக்கு", "வகு", "மீதி"};
-
-template <std::size_t N>
-bool isOneOf(const char* const (&words)[N], const std::string& word) {
-    for (const char* candidate : words) {
-        if (word == candidate) return true;
-    }
-    return false;
-}
 
 // The run-time code of a comparison word, decided here once.
 std::string compareCode(const std::string& word) {

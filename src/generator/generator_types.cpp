@@ -2,6 +2,7 @@
 // value before the program runs. It chooses the checks of operations and of
 // function results; it never decides how a value is stored.
 #include "generator/generator.h"
+#include "generator/translation_text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ const NamedType kCallTypesAfterStructs[] = {
     {"கோப்பு_அழி", VarType::BOOLEAN},
 };
 
-const char* const kTimeFields[] = {"ஆண்டு", "மாதம்", "நாள்", "மணி", "நிமிடம்", "வினாடி", "வாரநாள்"};
+const char* const kTimeFieldNames[] = {"ஆண்டு", "மாதம்", "நாள்", "மணி", "நிமிடம்", "வினாடி", "வாரநாள்"};
 
 const char* const kBooleanWords[] = {"சமம்",     "சமமில்லை",  "பெரிது",  "சிறிது",
                                      "பெரிதுசமம்", "சிறிதுசமம்", "மற்றும்", "அல்லது"};
@@ -38,14 +39,6 @@ bool findType(const NamedType (&table)[N], const std::string& name, VarType& typ
             type = entry.type;
             return true;
         }
-    }
-    return false;
-}
-
-template <std::size_t N>
-bool isOneOf(const char* const (&words)[N], const std::string& word) {
-    for (const char* candidate : words) {
-        if (word == candidate) return true;
     }
     return false;
 }
@@ -118,7 +111,7 @@ VarType Generator::inferExpressionType(const Expression* e) {
     if (auto* get = dynamic_cast<const GetExpression*>(e)) {
         VarType base = VarType::ANY;
         if (auto* object = dynamic_cast<const VariableAccess*>(get->object.get())) base = variableType(object->name);
-        if (base == VarType::TIME && isOneOf(kTimeFields, get->member.value)) return VarType::INTEGER;
+        if (base == VarType::TIME && isOneOf(kTimeFieldNames, get->member.value)) return VarType::INTEGER;
         return VarType::ANY;
     }
     if (auto* binary = dynamic_cast<const BinaryExpression*>(e)) {

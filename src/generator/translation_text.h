@@ -3,7 +3,17 @@
 #ifndef KELA_GENERATOR_TRANSLATION_TEXT_H
 #define KELA_GENERATOR_TRANSLATION_TEXT_H
 
+#include <cstddef>
 #include <string>
+
+// Whether word is one of the words of a list.
+template <std::size_t N>
+bool isOneOf(const char* const (&words)[N], const std::string& word) {
+    for (const char* candidate : words) {
+        if (word == candidate) return true;
+    }
+    return false;
+}
 
 // The value of a text literal as written between its quotes: "\n", "\t" and
 // "\\" are a line feed, a tab and one backslash; every other backslash stays

@@ -22,6 +22,10 @@ bool isGrantha(char32_t cp);
 bool isIndependentVowel(char32_t cp);
 const char32_t TAMIL_SIGN_AA = 0x0BBE;  // ா
 
+// The comment marks: ஃ to the end of the line, ஃஃ … ஃஃ around a block.
+inline constexpr char COMMENT_MARK[] = "\xE0\xAE\x83";                    // ஃ
+inline constexpr char BLOCK_COMMENT_MARK[] = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃஃ
+
 // Length of an invisible format character (zero-width, direction mark, word
 // joiner, soft hyphen …) at index, or 0. Such characters make two names that
 // look alike differ, so they may not stand in a name.

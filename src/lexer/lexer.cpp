@@ -14,8 +14,6 @@
 namespace {
 
 const char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
-const char COMMENT_MARK[] = "\xE0\xAE\x83";  // ஃ
-const char BLOCK_COMMENT_MARK[] = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃஃ
 
 }  // namespace
 

@@ -6,9 +6,6 @@
 
 namespace {
 
-const char COMMENT_MARK[] = "\xE0\xAE\x83";                    // ஃ
-const char BLOCK_COMMENT_MARK[] = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃஃ
-
 struct Punctuation {
     char character;
     TokenType type;

@@ -65,7 +65,7 @@ float gridHeight(const WidgetNode& widget) {
 }
 
 // Tried in this order; the first rule that matches decides.
-const metric::KindRule kRules[] = {
+const metric::KindRule kHeightRules[] = {
     {"உரைபொத்தான்", [](const WidgetNode&) { return 40.0f; }},
     {"பொத்தான்", [](const WidgetNode& w) { return styledHeight(w).value_or(40.0f); }},
     {"அளவி", [](const WidgetNode& w) { return styledHeight(w).value_or(28.0f); }},
@@ -128,5 +128,5 @@ const metric::KindRule kRules[] = {
 }  // namespace
 
 float calculateWidgetHeight(const Statement* node) {
-    return metric::measureByRules(node, std::begin(kRules), std::end(kRules));
+    return metric::measureByRules(node, std::begin(kHeightRules), std::end(kHeightRules));
 }

@@ -87,7 +87,7 @@ float gridWidth(const WidgetNode& widget) {
 }
 
 // Tried in this order; the first rule that matches decides.
-const metric::KindRule kRules[] = {
+const metric::KindRule kWidthRules[] = {
     {"உரைபொத்தான்",
      [](const WidgetNode& w) { return buttonWidth(w, lookupInteger(w, {"style_அளவு"}).value_or(16.0f)); }},
     {"பொத்தான்",
@@ -142,5 +142,5 @@ const metric::KindRule kRules[] = {
 }  // namespace
 
 float calculateWidgetWidth(const Statement* node) {
-    return metric::measureByRules(node, std::begin(kRules), std::end(kRules));
+    return metric::measureByRules(node, std::begin(kWidthRules), std::end(kWidthRules));
 }

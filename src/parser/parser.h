@@ -169,6 +169,13 @@ private:
 
 // Counts one level of nesting for as long as it lives; past
 // Parser::kMaxNesting the parse ends with a syntax error at `line`.
+// An expression node made by a parse step, with the line it starts on.
+template <typename Node>
+ExpressionPtr withLine(std::unique_ptr<Node> node, int line) {
+    node->line = line;
+    return node;
+}
+
 class NestingGuard {
 public:
     NestingGuard(Parser& parser, int line);

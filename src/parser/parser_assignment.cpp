@@ -8,12 +8,6 @@
 
 namespace {
 
-template <typename Node>
-ExpressionPtr withLine(std::unique_ptr<Node> node, int line) {
-    node->line = line;
-    return node;
-}
-
 // Each compound word and the operator word it combines with.
 const std::pair<const char*, const char*> kCompoundOperators[] = {
     {"கூட்டிசேர்", "கூட்டு"},     {"கழிசேர்", "கழி"},           {"பெருக்குசேர்", "பெருக்கு"},

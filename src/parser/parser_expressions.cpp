@@ -30,12 +30,6 @@ const BinaryLevel kBinaryLevels[] = {
 };
 const int kBinaryLevelCount = static_cast<int>(sizeof kBinaryLevels / sizeof kBinaryLevels[0]);
 
-template <typename Node>
-ExpressionPtr withLine(std::unique_ptr<Node> node, int line) {
-    node->line = line;
-    return node;
-}
-
 }  // namespace
 
 ExpressionPtr Parser::parseExpression() {

@@ -70,7 +70,7 @@ std::vector<SettingsField> buttonLook(Generator& g, const WidgetNode* node, cons
             {defaultFloat(label.size), "16"},
             {quoted(label.weight), "\"400\""},
             {quoted(label.fontPath), "\"\""},
-            {quoted(face), "\"tamil_font\""},
+            {widgets::quoted(face), "\"tamil_font\""},
             {to_fstr(radius), "8.000f"},
             {shadowText, "0"},
             {fillText, "{33, 150, 243, 255}"},
