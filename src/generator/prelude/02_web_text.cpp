@@ -9,11 +9,6 @@
 #include "01_includes.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#include <emscripten/html5.h>
-#include <emscripten/val.h>
-#include <emscripten/bind.h>
-#include <cstring>
 #include "nanovg.h"
 #include "nanosvg.h"
 #include "nanosvgrast.h"

@@ -4,9 +4,6 @@
 #include "16_scroll_and_pages.cpp"
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
-#include "GL/glew.h"
-#include "GLFW/glfw3.h"
-#include "emscripten.h"
 #define NANOVG_GLES2_IMPLEMENTATION
 #include "nanovg_gl.h"
 
