@@ -219,6 +219,9 @@ class Pages(harness.PageTest):
         self.open_program(app("அ", 'பின்னணிகாணொளி: "assets/v.mp4"'), assets={"v.mp4": video})
         self.browser.wait_console(VIDEO_LOADED)
         b = self.browser
+        # The video loops: seeking back to its start it has no current frame
+        # for a moment, which a loaded machine can make the moment of reading.
+        b.wait_for("document.getElementById('ulvexVideo').readyState >= 2")
         style = b.js("(function(){var v = document.getElementById('ulvexVideo'); var s = v.style;"
                      "return [v.parentElement === document.body, s.position, s.top, s.left, s.width, s.height,"
                      " s.objectFit, s.zIndex, v.muted, v.autoplay, v.loop, v.readyState >= 2];})()")
