@@ -267,8 +267,7 @@ def main(argv):
         return 1 if failures else 0
     found = examples(doc)
     if mode == "console":
-        k, n = (int(x) for x in argv[3].split("/"))
-        chosen = [e for e in found if e.kind in ("console", "error")][k - 1::n]
+        chosen = pick([e for e in found if e.kind in ("console", "error")], argv[3])
         known = proverbs()
         check = lambda e: check_console(tool, e, known)
     elif mode == "web":
