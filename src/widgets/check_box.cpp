@@ -16,7 +16,7 @@ void emitLabelWidth(Generator& g, const WidgetNode* label) {
     const StyleTexts style = styleTexts(label->textStyle);
     const float size = label->textStyle.fontSize > 0 ? label->textStyle.fontSize : 16.0f;
     out << "        {\n";
-    out << "            std::string _label = fn_any_to_string(" << shownText(g, label) << ");\n";
+    out << "            std::string _label = " << shownText(g, label) << ";\n";
     out << "            float _labelSize = responsiveTextSize(" << defaultFloat(size) << ", winWidth);\n";
     out << "            _txtW = "
         << measuredWidth("_label.c_str()", "_labelSize", style.weight.empty() ? "400" : style.weight, style.fontPath)

@@ -121,8 +121,11 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
             emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
             out << inner << "currentY = writtenBackY + spacing;\n";
         } else {
-            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", inner);
             const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+            const bool culled = scrolls && onlyDraws(child);
+            if (culled) emitInViewOpen(g, "currentY", h, "colY", "colH", inner);
+            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", culled ? inner + "    " : inner);
+            if (culled) out << inner << "}\n";
             if (h > 0) out << inner << "currentY += " << to_fstr(h) << " + spacing;\n";
         }
         out << "        }\n";

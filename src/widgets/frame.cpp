@@ -358,12 +358,18 @@ namespace widgets {
 std::string shownText(Generator& g, const WidgetNode* text) {
     const Expression* value = property(text, "உரை");
     if (value == nullptr) return "std::string()";
+    std::string global;
     if (auto* get = dynamic_cast<const GetExpression*>(value)) {
         auto* object = dynamic_cast<const VariableAccess*>(get->object.get());
-        if (object != nullptr && object->name == "காட்சி_நிலை") return g.globalEntry(get->member.value);
+        if (object != nullptr && object->name == "காட்சி_நிலை") global = g.globalEntry(get->member.value);
     }
-    if (auto* name = dynamic_cast<const VariableAccess*>(value)) return g.globalEntry(name->name);
-    return g.anyText(value);
+    if (auto* name = dynamic_cast<const VariableAccess*>(value)) global = g.globalEntry(name->name);
+    if (!global.empty()) return "fn_any_to_string(" + global + ")";
+    // A text known as one (a literal, a joined text) is not boxed only to
+    // be unboxed again in every frame.
+    const Generator::Rendered rendered = g.render(value);
+    if (rendered.kind == Generator::CppKind::TEXT) return rendered.text;
+    return "fn_any_to_string(" + g.anyText(rendered) + ")";
 }
 
 }  // namespace widgets
@@ -374,6 +380,26 @@ namespace widgets {
 
 bool movesParentCursor(const std::string& kind) {
     return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
+}
+
+bool onlyDraws(const WidgetNode* child) {
+    if (child->animation != nullptr) return false;
+    for (const char* key : {"ID", "id", "அடையாளம்"}) {
+        if (property(child, key) != nullptr) return false;
+    }
+    if (child->kind == "உரை" || child->kind == "பொத்தான்") return true;
+    if (child->kind != "பெட்டி") return false;
+    for (const StatementPtr& statement : child->children) {
+        auto* widget = dynamic_cast<const WidgetNode*>(statement.get());
+        if (widget == nullptr || !onlyDraws(widget)) return false;
+    }
+    return true;
+}
+
+void emitInViewOpen(Generator& g, const std::string& y, float measuredHeight, const std::string& top,
+                    const std::string& height, const std::string& indent) {
+    g.out << indent << "if (ulvex_in_view(" << y << ", " << to_fstr(measuredHeight) << ", " << top << ", " << height
+          << ")) {\n";
 }
 
 void emitClipTo(Generator& g, const std::string& x, const std::string& y, const std::string& w,

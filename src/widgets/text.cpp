@@ -33,15 +33,21 @@ std::vector<SettingsField> textLook(Generator& g, const WidgetNode* node) {
 
 void textWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        std::string textContent = fn_any_to_string(" << shownText(g, node) << ");\n";
-    out << "        static const UlvexTextStyle kText = " << settingsInitialiser(textLook(g, node), 0) << ";\n";
+    const std::string shown = shownText(g, node);
+    const std::string look = settingsInitialiser(textLook(g, node), 0);
     const AnimationNode* animation = node->animation.get();
     if (animation == nullptr) {
-        out << "        ulvex_text_draw(kText, textContent, " << x << ", " << y << ", forcedW);\n";
-        out << kCloseBlock;
+        // A block, not a function of its own: a list of thousands of texts
+        // compiles to thousands of calls, not thousands of functions.
+        out << "    {\n";
+        out << "        static const UlvexTextStyle kText = " << look << ";\n";
+        out << "        ulvex_text_draw(kText, " << shown << ", " << x << ", " << y << ", forcedW);\n";
+        out << "    }\n";
         return;
     }
+    out << kOpenBlock;
+    out << "        std::string textContent = " << shown << ";\n";
+    out << "        static const UlvexTextStyle kText = " << look << ";\n";
     out << "        float p = updateProgress(" << identity(g, node) << "ULL, " << quoted(animation->trigger)
         << ", false, " << y << ", winHeight, " << defaultFloat(animation->duration) << ");\n";
     out << "        UlvexTextMotion motion = ulvex_text_animate(kText, textContent, p, getCurveValue("

@@ -182,7 +182,7 @@ void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string&
 
 // ---------------------------------------------------------------- text values
 
-// The C++ std::any of what a text widget shows: a bare name is always the
+// The C++ std::string of what a text widget shows: a bare name is always the
 // program-wide variable, so that a text bound to a variable follows it
 // wherever the text is drawn (a check box measures its label with it).
 std::string shownText(Generator& g, const WidgetNode* text);
@@ -197,6 +197,18 @@ namespace widgets {
 // Kinds that move their parent's cursor themselves, by assigning to the y
 // text they are given: a parent that places them adds only its gap after.
 bool movesParentCursor(const std::string& kind);
+
+// Whether all that `child` does in a frame is draw itself and answer the
+// pointer over it: out of a scrolling parent's view it can be passed over,
+// so that a long page costs a frame only what the window shows. Not a
+// widget with an id (it records its place for scrolling), an animation (it
+// keeps time), page elements (they must be hidden) or a bound value.
+bool onlyDraws(const WidgetNode* child);
+
+// Opens `if (...) {` around a child that only draws, at `y` with the height
+// measured while generating, in a view from `top`, `height` high.
+void emitInViewOpen(Generator& g, const std::string& y, float measuredHeight, const std::string& top,
+                    const std::string& height, const std::string& indent);
 
 // Saves the four clip globals in block locals (savedClipX ...), then sets
 // them and nanovg's scissor to the viewport; emitClipRestore undoes both.

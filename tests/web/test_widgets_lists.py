@@ -52,15 +52,19 @@ class ListsWidgets(test_widgets.SteppedPage):
         count = 60
         self.open_program(list_below_spacer(texts("உருப்படி", count, indent=" " * 16)))
         first, last = "உருப்படி 0", "உருப்படி %d" % (count - 1)
+        # Children far out of view are not drawn: the scrolling is read
+        # from one that stays in view.
+        probe = "உருப்படி 15"
         still = self.frame()
-        step = (still[last]["y"] - still[first]["y"]) / (count - 1)
+        step = still["உருப்படி 1"]["y"] - still[first]["y"]
         inside = still[first]["y"] - LIST_TOP  # the baseline's depth in its box
+        self.assertNotIn(last, still)
         # Above the list the wheel is left for whoever is hovered.
         self.pointer(500, LIST_TOP / 2, wheel=120)
-        self.assertEqual(self.frame()[first]["y"], still[first]["y"])
+        self.assertEqual(self.frame()[probe]["y"], still[probe]["y"])
         self.assertEqual(self.browser.js("window.wheelDelta"), 120)
         self.pointer(500, 400, wheel=120)
-        self.assertAlmostEqual(self.frame()[first]["y"], still[first]["y"] - 120, delta=0.5)
+        self.assertAlmostEqual(self.frame()[probe]["y"], still[probe]["y"] - 120, delta=0.5)
         self.assertEqual(self.browser.js("window.wheelDelta"), 0)
         # At the largest offset the last child ends at the window's bottom.
         self.pointer(500, 400, wheel=100000)

@@ -43,6 +43,14 @@ inline bool ulvex_pointer_within(float x, float y, float w, float h) {
     return ulvex_pointer_in(x, y, w, h) && (!g_block_background_clicks || g_inside_overlay);
 }
 
+// Whether a child at `y`, `h` high as measured while generating, may show in
+// a scrolling view from `top`, `height` high. The margin keeps a child whose
+// drawing outgrows its measured height (a shadow, a size the program sets).
+inline bool ulvex_in_view(float y, float h, float top, float height) {
+    const float margin = 100.0f;
+    return y + h + margin >= top && y - margin <= top + height;
+}
+
 // The size a parent imposes and the clip, kept while a child or the
 // children of a box are drawn and given back when they are done.
 struct UlvexKeptLayout {

@@ -139,6 +139,35 @@ TEST(WidgetFrame, EveryFormCompilesWithEmscripten) {
     EXPECT_EQ(failingUnits(units), "");
 }
 
+// In a scrolling column and a list view, a child that only draws is drawn
+// only near the view; whatever keeps state, time or a place is always run.
+TEST(WidgetFrame, OnlyChildrenThatOnlyDrawArePassedOverOutOfView) {
+    const struct {
+        const char* name;
+        const char* child;
+        bool culled;
+    } cases[] = {
+        {"text", "உரை(\"அ\")", true},
+        {"button with a handler", "பொத்தான்(\"அ\", அழுத்தினால்(\n                எண் = 1\n            ))", true},
+        {"box of texts", "பெட்டி(அகலம்: 20, உயரம்: 20, உரை(\"அ\"))", true},
+        {"box holding a check box", "பெட்டி(அகலம்: 20, உயரம்: 20, தேர்வுபெட்டி(அடையாளம்: \"த\"))", false},
+        {"text with an id", "உரை(\"அ\", id: \"சி\")", false},
+        {"animated text", "உரை(\"அ\", அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 10, இலக்கு: (மங்குநழுவு: 1)))", false},
+        {"check box: its variable is set when drawn", "தேர்வுபெட்டி(அடையாளம்: \"த\")", false},
+    };
+    for (const auto& c : cases) {
+        const std::string list = frameCode(widgetUnit(std::string("        பட்டியல்_காட்சி(\n            ") + c.child +
+                                                      "\n        )"));
+        EXPECT_EQ(list.find("if (ulvex_in_view(currentY, ") != std::string::npos, c.culled) << c.name << "\n" << list;
+        const std::string scrolling = frameCode(widgetUnit(
+            std::string("        நெடுவரிசை(உருளும்பட்டை: மெய்)\n        (\n            ") + c.child + "\n        )"));
+        EXPECT_EQ(scrolling.find("ulvex_in_view(currentY, ") != std::string::npos, c.culled) << c.name;
+        const std::string still = frameCode(
+            widgetUnit(std::string("        நெடுவரிசை(இடைவெளி: 2)\n        (\n            ") + c.child + "\n        )"));
+        EXPECT_EQ(still.find("ulvex_in_view("), std::string::npos) << c.name;
+    }
+}
+
 // Past sixteen children, a container's children are drawn from lambdas of
 // their own (nested past 256), so that no function of a large page exceeds
 // the browser's limit of locals (tests/web/test_pages_large.py loads one);
@@ -166,8 +195,8 @@ TEST(WidgetFrame, ContainersOfManyChildrenCompile) {
         units.emplace_back(body.first, widgetUnit(body.second));
         const std::string frame = frameCode(units.back().second);
         EXPECT_NE(frame.find("u8\"அ39\""), std::string::npos) << body.first;
-        // A lambda per text, the container's, and at least three groups.
-        EXPECT_GE(countOf(frame, "[&]() {"), 40u + 1u + 3u) << body.first;
+        // The container's lambda and at least three groups.
+        EXPECT_GE(countOf(frame, "[&]() {"), 1u + 3u) << body.first;
     }
     EXPECT_EQ(failingUnits(units), "");
 }

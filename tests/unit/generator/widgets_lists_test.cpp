@@ -54,7 +54,7 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                 {}, "write-back");
     // Exactly one advance of the list's by a measured height: the text's,
     // not also the column's.
-    const std::regex advance("\\n            currentY \\+= [0-9.]+;\\n");
+    const std::regex advance("\\n *currentY \\+= [0-9.]+;\\n");
     EXPECT_EQ(std::distance(std::sregex_iterator(frame.begin(), frame.end(), advance), std::sregex_iterator()), 1)
         << frame.substr(0, 6000);
 }

@@ -15,11 +15,11 @@ TEST(TextWidget, ValueSource) {
         const char* widget;
         const char* value;
     } cases[] = {
-        {"no text", "உரை()", "std::string textContent = fn_any_to_string(std::string());"},
-        {"a literal", "உரை(\"அ\")", "fn_any_to_string(fn_box_literal(u8\"அ\"))"},
-        {"a bare name reads the program's variable", "உரை(எண்)", "fn_any_to_string(global_vars[\"எண்\"])"},
+        {"no text", "உரை()", "ulvex_text_draw(kText, std::string(), "},
+        {"a literal", "உரை(\"அ\")", "ulvex_text_draw(kText, std::string(u8\"அ\"), "},
+        {"a bare name reads the program's variable", "உரை(எண்)", "ulvex_text_draw(kText, fn_any_to_string(global_vars[\"எண்\"]), "},
         {"a display-state member reads the variable", "உரை(காட்சி_நிலை.எண்)",
-         "fn_any_to_string(global_vars[\"எண்\"])"},
+         "ulvex_text_draw(kText, fn_any_to_string(global_vars[\"எண்\"]), "},
     };
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(std::string("        ") + c.widget));
@@ -52,7 +52,7 @@ TEST(TextWidget, StyleIsSettledWhileGenerating) {
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(std::string("        ") + c.widget));
         EXPECT_EQ(settingsOf(frame, "UlvexTextStyle"), c.settings) << c.name << "\n" << frame.substr(0, 3000);
-        EXPECT_NE(frame.find("ulvex_text_draw(kText, textContent, "), std::string::npos) << c.name;
+        EXPECT_NE(frame.find("ulvex_text_draw(kText, std::string(u8\"அ\"), "), std::string::npos) << c.name;
     }
 }
 
