@@ -12,6 +12,7 @@ void Pass::dropFrontEnd() {
     parser.reset();  // its tables point into the program
     program = Program();
     std::string().swap(generated);
+    pageFacts = PageFacts();
 }
 
 static bool fail(Pass& pass, Stage stage, const std::exception& error) {
@@ -45,6 +46,7 @@ bool generatePass(Pass& pass) {
         Generator generator(pass.program, pass.parser->functionSignatures, pass.parser->structs,
                             pass.parser->abstractStructs, pass.source, pass.fileName);
         pass.generated = generator.generate();
+        pass.pageFacts = std::move(generator.pageFacts);
     } catch (const std::exception& error) {
         return fail(pass, Stage::Generation, error);
     }

@@ -24,6 +24,7 @@ public:
     std::unique_ptr<Parser> parser;
     Program program;
     std::string generated;
+    PageFacts pageFacts;  // a web program's, for its build
     Stage failedStage = Stage::None;
     std::string failure;  // the message of the exception that stopped it
 

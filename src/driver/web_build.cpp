@@ -15,8 +15,6 @@
 #include "driver/wasm_check.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
-#include "generator/translation_text.h"
-#include "pages/colours.h"
 
 namespace fs = std::filesystem;
 
@@ -233,40 +231,34 @@ CommandOptions emxxOptions(const WebBuild& build) {
     return options;
 }
 
-// The two SDK scripts of the working directory's firebasejs/, when it holds
-// both (the generator then points the page at them), copied into the site.
-static bool copyFirebaseSdk(const std::string& siteFolder) {
-    const char* const names[] = {"firebase-app-compat.js", "firebase-database-compat.js"};
-    std::error_code error;
-    for (const char* name : names) {
-        if (!fs::is_regular_file(fs::path("firebasejs") / name, error)) return true;
-    }
-    fs::create_directories(fs::path(siteFolder) / "firebasejs", error);
-    for (const char* name : names) {
-        fs::copy_file(fs::path("firebasejs") / name, fs::path(siteFolder) / "firebasejs" / name,
-                      fs::copy_options::overwrite_existing, error);
+// The database scripts that the page loads from beside it, copied from the
+// working folder to the same place in the site.
+static bool copyDatabaseScripts(const std::vector<std::string>& scripts, const std::string& siteFolder) {
+    for (const std::string& script : scripts) {
+        std::error_code error;
+        const fs::path to = fs::u8path(siteFolder) / fs::u8path(script);
+        fs::create_directories(to.parent_path(), error);
+        if (!error) fs::copy_file(fs::u8path(script), to, fs::copy_options::overwrite_existing, error);
         if (error) {
-            std::cerr << "firebasejs/" << name << ": " << error.message() << std::endl;
+            std::cerr << script << ": " << error.message() << std::endl;
             return false;
         }
     }
     return true;
 }
 
-static bool buildFromSource(const WebBuild& build, const Program& program) {
+static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     std::string templateText;
     if (!readText(build.templateFile(), templateText)) {
         std::cerr << kTemplateMissingBefore << build.toolDirectory << kTemplateMissingAfter << std::flush;
         return false;
     }
     PageValues values;
-    values.title = extractHeaderProperty(program, "இணைய_தலைப்பு");
-    values.icon = iconValue(extractHeaderProperty(program, "சின்னம்"));
-    // Only a checked colour reaches the style sheet; the front end has refused
-    // any other text already.
-    values.background = pageColourText(decodeTextLiteral(extractHeaderProperty(program, "பின்னணி")));
+    values.title = facts.title.value_or("");
+    values.icon = iconValue(facts.icon.value_or(""));
+    values.background = facts.background.value_or("");
 
-    PreloadList preloads = preloadList(program);
+    PreloadList preloads = preloadList(facts);
     for (const std::string& video : preloads.missingVideos)
         std::cerr << kVideoMissingBefore << video << kVideoMissingAfter << std::flush;
     for (const PreloadList::MissingFile& picture : preloads.missingPictures)
@@ -276,9 +268,9 @@ static bool buildFromSource(const WebBuild& build, const Program& program) {
 
     // An exported site is opened from any server, where nothing answers
     // "/version"; only the preview's page reloads itself. A page built to load
-    // the Firebase SDK from firebasejs/ beside it needs those scripts there.
+    // the database scripts from beside it needs them there.
     if (build.exportSite) {
-        if (!copyFirebaseSdk(build.outputFolder())) return false;
+        if (!copyDatabaseScripts(facts.localDatabaseScripts, build.outputFolder())) return false;
         return writeText(build.outputFolder() + "/index.html", fillTemplate(templateText, values));
     }
     values.liveReloadVersion = build.lastVersion() + 1;
@@ -286,9 +278,9 @@ static bool buildFromSource(const WebBuild& build, const Program& program) {
     return true;
 }
 
-bool buildWebApp(const WebBuild& build, const Program& program, std::string generated) {
+bool buildWebApp(const WebBuild& build, const PageFacts& facts, std::string generated) {
     bool built = writeGeneratedFiles(build.webSource(), build.fixedWebSource(), generated) &&
-                 buildFromSource(build, program);
+                 buildFromSource(build, facts);
     removeFile(build.webSource());
     return built;
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "parser/ast.h"
+#include "pages/page_facts.h"
 #include "platform/platform.h"
 
 class WebBuild {
@@ -77,6 +77,6 @@ bool webPrebuiltHeaderIsCurrent(const WebBuild& build);
 // output folder. Only a build that succeeded replaces the output,
 // writes an export's index.html and publishes its page and number. False
 // after a line that says why.
-bool buildWebApp(const WebBuild& build, const Program& program, std::string generated);
+bool buildWebApp(const WebBuild& build, const PageFacts& facts, std::string generated);
 
 #endif  // KELA_DRIVER_WEB_BUILD_H

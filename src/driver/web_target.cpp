@@ -58,7 +58,7 @@ int runWebTarget(const Options& options, const Pass& pass, const std::string& ca
         build.publish = publishPreview;
     }
     std::cout << kWebMediaLine << std::endl << kWebCompileLine << std::endl;
-    if (!buildWebApp(build, pass.program, pass.generated)) {
+    if (!buildWebApp(build, pass.pageFacts, pass.generated)) {
         std::cout << kWebFailed << std::endl;
         return 1;
     }
@@ -78,7 +78,7 @@ bool rebuildWeb(const std::string& source, const std::string& fileName, const We
         std::cerr << webFailureLine(pass.failedStage) << "   " << pass.failure << std::endl;
         return false;
     }
-    if (!buildWebApp(build, pass.program, pass.generated)) return false;
+    if (!buildWebApp(build, pass.pageFacts, pass.generated)) return false;
     std::cout << kSiteUpdated << std::endl;
     return true;
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/page_facts.h"
 #include "parser/ast.h"
 #include "parser/var_type.h"
 
@@ -286,6 +287,9 @@ public:
     void genButtonWidget(const WidgetNode* widget);
     void genColumnWidget(const WidgetNode* widget);
     int videoPageCount = 0;  // numbers the page blocks with a background video
+    // What the build of a web program needs besides its unit; generate()
+    // fills it from the top-level web apps.
+    PageFacts pageFacts;
     // widgets (src/widgets/): each node's identity for its statics and
     // animation state, numbered in order of first use
     std::map<const WidgetNode*, unsigned long long> widgetIdentities;

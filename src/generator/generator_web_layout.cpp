@@ -91,7 +91,10 @@ void Generator::writeWebEnding() {
     out << "    float maxW = -1.0f;\n";
     out << "    float maxH = -1.0f;\n";
     for (const StatementPtr& statement : program.statements) {
-        if (auto* app = dynamic_cast<const WebAppNode*>(statement.get())) visitWebAppNode(app);
+        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        if (app == nullptr) continue;
+        visitWebAppNode(app);
+        addPageFacts(*app, pageFacts);
     }
     out << "    (void)forcedW;\n";
     out << "    (void)forcedH;\n";

@@ -12,13 +12,24 @@
 #include "generator/generator.h"
 #include "parser/ast_web.h"
 
+namespace {
+
+const char* const kLocalSdkFolder = "firebasejs/";
+
+}  // namespace
+
+std::vector<std::string> localSdkScripts() {
+    return {std::string(kLocalSdkFolder) + "firebase-app-compat.js",
+            std::string(kLocalSdkFolder) + "firebase-database-compat.js"};
+}
+
 std::string firebaseSdkFolder() {
     std::error_code ignored;
-    if (std::filesystem::is_regular_file("firebasejs/firebase-app-compat.js", ignored) &&
-        std::filesystem::is_regular_file("firebasejs/firebase-database-compat.js", ignored)) {
-        return "firebasejs/";
+    for (const std::string& script : localSdkScripts()) {
+        if (!std::filesystem::is_regular_file(std::filesystem::u8path(script), ignored))
+            return "https://www.gstatic.com/firebasejs/10.0.0/";
     }
-    return "https://www.gstatic.com/firebasejs/10.0.0/";
+    return kLocalSdkFolder;
 }
 
 namespace {
@@ -41,8 +52,10 @@ void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
     out << "    #ifdef __EMSCRIPTEN__\n";
     out << "    fn_rtdb_connect(";
     for (const char* key : keys) out << cppStringLiteral(configText(config->settings, key)) << ", ";
-    out << cppStringLiteral(firebaseSdkFolder()) << ");\n";
+    const std::string sdkFolder = firebaseSdkFolder();
+    out << cppStringLiteral(sdkFolder) << ");\n";
     out << "    #endif\n";
+    if (sdkFolder == kLocalSdkFolder) pageFacts.localDatabaseScripts = localSdkScripts();
 }
 
 namespace {

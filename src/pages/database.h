@@ -4,6 +4,11 @@
 #define KELA_PAGES_DATABASE_H
 
 #include <string>
+#include <vector>
+
+// The two SDK scripts as the page finds them beside it: their paths from the
+// working directory, which are also their paths in the site.
+std::vector<std::string> localSdkScripts();
 
 // The folder address, ending in "/", from which the page loads the two SDK
 // scripts: "firebasejs/" beside the page when the working directory holds

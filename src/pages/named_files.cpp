@@ -1,6 +1,8 @@
 #include "pages/named_files.h"
 
 #include <filesystem>
+#include <fstream>
+#include <system_error>
 
 #include "generator/translation_text.h"
 #include "parser/ast_web.h"
@@ -58,4 +60,11 @@ bool leavesProgramFolder(const std::string& path) {
     if (written.has_root_path()) return true;
     const std::filesystem::path normal = written.lexically_normal();
     return !normal.empty() && *normal.begin() == "..";
+}
+
+bool videoOpens(const std::string& path, const std::string& folder) {
+    const std::filesystem::path where = std::filesystem::u8path(folder) / std::filesystem::u8path(path);
+    std::error_code ignored;
+    std::ifstream opened(where, std::ios::binary);
+    return opened && !std::filesystem::is_directory(where, ignored);
 }

@@ -26,4 +26,9 @@ std::vector<NamedFile> namedFiles(const Statement* statement);
 // with ".."): the build's file packager cannot carry it.
 bool leavesProgramFolder(const std::string& path);
 
+// Whether a background video's path, from `folder`, opens as a file: one
+// written out that does not is refused when its page is translated, and one
+// gone by the time of the build is left out of it with a warning.
+bool videoOpens(const std::string& path, const std::string& folder = ".");
+
 #endif  // KELA_PAGES_NAMED_FILES_H

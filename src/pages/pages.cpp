@@ -1,8 +1,6 @@
 // One block of render_frame per web app: it runs while its page is the current
 // one, fills the window with the page's background, sets the tab's title and
 // then draws the body. Also the widgets met where a statement stands.
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "generator/cpp_literal.h"
@@ -149,10 +147,7 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
         // can only fail in the browser.
         if (auto* path = dynamic_cast<const StringLiteral*>(video)) {
             const std::string file = decodeTextLiteral(path->value);
-            const std::filesystem::path where = std::filesystem::u8path(file);
-            std::error_code ignored;
-            std::ifstream opened(where, std::ios::binary);
-            if (!opened || std::filesystem::is_directory(where, ignored)) {
+            if (!videoOpens(file)) {
                 பிழை("கெல-254", lineOf(path), "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
             }
         }

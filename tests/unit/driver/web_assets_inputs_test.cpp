@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(CollectImagePaths, NamesSearchBarIconsAndLeadingPictures) {
+TEST(PagePreloads, NameSearchBarIconsAndLeadingPictures) {
     const std::string program = R"(வலைதளம் சோதனை (
     தலைமை (
         இணைய_தலைப்பு: "சோதனை"
@@ -26,10 +26,8 @@ TEST(CollectImagePaths, NamesSearchBarIconsAndLeadingPictures) {
 )
 )";
     Pass pass(program, "a.உல்வெ");
-    ASSERT_TRUE(lexPass(pass) && parsePass(pass)) << pass.failure;
-    std::set<std::string> paths;
-    for (const auto& statement : pass.program.statements) collectImagePaths(statement.get(), paths);
-    EXPECT_EQ(paths, (std::set<std::string>{"find.svg", "clear.png", "other.png", "lead.svg"}));
+    ASSERT_TRUE(runFrontEnd(pass)) << pass.failure;
+    EXPECT_EQ(pass.pageFacts.preloads, (std::set<std::string>{"find.svg", "clear.png", "other.png", "lead.svg"}));
 }
 
 }  // namespace

@@ -39,12 +39,12 @@ TEST(PicturePreloads, SlotsMessagesCapitalsAndDecodedPaths) {
         std::ofstream(dir / name) << "x";
     }
     Pass pass(kProgram, "a.உல்வெ");
-    ASSERT_TRUE(lexPass(pass) && parsePass(pass)) << pass.failure;
+    ASSERT_TRUE(runFrontEnd(pass)) << pass.failure;
     const std::vector<std::string> expected = {
         "--preload-file", "MOVE.GIF",  "--preload-file", "back\\slash.png", "--preload-file", "bar.JPG",
         "--preload-file", "lead.png",  "--preload-file", "title.svg",
     };
-    EXPECT_EQ(preloadList(pass.program, dir.string()).arguments, expected);
+    EXPECT_EQ(preloadList(pass.pageFacts, dir.string()).arguments, expected);
     fs::remove_all(dir);
 }
 

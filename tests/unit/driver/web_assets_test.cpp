@@ -7,6 +7,7 @@
 
 #include "driver/pipeline.h"
 #include "driver/web_assets.h"
+#include "scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -44,40 +45,23 @@ const char* const kProgram = R"(வலைதளம் சோதனை (
 )
 )";
 
-class Parsed {
-public:
-    Pass pass;
-    explicit Parsed(const std::string& source) : pass(source, "a.உல்வெ") {
-        EXPECT_TRUE(lexPass(pass) && parsePass(pass)) << pass.failure;
-    }
-};
-
-TEST(ExtractHeaderProperty, TakesTheFirstHeaderThatGivesATextOrAColour) {
-    Parsed p(kProgram);
-    EXPECT_EQ(extractHeaderProperty(p.pass.program, "இணைய_தலைப்பு"), "சோதனை");
-    EXPECT_EQ(extractHeaderProperty(p.pass.program, "பின்னணி"), "#102030");
-    EXPECT_EQ(extractHeaderProperty(p.pass.program, "பக்கம்"), "இரண்டு");  // the first header has none
-    EXPECT_EQ(extractHeaderProperty(p.pass.program, "பின்னணிகாணொளி"), "v@1.mp4");
-    EXPECT_EQ(extractHeaderProperty(p.pass.program, "இல்லை"), "");
-
-    // A value of another kind lets a later header answer.
-    Parsed q("வலைதளம் அ (\n    தலைமை (\n        பக்கம்: முதல்\n    )\n    குமரி ()\n    வரையறை ()\n)\n"
-             "வலைதளம் ஆ (\n    தலைமை (\n        பக்கம்: \"இரண்டாம்\"\n    )\n    குமரி ()\n"
-             "    வரையறை ()\n)\n");
-    EXPECT_EQ(extractHeaderProperty(q.pass.program, "பக்கம்"), "இரண்டாம்");
-    Parsed none("அச்சிடு 1\n");
-    EXPECT_EQ(extractHeaderProperty(none.pass.program, "இணைய_தலைப்பு"), "");
+// The page facts of `source`, translated where both its videos open.
+PageFacts factsOf(const std::string& source) {
+    ScratchFolder folder("translated");
+    for (const char* video : {"v@1.mp4", "gone.mp4"}) std::ofstream(folder.path() / video) << "x";
+    const fs::path before = fs::current_path();
+    fs::current_path(folder.path());
+    Pass pass(source, "a.உல்வெ");
+    const bool translated = runFrontEnd(pass);
+    fs::current_path(before);
+    EXPECT_TRUE(translated) << pass.failure;
+    return pass.pageFacts;
 }
 
-TEST(CollectImagePaths, NamesImagesIconsAndFontsOnce) {
-    Parsed p(kProgram);
-    std::set<std::string> paths;
-    for (const auto& statement : p.pass.program.statements) collectImagePaths(statement.get(), paths);
-    std::set<std::string> expected = {"icon.png", "logo@2x.png", "assets/in.png", "pic.svg",
-                                      "missing.png", "notes.txt", "f $x;.ttf"};
-    EXPECT_EQ(paths, expected);
-    collectImagePaths(nullptr, paths);
-    EXPECT_EQ(paths, expected);
+TEST(PagePreloads, NameMediaIconsFontsAndBackgroundPicturesOnce) {
+    std::set<std::string> expected = {"icon.png",    "logo@2x.png", "assets/in.png",   "pic.svg",
+                                      "missing.png", "f $x;.ttf",   "back ground.webp"};
+    EXPECT_EQ(factsOf(kProgram).preloads, expected);
 }
 
 class PreloadListTest : public testing::Test {
@@ -99,8 +83,7 @@ TEST_F(PreloadListTest, PreloadsWhatExistsEachPathOnceAsWritten) {
     for (const char* name : {"icon.png", "logo@2x.png", "assets/in.png", "pic.svg", "notes.txt", "f $x;.ttf",
                              "back ground.webp", "v@1.mp4"})
         touch(name);
-    Parsed p(kProgram);
-    PreloadList list = preloadList(p.pass.program, dir.string());
+    PreloadList list = preloadList(factsOf(kProgram), dir.string());
     std::vector<std::string> expected = {
         "--preload-file", "assets",                                      // the folder, whole
         "--preload-file", "back ground.webp",                            // a background, whatever its ending
@@ -110,18 +93,18 @@ TEST_F(PreloadListTest, PreloadsWhatExistsEachPathOnceAsWritten) {
         "--preload-file", "v@@1.mp4",
     };
     EXPECT_EQ(list.arguments, expected);
-    EXPECT_EQ(list.missingVideos, std::vector<std::string>{"gone.mp4"});
+    EXPECT_EQ(list.missingVideos, std::vector<std::string>{"gone.mp4"});  // opened when translated, gone since
 }
 
 TEST_F(PreloadListTest, WithoutAnAssetsFolderItsPathsAreNamedOneByOne) {
-    Parsed p(kProgram);
-    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, std::vector<std::string>{});
+    const PageFacts facts = factsOf(kProgram);
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, std::vector<std::string>{});
     touch("assets/in.png");
     fs::rename(dir / "assets", dir / "elsewhere");
-    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, std::vector<std::string>{});
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, std::vector<std::string>{});
     touch("icon.png");
     std::vector<std::string> expected = {"--preload-file", "icon.png"};
-    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, expected);
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, expected);
 }
 
 // A picture without its file draws nothing; the build goes on and names it
@@ -129,9 +112,8 @@ TEST_F(PreloadListTest, WithoutAnAssetsFolderItsPathsAreNamedOneByOne) {
 TEST_F(PreloadListTest, PicturesThatNameNoFileAreListedWithTheirLine) {
     touch("pic.svg");
     fs::create_directories(dir / "notes.txt");  // a folder is no picture
-    Parsed p(kProgram);
     std::vector<std::pair<std::string, int>> missing;
-    for (const auto& picture : preloadList(p.pass.program, dir.string()).missingPictures)
+    for (const auto& picture : preloadList(factsOf(kProgram), dir.string()).missingPictures)
         missing.push_back({picture.path, picture.line});
     const std::vector<std::pair<std::string, int>> expected = {
         {"logo@2x.png", 11}, {"assets/in.png", 12}, {"missing.png", 15}, {"notes.txt", 16}};
@@ -140,15 +122,15 @@ TEST_F(PreloadListTest, PicturesThatNameNoFileAreListedWithTheirLine) {
 
 // em++ stops with "Nothing to do!" on a preloaded folder without files.
 TEST_F(PreloadListTest, AnAssetsFolderWithoutFilesIsNotPreloaded) {
-    Parsed p("வலைதளம் அ (\n    தலைமை ()\n    குமரி ()\n    வரையறை ()\n)\n");
+    const PageFacts facts = factsOf("வலைதளம் அ (\n    தலைமை ()\n    குமரி ()\n    வரையறை ()\n)\n");
     const std::vector<std::string> none, folder = {"--preload-file", "assets"};
     fs::create_directories(dir / "assets");
-    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, none) << "empty";
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, none) << "empty";
     fs::create_directories(dir / "assets/a/b");
     fs::create_directories(dir / "assets/c");
-    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, none) << "only empty folders";
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, none) << "only empty folders";
     touch("assets/a/b/deep.png");
-    EXPECT_EQ(preloadList(p.pass.program, dir.string()).arguments, folder) << "one file, deep down";
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, folder) << "one file, deep down";
 }
 
 }  // namespace

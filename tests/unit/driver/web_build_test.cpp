@@ -113,7 +113,7 @@ protected:
             if (chdir(dir.c_str()) != 0) std::exit(98);
             Pass pass(program, "a.உல்வெ");
             if (!runFrontEnd(pass)) std::exit(97);
-            std::exit(buildWebApp(b, pass.program, pass.generated) ? 0 : 1);
+            std::exit(buildWebApp(b, pass.pageFacts, pass.generated) ? 0 : 1);
         });
     }
 

@@ -8,14 +8,16 @@
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 
-std::string translate(const std::string& source) {
+std::string translate(const std::string& source, PageFacts* facts) {
     Lexer lexer(source, kTestSourceName);
     const std::vector<Token> tokens = lexer.tokenize();
     Parser parser(tokens, source, kTestSourceName);
     const Program program = parser.parse();
     Generator generator(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source,
                         kTestSourceName);
-    return generator.generate();
+    std::string unit = generator.generate();
+    if (facts) *facts = generator.pageFacts;
+    return unit;
 }
 
 BoxReport translationBox(const std::string& source) {

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "child_process.h"
+#include "pages/page_facts.h"
 #include "prelude_harness.h"
 
-// The translation unit of `source`; a catalogue exception propagates.
-std::string translate(const std::string& source);
+// The translation unit of `source`, and its page facts into `facts` when
+// given; a catalogue exception propagates.
+std::string translate(const std::string& source, PageFacts* facts = nullptr);
 
 // The box that translation ends with (in a child process), or found = false.
 BoxReport translationBox(const std::string& source);

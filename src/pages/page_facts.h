@@ -1,0 +1,38 @@
+// What the build of a web program needs to know of it besides its unit: the
+// values its page template gets and the files the build carries or copies.
+// The generator fills them while it writes the pages, so that the build only
+// looks for the files and never reads the syntax tree.
+#ifndef KELA_PAGES_PAGE_FACTS_H
+#define KELA_PAGES_PAGE_FACTS_H
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pages/named_files.h"
+
+struct WebAppNode;
+
+struct PageFacts {
+    // From the first top-level head that gives a text or a colour for each;
+    // unset when none does.
+    std::optional<std::string> title;       // as written
+    std::optional<std::string> icon;        // the path as written
+    std::optional<std::string> background;  // the style sheet's colour text, "" for no colour
+    // Media and fonts by their ending, and background pictures whatever
+    // theirs: each path once, as its literal means it.
+    std::set<std::string> preloads;
+    // Each opened when its page was written; the build looks again.
+    std::set<std::string> backgroundVideos;
+    std::vector<NamedFile> pictures;  // of picture widgets, in the order written
+    // Paths, from the working folder, of the database scripts that a page
+    // loads from beside it; the site needs them at the same place.
+    std::vector<std::string> localDatabaseScripts;
+};
+
+// Adds what a top-level web app tells: its head's page values, where an
+// earlier head has not given them, and the files it names.
+void addPageFacts(const WebAppNode& app, PageFacts& facts);
+
+#endif  // KELA_PAGES_PAGE_FACTS_H
