@@ -183,11 +183,15 @@ class Widgets(SteppedPage):
         # Two hundred rows: a page this long must still load in the browser.
         rows = "".join('            உரை("வரி %d"%s)\n' % (i, ', id: "இலக்கு"' if i == 60 else "") for i in range(200))
         self.open_program('        நெடுவரிசை(உருளும்பட்டை: மெய், அகலம்: 300)\n        (\n' + rows + '        )')
-        top = self.frame()["வரி 0"]["y"]
+        # Rows far out of view are not drawn: the scrolling is read from one
+        # that stays in view.
+        still = self.frame()
+        self.assertNotIn("வரி 199", still)
+        top = still["வரி 15"]["y"]
         self.pointer(600, 100, wheel=120)
-        self.assertEqual(self.frame()["வரி 0"]["y"], top)
+        self.assertEqual(self.frame()["வரி 15"]["y"], top)
         self.pointer(100, 100, wheel=120)
-        self.assertAlmostEqual(self.frame()["வரி 0"]["y"], top - 120, delta=0.5)
+        self.assertAlmostEqual(self.frame()["வரி 15"]["y"], top - 120, delta=0.5)
         self.pointer(-1, -1)
         self.call("hook_scroll_to", "இலக்கு")
         for _ in range(120):

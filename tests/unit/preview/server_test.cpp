@@ -204,7 +204,9 @@ TEST_F(PreviewServerTest, APageReplacedWhileItIsServedArrivesWhole) {
 }
 
 TEST_F(PreviewServerTest, ARequestLargerThanItsBufferIsStillAnswered) {
-    int port = start();
+    // The server drains the rest for no longer than its patience: ample
+    // patience, since a loaded machine may take seconds over six megabytes.
+    int port = start(settings(30000));
     Socket client = connectToServer(port);
     // More than the connection can buffer, so the client's writes succeed
     // only when the server reads on after answering.
