@@ -24,6 +24,7 @@
 #include "pages/page_facts.h"
 #include "parser/ast.h"
 #include "parser/var_type.h"
+#include "widgets/context.h"
 
 // Nodes of the web-app sub-language, used here only through pointers.
 struct WebAppNode;
@@ -36,6 +37,25 @@ struct RTDBInsertExpression;
 struct RTDBUpdateExpression;
 struct RTDBDeleteExpression;
 struct UlvexColor;
+
+class Generator;
+
+// The generator as the widget and page code sees it (widgets/context.h): its
+// output, expression translator, error reporter and look-ups, forwarded.
+class GeneratorContext final : public WidgetContext {
+public:
+    explicit GeneratorContext(Generator& generator);
+    std::string anyText(const Expression* expression) override;
+    std::string stringText(const Expression* expression) override;
+    std::string conditionText(const Expression* expression) override;
+    void writeStatement(const Statement* statement) override;
+    std::string globalEntry(const std::string& name) override;
+    int lineOf(const Expression* expression) const override;
+    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra) override;
+
+private:
+    Generator& generator;
+};
 
 class Generator {
 public:
@@ -221,6 +241,8 @@ public:
     std::string assignText(const std::string& target, const Rendered& value);
     std::string anyText(const Expression* expression);
     std::string conditionText(const Expression* expression);
+    // A value as a std::string: a text as it is, anything else converted.
+    std::string stringText(const Expression* expression);
     std::string referenceText(const Expression* expression);
     std::string variableText(const std::string& name, int line);
     std::string globalEntry(const std::string& name);
@@ -278,7 +300,6 @@ public:
     void visitRTDBUpdateExpression(const RTDBUpdateExpression* expression);
     void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
     void visitColorExpression(const ColorExpression* expression);
-    void generateWidgetCode(const WidgetNode* widget, std::string x, std::string y);
 
     // pages (src/pages/pages.cpp): the body of a page, and widgets met as
     // statements
@@ -286,21 +307,16 @@ public:
     void genTextWidget(const WidgetNode* widget);
     void genButtonWidget(const WidgetNode* widget);
     void genColumnWidget(const WidgetNode* widget);
-    int videoPageCount = 0;  // numbers the page blocks with a background video
     // What the build of a web program needs besides its unit; generate()
     // fills it from the top-level web apps.
     PageFacts pageFacts;
-    // widgets (src/widgets/): each node's identity for its statics and
-    // animation state, numbered in order of first use
-    std::map<const WidgetNode*, unsigned long long> widgetIdentities;
     // colours (src/pages/colours.cpp, where the free function of the same
     // name does the work)
     UlvexColor parseUlvexColor(std::string text, bool isHex);
-};
 
-// The C++ operator text of one of the language's operator words (the table
-// behind Generator::mapOperator), or null for a word outside it.
-const char* cppOperatorSymbol(const std::string& word);
+    // What the widget and page code reach the generator through.
+    GeneratorContext widgetContext{*this};
+};
 
 // The type of a two-operand operation with the word `word` on values of the
 // given types (also the type a compound assignment leaves behind).

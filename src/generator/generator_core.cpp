@@ -7,6 +7,7 @@
 #include "error_handler.h"
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
+#include "generator/translation_text.h"
 
 Generator::Generator(const Program& program, const std::map<std::string, std::vector<Param>>& functionSignatures,
                      const std::map<std::string, StructDefinitionStatement*>& structs,
@@ -56,21 +57,6 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
     }
     ErrorHandler::அறிக்கை(பிழைவகை::SEMANTIC, code, title, fileName, line, getLineText(line),
                          entry->second.தீர்வு);
-}
-
-const char* cppOperatorSymbol(const std::string& word) {
-    static const std::map<std::string, std::string> operators = {
-        {"கூட்டு", "+"},         {"கழி", "-"},           {"பெருக்கு", "*"},      {"வகு", "/"},
-        {"மீதி", "%"},           {"சமம்", "=="},          {"சமமில்லை", "!="},     {"பெரிது", ">"},
-        {"சிறிது", "<"},          {"பெரிதுசமம்", ">="},      {"சிறிதுசமம்", "<="},      {"மற்றும்", "&&"},
-        {"அல்லது", "||"},        {"இல்லை", "!"},          {"பெருக்குஇருமை", "&"}, {"கூட்டுஇருமை", "|"},
-        {"வேறுஇருமை", "^"},      {"எதிர்இருமை", "~"},      {"இடதுஇருமை", "<<"},   {"வலதுஇருமை", ">>"},
-        {"கூட்டிசேர்", "+="},     {"கழிசேர்", "-="},        {"பெருக்குசேர்", "*="},  {"வகுசேர்", "/="},
-        {"மீதிசேர்", "%="},       {"பெஇசேர்", "&="},        {"கூட்டுஇசேர்", "|="},   {"வேஇசேர்", "^="},
-        {"இடதுஇசேர்", "<<="},     {"வலதுஇசேர்", ">>="},      {"ஒன்றுசேர்", "++"},     {"ஒன்றுகழி", "--"},
-    };
-    auto found = operators.find(word);
-    return found == operators.end() ? nullptr : found->second.c_str();
 }
 
 std::string Generator::mapOperator(const std::string& word) {

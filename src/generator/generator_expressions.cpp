@@ -77,6 +77,13 @@ std::string Generator::conditionText(const Expression* expression) {
     return value.kind == CppKind::BOOLEAN ? value.text : "fn_is_true(" + anyText(value) + ")";
 }
 
+// A text known as one (a literal, a joined text) is not boxed only to be
+// unboxed again.
+std::string Generator::stringText(const Expression* expression) {
+    const Rendered value = render(expression);
+    return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+}
+
 int Generator::lineOf(const Expression* expression) const {
     return expression != nullptr && expression->line > 0 ? expression->line : currentStatementLine;
 }
@@ -164,7 +171,7 @@ void Generator::visitExpression(const Expression* e) {
         if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
             பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
         }
-        widgets::snackBarValue(*this, widget);
+        widgets::snackBarValue(widgetContext, widget);
         lastKind = CppKind::OTHER;
         return;
     }

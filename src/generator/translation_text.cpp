@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "generator/cpp_literal.h"
 
@@ -157,4 +158,19 @@ std::string hexBytes(const std::string& text) {
         hex += digits[byte & 0xF];
     }
     return hex;
+}
+
+const char* cppOperatorSymbol(const std::string& word) {
+    static const std::map<std::string, std::string> operators = {
+        {"கூட்டு", "+"},         {"கழி", "-"},           {"பெருக்கு", "*"},      {"வகு", "/"},
+        {"மீதி", "%"},           {"சமம்", "=="},          {"சமமில்லை", "!="},     {"பெரிது", ">"},
+        {"சிறிது", "<"},          {"பெரிதுசமம்", ">="},      {"சிறிதுசமம்", "<="},      {"மற்றும்", "&&"},
+        {"அல்லது", "||"},        {"இல்லை", "!"},          {"பெருக்குஇருமை", "&"}, {"கூட்டுஇருமை", "|"},
+        {"வேறுஇருமை", "^"},      {"எதிர்இருமை", "~"},      {"இடதுஇருமை", "<<"},   {"வலதுஇருமை", ">>"},
+        {"கூட்டிசேர்", "+="},     {"கழிசேர்", "-="},        {"பெருக்குசேர்", "*="},  {"வகுசேர்", "/="},
+        {"மீதிசேர்", "%="},       {"பெஇசேர்", "&="},        {"கூட்டுஇசேர்", "|="},   {"வேஇசேர்", "^="},
+        {"இடதுஇசேர்", "<<="},     {"வலதுஇசேர்", ">>="},      {"ஒன்றுசேர்", "++"},     {"ஒன்றுகழி", "--"},
+    };
+    auto found = operators.find(word);
+    return found == operators.end() ? nullptr : found->second.c_str();
 }

@@ -49,4 +49,8 @@ bool isAsciiOnly(const std::string& name);
 // Lower-case hexadecimal of every byte.
 std::string hexBytes(const std::string& text);
 
+// The C++ operator text of one of the language's operator words (the table
+// behind Generator::mapOperator), or null for a word outside it.
+const char* cppOperatorSymbol(const std::string& word);
+
 #endif  // KELA_GENERATOR_TRANSLATION_TEXT_H

@@ -151,7 +151,7 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
                 பிழை("கெல-254", lineOf(path), "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
             }
         }
-        const int number = ++videoPageCount;
+        const int number = ++widgetContext.videoPageCount;
         const std::string loaded = "videoInit_" + std::to_string(number);
         out << "#ifdef __EMSCRIPTEN__\n";
         out << "        static bool " << loaded << " = false;\n";
@@ -185,7 +185,7 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
 }
 
 void Generator::generateUI(const Statement* body) {
-    if (auto* root = dynamic_cast<const WidgetNode*>(body)) generateWidgetCode(root, "0.0f", "0.0f");
+    if (auto* root = dynamic_cast<const WidgetNode*>(body)) widgets::emitWidget(widgetContext, root, "0.0f", "0.0f");
 }
 
 // A widget met as a statement (in a handler or a function rather than in a
@@ -200,7 +200,7 @@ void Generator::visitWidgetNode(const WidgetNode* widget) {
     } else if (widget->kind == "அறிவிப்பு_பட்டை") {
         // Shown when the statement runs.
         indent();
-        widgets::snackBarValue(*this, widget);
+        widgets::snackBarValue(widgetContext, widget);
         out << "();\n";
     }
 }

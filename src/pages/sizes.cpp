@@ -8,7 +8,6 @@
 #include <sstream>
 
 #include "generator/cpp_literal.h"
-#include "generator/generator.h"
 #include "generator/translation_text.h"
 
 SizeError::SizeError(std::string code, int line, std::string detail)
@@ -17,8 +16,8 @@ SizeError::SizeError(std::string code, int line, std::string detail)
       line(line),
       detail(std::move(detail)) {}
 
-void reportSizeError(Generator& generator, const SizeError& error) {
-    generator.பிழை(error.code, error.line, error.detail);
+void reportSizeError(WidgetContext& context, const SizeError& error) {
+    context.பிழை(error.code, error.line, error.detail);
 }
 
 namespace {

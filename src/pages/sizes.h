@@ -18,8 +18,7 @@
 #include <utility>
 
 #include "parser/ast.h"
-
-class Generator;
+#include "widgets/context.h"
 
 // A size literal that cannot be used: "கெல-252" when its text is no number
 // ("abc%", "%"), "கெல-305" when its value is beyond what the target type
@@ -31,17 +30,17 @@ struct SizeError : std::runtime_error {
     SizeError(std::string code, int line, std::string detail);
 };
 
-// Reports `error` through Generator::பிழை, which ends the run.
-[[noreturn]] void reportSizeError(Generator& generator, const SizeError& error);
+// Reports `error` through the context's பிழை, which ends the run.
+[[noreturn]] void reportSizeError(WidgetContext& context, const SizeError& error);
 
 // Runs one size computation (processPercentage, a metric, ...) for the
 // generator; a SizeError becomes the generator's report at its line.
 template <typename Compute>
-auto withSizeReport(Generator& generator, Compute compute) -> decltype(compute()) {
+auto withSizeReport(WidgetContext& context, Compute compute) -> decltype(compute()) {
     try {
         return compute();
     } catch (const SizeError& error) {
-        reportSizeError(generator, error);
+        reportSizeError(context, error);
     }
 }
 

@@ -93,7 +93,7 @@ const char* const kShadePageElements = R"JS(        EM_ASM({
 
 }  // namespace
 
-void alertWidget(Generator& g, const WidgetNode* node, const std::string&, const std::string&) {
+void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "winWidth");
     const std::string height = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "winHeight");
     auto* radius = dynamic_cast<const NumberLiteral*>(property(node, "style_வளைவு"));

@@ -24,11 +24,11 @@ bool isBold(const std::string& weight) {
     return value > 29;
 }
 
-bool colourProperty(Generator& g, const WidgetNode* node, const char* word, UlvexColor& colour) {
+bool colourProperty(WidgetContext& g, const WidgetNode* node, const char* word, UlvexColor& colour) {
     std::string text;
     bool isHex = false;
     if (!colourText(property(node, word), text, isHex)) return false;
-    colour = g.parseUlvexColor(text, isHex);
+    colour = parseUlvexColor(text, isHex);
     return true;
 }
 
@@ -42,7 +42,7 @@ std::string channels(const UlvexColor& colour, int count) {
 
 // The settings every frame of this button draws with but its border and
 // whether its width is written, in the order of UlvexButtonStyle.
-std::vector<SettingsField> buttonLook(Generator& g, const WidgetNode* node, const ButtonLabel& label) {
+std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, const ButtonLabel& label) {
     std::string face = isBold(label.weight) ? "tamil_font" : "sans";
     if (!label.fontPath.empty()) face = label.fontPath;
 
@@ -88,7 +88,7 @@ struct ButtonBorder {
     const NumberLiteral* outOfRange = nullptr;
 };
 
-ButtonBorder buttonBorder(Generator& g, const WidgetNode* node) {
+ButtonBorder buttonBorder(WidgetContext& g, const WidgetNode* node) {
     ButtonBorder result;
     UlvexColor border;
     const bool hasColour = colourProperty(g, node, "style_கரை_நிறம்", border);
@@ -107,7 +107,7 @@ ButtonBorder buttonBorder(Generator& g, const WidgetNode* node) {
 
 // What an animation changes: the box, the corner and the fill, `t` of the
 // way to its targets; the trigger is settled while generating.
-void emitButtonAnimation(Generator& g, const WidgetNode* node, const AnimationNode* animation) {
+void emitButtonAnimation(WidgetContext& g, const WidgetNode* node, const AnimationNode* animation) {
     std::ostream& out = g.out;
     const std::string& trigger = animation->trigger;
     const bool onHover = trigger == "மவுஸ்_மேலே" || trigger == "hover" || trigger == "சுட்டி_மேல்";
@@ -146,14 +146,14 @@ void emitButtonAnimation(Generator& g, const WidgetNode* node, const AnimationNo
 }
 
 // The window's size, under the names the program's size expressions read.
-void emitWindowNames(Generator& g, const std::string& sizes) {
+void emitWindowNames(WidgetContext& g, const std::string& sizes) {
     if (sizes.find("winWidth") != std::string::npos) g.out << "        float winWidth = b.winW;\n";
     if (sizes.find("winHeight") != std::string::npos) g.out << "        float winHeight = b.winH;\n";
 }
 
 }  // namespace
 
-void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const ButtonLabel label = buttonLabel(g, node);
     std::vector<SettingsField> fields = buttonLook(g, node, label);
     const std::string width = writtenButtonWidth(g, node, "(forcedW > 0.0f ? forcedW : winWidth)");

@@ -20,12 +20,12 @@ const Expression* firstOf(const WidgetNode* node, std::initializer_list<const ch
 }
 
 // "4.0f" for a number literal, else "" (the default stays).
-std::string wholeFloat(Generator& g, const Expression* value) {
+std::string wholeFloat(WidgetContext& g, const Expression* value) {
     auto* number = dynamic_cast<const NumberLiteral*>(value);
     return number ? integerDigits(g, number) + ".0f" : std::string();
 }
 
-void emitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord,
+void emitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord,
               const std::string& variable, const std::string& reference) {
     const std::string size = sizeText(g, firstPresent(node, styleWord, plainWord), reference);
     if (!size.empty()) g.out << "        " << variable << " = " << size << ";\n";
@@ -55,11 +55,11 @@ void emitShadowAndBody(std::ostream& out, const UlvexColor& colour) {
 
 }  // namespace
 
-void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string colourWords = "#FFFFFF";
     bool isHex = true;
     colourText(firstOf(node, {"style_பின்னணி", "பின்னணி", "style_நிறம்"}), colourWords, isHex);
-    const UlvexColor colour = g.parseUlvexColor(colourWords, isHex);
+    const UlvexColor colour = parseUlvexColor(colourWords, isHex);
     const std::string radius = wholeFloat(g, firstPresent(node, "style_வளைவு", "வளைவு"));
     // "நிழல்" is the elevation word that a card's style block can hold.
     const std::string elevation = wholeFloat(g, firstOf(node, {"style_எலிவேஷன்", "எலிவேஷன்", "style_நிழல்"}));
@@ -99,7 +99,7 @@ void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
     out << "        float currentChildY = cardY + 15.0f;\n";
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         out << "        {\n";
-        g.generateWidgetCode(child, "cardX + 15.0f", "currentChildY");
+        emitWidget(g, child, "cardX + 15.0f", "currentChildY");
         if (movesParentCursor(child->kind)) {
             // The child has moved currentChildY past itself already.
             out << "            currentChildY += 10.0f;\n";

@@ -9,7 +9,7 @@ namespace {
 
 // `_txtW`: the width of a text label in the size, weight and font it is drawn
 // with, so that the whole label takes the click.
-void emitLabelWidth(Generator& g, const WidgetNode* label) {
+void emitLabelWidth(WidgetContext& g, const WidgetNode* label) {
     std::ostream& out = g.out;
     out << "        float _txtW = 0.0f;\n";
     if (label == nullptr || label->kind != "உரை") return;
@@ -26,7 +26,7 @@ void emitLabelWidth(Generator& g, const WidgetNode* label) {
 
 }  // namespace
 
-void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string name;  // the bound variable, as a C++ literal; "" when unbound
     if (auto* binding = dynamic_cast<const StringLiteral*>(property(node, "அடையாளம்"))) {
         name = textLiteral(binding->value);
@@ -71,7 +71,7 @@ void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, 
         out << "        {\n";
         out << "            float cbChildX = cbX + cb_w + 12;\n";
         out << "            float cbTextY = cbY + (cb_h - 16) / 2 + 2.5f;\n";
-        g.generateWidgetCode(label, "cbChildX", "cbTextY");
+        emitWidget(g, label, "cbChildX", "cbTextY");
         out << "        }\n";
     }
     if (!name.empty()) out << "        ulvex_check_box_message(" << name << ", cbX, cbY, cb_w, cb_h);\n";

@@ -13,7 +13,7 @@
 namespace widgets {
 
 
-void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const LineMeasure line = measureLine(g, node, true);
     const std::vector<const WidgetNode*>& children = line.children;
     const NumberLiteral* gapNumber = line.gapNumber;

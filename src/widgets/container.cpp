@@ -15,7 +15,7 @@ const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
 // One side of the box: 100 unless a size is given; a conditional size picks
 // one of its two sizes every frame. A size that is no usable size is not
 // assigned.
-void emitSide(Generator& g, const char* name, const Expression* value, const std::string& reference) {
+void emitSide(WidgetContext& g, const char* name, const Expression* value, const std::string& reference) {
     std::ostream& out = g.out;
     out << "        float " << name << " = 100.0f;\n";
     if (value == nullptr) return;
@@ -33,7 +33,7 @@ void emitSide(Generator& g, const char* name, const Expression* value, const std
 
 // The box filled with its colour, or with its picture once that has loaded.
 // Each path is loaded once for the whole run, a failure included.
-void emitBody(Generator& g, const Expression* picture) {
+void emitBody(WidgetContext& g, const Expression* picture) {
     std::ostream& out = g.out;
     out << "        nvgBeginPath(vg);\n";
     out << "        nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);\n";
@@ -60,7 +60,7 @@ void emitBody(Generator& g, const Expression* picture) {
 }
 
 // The handler runs in the frame of the click only.
-void emitClick(Generator& g, const WidgetNode* node, const Expression* handler) {
+void emitClick(WidgetContext& g, const WidgetNode* node, const Expression* handler) {
     std::ostream& out = g.out;
     out << "        if (ulvex_pointer_in(boxX, boxY, boxW, boxH) && g_mouseClicked) {\n";
     emitHandler(g, node, handler, "பெட்டி செயல் பிழை", "            ");
@@ -69,7 +69,7 @@ void emitClick(Generator& g, const WidgetNode* node, const Expression* handler) 
 
 }  // namespace
 
-void containerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const BoxStyle style = boxStyleOf(g, node);
     const Expression* handler = property(node, "அழுத்தினால்");
     std::ostream& out = g.out;

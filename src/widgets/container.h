@@ -27,15 +27,15 @@ struct BoxStyle {
 // Children of this kind only style their container; they are never drawn.
 bool isBoxStyle(const WidgetNode* child);
 
-BoxStyle boxStyleOf(Generator& g, const WidgetNode* node);
+BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node);
 
 // The animation of size, place, corners, scale and colour; it runs after
 // the imposed size and the corner radius are set, and before anything is
 // drawn.
-void emitBoxAnimation(Generator& g, const WidgetNode* node, const BoxStyle& style);
+void emitBoxAnimation(WidgetContext& g, const WidgetNode* node, const BoxStyle& style);
 
 // Every drawn child, placed inside the box by alignment and clipped to it.
-void emitBoxChildren(Generator& g, const WidgetNode* node);
+void emitBoxChildren(WidgetContext& g, const WidgetNode* node);
 
 }  // namespace widgets
 

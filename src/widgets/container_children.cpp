@@ -37,7 +37,7 @@ std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child)
     return place;
 }
 
-void emitChild(Generator& g, const WidgetNode* node, const WidgetNode* child) {
+void emitChild(WidgetContext& g, const WidgetNode* node, const WidgetNode* child) {
     const float height = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
     const std::pair<float, float> place = placeOf(node, child);
     const bool isText = child->kind == "உரை";
@@ -54,7 +54,7 @@ void emitChild(Generator& g, const WidgetNode* node, const WidgetNode* child) {
 
 }  // namespace
 
-void emitBoxChildren(Generator& g, const WidgetNode* node) {
+void emitBoxChildren(WidgetContext& g, const WidgetNode* node) {
     g.out << "        UlvexBoxClip clip(forcedW, forcedH, boxX, boxY, boxW, boxH);\n";
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         if (!isBoxStyle(child)) emitChild(g, node, child);

@@ -12,11 +12,11 @@ namespace {
 // A colour value: a text, a colour literal or நிறம்.name. True when the
 // value has one of these forms, even when the name is not a known colour
 // (the colour is then left as it was).
-bool readColour(Generator& g, const Expression* value, UlvexColor& colour) {
+bool readColour(WidgetContext& g, const Expression* value, UlvexColor& colour) {
     std::string text;
     bool isHex = false;
     if (colourText(value, text, isHex)) {
-        colour = g.parseUlvexColor(text, isHex);
+        colour = parseUlvexColor(text, isHex);
         return true;
     }
     auto* member = dynamic_cast<const GetExpression*>(value);
@@ -28,11 +28,11 @@ bool readColour(Generator& g, const Expression* value, UlvexColor& colour) {
 }
 
 // A whole number as a float literal, its digits read by value.
-void addWhole(Generator& g, const Expression* value, std::vector<std::string>& assignments) {
+void addWhole(WidgetContext& g, const Expression* value, std::vector<std::string>& assignments) {
     if (auto* number = dynamic_cast<const NumberLiteral*>(value)) assignments.push_back(integerDigits(g, number) + ".0f");
 }
 
-void applyStyleChild(Generator& g, const WidgetNode* child, BoxStyle& style) {
+void applyStyleChild(WidgetContext& g, const WidgetNode* child, BoxStyle& style) {
     if (const Expression* width = property(child, "அகலம்")) style.width = width;
     if (const Expression* height = property(child, "உயரம்")) style.height = height;
     addWhole(g, property(child, "வளைவு"), style.radii);
@@ -82,7 +82,7 @@ void emitNumericTarget(std::ostream& out, const std::string& word, float value) 
 
 bool isBoxStyle(const WidgetNode* child) { return child->kind == "பெட்டி_பாணி"; }
 
-BoxStyle boxStyleOf(Generator& g, const WidgetNode* node) {
+BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node) {
     BoxStyle style;
     for (const StatementPtr& statement : node->children) {
         auto* child = dynamic_cast<const WidgetNode*>(statement.get());
@@ -102,7 +102,7 @@ BoxStyle boxStyleOf(Generator& g, const WidgetNode* node) {
     return style;
 }
 
-void emitBoxAnimation(Generator& g, const WidgetNode* node, const BoxStyle& style) {
+void emitBoxAnimation(WidgetContext& g, const WidgetNode* node, const BoxStyle& style) {
     const AnimationNode& animation = *node->animation;
     std::ostream& out = g.out;
     out << "        bool animActive = false;\n";

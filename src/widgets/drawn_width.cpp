@@ -47,16 +47,16 @@ const WidgetNode* firstWidget(const WidgetNode* node) {
     return children.empty() ? nullptr : children.front();
 }
 
-Width widthOf(Generator& g, const WidgetNode* node);
+Width widthOf(WidgetContext& g, const WidgetNode* node);
 
-Width estimate(Generator& g, const WidgetNode* node) {
+Width estimate(WidgetContext& g, const WidgetNode* node) {
     return Width{withSizeReport(g, [&] { return calculateWidgetWidth(node); }), ""};
 }
 
 // A width the program writes, as the widget takes it with no size imposed: a
 // number is known, a percentage is of the window; "" when there is none or
 // it is no size.
-Width written(Generator& g, const Expression* value, bool& present) {
+Width written(WidgetContext& g, const Expression* value, bool& present) {
     present = false;
     if (value == nullptr) return Width{};
     if (auto* number = dynamic_cast<const NumberLiteral*>(value)) {
@@ -68,7 +68,7 @@ Width written(Generator& g, const Expression* value, bool& present) {
     return programSize(text);
 }
 
-Width textWidth(Generator& g, const WidgetNode* node) {
+Width textWidth(WidgetContext& g, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
     const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
     return measured("ulvex_text_widget_width(" + shownText(g, node) + ", responsiveTextSize(" +
@@ -76,7 +76,7 @@ Width textWidth(Generator& g, const WidgetNode* node) {
                     quoted(style.fontPath) + ", winWidth)");
 }
 
-Width textButtonWidth(Generator& g, const WidgetNode* node) {
+Width textButtonWidth(WidgetContext& g, const WidgetNode* node) {
     std::string label = "Home";
     if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = decodeTextLiteral(text->value);
     float size = 16;
@@ -85,7 +85,7 @@ Width textButtonWidth(Generator& g, const WidgetNode* node) {
 }
 
 // The box, a gap of 12 and the label.
-Width checkBoxWidth(Generator& g, const WidgetNode* node) {
+Width checkBoxWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     Width box = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
     if (!present) box = Width{24, ""};
@@ -94,12 +94,12 @@ Width checkBoxWidth(Generator& g, const WidgetNode* node) {
 }
 
 // The gap as the row and the column space their children.
-float gapOf(Generator& g, const WidgetNode* node) {
+float gapOf(WidgetContext& g, const WidgetNode* node) {
     auto* gap = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
-Width rowWidth(Generator& g, const WidgetNode* node) {
+Width rowWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
     if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
@@ -110,13 +110,13 @@ Width rowWidth(Generator& g, const WidgetNode* node) {
     return total;
 }
 
-Width widestChild(Generator& g, const WidgetNode* node) {
+Width widestChild(WidgetContext& g, const WidgetNode* node) {
     Width most;
     for (const WidgetNode* child : widgetChildren(node)) most = widest(most, widthOf(g, child));
     return most;
 }
 
-Width columnWidth(Generator& g, const WidgetNode* node) {
+Width columnWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
     if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
@@ -124,7 +124,7 @@ Width columnWidth(Generator& g, const WidgetNode* node) {
 }
 
 // A conditional width takes one of its two sizes every frame.
-Width containerWidth(Generator& g, const WidgetNode* node) {
+Width containerWidth(WidgetContext& g, const WidgetNode* node) {
     const Expression* value = boxStyleOf(g, node).width;
     if (auto* ternary = dynamic_cast<const TernaryExpression*>(value)) {
         const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), "winWidth");
@@ -137,19 +137,19 @@ Width containerWidth(Generator& g, const WidgetNode* node) {
     return present ? width : Width{100, ""};
 }
 
-Width cardWidth(Generator& g, const WidgetNode* node) {
+Width cardWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     const Width width = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
     return present ? width : Width{350, ""};
 }
 
-Width buttonWidthOf(Generator& g, const WidgetNode* node) {
+Width buttonWidthOf(WidgetContext& g, const WidgetNode* node) {
     const ButtonLabel label = buttonLabel(g, node);
     return measured(buttonWidth(g, node, label, quoted(label.text),
                                 "responsiveTextSize(" + defaultFloat(label.size) + ", winWidth)", "winWidth"));
 }
 
-Width widthOf(Generator& g, const WidgetNode* node) {
+Width widthOf(WidgetContext& g, const WidgetNode* node) {
     if (node == nullptr) return Width{};
     const std::string& kind = node->kind;
     if (kind == "உரை") return textWidth(g, node);
@@ -171,9 +171,9 @@ Width widthOf(Generator& g, const WidgetNode* node) {
 
 }  // namespace
 
-std::string drawnWidth(Generator& g, const WidgetNode* node) { return textOf(widthOf(g, node)); }
+std::string drawnWidth(WidgetContext& g, const WidgetNode* node) { return textOf(widthOf(g, node)); }
 
-void emitChildWidths(Generator& g, const std::vector<const WidgetNode*>& children) {
+void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children) {
     if (children.empty()) return;
     if (children.size() <= kChildrenPerFunction) {
         g.out << "        const float childWidths[] = {";
@@ -189,13 +189,13 @@ void emitChildWidths(Generator& g, const std::vector<const WidgetNode*>& childre
     });
 }
 
-std::string writtenButtonWidth(Generator& g, const WidgetNode* node, const std::string& reference) {
+std::string writtenButtonWidth(WidgetContext& g, const WidgetNode* node, const std::string& reference) {
     const std::string given = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), reference);
     return given.empty() ? given : "responsiveW(" + given + ", winWidth, 40.0f)";
 }
 
-std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel& label, const std::string& labelText,
-                        const std::string& sizeExpr, const std::string& reference) {
+std::string buttonWidth(WidgetContext& g, const WidgetNode* node, const ButtonLabel& label,
+                        const std::string& labelText, const std::string& sizeExpr, const std::string& reference) {
     const std::string given = writtenButtonWidth(g, node, reference);
     if (!given.empty()) return given;
     return "ulvex_button_width(" + labelText + ", " + sizeExpr + ", " + quoted(label.weight) + ", " +
@@ -204,7 +204,7 @@ std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel&
 
 // The first text child gives the label and its style; its style children
 // first, then its own text style for what they left unset.
-ButtonLabel buttonLabel(Generator& g, const WidgetNode* node) {
+ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
     ButtonLabel label;
     const WidgetNode* textChild = nullptr;
     for (const StatementPtr& child : node->children) {

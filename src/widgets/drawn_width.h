@@ -21,11 +21,11 @@ namespace widgets {
 
 // The text of a C++ float expression that reads `winWidth` and the program's
 // values; a literal when nothing in the subtree is measured.
-std::string drawnWidth(Generator& g, const WidgetNode* node);
+std::string drawnWidth(WidgetContext& g, const WidgetNode* node);
 
 // `const float childWidths[]`: the drawn width of each child, in order, for a
 // layout to place them by; nothing without children.
-void emitChildWidths(Generator& g, const std::vector<const WidgetNode*>& children);
+void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children);
 
 // What a button's label is drawn with: its first text child's text and style,
 // else its own text.
@@ -36,17 +36,17 @@ struct ButtonLabel {
     std::string fontPath;
     std::string colour;  // empty: white unless the button names a label colour
 };
-ButtonLabel buttonLabel(Generator& g, const WidgetNode* node);
+ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node);
 
 // A button's width: the width it is given, else its label's (the prelude's
 // ulvex_button_width), narrowed to the window. `labelText` is a std::string
 // expression, `sizeExpr` the drawn font size, `reference` what a percentage
 // is taken of.
-std::string buttonWidth(Generator& g, const WidgetNode* node, const ButtonLabel& label, const std::string& labelText,
-                        const std::string& sizeExpr, const std::string& reference);
+std::string buttonWidth(WidgetContext& g, const WidgetNode* node, const ButtonLabel& label,
+                        const std::string& labelText, const std::string& sizeExpr, const std::string& reference);
 // The width the program writes for a button, as buttonWidth takes it; ""
 // when the label decides.
-std::string writtenButtonWidth(Generator& g, const WidgetNode* node, const std::string& reference);
+std::string writtenButtonWidth(WidgetContext& g, const WidgetNode* node, const std::string& reference);
 
 }  // namespace widgets
 

@@ -55,7 +55,7 @@ void emitBox(std::ostream& out, const std::string& open) {
 // The menu, run in the overlay pass. It clears the texts of the widgets under
 // it from the text layer, records where it stands so that the next frame's
 // click on it reaches it alone, and chooses an item on that click.
-void emitMenu(Generator& g, const WidgetNode* node, const std::string& open, const std::string& selected) {
+void emitMenu(WidgetContext& g, const WidgetNode* node, const std::string& open, const std::string& selected) {
     std::ostream& out = g.out;
     out << "        if (" << open << ") {\n";
     out << "            g_overlays.push_back([=]() mutable {\n";
@@ -96,7 +96,7 @@ void emitMenu(Generator& g, const WidgetNode* node, const std::string& open, con
 
 }  // namespace
 
-void dropdownWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string id = std::to_string(identity(g, node));
     const std::string open = "isOpen_" + id;
     const std::string selected = "selectedIndex_" + id;

@@ -19,19 +19,19 @@ namespace widgets {
 namespace {
 
 // An expanded or flexible widget stands for its first child, at its own place.
-void firstChildWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void firstChildWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     if (node->children.empty()) return;
     if (auto* child = dynamic_cast<const WidgetNode*>(node->children.front().get())) {
-        g.generateWidgetCode(child, x, y);
+        emitWidget(g, child, x, y);
     }
 }
 
 // Empty space and spacers take room only in their parent's layout.
-void nothingToDraw(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+void nothingToDraw(WidgetContext&, const WidgetNode*, const std::string&, const std::string&) {}
 
 // A page widget: its children drawn over one another from the window's
 // corner while its page is current.
-void pageWidget(Generator& g, const WidgetNode* node, const std::string&, const std::string&) {
+void pageWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     std::string page = "home";
     if (auto* name = dynamic_cast<const StringLiteral*>(property(node, "பக்கம்"))) page = decodeTextLiteral(name->value);
     std::ostream& out = g.out;
@@ -43,7 +43,7 @@ void pageWidget(Generator& g, const WidgetNode* node, const std::string&, const 
     out << "        nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n";
     out << "        nvgFill(vg);\n";
     emitChildrenGrouped(g, widgetChildren(node),
-                        [&](const WidgetNode* widget) { g.generateWidgetCode(widget, "0", "0"); });
+                        [&](const WidgetNode* widget) { emitWidget(g, widget, "0", "0"); });
     out << "    }\n";
 }
 
@@ -102,7 +102,7 @@ namespace {
 // Children [first, last) of `children`: directly while they fit in one
 // function, else in groups as large as the deepest level needs, each group
 // a lambda of its own.
-void emitRange(Generator& g, std::size_t first, std::size_t last, const std::function<void(std::size_t)>& each) {
+void emitRange(WidgetContext& g, std::size_t first, std::size_t last, const std::function<void(std::size_t)>& each) {
     const std::size_t count = last - first;
     if (count <= kChildrenPerFunction) {
         for (std::size_t i = first; i < last; ++i) each(i);
@@ -119,12 +119,12 @@ void emitRange(Generator& g, std::size_t first, std::size_t last, const std::fun
 
 }  // namespace
 
-void emitChildrenGrouped(Generator& g, const std::vector<const WidgetNode*>& children,
+void emitChildrenGrouped(WidgetContext& g, const std::vector<const WidgetNode*>& children,
                          const std::function<void(const WidgetNode*)>& each) {
     emitRange(g, 0, children.size(), [&](std::size_t i) { each(children[i]); });
 }
 
-void emitChildrenGroupedAt(Generator& g, const std::vector<const WidgetNode*>& children,
+void emitChildrenGroupedAt(WidgetContext& g, const std::vector<const WidgetNode*>& children,
                            const std::function<void(const WidgetNode*, std::size_t)>& each) {
     emitRange(g, 0, children.size(), [&](std::size_t i) { each(children[i], i); });
 }
@@ -144,7 +144,7 @@ KindGenerator kindGenerator(const std::string& kind) {
 
 bool isLiteralPosition(const std::string& text) { return text == "0.0f" || text == "0" || text == "0.0"; }
 
-unsigned long long identity(Generator& g, const WidgetNode* node) {
+unsigned long long identity(WidgetContext& g, const WidgetNode* node) {
     auto found = g.widgetIdentities.find(node);
     if (found != g.widgetIdentities.end()) return found->second;
     const unsigned long long next = g.widgetIdentities.size() + 1;
@@ -166,13 +166,13 @@ std::string textLiteral(const std::string& raw) { return cppStringLiteral(decode
 
 std::string quoted(const std::string& text) { return cppStringLiteral(text); }
 
-std::string integerDigits(Generator& g, const NumberLiteral* number) {
+std::string integerDigits(WidgetContext& g, const NumberLiteral* number) {
     std::string digits;
     if (!integerLiteralDigits(number->value, digits)) g.பிழை("கெல-305", g.lineOf(number), number->value);
     return digits;
 }
 
-float numberValue(Generator& g, const NumberLiteral* number) {
+float numberValue(WidgetContext& g, const NumberLiteral* number) {
     return withSizeReport(g, [&] { return sizeNumberValue(number->value, g.lineOf(number)); });
 }
 
@@ -194,7 +194,7 @@ int flexOf(const WidgetNode* child) {
     return 1;
 }
 
-LineMeasure measureLine(Generator& g, const WidgetNode* node, bool vertical) {
+LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical) {
     LineMeasure line;
     for (const StatementPtr& child : node->children) {
         if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) line.children.push_back(widget);
@@ -214,7 +214,7 @@ LineMeasure measureLine(Generator& g, const WidgetNode* node, bool vertical) {
     return line;
 }
 
-bool explicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
+bool explicitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
                   bool& present) {
     present = node->properties.count(styleWord) || node->properties.count(plainWord);
     auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
@@ -235,8 +235,8 @@ bool colourText(const Expression* value, std::string& text, bool& isHex) {
     return true;
 }
 
-UlvexColor colourOf(Generator& g, const std::string& text) {
-    return g.parseUlvexColor(text, !text.empty() && text[0] == '#');
+UlvexColor colourOf(WidgetContext& g, const std::string& text) {
+    return parseUlvexColor(text, !text.empty() && text[0] == '#');
 }
 
 int channel(float value) { return static_cast<int>(255 * value); }
@@ -258,7 +258,7 @@ StyleTexts styleTexts(const TextStyle& style) {
                       decodeTextLiteral(style.fontPath)};
 }
 
-std::string sizeText(Generator& g, const Expression* value, const std::string& reference) {
+std::string sizeText(WidgetContext& g, const Expression* value, const std::string& reference) {
     if (value == nullptr) return "";
     return withSizeReport(g, [&] { return processPercentage(value, reference); });
 }
@@ -280,7 +280,7 @@ bool hasHandler(const WidgetNode* node, const Expression* handler) {
     return handler != nullptr || !node->onPressStatements.empty();
 }
 
-void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
+void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent) {
     std::ostream& out = g.out;
     out << indent << "try {\n";
@@ -290,7 +290,7 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
                          "std::any_cast<std::function<std::any()>>(callback)();\n";
     } else {
         for (const StatementPtr& statement : node->onPressStatements) {
-            if (statement) g.visitStatement(statement.get());
+            if (statement) g.writeStatement(statement.get());
         }
     }
     // A failing handler must not stop the frame, but the program's author
@@ -300,19 +300,18 @@ void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler
     out << indent << "}\n";
 }
 
-void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
+void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent) {
     g.out << indent << "UlvexChildScope imposed(forcedW, forcedH";
     // The scope imposes no size by default.
     if (width != "-1.0f" || height != "-1.0f") g.out << ", " << width << ", " << height;
     g.out << ");\n";
-    g.generateWidgetCode(child, x, y);
+    emitWidget(g, child, x, y);
 }
 
-}  // namespace widgets
-
-void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std::string y) {
+void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x, const std::string& y) {
     if (widget == nullptr) return;
+    std::ostream& out = g.out;
     // A snack bar is a value: among drawn widgets it has nothing to draw,
     // to record or to hide.
     if (widget->kind == "அறிவிப்பு_பட்டை") return;
@@ -321,7 +320,7 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std:
     for (const auto& entry : widget->properties) {
         if (entry.first != "ID" && entry.first != "id" && entry.first != "அடையாளம்") continue;
         out << "    {\n";
-        out << "        std::string _widgetId = fn_any_to_string(" << anyText(entry.second.get()) << ");\n";
+        out << "        std::string _widgetId = fn_any_to_string(" << g.anyText(entry.second.get()) << ");\n";
         out << "        if (!_widgetId.empty()) g_widgetPositions[_widgetId] = WidgetPos{(float)(" << x << "), (float)("
             << y << ")};\n";
         out << "    }\n";
@@ -329,7 +328,7 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std:
     }
 
     std::string visibility;
-    if (auto* name = dynamic_cast<const StringLiteral*>(widgets::property(widget, "காட்சி_பெயர்"))) {
+    if (auto* name = dynamic_cast<const StringLiteral*>(property(widget, "காட்சி_பெயர்"))) {
         visibility = decodeTextLiteral(name->value);
     }
     if (!visibility.empty()) {
@@ -346,16 +345,14 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std:
         }
     }
 
-    if (widgets::KindGenerator kind = widgets::kindGenerator(widget->kind)) kind(*this, widget, x, y);
+    if (KindGenerator kind = kindGenerator(widget->kind)) kind(g, widget, x, y);
 
     if (!visibility.empty()) out << "    }\n";
 }
 
-namespace widgets {
-
 // ---------------------------------------------------------------- text values
 
-std::string shownText(Generator& g, const WidgetNode* text) {
+std::string shownText(WidgetContext& g, const WidgetNode* text) {
     const Expression* value = property(text, "உரை");
     if (value == nullptr) return "std::string()";
     std::string global;
@@ -367,9 +364,7 @@ std::string shownText(Generator& g, const WidgetNode* text) {
     if (!global.empty()) return "fn_any_to_string(" + global + ")";
     // A text known as one (a literal, a joined text) is not boxed only to
     // be unboxed again in every frame.
-    const Generator::Rendered rendered = g.render(value);
-    if (rendered.kind == Generator::CppKind::TEXT) return rendered.text;
-    return "fn_any_to_string(" + g.anyText(rendered) + ")";
+    return g.stringText(value);
 }
 
 }  // namespace widgets
@@ -396,13 +391,13 @@ bool onlyDraws(const WidgetNode* child) {
     return true;
 }
 
-void emitInViewOpen(Generator& g, const std::string& y, float measuredHeight, const std::string& top,
+void emitInViewOpen(WidgetContext& g, const std::string& y, float measuredHeight, const std::string& top,
                     const std::string& height, const std::string& indent) {
     g.out << indent << "if (ulvex_in_view(" << y << ", " << to_fstr(measuredHeight) << ", " << top << ", " << height
           << ")) {\n";
 }
 
-void emitClipTo(Generator& g, const std::string& x, const std::string& y, const std::string& w,
+void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,
                 const std::string& h) {
     std::ostream& out = g.out;
     out << "        nvgSave(vg);\n";
@@ -413,13 +408,13 @@ void emitClipTo(Generator& g, const std::string& x, const std::string& y, const 
         << "; g_currentClipH = " << h << ";\n";
 }
 
-void emitClipRestore(Generator& g) {
+void emitClipRestore(WidgetContext& g) {
     g.out << "        nvgRestore(vg);\n";
     g.out << "        g_currentClipX = savedClipX; g_currentClipY = savedClipY; g_currentClipW = savedClipW; "
              "g_currentClipH = savedClipH;\n";
 }
 
-void emitSteering(Generator& g, const std::string& offset, const std::string& axis, const std::string& desired) {
+void emitSteering(WidgetContext& g, const std::string& offset, const std::string& axis, const std::string& desired) {
     std::ostream& out = g.out;
     out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
     out << "            float target = g_widgetPositions[g_scrollToId]." << axis << ";\n";
@@ -436,7 +431,7 @@ void emitSteering(Generator& g, const std::string& offset, const std::string& ax
 
 // ---------------------------------------------------------------- layout size
 
-void emitLayoutSize(Generator& g, const WidgetNode* node, bool width, bool isRoot) {
+void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot) {
     const char* name = width ? "containerW" : "containerH";
     float size = 0;
     bool present = false;

@@ -13,7 +13,7 @@ namespace widgets {
 namespace {
 
 // A gap: both words are read in turn, and a later number wins.
-float gapOf(Generator& g, const WidgetNode* node, const char* first, const char* second) {
+float gapOf(WidgetContext& g, const WidgetNode* node, const char* first, const char* second) {
     float gap = 10;
     for (const char* word : {first, second}) {
         if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word))) gap = numberValue(g, number);
@@ -21,7 +21,7 @@ float gapOf(Generator& g, const WidgetNode* node, const char* first, const char*
     return gap;
 }
 
-int columnCountOf(Generator& g, const WidgetNode* node) {
+int columnCountOf(WidgetContext& g, const WidgetNode* node) {
     auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "cols", "குறுக்கு_எண்ணிக்கை"));
     if (number == nullptr) return 2;
     const int count = withSizeReport(g, [&] { return countNumberValue(number->value, g.lineOf(number)); });
@@ -29,7 +29,7 @@ int columnCountOf(Generator& g, const WidgetNode* node) {
     return count < 1 ? 1 : count;
 }
 
-std::string widthOf(Generator& g, const WidgetNode* node) {
+std::string widthOf(WidgetContext& g, const WidgetNode* node) {
     if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", "அகலம்"))) {
         return sizeText(g, number, "(forcedW > 0.0f ? forcedW : winWidth)");
     }
@@ -38,7 +38,7 @@ std::string widthOf(Generator& g, const WidgetNode* node) {
 
 }  // namespace
 
-void gridViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        int cols = " << columnCountOf(g, node) << ";\n";

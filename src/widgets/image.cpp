@@ -78,7 +78,7 @@ const char* const kGifScript = R"JS(EM_ASM({
             }, imgId.c_str(), path.c_str(), imgX, imgY, tw, th, r, isImgHover ? 1 : 0);
 )JS";
 
-void emitGifBranch(Generator& g, const WidgetNode* node) {
+void emitGifBranch(WidgetContext& g, const WidgetNode* node) {
     std::ostream& out = g.out;
     out << "        std::string imgId = " << quoted("gif_" + std::to_string(identity(g, node))) << ";\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
@@ -91,7 +91,7 @@ void emitGifBranch(Generator& g, const WidgetNode* node) {
 // The picture drawn by nanovg into the box; the handle is tried again while
 // it is -1 (an SVG file that could not be read yet), never after a raster
 // load failed (0).
-void emitCanvasBranch(Generator& g, const WidgetNode* node, const std::string& path) {
+void emitCanvasBranch(WidgetContext& g, const WidgetNode* node, const std::string& path) {
     const std::string handle = "img_" + std::to_string(identity(g, node));
     std::ostream& out = g.out;
     out << "        static int " << handle << " = -1;\n";
@@ -133,7 +133,7 @@ std::string literalText(const Expression* value, const std::string& fallback) {
 
 }  // namespace
 
-void imageWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string path = literalText(property(node, "பாதை"), "logo.png");
     const bool isGif = endsWith(path, ".gif") || endsWith(path, ".GIF");
 
@@ -167,7 +167,7 @@ namespace {
 
 // The avatar's disc colour: a table colour written நிறம்.word, a text or a
 // colour literal; false leaves the grey.
-bool avatarBackground(Generator& g, const Expression* value, UlvexColor& colour) {
+bool avatarBackground(WidgetContext& g, const Expression* value, UlvexColor& colour) {
     if (auto* member = dynamic_cast<const GetExpression*>(value)) {
         auto* object = dynamic_cast<const VariableAccess*>(member->object.get());
         if (object == nullptr || object->name != "நிறம்") return false;
@@ -179,13 +179,13 @@ bool avatarBackground(Generator& g, const Expression* value, UlvexColor& colour)
     std::string text;
     bool isHex = false;
     if (!colourText(value, text, isHex)) return false;
-    colour = g.parseUlvexColor(text, isHex);
+    colour = parseUlvexColor(text, isHex);
     return true;
 }
 
 // The diameter: the first present of the size words decides, even when its
 // value is no size; else twice a corner radius.
-std::string avatarDiameter(Generator& g, const WidgetNode* node) {
+std::string avatarDiameter(WidgetContext& g, const WidgetNode* node) {
     const struct {
         const char* word;
         const char* reference;
@@ -204,7 +204,7 @@ std::string avatarDiameter(Generator& g, const WidgetNode* node) {
 
 }  // namespace
 
-void circleAvatarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string picture;
     std::string initials;
     for (const StatementPtr& child : node->children) {
@@ -224,7 +224,7 @@ void circleAvatarWidget(Generator& g, const WidgetNode* node, const std::string&
     std::string ringText;
     bool ringHex = false;
     if (colourText(firstPresent(node, "style_கரை_நிறம்", "கரை_நிறம்"), ringText, ringHex)) {
-        ring = g.parseUlvexColor(ringText, ringHex);
+        ring = parseUlvexColor(ringText, ringHex);
     }
 
     std::ostream& out = g.out;

@@ -8,7 +8,7 @@
 
 namespace widgets {
 
-void emitStrip(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
+void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
                float height) {
     std::ostream& out = g.out;
     out << "        float stripX = std::floor(" << x << ");\n";
@@ -27,16 +27,16 @@ void emitStrip(Generator& g, const WidgetNode* node, const std::string& x, const
     out << "        stripW = responsiveW(stripW, winWidth, 0.0f);\n";
 }
 
-bool channelsOf(Generator& g, const Expression* value, Channels& channels) {
+bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels) {
     std::string text;
     bool isHex = false;
     if (!colourText(value, text, isHex)) return false;
-    const UlvexColor colour = g.parseUlvexColor(text, isHex);
+    const UlvexColor colour = parseUlvexColor(text, isHex);
     channels = {channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
     return true;
 }
 
-void emitChannels(Generator& g, const Expression* value, Channels fallback) {
+void emitChannels(WidgetContext& g, const Expression* value, Channels fallback) {
     std::ostream& out = g.out;
     out << "        int r = " << fallback.r << ", g = " << fallback.g << ", b = " << fallback.b << ", a = " << fallback.a
         << ";\n";
@@ -50,14 +50,14 @@ namespace {
 
 // A whole number written as itself, Tamil digits read by value; `fallback`
 // for anything else.
-std::string wholeOr(Generator& g, const Expression* value, const char* fallback) {
+std::string wholeOr(WidgetContext& g, const Expression* value, const char* fallback) {
     auto* number = dynamic_cast<const NumberLiteral*>(value);
     return number ? integerDigits(g, number) : std::string(fallback);
 }
 
 }  // namespace
 
-void dividerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitStrip(g, node, x, y, 300, 20);
@@ -72,7 +72,7 @@ void dividerWidget(Generator& g, const WidgetNode* node, const std::string& x, c
     out << kCloseBlock;
 }
 
-void spinnerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     Channels stroke{33, 150, 243, 255};
     channelsOf(g, property(node, "style_நிறம்"), stroke);
 
@@ -98,7 +98,7 @@ void spinnerWidget(Generator& g, const WidgetNode* node, const std::string& x, c
     out << kCloseBlock;
 }
 
-void progressBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitStrip(g, node, x, y, 200, 6);

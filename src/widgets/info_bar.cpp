@@ -7,7 +7,7 @@
 
 namespace widgets {
 
-void infoBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string message = quoted("தகவல்");
     if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "செய்தி"))) message = textLiteral(text->value);
 
@@ -20,7 +20,7 @@ void infoBarWidget(Generator& g, const WidgetNode* node, const std::string& x, c
     bool isHex = false;
     // The colour's own alpha applies.
     if (colourText(firstPresent(node, "style_பின்னணி", "பின்னணி"), text, isHex)) {
-        const UlvexColor colour = g.parseUlvexColor(text, isHex);
+        const UlvexColor colour = parseUlvexColor(text, isHex);
         out << "        r = " << to_fstr(colour.r) << "; g = " << to_fstr(colour.g) << "; b = " << to_fstr(colour.b)
             << "; a = " << to_fstr(colour.a) << ";\n";
     }

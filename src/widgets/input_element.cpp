@@ -17,12 +17,12 @@ std::string idText(const WidgetNode* node) {
     return literalText(node, "அடையாளம்", "");
 }
 
-std::string elementId(Generator& g, const WidgetNode* node, const std::string& prefix) {
+std::string elementId(WidgetContext& g, const WidgetNode* node, const std::string& prefix) {
     const std::string own = idText(node);
     return own.empty() ? prefix + std::to_string(identity(g, node)) : own;
 }
 
-std::string numberDigits(Generator& g, const WidgetNode* node, const char* first, const char* second) {
+std::string numberDigits(WidgetContext& g, const WidgetNode* node, const char* first, const char* second) {
     auto* number = dynamic_cast<const NumberLiteral*>(second ? firstPresent(node, first, second) : property(node, first));
     return number ? integerDigits(g, number) : "";
 }
@@ -39,7 +39,7 @@ std::string colourWord(const WidgetNode* node, const char* first, const char* se
     return colourText(value, text, isHex) ? text : fallback;
 }
 
-std::string channelAssignments(Generator& g, const std::string& colour) {
+std::string channelAssignments(WidgetContext& g, const std::string& colour) {
     const UlvexColor c = colourOf(g, colour);
     return "r = " + std::to_string(channel(c.r)) + "; g = " + std::to_string(channel(c.g)) +
            "; b = " + std::to_string(channel(c.b)) + "; a = " + std::to_string(channel(c.a)) + ";";

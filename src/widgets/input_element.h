@@ -28,11 +28,11 @@ std::string idText(const WidgetNode* node);
 
 // The element id and value key: the widget's own id, or `prefix` and the
 // node's identity when it has none.
-std::string elementId(Generator& g, const WidgetNode* node, const std::string& prefix);
+std::string elementId(WidgetContext& g, const WidgetNode* node, const std::string& prefix);
 
 // The integer lexeme of the first present of two words, Tamil digits read by
 // value, when it is a number; "" otherwise.
-std::string numberDigits(Generator& g, const WidgetNode* node, const char* first, const char* second);
+std::string numberDigits(WidgetContext& g, const WidgetNode* node, const char* first, const char* second);
 
 // The text of a text literal property, or `fallback`.
 std::string literalText(const WidgetNode* node, const char* word, const std::string& fallback);
@@ -41,7 +41,7 @@ std::string literalText(const WidgetNode* node, const char* word, const std::str
 std::string colourWord(const WidgetNode* node, const char* first, const char* second, const std::string& fallback);
 
 // "r = ..; g = ..; b = ..; a = ..;" of a colour text for int locals.
-std::string channelAssignments(Generator& g, const std::string& colour);
+std::string channelAssignments(WidgetContext& g, const std::string& colour);
 
 // Adds `amount` to the parent's running vertical position, when `y` names a
 // variable of the parent rather than a fixed place.

@@ -12,7 +12,7 @@ namespace widgets {
 namespace {
 
 // A number property as a float literal, or `fallback`.
-std::string literalFloat(Generator& g, const WidgetNode* node, const char* word, const char* fallback) {
+std::string literalFloat(WidgetContext& g, const WidgetNode* node, const char* word, const char* fallback) {
     auto* number = dynamic_cast<const NumberLiteral*>(property(node, word));
     return number ? integerDigits(g, number) + ".0f" : fallback;
 }
@@ -25,20 +25,20 @@ struct SlotSize {
     std::string height;
 };
 
-SlotSize slotSize(Generator& g, const WidgetNode* slot) {
+SlotSize slotSize(WidgetContext& g, const WidgetNode* slot) {
     return SlotSize{to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(slot); })),
                     to_fstr(withSizeReport(g, [&] { return calculateWidgetHeight(slot); }))};
 }
 
 // The slot's widget at the tile's position variables. It sizes itself: a
 // size imposed on the tile by its parent is not the slot's.
-void emitSlot(Generator& g, const WidgetNode* slot, const std::string& x, const std::string& y) {
+void emitSlot(WidgetContext& g, const WidgetNode* slot, const std::string& x, const std::string& y) {
     emitChildWithSize(g, slot, x, y, "-1.0f", "-1.0f", "            ");
 }
 
 }  // namespace
 
-void listTileWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const bool hasSubtitle = node->properties.count("துணைத்_தலைப்பு") > 0;
     std::string backgroundText = "#FFFFFF";
     bool isHex = true;

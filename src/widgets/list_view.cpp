@@ -21,7 +21,7 @@ std::string floatLiteral(float value) {
     return text + (whole ? ".0f" : "f");
 }
 
-void emitChild(Generator& g, const WidgetNode* child) {
+void emitChild(WidgetContext& g, const WidgetNode* child) {
     std::ostream& out = g.out;
     const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
     const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
@@ -46,7 +46,7 @@ void emitChild(Generator& g, const WidgetNode* child) {
 
 }  // namespace
 
-void listViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::vector<const WidgetNode*> children;
     float totalHeight = 0;
     for (const StatementPtr& child : node->children) {

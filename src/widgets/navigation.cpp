@@ -29,7 +29,7 @@ std::string stringProperty(const WidgetNode* node, const char* word, bool& prese
 }
 
 // The bar colour: only a colour literal counts.
-void emitBarColour(Generator& g, const WidgetNode* node, const char* fallback) {
+void emitBarColour(WidgetContext& g, const WidgetNode* node, const char* fallback) {
     std::ostream& out = g.out;
     out << "        int br = " << fallback << ";\n";
     auto* colour = dynamic_cast<const ColorExpression*>(property(node, "style_பின்னணி"));
@@ -40,7 +40,7 @@ void emitBarColour(Generator& g, const WidgetNode* node, const char* fallback) {
 }
 
 // A whole number of the program as C++ int text, Tamil digits by value.
-std::string wholeNumber(Generator& g, const NumberLiteral* number) {
+std::string wholeNumber(WidgetContext& g, const NumberLiteral* number) {
     return std::to_string(withSizeReport(g, [&] { return countNumberValue(number->value, g.lineOf(number)); }));
 }
 
@@ -70,7 +70,7 @@ NavItem navItemOf(const WidgetNode* item) {
     return found;
 }
 
-void emitNavItem(Generator& g, const WidgetNode* item, std::size_t index) {
+void emitNavItem(WidgetContext& g, const WidgetNode* item, std::size_t index) {
     const NavItem found = navItemOf(item);
     std::ostream& out = g.out;
     out << "        {\n";
@@ -104,7 +104,7 @@ void emitNavItem(Generator& g, const WidgetNode* item, std::size_t index) {
     out << "        }\n";
 }
 
-void emitTab(Generator& g, const WidgetNode* item, std::size_t index) {
+void emitTab(WidgetContext& g, const WidgetNode* item, std::size_t index) {
     bool hasLabel = false;
     const std::string label = stringProperty(item, "உரை", hasLabel);
     std::ostream& out = g.out;
@@ -135,7 +135,7 @@ void emitRipple(std::ostream& out, const char* x, const char* y, const char* col
 
 }  // namespace
 
-void bottomNavigationWidget(Generator& g, const WidgetNode* node, const std::string&, const std::string&) {
+void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     const std::vector<const WidgetNode*> items = itemsOf(node, "அடி_உருப்படி");
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -172,7 +172,7 @@ void bottomNavigationWidget(Generator& g, const WidgetNode* node, const std::str
     out << kCloseBlock;
 }
 
-void tabsWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::vector<const WidgetNode*> tabs = itemsOf(node, "தத்தல்_உருப்படி");
     std::string initial = "0";
     if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, "தத்தல்_தேர்வு"))) {

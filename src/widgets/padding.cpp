@@ -8,7 +8,7 @@
 
 namespace widgets {
 
-void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void paddingWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     float padding = 0;
     if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "அளவு"))) padding = numberValue(g, number);
 
@@ -25,13 +25,13 @@ void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, c
         out << "        {\n";
         out << "            float childX = padOriginX;\n";
         out << "            float childY = padOriginY;\n";
-        g.generateWidgetCode(child, "childX", "childY");
+        emitWidget(g, child, "childX", "childY");
         out << "        }\n";
     });
     out << kCloseBlock;
 }
 
-void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float wrapStartX = " << x << ";\n";
@@ -66,9 +66,9 @@ void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, cons
             // The row already makes room for the child's height: what it
             // writes back must not move the row's top.
             out << "            float rowTopY = curY;\n";
-            g.generateWidgetCode(child, "curX", "rowTopY");
+            emitWidget(g, child, "curX", "rowTopY");
         } else {
-            g.generateWidgetCode(child, "curX", "curY");
+            emitWidget(g, child, "curX", "curY");
         }
         out << "            forcedW = oldForcedW;\n";
         out << "            forcedH = oldForcedH;\n";

@@ -10,14 +10,14 @@ namespace widgets {
 
 namespace {
 
-std::string sizeValue(Generator& g, const WidgetNode* node, const char* style, const char* plain, float fallback) {
+std::string sizeValue(WidgetContext& g, const WidgetNode* node, const char* style, const char* plain, float fallback) {
     auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, style, plain));
     return defaultFloat(number ? numberValue(g, number) : fallback);
 }
 
 }  // namespace
 
-void passwordFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     // "நிறம்" is the background alone, and the text colour beside "பின்னணி".
     const bool hasBackground = node->properties.count("பின்னணி") != 0;
     const bool bothColours = hasBackground && node->properties.count("நிறம்") != 0;

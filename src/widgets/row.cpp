@@ -38,7 +38,7 @@ bool takesFlex(const std::string& kind) {
 
 }  // namespace
 
-void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const LineMeasure line = measureLine(g, node, false);
     const std::vector<const WidgetNode*>& children = line.children;
     const NumberLiteral* gapNumber = line.gapNumber;

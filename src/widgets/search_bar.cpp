@@ -45,7 +45,7 @@ void emitGreyStroke(std::ostream& out, const std::string& indent) {
     out << indent << "nvgStroke(vg);\n";
 }
 
-void emitSizes(Generator& g, const WidgetNode* node) {
+void emitSizes(WidgetContext& g, const WidgetNode* node) {
     std::ostream& out = g.out;
     out << "        float sbW = 350, sbH = 50, radius = 25, fSize = 16;\n";
     const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
@@ -61,7 +61,7 @@ void emitSizes(Generator& g, const WidgetNode* node) {
     out << "        sbW = responsiveW(sbW, winWidth, 0.0f);\n";
 }
 
-void emitSearchIcon(Generator& g, const WidgetNode* node, unsigned long long id) {
+void emitSearchIcon(WidgetContext& g, const WidgetNode* node, unsigned long long id) {
     std::ostream& out = g.out;
     out << "        float iconX = sbX + 20;\n";
     out << "        float iconY = sbY + sbH / 2;\n";
@@ -76,7 +76,7 @@ void emitSearchIcon(Generator& g, const WidgetNode* node, unsigned long long id)
     emitGreyStroke(out, "        ");
 }
 
-void emitClearButton(Generator& g, const WidgetNode* node, unsigned long long id) {
+void emitClearButton(WidgetContext& g, const WidgetNode* node, unsigned long long id) {
     std::ostream& out = g.out;
     out << "        auto stored = g_inputValues.find(sbId);\n";
     out << "        if (stored != g_inputValues.end() && !stored->second.empty()) {\n";
@@ -104,7 +104,7 @@ void emitClearButton(Generator& g, const WidgetNode* node, unsigned long long id
 
 }  // namespace
 
-void searchBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const unsigned long long id = identity(g, node);
     auto* hintText = dynamic_cast<const StringLiteral*>(firstPresent(node, "தேடல்_குறிப்பு", "குறிப்பு"));
     const std::string hint = hintText ? decodeTextLiteral(hintText->value) : "Search...";

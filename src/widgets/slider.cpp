@@ -9,7 +9,7 @@ namespace widgets {
 namespace {
 
 // A range end or the initial value as a float literal, read by value.
-std::string rangeNumber(Generator& g, const WidgetNode* node, const char* word) {
+std::string rangeNumber(WidgetContext& g, const WidgetNode* node, const char* word) {
     auto* number = dynamic_cast<const NumberLiteral*>(property(node, word));
     return number ? integerDigits(g, number) + ".0f" : "";
 }
@@ -56,7 +56,7 @@ void emitThumb(std::ostream& out) {
 
 }  // namespace
 
-void sliderWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string low = rangeNumber(g, node, "குறைந்தபட்சம்");
     const std::string high = rangeNumber(g, node, "அதிகபட்சம்");
     const std::string initial = rangeNumber(g, node, "மதிப்பு");

@@ -13,16 +13,16 @@ namespace {
 const char* const kNoMessage = "இப்போது இல்லை நீ பிறகு சேர்த்துக்கலாம் ";
 const char* const kWidgetWithoutText = "தகவல்";
 
-UlvexColor barColour(Generator& g, const WidgetNode* node) {
+UlvexColor barColour(WidgetContext& g, const WidgetNode* node) {
     std::string text;
     bool isHex = false;
-    if (colourText(property(node, "பின்னணி"), text, isHex)) return g.parseUlvexColor(text, isHex);
+    if (colourText(property(node, "பின்னணி"), text, isHex)) return parseUlvexColor(text, isHex);
     auto* bar = dynamic_cast<const SnackBarNode*>(node);
     return colourOf(g, bar != nullptr ? decodeTextLiteral(bar->background) : "#333333");
 }
 
 // The message as a std::any expression, evaluated when the bar is shown.
-std::string messageText(Generator& g, const WidgetNode* node) {
+std::string messageText(WidgetContext& g, const WidgetNode* node) {
     if (const Expression* message = property(node, "செய்தி")) {
         return "std::any(fn_any_to_string(" + g.anyText(message) + "))";
     }
@@ -35,9 +35,9 @@ std::string messageText(Generator& g, const WidgetNode* node) {
 
 }  // namespace
 
-void snackBarWidget(Generator&, const WidgetNode*, const std::string&, const std::string&) {}
+void snackBarWidget(WidgetContext&, const WidgetNode*, const std::string&, const std::string&) {}
 
-void snackBarValue(Generator& g, const WidgetNode* node) {
+void snackBarValue(WidgetContext& g, const WidgetNode* node) {
     const UlvexColor colour = barColour(g, node);
     const std::string message = messageText(g, node);
     std::ostream& out = g.out;

@@ -14,14 +14,14 @@ namespace widgets {
 
 namespace {
 
-float offsetOf(Generator& g, const WidgetNode* child, const char* word) {
+float offsetOf(WidgetContext& g, const WidgetNode* child, const char* word) {
     auto* number = dynamic_cast<const NumberLiteral*>(property(child, word));
     return number ? numberValue(g, number) : 0.0f;
 }
 
 }  // namespace
 
-void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::vector<const WidgetNode*> children;
     float boxH = 0;
     for (const StatementPtr& child : node->children) {

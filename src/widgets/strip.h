@@ -14,7 +14,7 @@ namespace widgets {
 // the defaults, then "style_அகலம்"/"அகலம்" and "style_உயரம்"/"உயரம்" (the
 // first present word decides), then forcedW/forcedH when positive, then the
 // width kept within the window.
-void emitStrip(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
+void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
                float height);
 
 // Declares the int channels r, g, b, a: the fallback (red, green, blue, alpha
@@ -23,10 +23,10 @@ void emitStrip(Generator& g, const WidgetNode* node, const std::string& x, const
 struct Channels {
     int r, g, b, a;
 };
-void emitChannels(Generator& g, const Expression* value, Channels fallback);
+void emitChannels(WidgetContext& g, const Expression* value, Channels fallback);
 // The channels of the colour that `value` gives; false (and `channels` left
 // as it is) for a value that gives none.
-bool channelsOf(Generator& g, const Expression* value, Channels& channels);
+bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels);
 
 }  // namespace widgets
 

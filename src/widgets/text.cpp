@@ -10,7 +10,7 @@ namespace widgets {
 namespace {
 
 // The fields of the prelude's UlvexTextStyle in order.
-std::vector<SettingsField> textLook(Generator& g, const WidgetNode* node) {
+std::vector<SettingsField> textLook(WidgetContext& g, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
     const UlvexColor colour = colourOf(g, style.colour.empty() ? "#000000" : style.colour);
     const float fontSize = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
@@ -31,7 +31,7 @@ std::vector<SettingsField> textLook(Generator& g, const WidgetNode* node) {
 
 }  // namespace
 
-void textWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
     const std::string shown = shownText(g, node);
     const std::string look = settingsInitialiser(textLook(g, node), 0);

@@ -9,16 +9,16 @@ namespace widgets {
 
 namespace {
 
-UlvexColor colourOr(Generator& g, const WidgetNode* node, const char* word, const char* fallback) {
+UlvexColor colourOr(WidgetContext& g, const WidgetNode* node, const char* word, const char* fallback) {
     std::string text;
     bool isHex = false;
     if (!colourText(property(node, word), text, isHex)) return colourOf(g, fallback);
-    return g.parseUlvexColor(text, isHex);
+    return parseUlvexColor(text, isHex);
 }
 
 }  // namespace
 
-void textButtonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string label = "Home";
     if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = decodeTextLiteral(text->value);
     const UlvexColor colour = colourOr(g, node, "style_நிறம்", "#ffffff");

@@ -11,7 +11,7 @@ namespace widgets {
 
 namespace {
 
-void emitBox(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void emitBox(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
     out << "        float tbX = std::floor(" << x << ");\n";
     out << "        float tbY = std::floor(" << y << ");\n";
@@ -45,7 +45,7 @@ void emitBox(Generator& g, const WidgetNode* node, const std::string& x, const s
 
 // The message stands 4 pixels under the box, in red, with a red border over
 // the box's own.
-void emitMessage(Generator& g, const std::string& key) {
+void emitMessage(WidgetContext& g, const std::string& key) {
     std::ostream& out = g.out;
     out << "        auto message = g_inputErrors.find(" << key << ");\n";
     out << "        bool hasError = message != g_inputErrors.end() && !message->second.empty();\n";
@@ -68,7 +68,7 @@ void emitMessage(Generator& g, const std::string& key) {
 
 // A widget at the box's left end, centred vertically, sizing itself; the
 // element moves right past it.
-void emitLeading(Generator& g, const WidgetNode* lead) {
+void emitLeading(WidgetContext& g, const WidgetNode* lead) {
     std::ostream& out = g.out;
     const float width = withSizeReport(g, [&] { return calculateWidgetWidth(lead); });
     const float height = withSizeReport(g, [&] { return calculateWidgetHeight(lead); });
@@ -85,7 +85,7 @@ void emitLeading(Generator& g, const WidgetNode* lead) {
 
 }  // namespace
 
-void textFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     // Without an id of its own the field keys its text and its message by
     // its element id, so fields without ids share neither.
     const std::string key = quoted(elementId(g, node, "text_"));

@@ -10,11 +10,11 @@ Channels channelsOf(const UlvexColor& colour) {
     return Channels{channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a)};
 }
 
-Channels colourProperty(Generator& g, const WidgetNode* node, const char* word, Channels fallback) {
+Channels colourProperty(WidgetContext& g, const WidgetNode* node, const char* word, Channels fallback) {
     std::string text;
     bool isHex = false;
     if (!colourText(property(node, word), text, isHex)) return fallback;
-    return channelsOf(g.parseUlvexColor(text, isHex));
+    return channelsOf(parseUlvexColor(text, isHex));
 }
 
 std::string opaqueRGBA(const Channels& colour) {
@@ -27,7 +27,7 @@ bool isTrue(const Expression* value) {
     return flag != nullptr && flag->value == "மெய்";
 }
 
-void emitSizes(Generator& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
+void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
                const std::string& fallback) {
     std::ostream& out = g.out;
     out << "        float " << widthName << " = " << fallback << ";\n";
@@ -42,7 +42,7 @@ void emitSizes(Generator& g, const WidgetNode* node, const std::string& widthNam
     out << "        if (forcedH > 0.0f) " << heightName << " = forcedH;\n";
 }
 
-void emitPointer(Generator& g) {
+void emitPointer(WidgetContext& g) {
     std::ostream& out = g.out;
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
@@ -63,19 +63,19 @@ Channels offColour(const WidgetNode* node) {
     return found == ulvex_colors.end() ? colour : channelsOf(found->second);
 }
 
-Channels onColour(Generator& g, const WidgetNode* node) {
+Channels onColour(WidgetContext& g, const WidgetNode* node) {
     auto* literal = dynamic_cast<const ColorExpression*>(property(node, "இயங்கும்_நிறம்"));
     if (literal == nullptr) return Channels{33, 150, 243, 255};
-    return channelsOf(g.parseUlvexColor(literal->isHex ? literal->hexValue : literal->colorName, literal->isHex));
+    return channelsOf(parseUlvexColor(literal->isHex ? literal->hexValue : literal->colorName, literal->isHex));
 }
 
-void emitChannels(Generator& g, const std::string& prefix, const Channels& colour) {
+void emitChannels(WidgetContext& g, const std::string& prefix, const Channels& colour) {
     g.out << "        int " << prefix << "R = " << colour.r << ", " << prefix << "G = " << colour.g << ", " << prefix
           << "B = " << colour.b << ", " << prefix << "A = " << colour.a << ";\n";
 }
 
 // A circle of the radio button, stroked or filled in the ring's colour.
-void emitCircle(Generator& g, const std::string& indent, const std::string& radius, const std::string& paint) {
+void emitCircle(WidgetContext& g, const std::string& indent, const std::string& radius, const std::string& paint) {
     std::ostream& out = g.out;
     out << indent << "nvgBeginPath(vg);\n";
     out << indent << "nvgCircle(vg, rbX + rbSize / 2, rbY + rbSize / 2, " << radius << ");\n";
@@ -86,7 +86,7 @@ void emitCircle(Generator& g, const std::string& indent, const std::string& radi
 
 }  // namespace
 
-void radioWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const Expression* value = property(node, "மதிப்பு");
     const Expression* group = property(node, "குழு_மதிப்பு");
     const std::string state = "demoState_" + std::to_string(identity(g, node));
@@ -149,7 +149,7 @@ void radioWidget(Generator& g, const WidgetNode* node, const std::string& x, con
     out << kCloseBlock;
 }
 
-void switchWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string state = "isOn_" + std::to_string(identity(g, node));
     std::ostream& out = g.out;
     out << kOpenBlock;

@@ -15,7 +15,7 @@ struct Channels {
 };
 
 // The colour of a colour or text literal under `word`, else `fallback`.
-Channels colourProperty(Generator& g, const WidgetNode* node, const char* word, Channels fallback);
+Channels colourProperty(WidgetContext& g, const WidgetNode* node, const char* word, Channels fallback);
 Channels channelsOf(const UlvexColor& colour);
 // "nvgRGBA(r, g, b, 255)": the check box and the radio button draw opaque.
 std::string opaqueRGBA(const Channels& colour);
@@ -25,11 +25,11 @@ bool isTrue(const Expression* value);
 
 // `widthName` and `heightName`: `fallback` pixels, replaced by the width and
 // height properties, then by an imposed size.
-void emitSizes(Generator& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
+void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
                const std::string& fallback);
 
 // `mx` and `my` re-read from the page, and `isClicked` for this frame.
-void emitPointer(Generator& g);
+void emitPointer(WidgetContext& g);
 
 }  // namespace widgets
 

@@ -2,8 +2,8 @@
 // helpers that every kind uses to read properties and to write numbers,
 // colours, texts, measurements and handlers into the emitted frame code.
 //
-// Every kind appends one brace block to Generator::out at the position texts
-// it is given; the texts are C++ expressions and are pasted unchanged.
+// Every kind appends one brace block to the context's output at the position
+// texts it is given; the texts are C++ expressions and are pasted unchanged.
 #ifndef KELA_WIDGETS_WIDGETS_H
 #define KELA_WIDGETS_WIDGETS_H
 
@@ -12,45 +12,50 @@
 #include <string>
 #include <vector>
 
-#include "generator/generator.h"
 #include "pages/colours.h"
 #include "parser/ast_web.h"
+#include "widgets/context.h"
 
 namespace widgets {
 
-using KindGenerator = void (*)(Generator&, const WidgetNode*, const std::string& x, const std::string& y);
+using KindGenerator = void (*)(WidgetContext&, const WidgetNode*, const std::string& x, const std::string& y);
 
-void textWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void buttonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void rowWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void textButtonWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void stackWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void checkBoxWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void radioWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void switchWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void sliderWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void dropdownWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void listViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void gridViewWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void containerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void cardWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void paddingWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void wrapWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void textFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void passwordFieldWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void searchBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void imageWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void circleAvatarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void dividerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void spinnerWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void progressBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void infoBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void alertWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void bottomNavigationWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void tabsWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void listTileWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void snackBarWidget(Generator& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void paddingWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+void snackBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+
+// A widget's code at the position texts x and y: the id block that records
+// where it was drawn, the guard of its visibility name, and what its kind
+// draws. Snack bars draw nothing here (snackBarValue).
+void emitWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
 
 // The brace block of one widget's code. It is the body of a lambda called at
 // once: every widget gets a function of its own, so that a page of many
@@ -68,10 +73,10 @@ extern const char* const kCloseBlock;  // "    }();\n"
 // What `each` emits must therefore be whole statements that declare nothing
 // a later child uses; names of the parent are reached by reference.
 constexpr std::size_t kChildrenPerFunction = 16;
-void emitChildrenGrouped(Generator& g, const std::vector<const WidgetNode*>& children,
+void emitChildrenGrouped(WidgetContext& g, const std::vector<const WidgetNode*>& children,
                          const std::function<void(const WidgetNode*)>& each);
 // The same, for a layout that also needs the child's place among them.
-void emitChildrenGroupedAt(Generator& g, const std::vector<const WidgetNode*>& children,
+void emitChildrenGroupedAt(WidgetContext& g, const std::vector<const WidgetNode*>& children,
                            const std::function<void(const WidgetNode*, std::size_t)>& each);
 // The widgets among a node's children, in order.
 std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node);
@@ -84,7 +89,7 @@ bool isLiteralPosition(const std::string& text);
 
 // The node's identity for static names and animation state: distinct and
 // positive within one generator pass, in order of first use.
-unsigned long long identity(Generator& g, const WidgetNode* node);
+unsigned long long identity(WidgetContext& g, const WidgetNode* node);
 
 const Expression* property(const WidgetNode* node, const char* word);
 // The first of two words that is present decides, whatever its value.
@@ -97,9 +102,9 @@ std::string quoted(const std::string& text);
 
 // The integer of a number literal, Tamil digits read by value, as C++
 // digits; out of range is கெல-305 at the literal's line.
-std::string integerDigits(Generator& g, const NumberLiteral* number);
+std::string integerDigits(WidgetContext& g, const NumberLiteral* number);
 // The same value as a float known while generating.
-float numberValue(Generator& g, const NumberLiteral* number);
+float numberValue(WidgetContext& g, const NumberLiteral* number);
 
 // A float known while generating in the stream's default format ("16", "12.5").
 std::string defaultFloat(float value);
@@ -121,15 +126,15 @@ struct LineMeasure {
     float across = 0;
     int totalFlex = 0;
 };
-LineMeasure measureLine(Generator& g, const WidgetNode* node, bool vertical);
+LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical);
 // An explicit size of a layout: the first present word decides, and only a
 // number counts; `present` tells whether either word was written.
-bool explicitSize(Generator& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
+bool explicitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
                   bool& present);
 
 // The colour text of a colour or string literal value; false for other values.
 bool colourText(const Expression* value, std::string& text, bool& isHex);
-UlvexColor colourOf(Generator& g, const std::string& text);
+UlvexColor colourOf(WidgetContext& g, const std::string& text);
 int channel(float value);
 // "rgba(r,g,b,a)" for the text layer.
 std::string cssColour(const UlvexColor& colour);
@@ -147,7 +152,7 @@ StyleTexts styleTexts(const TextStyle& style);
 std::string weightText(const std::string& raw);
 
 // A size expression as C++ float text against `reference`; "" when unusable.
-std::string sizeText(Generator& g, const Expression* value, const std::string& reference);
+std::string sizeText(WidgetContext& g, const Expression* value, const std::string& reference);
 
 // A C++ float expression: the width of `textExpr` (a const char*) on the text
 // layer at `sizeExpr` in the given weight and font file, as drawFixedText
@@ -171,13 +176,13 @@ bool hasHandler(const WidgetNode* node, const Expression* handler);
 // The statements that run a handler: the handler property's value (called
 // when it is a function) or else the on-press statements; an exception is
 // written to the browser console under `what`.
-void emitHandler(Generator& g, const WidgetNode* node, const Expression* handler, const std::string& what,
+void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent);
 
 // Emits a child with the imposed size set to `width` and `height` (C++
 // texts) while it is drawn; the size and the clip come back at the end of the
 // enclosing block, which must hold this one child only.
-void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string& x, const std::string& y,
+void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent);
 
 // ---------------------------------------------------------------- text values
@@ -185,7 +190,7 @@ void emitChildWithSize(Generator& g, const WidgetNode* child, const std::string&
 // The C++ std::string of what a text widget shows: a bare name is always the
 // program-wide variable, so that a text bound to a variable follows it
 // wherever the text is drawn (a check box measures its label with it).
-std::string shownText(Generator& g, const WidgetNode* text);
+std::string shownText(WidgetContext& g, const WidgetNode* text);
 
 }  // namespace widgets
 
@@ -207,19 +212,19 @@ bool onlyDraws(const WidgetNode* child);
 
 // Opens `if (...) {` around a child that only draws, at `y` with the height
 // measured while generating, in a view from `top`, `height` high.
-void emitInViewOpen(Generator& g, const std::string& y, float measuredHeight, const std::string& top,
+void emitInViewOpen(WidgetContext& g, const std::string& y, float measuredHeight, const std::string& top,
                     const std::string& height, const std::string& indent);
 
 // Saves the four clip globals in block locals (savedClipX ...), then sets
 // them and nanovg's scissor to the viewport; emitClipRestore undoes both.
-void emitClipTo(Generator& g, const std::string& x, const std::string& y, const std::string& w,
+void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,
                 const std::string& h);
-void emitClipRestore(Generator& g);
+void emitClipRestore(WidgetContext& g);
 
 // Steering towards g_scrollToId: `offset` (a static float) approaches, a
 // tenth per frame, the place where the target's `axis` ("x" or "y") stands
 // at `desired`; clamped to [0, maxScroll], which the block declares.
-void emitSteering(Generator& g, const std::string& offset, const std::string& axis, const std::string& desired);
+void emitSteering(WidgetContext& g, const std::string& offset, const std::string& axis, const std::string& desired);
 
 // ---- the snack bar as a value
 
@@ -227,12 +232,12 @@ void emitSteering(Generator& g, const std::string& offset, const std::string& ax
 // that shows the bar each time it is called. Used where the program writes
 // it as a value (a handler) and, called at once, where it stands as a
 // statement; where widgets are drawn it draws nothing.
-void snackBarValue(Generator& g, const WidgetNode* node);
+void snackBarValue(WidgetContext& g, const WidgetNode* node);
 
 // A column's or row's containerW (width) or containerH, declared before:
 // an explicit number sets it; without a size word a root layout takes the
 // window's, unless its parent imposes one.
-void emitLayoutSize(Generator& g, const WidgetNode* node, bool width, bool isRoot);
+void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot);
 
 }  // namespace widgets
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "generator/generator.h"
+#include "widgets/widgets.h"
 #include "page_snippets.h"
 
 std::string handBuiltCode(const std::string& kind, const HandProperties& properties, const std::string& x,
@@ -11,7 +12,7 @@ std::string handBuiltCode(const std::string& kind, const HandProperties& propert
     for (const auto& entry : properties) widget.properties[entry.first] = valueSnippet(entry.second).takeValue();
     Program program;
     Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
-    generator.generateWidgetCode(&widget, x, y);
+    widgets::emitWidget(generator.widgetContext, &widget, x, y);
     return generator.out.str();
 }
 

@@ -9,6 +9,7 @@
 #include "page_snippets.h"
 #include "translation_fixture.h"
 #include "widget_units.h"
+#include "widgets/widgets.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST(WidgetFrame, AnUnknownKindGetsOnlyItsIdBlockAndGuard) {
     snippet.widget().kind = "மாயம்";
     Program program;
     Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
-    generator.generateWidgetCode(&snippet.widget(), "0", "0");
+    widgets::emitWidget(generator.widgetContext, &snippet.widget(), "0", "0");
     const std::string code = generator.out.str();
     EXPECT_NE(code.find("g_widgetPositions[_widgetId]"), std::string::npos) << code;
     EXPECT_NE(code.find(kGuardShown + "\"கா\")"), std::string::npos);

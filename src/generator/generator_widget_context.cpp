@@ -1,0 +1,22 @@
+// The generator as the widget and page code sees it: each call forwarded.
+#include "generator/generator.h"
+
+GeneratorContext::GeneratorContext(Generator& generator) : WidgetContext(generator.out), generator(generator) {}
+
+std::string GeneratorContext::anyText(const Expression* expression) { return generator.anyText(expression); }
+
+std::string GeneratorContext::stringText(const Expression* expression) { return generator.stringText(expression); }
+
+std::string GeneratorContext::conditionText(const Expression* expression) {
+    return generator.conditionText(expression);
+}
+
+void GeneratorContext::writeStatement(const Statement* statement) { generator.visitStatement(statement); }
+
+std::string GeneratorContext::globalEntry(const std::string& name) { return generator.globalEntry(name); }
+
+int GeneratorContext::lineOf(const Expression* expression) const { return generator.lineOf(expression); }
+
+void GeneratorContext::பிழை(const std::string& code, int line, const std::string& extra) {
+    generator.பிழை(code, line, extra);
+}
