@@ -8,10 +8,14 @@
 //   generator_layout.cpp    generate(): the order of the translation unit and
 //                           the console main
 //   generator_web_layout.cpp  what generate() needs to know of web apps
+//   generator_database.cpp  the realtime database of web apps
+//   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
 //   generator_prelude.cpp   the runtime prelude with its values filled in
 //   (translation files)     type inference, statements, functions and structs,
 //                           expressions, calls
-//   (web files)             pages, database, widgets
+// The pages and widgets of web apps are written by src/pages/ and
+// src/widgets/, which pages/pages.h enters and which see the generator only
+// through GeneratorContext (widgets/context.h).
 #ifndef KELA_GENERATOR_GENERATOR_H
 #define KELA_GENERATOR_GENERATOR_H
 
@@ -27,16 +31,12 @@
 #include "widgets/context.h"
 
 // Nodes of the web-app sub-language, used here only through pointers.
-struct WebAppNode;
-struct HeaderNode;
-struct ScreenConfig;
 struct DatabaseManagerNode;
 struct LogicBlockNode;
 struct RTDBReadStatement;
 struct RTDBInsertExpression;
 struct RTDBUpdateExpression;
 struct RTDBDeleteExpression;
-struct UlvexColor;
 
 class Generator;
 
@@ -288,31 +288,19 @@ public:
     std::string joinTexts(const std::vector<Rendered>& values);
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
-    // ---- web pages, database and widgets
+    // ---- web apps' database and definition sections (generator_database.cpp,
+    // generator_web_layout.cpp); their pages and widgets are written by
+    // pages/pages.h through widgetContext
 
-    void generateWebBoilerplate(const ScreenConfig& config);
-    void visitWebAppNode(const WebAppNode* app);
     void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
     void visitLogicBlockNode(const LogicBlockNode* logic);
     void visitRTDBReadStatement(const RTDBReadStatement* statement);
-    void visitWidgetNode(const WidgetNode* widget);
     void visitRTDBInsertExpression(const RTDBInsertExpression* expression);
     void visitRTDBUpdateExpression(const RTDBUpdateExpression* expression);
     void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
-    void visitColorExpression(const ColorExpression* expression);
-
-    // pages (src/pages/pages.cpp): the body of a page, and widgets met as
-    // statements
-    void generateUI(const Statement* body);
-    void genTextWidget(const WidgetNode* widget);
-    void genButtonWidget(const WidgetNode* widget);
-    void genColumnWidget(const WidgetNode* widget);
     // What the build of a web program needs besides its unit; generate()
     // fills it from the top-level web apps.
     PageFacts pageFacts;
-    // colours (src/pages/colours.cpp, where the free function of the same
-    // name does the work)
-    UlvexColor parseUlvexColor(std::string text, bool isHex);
 
     // What the widget and page code reach the generator through.
     GeneratorContext widgetContext{*this};

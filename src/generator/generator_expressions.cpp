@@ -11,7 +11,7 @@
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
 #include "generator/translation_text.h"
-#include "widgets/widgets.h"
+#include "pages/pages.h"
 
 Generator::Rendered Generator::render(const Expression* expression) {
     Diverted diverted(out);
@@ -171,7 +171,7 @@ void Generator::visitExpression(const Expression* e) {
         if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
             பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
         }
-        widgets::snackBarValue(widgetContext, widget);
+        pages::writeSnackBarValue(widgetContext, widget);
         lastKind = CppKind::OTHER;
         return;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/generator.h"
+#include "pages/pages.h"
 
 namespace {
 
@@ -86,7 +87,9 @@ void Generator::visitStatement(const Statement* statement) {
     }
     if (auto* s = dynamic_cast<const BlockStatement*>(statement)) return visitBlockStatement(s);
     if (statement != nullptr && visitWebNodeStatement(statement)) return;
-    if (auto* s = dynamic_cast<const WidgetNode*>(statement)) return visitWidgetNode(s);
+    if (auto* s = dynamic_cast<const WidgetNode*>(statement)) {
+        return pages::writeWidgetStatement(widgetContext, s, std::string(4 * indentLevel, ' '));
+    }
     throw_static_error("கெல-399", "Unknown statement type in generator");
 }
 

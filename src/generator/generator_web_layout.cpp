@@ -2,10 +2,12 @@
 // the start page, their database and logic sections, and the web ending:
 // render_frame with one block per page, the frame's end and the web main.
 #include <sstream>
+#include <vector>
 
 #include "generator/cpp_literal.h"
 #include "generator/generator.h"
 #include "generator/translation_text.h"
+#include "pages/pages.h"
 #include "parser/ast_web.h"
 
 namespace {
@@ -72,40 +74,31 @@ void Generator::writeWebAppSections() {
     }
 }
 
+// A web app's definition section: its statements run once, in init_globals,
+// before the first frame.
+void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
+    if (!logic->body) return;
+    for (const StatementPtr& statement : logic->body->statements) {
+        visitStatement(statement.get());
+    }
+}
+
+// render_frame with a block per web app (pages/pages.h), then the web main.
 // The window follows the first web app; the frame's end and the browser's
 // entry point live in the prelude, so the text here only calls them.
 void Generator::writeWebEnding() {
-    const WebAppNode* first = nullptr;
+    std::vector<const WebAppNode*> apps;
     for (const StatementPtr& statement : program.statements) {
-        first = dynamic_cast<const WebAppNode*>(statement.get());
-        if (first != nullptr) break;
+        if (auto* app = dynamic_cast<const WebAppNode*>(statement.get())) apps.push_back(app);
     }
+    pages::writeFrame(widgetContext, apps);
+    for (const WebAppNode* app : apps) addPageFacts(*app, pageFacts);
+
+    const WebAppNode* first = apps.front();
     ScreenConfig screen;
     if (auto* header = dynamic_cast<const HeaderNode*>(first->header.get())) screen = header->screenConfig;
     const float width = screen.fitScreen ? 1280.0f : screen.width;
     const float height = screen.fitScreen ? 720.0f : screen.height;
-
-    generateWebBoilerplate(screen);
-    out << "    float forcedW = -1.0f;\n";
-    out << "    float forcedH = -1.0f;\n";
-    out << "    float maxW = -1.0f;\n";
-    out << "    float maxH = -1.0f;\n";
-    for (const StatementPtr& statement : program.statements) {
-        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
-        if (app == nullptr) continue;
-        visitWebAppNode(app);
-        addPageFacts(*app, pageFacts);
-    }
-    out << "    (void)forcedW;\n";
-    out << "    (void)forcedH;\n";
-    out << "    (void)maxW;\n";
-    out << "    (void)maxH;\n";
-    out << "    (void)mx;\n";
-    out << "    (void)my;\n";
-    out << "    (void)g_mouseDown;\n";
-    out << "    ulvex_finish_frame(winWidth);\n";
-    out << "}\n";
-    out << "#endif\n\n";
 
     out << "int main() {\n";
     out << "#ifdef __EMSCRIPTEN__\n";

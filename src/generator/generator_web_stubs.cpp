@@ -1,5 +1,6 @@
 // The web nodes as statements and expressions reach their generators here.
 #include "generator/generator.h"
+#include "pages/pages.h"
 #include "parser/ast_web.h"
 
 bool Generator::visitWebNodeStatement(const Statement* statement) {
@@ -8,7 +9,7 @@ bool Generator::visitWebNodeStatement(const Statement* statement) {
         return true;
     }
     if (auto* s = dynamic_cast<const WebAppNode*>(statement)) {
-        visitWebAppNode(s);
+        pages::writePage(widgetContext, s);
         return true;
     }
     if (auto* s = dynamic_cast<const LogicBlockNode*>(statement)) {

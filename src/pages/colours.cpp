@@ -2,11 +2,7 @@
 // emitted code draws with.
 #include "pages/colours.h"
 
-#include <utility>
-
-#include "generator/generator.h"
 #include "pages/sizes.h"
-#include "parser/ast.h"
 
 const std::map<std::string, UlvexColor> ulvex_colors = {
     {"வெள்ளை", {1.0f, 1.0f, 1.0f, 1.0f}},
@@ -116,13 +112,4 @@ std::string nvgRGBAText(const UlvexColor& c) {
 std::string nvgRGBAfText(const UlvexColor& c) {
     return "nvgRGBAf(" + to_fstr(c.r) + ", " + to_fstr(c.g) + ", " + to_fstr(c.b) + ", " +
            to_fstr(c.a) + ")";
-}
-
-UlvexColor Generator::parseUlvexColor(std::string text, bool isHex) {
-    return ::parseUlvexColor(std::move(text), isHex);
-}
-
-void Generator::visitColorExpression(const ColorExpression* expression) {
-    const std::string& text = expression->isHex ? expression->hexValue : expression->colorName;
-    out << nvgRGBAText(parseUlvexColor(text, expression->isHex));
 }

@@ -1,10 +1,12 @@
 // One block of render_frame per web app: it runs while its page is the current
 // one, fills the window with the page's background, sets the tab's title and
-// then draws the body. Also the widgets met where a statement stands.
+// then draws the body. Also the widgets met where a statement or a value
+// stands.
+#include "pages/pages.h"
+
 #include <string>
 
 #include "generator/cpp_literal.h"
-#include "generator/generator.h"
 #include "generator/translation_text.h"
 #include "pages/colours.h"
 #include "pages/named_files.h"
@@ -84,14 +86,17 @@ std::string headerColourWord(const Expression* value) {
 
 }  // namespace
 
-void Generator::visitWebAppNode(const WebAppNode* app) {
+namespace pages {
+
+void writePage(WidgetContext& context, const WebAppNode* app) {
+    std::ostream& out = context.out;
     const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
 
     // The build's file packager carries only files of the program's folder,
     // so a path that leaves it is refused before a video is opened below.
     for (const NamedFile& file : namedFiles(app)) {
         if (leavesProgramFolder(file.path)) {
-            பிழை("கெல-342", file.line, file.path);
+            context.பிழை("கெல-342", file.line, file.path);
         }
     }
 
@@ -99,7 +104,7 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
     // could restyle or hide the page.
     if (const Expression* colour = headerProperty(header, "பின்னணி")) {
         const std::string word = headerColourWord(colour);
-        if (pageColourText(word).empty()) பிழை("கெல-362", lineOf(colour), "'" + word + "'");
+        if (pageColourText(word).empty()) context.பிழை("கெல-362", context.lineOf(colour), "'" + word + "'");
     }
 
     // The name as செல்க receives it: the text's escapes decoded, like the
@@ -128,7 +133,7 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
     if (const Expression* picture = headerProperty(header, "பின்னணிபடம்")) {
         out << "        static int bgImgHandle = -1;\n";
         out << "        if (bgImgHandle == -1) {\n";
-        out << "            std::string bgPath = fn_any_to_string(" << anyText(picture) << ");\n";
+        out << "            std::string bgPath = fn_any_to_string(" << context.anyText(picture) << ");\n";
         out << "            bgImgHandle = nvgCreateImage(vg, bgPath.c_str(), 0);\n";
         out << "        }\n";
         out << "        if (bgImgHandle > 0) {\n";
@@ -148,15 +153,16 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
         if (auto* path = dynamic_cast<const StringLiteral*>(video)) {
             const std::string file = decodeTextLiteral(path->value);
             if (!videoOpens(file)) {
-                பிழை("கெல-254", lineOf(path), "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
+                context.பிழை("கெல-254", context.lineOf(path),
+                             "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
             }
         }
-        const int number = ++widgetContext.videoPageCount;
+        const int number = ++context.videoPageCount;
         const std::string loaded = "videoInit_" + std::to_string(number);
         out << "#ifdef __EMSCRIPTEN__\n";
         out << "        static bool " << loaded << " = false;\n";
         out << "        if (!" << loaded << ") {\n";
-        out << "            std::string vPath = fn_any_to_string(" << anyText(video) << ");\n";
+        out << "            std::string vPath = fn_any_to_string(" << context.anyText(video) << ");\n";
         out << kLoadVideo << number << ");\n";
         out << "            " << loaded << " = true;\n";
         out << "        }\n";
@@ -175,55 +181,46 @@ void Generator::visitWebAppNode(const WebAppNode* app) {
 
     if (const Expression* title = headerProperty(header, "இணைய_தலைப்பு")) {
         out << "#ifdef __EMSCRIPTEN__\n";
-        out << "        emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(" << anyText(title)
+        out << "        emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(" << context.anyText(title)
             << "));\n";
         out << "#endif\n";
     }
 
-    if (app->body) generateUI(app->body.get());
+    if (auto* root = dynamic_cast<const WidgetNode*>(app->body.get())) {
+        widgets::emitWidget(context, root, "0.0f", "0.0f");
+    }
     out << "    }\n";
 }
 
-void Generator::generateUI(const Statement* body) {
-    if (auto* root = dynamic_cast<const WidgetNode*>(body)) widgets::emitWidget(widgetContext, root, "0.0f", "0.0f");
-}
-
-// A widget met as a statement (in a handler or a function rather than in a
-// page body) has no layout around it.
-void Generator::visitWidgetNode(const WidgetNode* widget) {
+void writeWidgetStatement(WidgetContext& context, const WidgetNode* widget, const std::string& indent) {
+    std::ostream& out = context.out;
     if (widget->kind == "உரை") {
-        genTextWidget(widget);
-    } else if (widget->kind == "பொத்தான்") {
-        genButtonWidget(widget);
+        auto text = widget->properties.find("உரை");
+        out << "#ifdef __EMSCRIPTEN__\n";
+        out << "    drawFixedText(50, 50, ";
+        if (text != widget->properties.end() && text->second) {
+            out << "fn_any_to_string(" << context.anyText(text->second.get()) << ").c_str()";
+        } else {
+            out << "\"\"";
+        }
+        out << ", \"black\", 20.0, \"left\");\n";
+        out << "#endif\n";
     } else if (widget->kind == "நெடுவரிசை") {
-        genColumnWidget(widget);
+        // Its children as the statements they are.
+        for (const StatementPtr& child : widget->children) {
+            if (child) context.writeStatement(child.get());
+        }
     } else if (widget->kind == "அறிவிப்பு_பட்டை") {
         // Shown when the statement runs.
-        indent();
-        widgets::snackBarValue(widgetContext, widget);
+        out << indent;
+        writeSnackBarValue(context, widget);
         out << "();\n";
     }
+    // Any other kind, a button among them, writes nothing here.
 }
 
-void Generator::genTextWidget(const WidgetNode* widget) {
-    auto text = widget->properties.find("உரை");
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "    drawFixedText(50, 50, ";
-    if (text != widget->properties.end() && text->second) {
-        out << "fn_any_to_string(" << anyText(text->second.get()) << ").c_str()";
-    } else {
-        out << "\"\"";
-    }
-    out << ", \"black\", 20.0, \"left\");\n";
-    out << "#endif\n";
+void writeSnackBarValue(WidgetContext& context, const WidgetNode* snackBar) {
+    widgets::snackBarValue(context, snackBar);
 }
 
-void Generator::genButtonWidget(const WidgetNode* widget) {
-    (void)widget;
-}
-
-void Generator::genColumnWidget(const WidgetNode* widget) {
-    for (const StatementPtr& child : widget->children) {
-        if (child) visitStatement(child.get());
-    }
-}
+}  // namespace pages

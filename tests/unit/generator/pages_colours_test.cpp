@@ -6,7 +6,6 @@
 #include <iterator>
 #include <string>
 
-#include "generator/generator.h"
 #include "pages/colours.h"
 #include "parser/ast.h"
 
@@ -115,9 +114,8 @@ TEST(ColourText, FloatConstructorHasThreeDecimals) {
     EXPECT_EQ(nvgRGBAfText(parseUlvexColor("ஆரஞ்சு", false)), "nvgRGBAf(1.000f, 0.647f, 0.000f, 1.000f)");
 }
 
-TEST(ColourText, ColourLiteralIsWrittenAsIntegerConstructor) {
-    const Program program;
-    Generator generator(program, {}, {}, {}, "", "x.உல்வெ");
+// A colour literal's text (its hex value or its name) as the widgets read it.
+TEST(ColourText, ColourLiteralGivesItsIntegerConstructor) {
     const struct {
         ColorExpression literal;
         const char* written;
@@ -127,12 +125,9 @@ TEST(ColourText, ColourLiteralIsWrittenAsIntegerConstructor) {
         {ColorExpression("#FFF", true), "nvgRGBA(0, 0, 0, 255)"},
     };
     for (const auto& c : cases) {
-        generator.out.str("");
-        generator.visitColorExpression(&c.literal);
-        EXPECT_EQ(generator.out.str(), c.written);
-        const UlvexColor member = generator.parseUlvexColor(c.literal.isHex ? c.literal.hexValue : c.literal.colorName,
-                                                            c.literal.isHex);
-        EXPECT_EQ(nvgRGBAText(member), c.written);
+        const UlvexColor colour =
+            parseUlvexColor(c.literal.isHex ? c.literal.hexValue : c.literal.colorName, c.literal.isHex);
+        EXPECT_EQ(nvgRGBAText(colour), c.written);
     }
 }
 

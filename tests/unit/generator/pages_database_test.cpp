@@ -11,7 +11,7 @@
 #include <string>
 
 #include "generator/cpp_literal.h"
-#include "pages/database.h"
+#include "generator/database.h"
 #include "translation_fixture.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-// The head of every web frame: the window size of this frame, background
+// render_frame, and first its head: the window size of this frame, background
 // input held back while an alert is open, the pointer and click of this
 // frame, the text layer, the screen-size words, the viewport and the start of
 // the drawing. Every page block and widget after it reads the locals it
@@ -7,7 +7,7 @@
 // Alerts register their visibility names while they are drawn; the head tests
 // the names of the previous frame and then starts the set afresh, so an alert
 // that is no longer drawn (its page left) stops holding input back.
-#include "generator/generator.h"
+#include "pages/pages.h"
 
 namespace {
 
@@ -81,7 +81,26 @@ void render_frame() {
 
 }  // namespace
 
-void Generator::generateWebBoilerplate(const ScreenConfig& config) {
-    (void)config;
+namespace pages {
+
+void writeFrame(WidgetContext& context, const std::vector<const WebAppNode*>& apps) {
+    std::ostream& out = context.out;
     out << kLayoutFunctions << kFrameHead;
+    out << "    float forcedW = -1.0f;\n";
+    out << "    float forcedH = -1.0f;\n";
+    out << "    float maxW = -1.0f;\n";
+    out << "    float maxH = -1.0f;\n";
+    for (const WebAppNode* app : apps) writePage(context, app);
+    out << "    (void)forcedW;\n";
+    out << "    (void)forcedH;\n";
+    out << "    (void)maxW;\n";
+    out << "    (void)maxH;\n";
+    out << "    (void)mx;\n";
+    out << "    (void)my;\n";
+    out << "    (void)g_mouseDown;\n";
+    out << "    ulvex_finish_frame(winWidth);\n";
+    out << "}\n";
+    out << "#endif\n\n";
 }
+
+}  // namespace pages

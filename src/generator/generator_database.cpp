@@ -3,7 +3,7 @@
 // functions as C++ values (13_web_database.cpp); none of them is pasted into
 // script text, so nothing a program writes can change the script that runs.
 // Every block is web-only: a native build compiles the operations to nothing.
-#include "pages/database.h"
+#include "generator/database.h"
 
 #include <filesystem>
 #include <system_error>

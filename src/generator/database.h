@@ -1,7 +1,7 @@
 // The realtime-database code of web programs: where the page finds the
 // Firebase SDK.
-#ifndef KELA_PAGES_DATABASE_H
-#define KELA_PAGES_DATABASE_H
+#ifndef KELA_GENERATOR_DATABASE_H
+#define KELA_GENERATOR_DATABASE_H
 
 #include <string>
 #include <vector>
@@ -15,4 +15,4 @@ std::vector<std::string> localSdkScripts();
 // both scripts there, else the SDK script host over HTTPS.
 std::string firebaseSdkFolder();
 
-#endif  // KELA_PAGES_DATABASE_H
+#endif  // KELA_GENERATOR_DATABASE_H
