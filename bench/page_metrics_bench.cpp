@@ -7,8 +7,8 @@
 #include <string>
 
 #include "lexer/lexer.h"
-#include "pages/metrics.h"
 #include "parser/parser.h"
+#include "widgets/metrics.h"
 
 namespace {
 

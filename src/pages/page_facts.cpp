@@ -2,8 +2,8 @@
 #include "pages/page_facts.h"
 
 #include "generator/translation_text.h"
-#include "pages/colours.h"
 #include "parser/ast_web.h"
+#include "widgets/colours.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "generator/cpp_literal.h"
 #include "generator/translation_text.h"
-#include "pages/colours.h"
 #include "pages/named_files.h"
 #include "parser/ast_web.h"
+#include "widgets/colours.h"
 #include "widgets/widgets.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // above everything else while the page behind it is dimmed and deaf. Its
 // whole code is queued as an overlay: nothing of it runs in the main pass.
 // Its children are laid into the box, each from the box's top left corner.
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

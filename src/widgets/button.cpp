@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "generator/translation_text.h"
-#include "pages/sizes.h"
 #include "widgets/drawn_width.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

@@ -3,8 +3,8 @@
 // each sized to the whole card and clipped to it.
 #include <initializer_list>
 
-#include "pages/metrics.h"
-#include "pages/sizes.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "pages/metrics.h"
-#include "pages/sizes.h"
 #include "widgets/drawn_width.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

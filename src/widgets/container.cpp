@@ -2,8 +2,8 @@
 // with rounded corners and a drop shadow, that may change colour under the
 // pointer, run a handler on a click and animate; its children are placed
 // inside it and clipped to it. It writes nothing back to its parent.
-#include "pages/sizes.h"
 #include "widgets/container.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

@@ -5,10 +5,10 @@
 #include <map>
 
 #include "generator/translation_text.h"
-#include "pages/metrics.h"
-#include "pages/sizes.h"
 #include "widgets/container.h"
 #include "widgets/drawn_width.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

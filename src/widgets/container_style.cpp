@@ -2,8 +2,8 @@
 // over those of its box style children, and among those the last one wins
 // (the picture excepted: the first that names one). Also its animation.
 #include "generator/translation_text.h"
-#include "pages/sizes.h"
 #include "widgets/container.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "generator/translation_text.h"
-#include "pages/metrics.h"
-#include "pages/sizes.h"
 #include "widgets/container.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

@@ -5,7 +5,7 @@
 // label, and the layouts holding them) is measured in the frame, with the
 // font, size and weight it is drawn in (the prelude's ulvex_text_width), so
 // that the room a layout makes is the box the child draws. Everything else
-// keeps the width known while generating (pages/metrics.h), written as a
+// keeps the width known while generating (widgets/metrics.h), written as a
 // constant. A width the program writes keeps its value, and a percentage is
 // taken of the window, as the child takes it when it is drawn with no size
 // imposed.

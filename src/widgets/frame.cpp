@@ -10,8 +10,8 @@
 
 #include "generator/cpp_literal.h"
 #include "generator/translation_text.h"
-#include "pages/metrics.h"
-#include "pages/sizes.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

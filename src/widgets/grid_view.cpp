@@ -4,8 +4,8 @@
 // as its tallest child.
 #include <string>
 
-#include "pages/metrics.h"
-#include "pages/sizes.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

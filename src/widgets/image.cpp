@@ -4,7 +4,7 @@
 // GIF is an <img> over the canvas, which animates it. A file that cannot be
 // read draws nothing and says nothing.
 #include "generator/translation_text.h"
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

@@ -2,7 +2,7 @@
 // three-quarter arc) and the progress bar (a track with a filled part, or a
 // sliding bar when the amount is not known). None keeps state: the spinner
 // and the sliding bar follow the browser's clock, so all of them move in step.
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/strip.h"
 #include "widgets/widgets.h"
 

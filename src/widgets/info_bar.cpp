@@ -1,7 +1,7 @@
 // The info bar: a fixed message in a pill-shaped bar with a soft shadow, the
 // text white and centred. Unlike the snack bar it stands in the layout and
 // never goes away.
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/strip.h"
 #include "widgets/widgets.h"
 

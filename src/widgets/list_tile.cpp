@@ -3,8 +3,8 @@
 // subtitle, trailing). The slots are widgets written as property values,
 // placed by their sizes known while generating.
 #include "generator/translation_text.h"
-#include "pages/metrics.h"
-#include "pages/sizes.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

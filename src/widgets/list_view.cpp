@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/metrics.h"
-#include "pages/sizes.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

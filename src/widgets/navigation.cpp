@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "generator/translation_text.h"
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

@@ -2,9 +2,9 @@
 // its children right and down by one padding, and the wrap, which flows its
 // children left to right in rows like words in a paragraph and then moves its
 // parent's cursor below its last row.
-#include "pages/metrics.h"
-#include "pages/sizes.h"
 #include "widgets/drawn_width.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

@@ -3,8 +3,8 @@
 // lets clicks through while it stands partly outside the window, and moves
 // its parent's running position down by its own height, which the size
 // metrics do not count.
-#include "pages/sizes.h"
 #include "widgets/input_element.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

@@ -2,7 +2,7 @@
 // the width it is given, optionally fading in or counting up. Its look and
 // what its animation does are settled while generating, the drawing is the
 // prelude's; the text's code holds its settings, its value and its place.
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

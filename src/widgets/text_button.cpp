@@ -2,7 +2,7 @@
 // pointer and runs its handler on a click. It is 40 pixels high and as wide
 // as its label, measured in the font it is drawn in, plus 16.
 #include "generator/translation_text.h"
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

@@ -3,9 +3,9 @@
 // program sets under the field's key drawn under the box until typing clears
 // it. The element's text is stored under the same key.
 #include "generator/translation_text.h"
-#include "pages/metrics.h"
-#include "pages/sizes.h"
 #include "widgets/input_element.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 
 namespace widgets {
 

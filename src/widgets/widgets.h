@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "pages/colours.h"
 #include "parser/ast_web.h"
+#include "widgets/colours.h"
 #include "widgets/context.h"
 
 namespace widgets {

@@ -6,8 +6,8 @@
 #include <iterator>
 #include <string>
 
-#include "pages/colours.h"
 #include "parser/ast.h"
+#include "widgets/colours.h"
 
 namespace {
 

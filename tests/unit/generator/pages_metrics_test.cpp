@@ -11,8 +11,8 @@
 #include <string>
 
 #include "page_snippets.h"
-#include "pages/metrics.h"
-#include "pages/sizes.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "generator/generator.h"
 #include "lexer/lexer.h"
 #include "page_snippets.h"
-#include "pages/sizes.h"
 #include "parser/parser.h"
 #include "prelude_harness.h"
+#include "widgets/sizes.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Colour texts to colours, and colours to the nanovg constructors that the
 // emitted code draws with.
-#include "pages/colours.h"
+#include "widgets/colours.h"
 
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 
 const std::map<std::string, UlvexColor> ulvex_colors = {
     {"வெள்ளை", {1.0f, 1.0f, 1.0f, 1.0f}},

@@ -5,8 +5,8 @@
 // value the look-up does not take, passes to the next key; the first key that
 // decides gives the result. Nothing decided is an empty optional, and the
 // metric then applies its rule or default.
-#ifndef KELA_PAGES_METRIC_LOOKUP_H
-#define KELA_PAGES_METRIC_LOOKUP_H
+#ifndef KELA_WIDGETS_METRIC_LOOKUP_H
+#define KELA_WIDGETS_METRIC_LOOKUP_H
 
 #include <cstddef>
 #include <initializer_list>
@@ -54,4 +54,4 @@ float measureByRules(const Statement* node, const KindRule* first, const KindRul
 
 }  // namespace metric
 
-#endif  // KELA_PAGES_METRIC_LOOKUP_H
+#endif  // KELA_WIDGETS_METRIC_LOOKUP_H

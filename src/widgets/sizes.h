@@ -10,8 +10,8 @@
 // size computations through withSizeReport, which turns the error into the
 // generator's boxed report at that line; no other exception leaves these
 // functions for a size of the program.
-#ifndef KELA_PAGES_SIZES_H
-#define KELA_PAGES_SIZES_H
+#ifndef KELA_WIDGETS_SIZES_H
+#define KELA_WIDGETS_SIZES_H
 
 #include <stdexcept>
 #include <string>
@@ -79,4 +79,4 @@ std::pair<float, float> getAlignmentCoords(சீரமைப்பு_வகை
 // as HUGE_VALF, -HUGE_VALF and NAN.
 std::string to_fstr(float value);
 
-#endif  // KELA_PAGES_SIZES_H
+#endif  // KELA_WIDGETS_SIZES_H

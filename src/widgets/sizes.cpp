@@ -1,4 +1,4 @@
-#include "pages/sizes.h"
+#include "widgets/sizes.h"
 
 #include <charconv>
 #include <cmath>

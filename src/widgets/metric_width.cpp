@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "pages/metric_lookup.h"
-#include "pages/metrics.h"
 #include "parser/ast_web.h"
+#include "widgets/metric_lookup.h"
+#include "widgets/metrics.h"
 
 namespace {
 

@@ -12,14 +12,14 @@
 // the frame measures (widgets/drawn_width.h); these widths serve where
 // nothing is measured.
 //
-// A size literal that no float or int holds throws SizeError (pages/sizes.h).
+// A size literal that no float or int holds throws SizeError (widgets/sizes.h).
 // Each child is measured once, so a page costs time linear in its widgets.
-#ifndef KELA_PAGES_METRICS_H
-#define KELA_PAGES_METRICS_H
+#ifndef KELA_WIDGETS_METRICS_H
+#define KELA_WIDGETS_METRICS_H
 
 #include "parser/ast.h"
 
 float calculateWidgetWidth(const Statement* node);
 float calculateWidgetHeight(const Statement* node);
 
-#endif  // KELA_PAGES_METRICS_H
+#endif  // KELA_WIDGETS_METRICS_H

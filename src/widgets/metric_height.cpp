@@ -3,9 +3,9 @@
 // rule says what its kind looks at.
 #include <iterator>
 
-#include "pages/metric_lookup.h"
-#include "pages/metrics.h"
 #include "parser/ast_web.h"
+#include "widgets/metric_lookup.h"
+#include "widgets/metrics.h"
 
 namespace {
 

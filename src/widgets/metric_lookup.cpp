@@ -1,7 +1,7 @@
-#include "pages/metric_lookup.h"
+#include "widgets/metric_lookup.h"
 
-#include "pages/sizes.h"
 #include "parser/ast_web.h"
+#include "widgets/sizes.h"
 
 namespace metric {
 namespace {

@@ -2,8 +2,8 @@
 // text such as "#FF8000" or "#00FF0080", or one of the sixteen Tamil colour
 // names. They are resolved at generation time and written into the emitted
 // code as nanovg colour constructors.
-#ifndef KELA_PAGES_COLOURS_H
-#define KELA_PAGES_COLOURS_H
+#ifndef KELA_WIDGETS_COLOURS_H
+#define KELA_WIDGETS_COLOURS_H
 
 #include <map>
 #include <string>
@@ -45,4 +45,4 @@ std::string nvgRGBAText(const UlvexColor& colour);
 // decimals ("1.000f").
 std::string nvgRGBAfText(const UlvexColor& colour);
 
-#endif  // KELA_PAGES_COLOURS_H
+#endif  // KELA_WIDGETS_COLOURS_H
