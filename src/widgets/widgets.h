@@ -2,8 +2,10 @@
 // helpers that every kind uses to read properties and to write numbers,
 // colours, texts, measurements and handlers into the emitted frame code.
 //
-// Every kind appends one brace block to the context's output at the position
-// texts it is given; the texts are C++ expressions and are pasted unchanged.
+// Every function reaches the generator only through the WidgetContext it is
+// given (widgets/context.h), named `g`. Every kind appends one brace block to
+// the context's output at the position texts it is given; the texts are C++
+// expressions and are pasted unchanged.
 #ifndef KELA_WIDGETS_WIDGETS_H
 #define KELA_WIDGETS_WIDGETS_H
 
