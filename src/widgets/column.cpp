@@ -122,10 +122,7 @@ void columnWidget(Generator& g, const WidgetNode* node, const std::string& x, co
             out << inner << "currentY = writtenBackY + spacing;\n";
         } else {
             const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-            const bool culled = scrolls && onlyDraws(child);
-            if (culled) emitInViewOpen(g, "currentY", h, "colY", "colH", inner);
-            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", culled ? inner + "    " : inner);
-            if (culled) out << inner << "}\n";
+            emitChildInView(g, child, h, scrolls ? "colY" : "", "colH", inner);
             if (h > 0) out << inner << "currentY += " << to_fstr(h) << " + spacing;\n";
         }
         out << "        }\n";

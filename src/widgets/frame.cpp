@@ -318,14 +318,11 @@ void Generator::generateWidgetCode(const WidgetNode* widget, std::string x, std:
     if (widget->kind == "அறிவிப்பு_பட்டை") return;
     // Recorded before the guard, so that a hidden widget can still be
     // scrolled to.
-    for (const auto& entry : widget->properties) {
-        if (entry.first != "ID" && entry.first != "id" && entry.first != "அடையாளம்") continue;
-        out << "    {\n";
-        out << "        std::string _widgetId = fn_any_to_string(" << anyText(entry.second.get()) << ");\n";
-        out << "        if (!_widgetId.empty()) g_widgetPositions[_widgetId] = WidgetPos{(float)(" << x << "), (float)("
-            << y << ")};\n";
-        out << "    }\n";
-        break;
+    if (const Expression* id = widgets::idProperty(widget)) {
+        const Rendered rendered = render(id);
+        const std::string text =
+            rendered.kind == CppKind::TEXT ? rendered.text : "fn_any_to_string(" + anyText(rendered) + ")";
+        out << "    ulvex_record_place(" << text << ", " << x << ", " << y << ");\n";
     }
 
     std::string visibility;
@@ -384,9 +381,7 @@ bool movesParentCursor(const std::string& kind) {
 
 bool onlyDraws(const WidgetNode* child) {
     if (child->animation != nullptr) return false;
-    for (const char* key : {"ID", "id", "அடையாளம்"}) {
-        if (property(child, key) != nullptr) return false;
-    }
+    if (idProperty(child) != nullptr) return false;
     if (child->kind == "உரை" || child->kind == "பொத்தான்") return true;
     if (child->kind != "பெட்டி") return false;
     for (const StatementPtr& statement : child->children) {
@@ -396,10 +391,23 @@ bool onlyDraws(const WidgetNode* child) {
     return true;
 }
 
-void emitInViewOpen(Generator& g, const std::string& y, float measuredHeight, const std::string& top,
-                    const std::string& height, const std::string& indent) {
-    g.out << indent << "if (ulvex_in_view(" << y << ", " << to_fstr(measuredHeight) << ", " << top << ", " << height
+void emitChildInView(Generator& g, const WidgetNode* child, float measuredHeight, const std::string& top,
+                     const std::string& height, const std::string& indent) {
+    if (top.empty() || !onlyDraws(child)) {
+        emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent);
+        return;
+    }
+    g.out << indent << "if (ulvex_in_view(currentY, " << to_fstr(measuredHeight) << ", " << top << ", " << height
           << ")) {\n";
+    emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent + "    ");
+    g.out << indent << "}\n";
+}
+
+const Expression* idProperty(const WidgetNode* widget) {
+    for (const char* key : {"ID", "id", "அடையாளம்"}) {
+        if (const Expression* id = property(widget, key)) return id;
+    }
+    return nullptr;
 }
 
 void emitClipTo(Generator& g, const std::string& x, const std::string& y, const std::string& w,
