@@ -12,6 +12,21 @@
 
 namespace widgets {
 
+namespace {
+
+// When the column needs its children's widths, measured every frame: a
+// column that places them at its start reads them only for its own width,
+// which a width of its own, the window's (at the root) or an imposed one
+// settles without them.
+std::string widthsCondition(WidgetContext& g, const WidgetNode* node, float alignX, bool isRoot) {
+    if (alignX != -1.0f) return "";
+    float width = 0;
+    bool present = false;
+    if (explicitSize(g, node, "style_அகலம்", "அகலம்", width, present)) return "false";
+    return isRoot && !present ? "forcedW == 0.0f" : "forcedW <= 0.0f";
+}
+
+}  // namespace
 
 void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const LineMeasure line = measureLine(g, node, true);
@@ -30,7 +45,7 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << kOpenBlock;
     out << "        float colX = " << x << ";\n";
     out << "        float colY = " << y << ";\n";
-    emitChildWidths(g, children);
+    emitChildWidths(g, children, widthsCondition(g, node, align.first, isRootX));
     // As wide as its widest child.
     out << "        float naturalW = 0.0f;\n";
     if (!children.empty()) out << "        for (float childWidth : childWidths) naturalW = std::max(naturalW, childWidth);\n";
@@ -122,10 +137,7 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
             out << inner << "currentY = writtenBackY + spacing;\n";
         } else {
             const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-            const bool culled = scrolls && onlyDraws(child);
-            if (culled) emitInViewOpen(g, "currentY", h, "colY", "colH", inner);
-            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", culled ? inner + "    " : inner);
-            if (culled) out << inner << "}\n";
+            emitChildInView(g, child, h, scrolls ? "colY" : "", "colH", inner);
             if (h > 0) out << inner << "currentY += " << to_fstr(h) << " + spacing;\n";
         }
         out << "        }\n";

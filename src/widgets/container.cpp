@@ -1,7 +1,9 @@
 // The container: a box of its own size, filled with a colour or a picture,
 // with rounded corners and a drop shadow, that may change colour under the
 // pointer, run a handler on a click and animate; its children are placed
-// inside it and clipped to it. It writes nothing back to its parent.
+// inside it and clipped to it. It writes nothing back to its parent. What
+// every box does (its place, the pointer, the drawing) is the prelude's; its
+// code holds its settings, the program's sizes, its animation and handler.
 #include "widgets/container.h"
 #include "widgets/sizes.h"
 
@@ -12,57 +14,43 @@ namespace {
 const char* const kWidthReference = "(forcedW > 0.0f ? forcedW : winWidth)";
 const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
 
-// One side of the box: 100 unless a size is given; a conditional size picks
-// one of its two sizes every frame. A size that is no usable size is not
-// assigned.
-void emitSide(WidgetContext& g, const char* name, const Expression* value, const std::string& reference) {
-    std::ostream& out = g.out;
-    out << "        float " << name << " = 100.0f;\n";
-    if (value == nullptr) return;
+// One side of the box as frame code, "" for the box's own 100 pixels; a
+// conditional size picks one of its two sizes every frame. A size that is no
+// usable size is left out.
+std::string sideText(WidgetContext& g, const Expression* value, const std::string& reference) {
+    if (value == nullptr) return "";
     if (auto* ternary = dynamic_cast<const TernaryExpression*>(value)) {
         const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), reference);
         const std::string whenFalse = sizeText(g, ternary->elseExpr.get(), reference);
-        if (whenTrue.empty() || whenFalse.empty()) return;
-        out << "        " << name << " = (" << g.conditionText(ternary->condition.get()) << ") ? " << whenTrue
-            << " : " << whenFalse << ";\n";
-        return;
+        if (whenTrue.empty() || whenFalse.empty()) return "";
+        return "(" + g.conditionText(ternary->condition.get()) + ") ? " + whenTrue + " : " + whenFalse;
     }
-    const std::string size = sizeText(g, value, reference);
-    if (!size.empty()) out << "        " << name << " = " << size << ";\n";
+    return sizeText(g, value, reference);
 }
 
-// The box filled with its colour, or with its picture once that has loaded.
-// Each path is loaded once for the whole run, a failure included.
-void emitBody(WidgetContext& g, const Expression* picture) {
-    std::ostream& out = g.out;
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, boxX, boxY, boxW, boxH, radius);\n";
-    if (picture == nullptr) {
-        out << "        nvgFillColor(vg, boxColor);\n";
-    } else {
-        out << "        {\n";
-        out << "            std::string bgPath = fn_any_to_string(" << g.anyText(picture) << ");\n";
-        out << "            static std::map<std::string, int> bgImgCache;\n";
-        out << "            auto cached = bgImgCache.find(bgPath);\n";
-        out << "            if (cached == bgImgCache.end()) {\n";
-        out << "                cached = bgImgCache.emplace(bgPath, nvgCreateImage(vg, bgPath.c_str(), 0)).first;\n";
-        out << "            }\n";
-        out << "            int bgImgHandle = cached->second;\n";
-        out << "            if (bgImgHandle > 0) {\n";
-        out << "                NVGpaint imgPaint = nvgImagePattern(vg, boxX, boxY, boxW, boxH, 0.0f, bgImgHandle, 1.0f);\n";
-        out << "                nvgFillPaint(vg, imgPaint);\n";
-        out << "            } else {\n";
-        out << "                nvgFillColor(vg, boxColor);\n";
-        out << "            }\n";
-        out << "        }\n";
-    }
-    out << "        nvgFill(vg);\n";
+std::string floats(const UlvexColor& c) {
+    return "{" + to_fstr(c.r) + ", " + to_fstr(c.g) + ", " + to_fstr(c.b) + ", " + to_fstr(c.a) + "}";
+}
+
+// The settings every frame of this box draws with, in the order of
+// UlvexBoxStyle.
+std::vector<SettingsField> boxLook(const WidgetNode* node, const BoxStyle& style, bool handler) {
+    const std::string radius = style.radii.empty() ? "0" : style.radii.back();
+    const std::string shadow = style.shadows.empty() ? "0" : style.shadows.back();
+    // An animation fades to the hover colour instead.
+    const bool hoverShade = style.hasHover && !node->animation;
+    return {{radius, "0"},
+            {shadow, "0"},
+            {floats(style.fill), "{1.000f, 1.000f, 1.000f, 1.000f}"},
+            {hoverShade ? "true" : "false", "false"},
+            {hoverShade ? floats(style.hover) : "{1.000f, 1.000f, 1.000f, 1.000f}", "{1.000f, 1.000f, 1.000f, 1.000f}"},
+            {handler ? "true" : "false", "false"}};
 }
 
 // The handler runs in the frame of the click only.
 void emitClick(WidgetContext& g, const WidgetNode* node, const Expression* handler) {
     std::ostream& out = g.out;
-    out << "        if (ulvex_pointer_in(boxX, boxY, boxW, boxH) && g_mouseClicked) {\n";
+    out << "        if (ulvex_pointer_in(box.x, box.y, box.w, box.h) && g_mouseClicked) {\n";
     emitHandler(g, node, handler, "பெட்டி செயல் பிழை", "            ");
     out << "        }\n";
 }
@@ -72,38 +60,32 @@ void emitClick(WidgetContext& g, const WidgetNode* node, const Expression* handl
 void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const BoxStyle style = boxStyleOf(g, node);
     const Expression* handler = property(node, "அழுத்தினால்");
+    const std::string width = sideText(g, style.width, kWidthReference);
+    const std::string height = sideText(g, style.height, kHeightReference);
     std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
-    out << "        (void)winWidth; (void)winHeight;\n";
-    out << "        float boxX = std::floor(" << x << ");\n";
-    out << "        float boxY = std::floor(" << y << ");\n";
-    emitSide(g, "boxW", style.width, kWidthReference);
-    emitSide(g, "boxH", style.height, kHeightReference);
-    // An imposed size wins over the container's own.
-    out << "        if (forcedW > 0.0f) boxW = forcedW;\n";
-    out << "        if (forcedH > 0.0f) boxH = forcedH;\n";
-    out << "        float radius = 0.0f;\n";
-    out << "        float shadow = 0.0f;\n";
-    for (const std::string& radius : style.radii) out << "        radius = " << radius << ";\n";
-    for (const std::string& shadow : style.shadows) out << "        shadow = " << shadow << ";\n";
-    out << "        bool isBoxHover = ulvex_pointer_within(boxX, boxY, boxW, boxH);\n";
-    if (handler != nullptr) out << "        if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
-    out << "        NVGcolor boxColor = " << nvgRGBAfText(style.fill) << ";\n";
-    if (node->animation) {
-        emitBoxAnimation(g, node, style);
-    } else if (style.hasHover) {
-        out << "        if (isBoxHover) {\n";
-        out << "            boxColor = " << nvgRGBAfText(style.hover) << ";\n";
-        out << "            EM_ASM(document.body.style.cursor = 'pointer');\n";
-        out << "        }\n";
+    out << "    {\n";
+    out << "        static const UlvexBoxStyle kBox = " << settingsInitialiser(boxLook(node, style, handler != nullptr), 0)
+        << ";\n";
+    out << "        UlvexBox box = ulvex_box_place(kBox, " << x << ", " << y << ");\n";
+    // The program's sizes read the window, an animation its height.
+    if ((width + height).find("winWidth") != std::string::npos) {
+        out << "        float winWidth = ulvex_window_width();\n";
     }
-    out << "        ulvex_box_shadow(boxX, boxY, boxW, boxH, radius, shadow);\n";
-    emitBody(g, style.picture);
+    if (node->animation || (width + height).find("winHeight") != std::string::npos) {
+        out << "        float winHeight = ulvex_window_height();\n";
+    }
+    if (!width.empty()) out << "        box.w = " << width << ";\n";
+    if (!height.empty()) out << "        box.h = " << height << ";\n";
+    out << "        ulvex_box_settle(kBox, box, forcedW, forcedH);\n";
+    if (node->animation) emitBoxAnimation(g, node, style);
+    if (style.picture != nullptr) {
+        out << "        ulvex_box_draw(kBox, box, fn_any_to_string(" << g.anyText(style.picture) << "));\n";
+    } else {
+        out << "        ulvex_box_draw(kBox, box);\n";
+    }
     if (handler != nullptr) emitClick(g, node, handler);
     emitBoxChildren(g, node);
-    out << kCloseBlock;
+    out << "    }\n";
 }
 
 }  // namespace widgets

@@ -45,8 +45,8 @@ void emitChild(WidgetContext& g, const WidgetNode* node, const WidgetNode* child
     out << "        {\n";
     out << "            float childW = " << drawnWidth(g, child) << ";\n";
     out << "            float childH = " << to_fstr(height) << ";\n";
-    out << "            float childX = boxX + (boxW - childW) * (1 + " << to_fstr(place.first) << ") / 2;\n";
-    out << "            float childY = boxY + (boxH - childH) * (1 + " << to_fstr(place.second) << ") / 2"
+    out << "            float childX = box.x + (box.w - childW) * (1 + " << to_fstr(place.first) << ") / 2;\n";
+    out << "            float childY = box.y + (box.h - childH) * (1 + " << to_fstr(place.second) << ") / 2"
         << (isText ? " + 2" : "") << ";\n";
     emitChildWithSize(g, child, "childX", "childY", "-1.0f", "-1.0f", "            ");
     out << "        }\n";
@@ -55,10 +55,13 @@ void emitChild(WidgetContext& g, const WidgetNode* node, const WidgetNode* child
 }  // namespace
 
 void emitBoxChildren(WidgetContext& g, const WidgetNode* node) {
-    g.out << "        UlvexBoxClip clip(forcedW, forcedH, boxX, boxY, boxW, boxH);\n";
-    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
-        if (!isBoxStyle(child)) emitChild(g, node, child);
-    });
+    std::vector<const WidgetNode*> drawn;
+    for (const WidgetNode* child : widgetChildren(node)) {
+        if (!isBoxStyle(child)) drawn.push_back(child);
+    }
+    if (drawn.empty()) return;
+    g.out << "        UlvexBoxClip clip(forcedW, forcedH, box.x, box.y, box.w, box.h);\n";
+    emitChildrenGrouped(g, drawn, [&](const WidgetNode* child) { emitChild(g, node, child); });
 }
 
 }  // namespace widgets

@@ -47,9 +47,9 @@ void emitColourTarget(std::ostream& out, const UlvexColor& target) {
     out << "        {\n";
     out << "            NVGcolor targetCol = " << nvgRGBAfText(target) << ";\n";
     out << "#ifdef __EMSCRIPTEN__\n";
-    out << "            boxColor = lerpColor(boxColor, targetCol, t);\n";
+    out << "            box.colour = lerpColor(box.colour, targetCol, t);\n";
     out << "#else\n";
-    out << "            if (animActive) boxColor = targetCol;\n";
+    out << "            if (animActive) box.colour = targetCol;\n";
     out << "#endif\n";
     out << "        }\n";
 }
@@ -57,23 +57,23 @@ void emitColourTarget(std::ostream& out, const UlvexColor& target) {
 void emitNumericTarget(std::ostream& out, const std::string& word, float value) {
     const std::string v = to_fstr(value);
     if (word == "அகலம்") {
-        out << "        boxW = lerp(boxW, " << v << ", t);\n";
+        out << "        box.w = lerp(box.w, " << v << ", t);\n";
     } else if (word == "உயரம்") {
-        out << "        boxH = lerp(boxH, " << v << ", t);\n";
+        out << "        box.h = lerp(box.h, " << v << ", t);\n";
     } else if (word == "கி_நகர்வு") {
-        out << "        boxX = lerp(boxX, boxX + " << v << ", t);\n";
+        out << "        box.x = lerp(box.x, box.x + " << v << ", t);\n";
     } else if (word == "நெ_நகர்வு") {
-        out << "        boxY = lerp(boxY, boxY + " << v << ", t);\n";
+        out << "        box.y = lerp(box.y, box.y + " << v << ", t);\n";
     } else if (word == "வளைவு") {
-        out << "        radius = lerp(radius, " << v << ", t);\n";
+        out << "        box.radius = lerp(box.radius, " << v << ", t);\n";
     } else if (word == "விரிவு") {
         // Grows about its centre.
         out << "        {\n";
         out << "            float scale = lerp(1.0f, " << v << ", t);\n";
-        out << "            boxX -= (boxW * scale - boxW) / 2.0f;\n";
-        out << "            boxY -= (boxH * scale - boxH) / 2.0f;\n";
-        out << "            boxW *= scale;\n";
-        out << "            boxH *= scale;\n";
+        out << "            box.x -= (box.w * scale - box.w) / 2.0f;\n";
+        out << "            box.y -= (box.h * scale - box.h) / 2.0f;\n";
+        out << "            box.w *= scale;\n";
+        out << "            box.h *= scale;\n";
         out << "        }\n";
     }
 }
@@ -108,13 +108,13 @@ void emitBoxAnimation(WidgetContext& g, const WidgetNode* node, const BoxStyle& 
     out << "        bool animActive = false;\n";
     out << "        std::string aCond = " << textLiteral(animation.trigger) << ";\n";
     out << "        if (aCond == \"மவுஸ்_மேலே\" || aCond == \"hover\" || aCond == \"சுட்டி_மேல்\") {\n";
-    out << "            animActive = isBoxHover;\n";
-    out << "            if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
+    out << "            animActive = box.hover;\n";
+    out << "            if (box.hover) EM_ASM(document.body.style.cursor = 'pointer');\n";
     out << "        } else if (aCond == \"தானாக\") {\n";
     out << "            animActive = true;\n";
     out << "        }\n";
     out << "#ifdef __EMSCRIPTEN__\n";
-    out << "        float progress = updateProgress(" << identity(g, node) << "ULL, aCond, animActive, boxY, winHeight, "
+    out << "        float progress = updateProgress(" << identity(g, node) << "ULL, aCond, animActive, box.y, winHeight, "
         << defaultFloat(animation.duration) << ");\n";
     out << "        float t = getCurveValue(" << textLiteral(animation.curve) << ", progress);\n";
     out << "#else\n";

@@ -173,8 +173,18 @@ Width widthOf(WidgetContext& g, const WidgetNode* node) {
 
 std::string drawnWidth(WidgetContext& g, const WidgetNode* node) { return textOf(widthOf(g, node)); }
 
-void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children) {
+void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children, const std::string& condition) {
     if (children.empty()) return;
+    if (!condition.empty()) {
+        g.out << "        float childWidths[" << children.size() << "] = {};\n";
+        if (condition == "false") return;
+        g.out << "        if (" << condition << ") {\n";
+        emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+            g.out << "        childWidths[" << i << "] = " << drawnWidth(g, child) << ";\n";
+        });
+        g.out << "        }\n";
+        return;
+    }
     if (children.size() <= kChildrenPerFunction) {
         g.out << "        const float childWidths[] = {";
         for (std::size_t i = 0; i < children.size(); ++i) g.out << (i > 0 ? ", " : "") << drawnWidth(g, children[i]);

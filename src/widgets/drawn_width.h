@@ -23,9 +23,11 @@ namespace widgets {
 // values; a literal when nothing in the subtree is measured.
 std::string drawnWidth(WidgetContext& g, const WidgetNode* node);
 
-// `const float childWidths[]`: the drawn width of each child, in order, for a
-// layout to place them by; nothing without children.
-void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children);
+// `childWidths[]`: the drawn width of each child, in order, for a layout to
+// place them by; nothing without children. With a `condition`, measured only
+// in a frame where it holds (zeros in the others; "false" for never).
+void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children,
+                     const std::string& condition = "");
 
 // What a button's label is drawn with: its first text child's text and style,
 // else its own text.

@@ -317,14 +317,8 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     if (widget->kind == "அறிவிப்பு_பட்டை") return;
     // Recorded before the guard, so that a hidden widget can still be
     // scrolled to.
-    for (const auto& entry : widget->properties) {
-        if (entry.first != "ID" && entry.first != "id" && entry.first != "அடையாளம்") continue;
-        out << "    {\n";
-        out << "        std::string _widgetId = fn_any_to_string(" << g.anyText(entry.second.get()) << ");\n";
-        out << "        if (!_widgetId.empty()) g_widgetPositions[_widgetId] = WidgetPos{(float)(" << x << "), (float)("
-            << y << ")};\n";
-        out << "    }\n";
-        break;
+    if (const Expression* id = idProperty(widget)) {
+        out << "    ulvex_record_place(" << g.stringText(id) << ", " << x << ", " << y << ");\n";
     }
 
     std::string visibility;
@@ -379,9 +373,7 @@ bool movesParentCursor(const std::string& kind) {
 
 bool onlyDraws(const WidgetNode* child) {
     if (child->animation != nullptr) return false;
-    for (const char* key : {"ID", "id", "அடையாளம்"}) {
-        if (property(child, key) != nullptr) return false;
-    }
+    if (idProperty(child) != nullptr) return false;
     if (child->kind == "உரை" || child->kind == "பொத்தான்") return true;
     if (child->kind != "பெட்டி") return false;
     for (const StatementPtr& statement : child->children) {
@@ -391,10 +383,23 @@ bool onlyDraws(const WidgetNode* child) {
     return true;
 }
 
-void emitInViewOpen(WidgetContext& g, const std::string& y, float measuredHeight, const std::string& top,
-                    const std::string& height, const std::string& indent) {
-    g.out << indent << "if (ulvex_in_view(" << y << ", " << to_fstr(measuredHeight) << ", " << top << ", " << height
+void emitChildInView(WidgetContext& g, const WidgetNode* child, float measuredHeight, const std::string& top,
+                     const std::string& height, const std::string& indent) {
+    if (top.empty() || !onlyDraws(child)) {
+        emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent);
+        return;
+    }
+    g.out << indent << "if (ulvex_in_view(currentY, " << to_fstr(measuredHeight) << ", " << top << ", " << height
           << ")) {\n";
+    emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent + "    ");
+    g.out << indent << "}\n";
+}
+
+const Expression* idProperty(const WidgetNode* widget) {
+    for (const char* key : {"ID", "id", "அடையாளம்"}) {
+        if (const Expression* id = property(widget, key)) return id;
+    }
+    return nullptr;
 }
 
 void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,

@@ -35,10 +35,7 @@ void emitChild(WidgetContext& g, const WidgetNode* child) {
         emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
         out << inner << "currentY = writtenBackY;\n";
     } else {
-        const bool culled = onlyDraws(child);
-        if (culled) emitInViewOpen(g, "currentY", h, "listStartY", "viewH", inner);
-        emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", culled ? inner + "    " : inner);
-        if (culled) out << inner << "}\n";
+        emitChildInView(g, child, h, "listStartY", "viewH", inner);
         out << inner << "currentY += " << defaultFloat(h) << ";\n";
     }
     out << "        }\n";

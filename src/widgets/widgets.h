@@ -212,10 +212,15 @@ bool movesParentCursor(const std::string& kind);
 // keeps time), page elements (they must be hidden) or a bound value.
 bool onlyDraws(const WidgetNode* child);
 
-// Opens `if (...) {` around a child that only draws, at `y` with the height
-// measured while generating, in a view from `top`, `height` high.
-void emitInViewOpen(WidgetContext& g, const std::string& y, float measuredHeight, const std::string& top,
-                    const std::string& height, const std::string& indent);
+// A child at childX, currentY with no size imposed; in a view from `top`,
+// `height` high (`top` "" for none), a child that only draws is passed over
+// while it is out of view by the height measured while generating.
+void emitChildInView(WidgetContext& g, const WidgetNode* child, float measuredHeight, const std::string& top,
+                     const std::string& height, const std::string& indent);
+
+// The property holding a widget's id, by which the program scrolls to it;
+// null for none.
+const Expression* idProperty(const WidgetNode* widget);
 
 // Saves the four clip globals in block locals (savedClipX ...), then sets
 // them and nanovg's scissor to the viewport; emitClipRestore undoes both.

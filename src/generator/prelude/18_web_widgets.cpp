@@ -51,6 +51,11 @@ inline bool ulvex_in_view(float y, float h, float top, float height) {
     return y + h + margin >= top && y - margin <= top + height;
 }
 
+// Where a widget with an id is this frame, for the program to scroll to it.
+void ulvex_record_place(const std::string& id, float x, float y) {
+    if (!id.empty()) g_widgetPositions[id] = WidgetPos{x, y};
+}
+
 // The size a parent imposes and the clip, kept while a child or the
 // children of a box are drawn and given back when they are done.
 struct UlvexKeptLayout {
@@ -107,6 +112,67 @@ void ulvex_box_shadow(float x, float y, float w, float h, float radius, float sh
     nvgFill(vg);
 }
 
+// A box's settings. Its code writes the fields up to the last that differs
+// from these.
+struct UlvexBoxStyle {
+    float radius = 0;
+    float shadow = 0;
+    float fill[4] = {1, 1, 1, 1};
+    bool hoverShade = false;  // a colour of its own under the pointer
+    float hover[4] = {1, 1, 1, 1};
+    bool handler = false;  // the hand cursor under the pointer
+};
+
+// This frame's box, which the program's sizes and an animation may still
+// change before it is drawn.
+struct UlvexBox {
+    float x, y, w, h;
+    float radius;
+    NVGcolor colour;
+    bool hover;
+};
+
+// On whole pixels, 100 by 100 unless the program sizes it.
+UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y) {
+    UlvexBox b{};
+    b.x = std::floor(x);
+    b.y = std::floor(y);
+    b.w = 100.0f;
+    b.h = 100.0f;
+    b.radius = s.radius;
+    b.colour = nvgRGBAf(s.fill[0], s.fill[1], s.fill[2], s.fill[3]);
+    return b;
+}
+
+// The size its parent imposes wins; the pointer is tested on that box, before
+// an animation moves it: the hand cursor over a box with a handler or a
+// hover colour, and that colour.
+void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float forcedH) {
+    if (forcedW > 0.0f) b.w = forcedW;
+    if (forcedH > 0.0f) b.h = forcedH;
+    b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
+    if (!b.hover) return;
+    if (s.handler || s.hoverShade) EM_ASM(document.body.style.cursor = 'pointer');
+    if (s.hoverShade) b.colour = nvgRGBAf(s.hover[0], s.hover[1], s.hover[2], s.hover[3]);
+}
+
+// Its shadow, then the box filled with its colour, or with the picture at
+// `picture` once that has loaded. Each picture is loaded once for the whole
+// run, a failure included.
+void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string& picture = std::string()) {
+    ulvex_box_shadow(b.x, b.y, b.w, b.h, b.radius, s.shadow);
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, b.x, b.y, b.w, b.h, b.radius);
+    nvgFillColor(vg, b.colour);
+    if (!picture.empty()) {
+        static std::map<std::string, int> loaded;
+        auto image = loaded.find(picture);
+        if (image == loaded.end()) image = loaded.emplace(picture, nvgCreateImage(vg, picture.c_str(), 0)).first;
+        if (image->second > 0) nvgFillPaint(vg, nvgImagePattern(vg, b.x, b.y, b.w, b.h, 0.0f, image->second, 1.0f));
+    }
+    nvgFill(vg);
+}
+
 // A box's children are clipped to it, and each sizes itself.
 struct UlvexBoxClip : UlvexKeptLayout {
     UlvexBoxClip(float& forcedW, float& forcedH, float x, float y, float w, float h)
@@ -146,6 +212,48 @@ void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGc
     nvgLineCap(vg, NVG_ROUND);
     nvgStroke(vg);
     nvgRestore(vg);
+}
+
+// A check box's settings. Its code writes the fields up to the last that
+// differs from these.
+struct UlvexCheckBoxStyle {
+    const char* name = "";  // the program variable it is bound to; "" for none
+    int on[3] = {33, 150, 243};
+    int off[3] = {117, 117, 117};
+    float labelSize = 16;  // a text label's, before the window's scale
+    const char* labelWeight = "normal";
+    const char* labelFont = "";
+};
+
+// Under the pointer (the label takes the click too, `label` the text of a
+// text label, else ""): the hand cursor, and a click flips it. A bound check
+// box writes the program variable when it flips and reads it back in every
+// frame once it exists; a value that is no truth value reads as unchecked
+// rather than stopping the frame. Then drawn.
+void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
+                     const std::string& label) {
+    float labelW = 0.0f;
+    if (!label.empty()) {
+        labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
+                                  s.labelFont);
+    }
+    const bool bound = s.name[0] != '\0';
+    const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
+    if (hover) EM_ASM(document.body.style.cursor = 'pointer');
+    if (g_mouseClicked && hover) {
+        checked = !checked;
+        if (bound) {
+            global_vars[s.name] = checked;
+            g_inputErrors.erase(s.name);
+        }
+    }
+    if (bound) {
+        auto value = global_vars.find(s.name);
+        if (value == global_vars.end()) global_vars[s.name] = checked;
+        else checked = value->second.type() == typeid(bool) && std::any_cast<bool>(value->second);
+    }
+    ulvex_check_box_draw(x, y, w, h, checked, nvgRGBA(s.on[0], s.on[1], s.on[2], 255),
+                         nvgRGBA(s.off[0], s.off[1], s.off[2], 255));
 }
 
 // The message the program set for the bound name, with a red ring, below

@@ -38,6 +38,32 @@ TEST(ColumnWidget, SizesAtTheRootAndInside) {
     }
 }
 
+TEST(ColumnWidget, ChildrenAreMeasuredOnlyInFramesThatReadTheirWidths) {
+    const std::string children = "            உரை(\"அ\")\n            பொத்தான்(\"ஆ\")\n";
+    const struct {
+        const char* name;
+        std::string frame;
+        const char* measured;  // the guard of the measuring, "" for every frame
+    } cases[] = {
+        {"root at its start: only under an imposed width of 0", column("இடைவெளி: 2", children),
+         "if (forcedW == 0.0f) {\n        childWidths[0] = ulvex_text_widget_width("},
+        {"inside a parent: whenever no width is imposed",
+         column("இடைவெளி: 0", "            நெடுவரிசை(இடைவெளி: 2)\n            (\n" + children + "            )\n"),
+         "if (forcedW <= 0.0f) {\n        childWidths[0] = ulvex_text_widget_width("},
+        {"a width the program computes is no settled width", column("அகலம்: 50%", children),
+         "if (forcedW <= 0.0f) {\n        childWidths[0] = ulvex_text_widget_width("},
+        {"centred: every frame", column("சீரமைப்பு: மையம்", children),
+         "const float childWidths[] = {ulvex_text_widget_width("},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.frame.find(c.measured), std::string::npos) << c.name << "\n" << c.frame.substr(0, 4000);
+    }
+    // A width of its own: never measured.
+    const std::string fixed = column("அகலம்: 200", children);
+    EXPECT_NE(fixed.find("float childWidths[2] = {};\n"), std::string::npos) << fixed.substr(0, 4000);
+    EXPECT_EQ(fixed.find("ulvex_text_widget_width("), std::string::npos);
+}
+
 TEST(ColumnWidget, FlexSharesAndSpacers) {
     const std::string frame = column("உயரம்: 400",
                                      "            விரிவாக்கம்(உரை(\"அ\"))\n"

@@ -1,9 +1,11 @@
-// The container's emitted code: its size, corners, shadow and colours as
+// The container's emitted code: its corners, shadow and colours as settings
 // settled while generating (its own over its box style children's), the
-// handler run only on a click, and each child placed by alignment with the
-// imposed size and clip restored after it.
+// program's sizes, the handler run only on a click, and each child placed by
+// alignment with the imposed size and clip restored after it. How the
+// prelude then draws it is the browser tests'.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,10 +17,27 @@ namespace {
 
 std::string container(const std::string& widget) { return frameCode(widgetUnit("        " + widget)); }
 
-// A container written as `widget` emits `present` and never `absent`.
+// The fields of the prelude's UlvexBoxStyle, in order.
+const char* const kFields[] = {"radius", "shadow", "fill", "hoverShade", "hover", "handler"};
+
+// The settled value of `field` in the box's settings; "" when the box leaves
+// it to the prelude's default.
+std::string setting(const std::string& frame, const std::string& field) {
+    const std::vector<std::string> fields = settingsOf(frame, "UlvexBoxStyle");
+    for (std::size_t i = 0; i < fields.size() && i < std::size(kFields); ++i) {
+        if (field == kFields[i]) return fields[i];
+    }
+    return "";
+}
+
+// A container written as `widget` settles `field` to `value` ("" for the
+// prelude's default, "-" for no field to check), and its code holds
+// `present` and never `absent`.
 struct Case {
     const char* name;
     const char* widget;
+    const char* field;
+    const char* value;
     const char* present;
     const char* absent;
 };
@@ -27,6 +46,7 @@ template <std::size_t N>
 void expectCases(const Case (&cases)[N]) {
     for (const Case& c : cases) {
         const std::string frame = container(c.widget);
+        if (std::string(c.field) != "-") EXPECT_EQ(setting(frame, c.field), c.value) << c.name << "\n" << frame.substr(0, 6000);
         EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 6000);
         if (*c.absent) EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
     }
@@ -34,92 +54,100 @@ void expectCases(const Case (&cases)[N]) {
 
 TEST(ContainerWidget, SizeCornersShadowAndColours) {
     const Case cases[] = {
-        {"bare: white, 100 by 100, at the floor of its place", "பெட்டி()",
-         "float boxX = std::floor(0.0f);\n        float boxY = std::floor(0.0f);\n        float boxW = 100.0f;\n"
-         "        float boxH = 100.0f;\n        if (forcedW > 0.0f) boxW = forcedW;",
-         "boxW = ("},
-        {"bare colour", "பெட்டி()", "NVGcolor boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", "&& g_mouseClicked) {"},
-        {"percentage width", "பெட்டி(அகலம்: 50%)", "boxW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
-        {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)",
-         "boxH = (fn_compare_any_whole(global_vars[\"எண்\"], 1LL, _UlvexCompare::GT)) ? 40.0f : "
+        {"bare: the prelude's white box of 100 by 100, the imposed size over it", "பெட்டி()", "fill", "",
+         "static const UlvexBoxStyle kBox = {};\n        UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f);\n"
+         "        ulvex_box_settle(kBox, box, forcedW, forcedH);\n        ulvex_box_draw(kBox, box);\n",
+         "box.w ="},
+        {"bare: no handler, the window not read", "பெட்டி()", "handler", "", "ulvex_box_draw(kBox, box);",
+         "&& g_mouseClicked) {"},
+        {"percentage width", "பெட்டி(அகலம்: 50%)", "-", "",
+         "float winWidth = ulvex_window_width();\n        box.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);",
+         "ulvex_window_height"},
+        {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)", "-", "",
+         "box.h = (fn_compare_any_whole(global_vars[\"எண்\"], 1LL, _UlvexCompare::GT)) ? 40.0f : "
          "((forcedH > 0.0f ? forcedH : winHeight) * 0.250000f);",
          ""},
-        {"width from a variable", "பெட்டி(அகலம்: எண்)", "boxW = fn_get_double(global_vars[\"எண்\"]);", ""},
-        {"last box style width", "பெட்டி(பெட்டி_பாணி(அகலம்: 120), பெட்டி_பாணி(அகலம்: 150))", "boxW = 150.0f;",
-         "boxW = 120.0f;"},
-        {"own width over the box style's", "பெட்டி(பெட்டி_பாணி(அகலம்: 120), அகலம்: 90)", "boxW = 90.0f;",
-         "boxW = 120.0f;"},
-        {"corners in child order, Tamil digits by value", "பெட்டி(பெட்டி_பாணி(வளைவு: 4), பெட்டி_பாணி(வளைவு: ௧௨))",
-         "radius = 4.0f;\n        radius = 12.0f;", ""},
-        {"a decimal corner radius is ignored", "பெட்டி(பெட்டி_பாணி(வளைவு: 12.5))", "float radius = 0.0f;",
-         "radius = 12"},
-        {"shadow", "பெட்டி(பெட்டி_பாணி(நிழல்: ௩))", "shadow = 3.0f;", ""},
+        {"width from a variable", "பெட்டி(அகலம்: எண்)", "-", "", "box.w = fn_get_double(global_vars[\"எண்\"]);", ""},
+        {"last box style width", "பெட்டி(பெட்டி_பாணி(அகலம்: 120), பெட்டி_பாணி(அகலம்: 150))", "-", "", "box.w = 150.0f;",
+         "box.w = 120.0f;"},
+        {"own width over the box style's", "பெட்டி(பெட்டி_பாணி(அகலம்: 120), அகலம்: 90)", "-", "", "box.w = 90.0f;",
+         "box.w = 120.0f;"},
+        {"the last corner, Tamil digits by value", "பெட்டி(பெட்டி_பாணி(வளைவு: 4), பெட்டி_பாணி(வளைவு: ௧௨))", "radius",
+         "12.0f", "", ""},
+        {"a decimal corner radius is ignored", "பெட்டி(பெட்டி_பாணி(வளைவு: 12.5))", "radius", "", "", ""},
+        {"shadow", "பெட்டி(பெட்டி_பாணி(நிழல்: ௩))", "shadow", "3.0f", "", ""},
         {"own style of the aligned form", "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(வளைவு: 7, பெட்டிபின்னணி: \"#0000ff\"))",
-         "radius = 7.0f;", "nvgRGBAf(1.000f, 1.000f, 1.000f"},
-        {"fill from a colour name", "பெட்டி(பெட்டி_பாணி(பெட்டிபின்னணி: நிறம்.சிவப்பு))",
-         "boxColor = nvgRGBAf(1.000f, 0.000f, 0.000f, 1.000f);", ""},
-        {"an unknown colour name leaves white", "பெட்டி(பெட்டி_பாணி(பின்னணி: நிறம்.இல்லாதது))",
-         "boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", ""},
-        {"last fill wins", "பெட்டி(பெட்டி_பாணி(பின்னணி: \"#ff0000\"), பெட்டி_பாணி(பின்னணி: \"#00ff0080\"))",
-         "boxColor = nvgRGBAf(0.000f, 1.000f, 0.000f, 0.502f);", ""},
-        {"hover colour swaps at once", "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"))",
-         "if (isBoxHover) {\n            boxColor = nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f);", ""},
+         "radius", "7.0f", "{0.000f, 0.000f, 1.000f, 1.000f}", ""},
+        {"fill from a colour name", "பெட்டி(பெட்டி_பாணி(பெட்டிபின்னணி: நிறம்.சிவப்பு))", "fill",
+         "{1.000f, 0.000f, 0.000f, 1.000f}", "", ""},
+        {"an unknown colour name leaves white", "பெட்டி(பெட்டி_பாணி(பின்னணி: நிறம்.இல்லாதது))", "fill", "", "", ""},
+        {"last fill wins", "பெட்டி(பெட்டி_பாணி(பின்னணி: \"#ff0000\"), பெட்டி_பாணி(பின்னணி: \"#00ff0080\"))", "fill",
+         "{0.000f, 1.000f, 0.000f, 0.502f}", "", ""},
+        {"hover colour swaps at once", "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"))", "hover",
+         "{0.000f, 1.000f, 0.000f, 1.000f}", "", ""},
         {"an unknown hover name still counts as given", "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: நிறம்.இல்லாதது))",
-         "if (isBoxHover) {\n            boxColor = nvgRGBAf(1.000f, 1.000f, 1.000f, 1.000f);", ""},
-        {"no hover colour: no swap", "பெட்டி()", "", "if (isBoxHover)"},
-        {"picture loaded once per path",
-         "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(பின்னணிபடம்: \"assets/a.png\"))",
-         "static std::map<std::string, int> bgImgCache;", ""},
+         "hoverShade", "true", "", ""},
+        {"no hover colour: no swap", "பெட்டி()", "hoverShade", "", "", ""},
+        {"picture loaded by the prelude, its path each frame",
+         "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(பின்னணிபடம்: \"assets/a.png\"))", "-", "",
+         "ulvex_box_draw(kBox, box, fn_any_to_string(", ""},
+        {"an animation reads the window's height",
+         "பெட்டி(அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 300, இலக்கு: (விரிவு: 1.2)))", "-", "",
+         "float winHeight = ulvex_window_height();", "ulvex_window_width"},
         {"scale about the centre under an animation",
-         "பெட்டி(அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 300, இலக்கு: (விரிவு: 1.2)))",
-         "float scale = lerp(1.0f, 1.200f, t);", ""},
-        {"hover colour faded to under an animation",
+         "பெட்டி(அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 300, இலக்கு: (விரிவு: 1.2)))", "-", "",
+         "float scale = lerp(1.0f, 1.200f, t);\n            box.x -= (box.w * scale - box.w) / 2.0f;", ""},
+        {"hover colour faded to under an animation, not swapped",
          "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"), அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 300))",
-         "NVGcolor targetCol = nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f);", "if (isBoxHover) {"},
+         "hoverShade", "", "NVGcolor targetCol = nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f);", ""},
     };
     expectCases(cases);
 }
 
 TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
     const std::string frame = container("பெட்டி(அழுத்தினால்: எண் = எண் கூட்டு 1)");
-    const std::size_t click = frame.find("if (ulvex_pointer_in(boxX, boxY, boxW, boxH) && g_mouseClicked) {");
+    const std::size_t click = frame.find("if (ulvex_pointer_in(box.x, box.y, box.w, box.h) && g_mouseClicked) {");
     const std::size_t handler = frame.find("fn_add_whole_into(global_vars[\"எண்\"]");
     ASSERT_NE(click, std::string::npos) << frame.substr(0, 6000);
     EXPECT_GT(handler, click);
+    EXPECT_GT(click, frame.find("ulvex_box_draw(kBox, box);"));
     EXPECT_EQ(countOf(frame, "fn_add_whole_into(global_vars[\"எண்\"]"), 1u);
     EXPECT_NE(frame.find("ulvex_handler_failed(\"பெட்டி செயல் பிழை\");"), std::string::npos);
-    EXPECT_NE(frame.find("if (isBoxHover) EM_ASM(document.body.style.cursor = 'pointer');"), std::string::npos);
+    // The prelude shows the hand cursor over a box with a handler.
+    EXPECT_EQ(setting(frame, "handler"), "true");
 }
 
 TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
     const Case cases[] = {
-        {"default: top left", "பெட்டி(இவெ(அகலம்: 40, உயரம்: 20))",
-         "float childX = boxX + (boxW - childW) * (1 + -1.000f) / 2;\n"
-         "            float childY = boxY + (boxH - childH) * (1 + -1.000f) / 2;", ""},
-        {"container centred", "பெட்டி(சீரமைப்பு: மையம்)(இவெ(அகலம்: 40))",
-         "float childX = boxX + (boxW - childW) * (1 + 0.000f) / 2;", ""},
-        {"child's own alignment", "பெட்டி(சீரமைப்பு: மையம்)(உரை(\"அ\", சீரமைப்பு: மைய_வலது))",
-         "float childX = boxX + (boxW - childW) * (1 + 1.000f) / 2;\n"
-         "            float childY = boxY + (boxH - childH) * (1 + 0.000f) / 2 + 2;", ""},
+        {"default: top left", "பெட்டி(இவெ(அகலம்: 40, உயரம்: 20))", "-", "",
+         "float childX = box.x + (box.w - childW) * (1 + -1.000f) / 2;\n"
+         "            float childY = box.y + (box.h - childH) * (1 + -1.000f) / 2;", ""},
+        {"container centred", "பெட்டி(சீரமைப்பு: மையம்)(இவெ(அகலம்: 40))", "-", "",
+         "float childX = box.x + (box.w - childW) * (1 + 0.000f) / 2;", ""},
+        {"child's own alignment", "பெட்டி(சீரமைப்பு: மையம்)(உரை(\"அ\", சீரமைப்பு: மைய_வலது))", "-", "",
+         "float childX = box.x + (box.w - childW) * (1 + 1.000f) / 2;\n"
+         "            float childY = box.y + (box.h - childH) * (1 + 0.000f) / 2 + 2;", ""},
         {"text measured in its own weight, size and font",
-         "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))",
+         "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))", "-", "",
          "float childW = ulvex_text_widget_width(std::string(u8\"அ\"), responsiveTextSize(20, "
          "winWidth), \"700\", \"assets/f.ttf\", winWidth);",
          ""},
-        {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))",
+        {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))", "-", "",
          "float childW = ulvex_text_widget_width(fn_any_to_string(global_vars[\"எண்\"]),", ""},
-        {"a button by its label's rule", "பெட்டி(பொத்தான்(\"சரி\"))",
+        {"a button by its label's rule", "பெட்டி(பொத்தான்(\"சரி\"))", "-", "",
          "float childW = ulvex_button_width(\"சரி\", responsiveTextSize(16, winWidth), \"400\", \"\", winWidth);", ""},
+        {"only box style children: nothing to clip", "பெட்டி(பெட்டி_பாணி(அகலம்: 50))", "-", "", "ulvex_box_draw",
+         "UlvexBoxClip"},
     };
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
     // The box style child is not drawn; three children, each restored.
     EXPECT_EQ(countOf(frame, "UlvexChildScope imposed("), 4u);  // the column restores its own child too
-    EXPECT_EQ(countOf(frame, "float childX = boxX"), 3u);
+    EXPECT_EQ(countOf(frame, "float childX = box.x"), 3u);
     // The children are clipped to the box, the size and clip given back after them.
-    const std::size_t clip = frame.find("UlvexBoxClip clip(forcedW, forcedH, boxX, boxY, boxW, boxH);\n");
+    const std::size_t clip = frame.find("UlvexBoxClip clip(forcedW, forcedH, box.x, box.y, box.w, box.h);\n");
     ASSERT_NE(clip, std::string::npos);
-    EXPECT_LT(clip, frame.find("float childX = boxX"));
+    EXPECT_LT(clip, frame.find("float childX = box.x"));
 }
 
 TEST(ContainerWidget, OutOfRangeDigitsAreReportedAtTheirLine) {

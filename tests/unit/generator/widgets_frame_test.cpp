@@ -21,19 +21,19 @@ TEST(WidgetFrame, IdBlockTakesTheFirstIdWordAndStandsBeforeTheGuard) {
         const char* body;
         const char* recorded;
     } cases[] = {
-        {"ID before அடையாளம்", "        உரை(\"அ\", அடையாளம்: \"ப\", ID: \"மு\", காட்சி_பெயர்: \"கா\")", "\"மு\""},
-        {"id alone", "        உரை(\"அ\", id: \"சி\", காட்சி_பெயர்: \"கா\")", "\"சி\""},
-        {"அடையாளம் alone", "        உரை(\"அ\", அடையாளம்: \"ப\", காட்சி_பெயர்: \"கா\")", "\"ப\""},
+        {"ID before அடையாளம்", "        உரை(\"அ\", அடையாளம்: \"ப\", ID: \"மு\", காட்சி_பெயர்: \"கா\")",
+         "std::string(u8\"மு\")"},
+        {"id alone", "        உரை(\"அ\", id: \"சி\", காட்சி_பெயர்: \"கா\")", "std::string(u8\"சி\")"},
+        {"அடையாளம் alone", "        உரை(\"அ\", அடையாளம்: \"ப\", காட்சி_பெயர்: \"கா\")", "std::string(u8\"ப\")"},
+        {"an id the program holds", "        உரை(\"அ\", id: எண், காட்சி_பெயர்: \"கா\")",
+         "fn_any_to_string(global_vars[\"எண்\"])"},
     };
     for (const auto& c : cases) {
-        const std::string frame = frameCode(widgetUnit(c.body));
-        const std::size_t id = frame.find(std::string("_widgetId = fn_any_to_string(fn_box_literal(u8") + c.recorded);
+        const std::string frame = frameCode(widgetUnit(c.body, "        எண் = 1"));
+        const std::size_t id = frame.find(std::string("ulvex_record_place(") + c.recorded + ", 0.0f, 0.0f);");
         ASSERT_NE(id, std::string::npos) << c.name << "\n" << frame;
         EXPECT_LT(id, frame.find(kGuardShown)) << c.name;
-        EXPECT_NE(frame.find("g_widgetPositions[_widgetId] = WidgetPos{(float)(0.0f), (float)(0.0f)}"),
-                  std::string::npos)
-            << c.name;
-        EXPECT_EQ(countOf(frame, "_widgetId ="), 1u) << c.name;
+        EXPECT_EQ(countOf(frame, "ulvex_record_place("), 1u) << c.name;
     }
 }
 
@@ -82,10 +82,10 @@ TEST(WidgetFrame, AnUnknownKindGetsOnlyItsIdBlockAndGuard) {
     Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
     widgets::emitWidget(generator.widgetContext, &snippet.widget(), "0", "0");
     const std::string code = generator.out.str();
-    EXPECT_NE(code.find("g_widgetPositions[_widgetId]"), std::string::npos) << code;
+    EXPECT_NE(code.find("ulvex_record_place(std::string(u8\"ம\"), 0, 0);"), std::string::npos) << code;
     EXPECT_NE(code.find(kGuardShown + "\"கா\")"), std::string::npos);
     EXPECT_EQ(code.substr(code.size() - 6), "    }\n");
-    EXPECT_EQ(countOf(code, "{\n"), 2u);
+    EXPECT_EQ(countOf(code, "{\n"), 1u);
 }
 
 TEST(WidgetFrame, EqualWidgetsKeepSeparateState) {
@@ -196,8 +196,8 @@ TEST(WidgetFrame, ContainersOfManyChildrenCompile) {
         units.emplace_back(body.first, widgetUnit(body.second));
         const std::string frame = frameCode(units.back().second);
         EXPECT_NE(frame.find("u8\"அ39\""), std::string::npos) << body.first;
-        // The container's lambda and at least three groups.
-        EXPECT_GE(countOf(frame, "[&]() {"), 1u + 3u) << body.first;
+        // At least three groups of children.
+        EXPECT_GE(countOf(frame, "[&]() {"), 3u) << body.first;
     }
     EXPECT_EQ(failingUnits(units), "");
 }
