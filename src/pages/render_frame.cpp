@@ -33,6 +33,8 @@ void render_frame() {
     int fbHeight = 0;
     float pxRatio = 1.0f;
     g_block_background_clicks = false;
+    // A frame that a failure ended may have left a view's clip behind.
+    g_currentClipX = g_currentClipY = g_currentClipW = g_currentClipH = -1;
     for (const std::string& alertName : g_alert_names) {
         auto shown = global_vars.find(alertName);
         if (shown != global_vars.end() && shown->second.type() == typeid(bool) &&

@@ -285,9 +285,7 @@ void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* han
     std::ostream& out = g.out;
     out << indent << "try {\n";
     if (handler != nullptr) {
-        out << indent << "    std::any callback = " << g.anyText(handler) << ";\n";
-        out << indent << "    if (callback.type() == typeid(std::function<std::any()>)) "
-                         "std::any_cast<std::function<std::any()>>(callback)();\n";
+        out << indent << "    ulvex_call_if_function(" << g.anyText(handler) << ");\n";
     } else {
         for (const StatementPtr& statement : node->onPressStatements) {
             if (statement) g.writeStatement(statement.get());
@@ -302,10 +300,9 @@ void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* han
 
 void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent) {
-    g.out << indent << "UlvexChildScope imposed(forcedW, forcedH";
-    // The scope imposes no size by default.
-    if (width != "-1.0f" || height != "-1.0f") g.out << ", " << width << ", " << height;
-    g.out << ");\n";
+    // The child's own names hide the parent's until the block ends: nothing
+    // to give back, on a normal end or a failure.
+    g.out << indent << "float forcedW = " << width << ", forcedH = " << height << ";\n";
     emitWidget(g, child, x, y);
 }
 

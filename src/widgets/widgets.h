@@ -182,8 +182,9 @@ void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* han
                  const std::string& indent);
 
 // Emits a child with the imposed size set to `width` and `height` (C++
-// texts) while it is drawn; the size and the clip come back at the end of the
-// enclosing block, which must hold this one child only.
+// texts, which may not read the imposed size) while it is drawn; the parent's
+// comes back at the end of the enclosing block, which must hold this one
+// child only. A child that clips gives the clip back itself.
 void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::string& x, const std::string& y,
                        const std::string& width, const std::string& height, const std::string& indent);
 

@@ -11,6 +11,7 @@ import os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
+import large_pages
 
 BOX_TITLE = "பொருள் பிழை (இயக்கநேரம்)"
 REPEATS = re.compile(r"🔁 \[ (கெல-\d+) \] வரி (\d+): இதே பிழை மீண்டும் வருகிறது \((\d+) முறை\)")
@@ -80,6 +81,17 @@ class WebErrors(harness.PageTest):
         self.assertEqual(len(self.boxes()), 1, self.texts())
         self.assertNoRuntimeExit()
         self.assertColour(self.browser.pixel(512, 600)[:3], ORANGE)
+
+    def test_a_frame_that_fails_inside_a_scrolling_view_leaves_no_clip_behind(self):
+        body = ('        நெடுவரிசை(இடைவெளி: 0)\n        (\n            உரை("மேலே")\n'
+                '            பெட்டி(அகலம்: 100, உயரம்: 200)\n'
+                '            நெடுவரிசை(அகலம்: 300, இடைவெளி: 0, உருளும்பட்டை: மெய்)\n            (\n'
+                '                உரை(பட்டி[5])\n            )\n        )')
+        self.browser.open(self.build_page(app(body, "        பட்டி = [1, 2, 3]\n")))
+        self.browser.wait_console(BOX_TITLE)
+        self.browser.driver.execute_script(large_pages.SPY)
+        # Drawn in every frame, above the view whose text fails.
+        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "மேலே"))
 
     def test_error_in_a_handler_shows_its_box_and_the_handler_runs_again(self):
         source = app('        நெடுவரிசை(இடைவெளி: 0)\n        (\n'

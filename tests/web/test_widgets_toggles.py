@@ -83,6 +83,33 @@ class ToggleWidgets(base.SteppedPage):
         self.assertEqual(self.call("hook_has_message", "ஏற்பு"), 0)
         self.assertNotIn("ஏற்க வேண்டும்", self.frame())
 
+    def test_check_box_scrolled_out_of_its_view_keeps_its_binding_but_draws_nothing_and_takes_no_click(self):
+        label = "கீழே உள்ளது"
+        self.open_program(
+            '        நெடுவரிசை(இடைவெளி: 0)\n        (\n'
+            '            பெட்டி(அகலம்: 400, உயரம்: 200, பெட்டிபின்னணி: நிறம்.சிவப்பு)\n'
+            '            நெடுவரிசை(இடைவெளி: 0, உருளும்பட்டை: மெய்)\n            (\n'
+            '                இவெ(உயரம்: 100)\n'
+            '                தேர்வுபெட்டி(அடையாளம்: "கீழ்", உரை("%s"))\n'
+            '                இவெ(உயரம்: 2000)\n            )\n        )' % label)
+        self.assertEqual(self.frame()[label]["y"] // 100, 3, "drawn below the header, in the scrolling view")
+        self.assertEqual(self.call("hook_truth", "கீழ்"), 0)
+        # Scrolled up 250 px: the box would stand at y 50, over the header,
+        # outside the view's clip.
+        self.pointer(10, 400, wheel=250)
+        self.frame()
+        self.pointer(-1, -1)
+        self.assertNotIn(label, self.frame())
+        self.click(12, 62)
+        self.assertEqual(self.call("hook_truth", "கீழ்"), 0, "a click over the header is not the hidden box's")
+        self.call("hook_set_bool", "கீழ்", 1)
+        self.frame()
+        self.pointer(10, 400, wheel=-250)
+        self.frame()
+        self.pointer(-1, -1)
+        self.assertIn(label, self.frame())
+        self.assertColour(self.colour_at(12, 304), BLUE)
+
     # ------------------------------------------------------------ radio button
 
     def test_radio_group_selects_by_value_and_a_click_runs_only_the_handler(self):

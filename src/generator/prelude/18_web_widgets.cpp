@@ -27,6 +27,15 @@ void ulvex_handler_failed(const char* what) {
     }
 }
 
+// A handler's value: called when it is a function. The call runs on a copy,
+// which a function that assigns the variable holding it cannot free under
+// itself.
+void ulvex_call_if_function(const std::any& value) {
+    if (value.type() != typeid(std::function<std::any()>)) return;
+    const std::function<std::any()> function = std::any_cast<std::function<std::any()>>(value);
+    function();
+}
+
 // The window as a widget reads it, every frame.
 inline float ulvex_window_width() { return (float)EM_ASM_DOUBLE({ return window.innerWidth; }); }
 inline float ulvex_window_height() { return (float)EM_ASM_DOUBLE({ return window.innerHeight; }); }
@@ -56,8 +65,15 @@ void ulvex_record_place(const std::string& id, float x, float y) {
     if (!id.empty()) g_widgetPositions[id] = WidgetPos{x, y};
 }
 
-// The size a parent imposes and the clip, kept while a child or the
-// children of a box are drawn and given back when they are done.
+// Whether a band from `y`, `h` high, lies wholly above or below the clip of
+// the scrolling view or box being drawn: nothing of it would show.
+inline bool ulvex_outside_clip(float y, float h) {
+    if (g_currentClipW < 0.0f || g_currentClipH < 0.0f) return false;
+    return y > g_currentClipY + g_currentClipH || y + h < g_currentClipY;
+}
+
+// The size a parent imposes and the clip, kept while the children of a box
+// are drawn and given back when they are done.
 struct UlvexKeptLayout {
     float& forcedW;
     float& forcedH;
@@ -76,15 +92,6 @@ struct UlvexKeptLayout {
     }
     UlvexKeptLayout(const UlvexKeptLayout&) = delete;
     UlvexKeptLayout& operator=(const UlvexKeptLayout&) = delete;
-};
-
-// A child placed by its parent, with the size the parent imposes on it.
-struct UlvexChildScope : UlvexKeptLayout {
-    UlvexChildScope(float& forcedW, float& forcedH, float width = -1.0f, float height = -1.0f)
-        : UlvexKeptLayout(forcedW, forcedH) {
-        forcedW = width;
-        forcedH = height;
-    }
 };
 
 // A child `childW` wide placed across a parent `parentW` wide at `x`, by the
@@ -232,19 +239,23 @@ struct UlvexCheckBoxStyle {
 // rather than stopping the frame. Then drawn.
 void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
                      const std::string& label) {
-    float labelW = 0.0f;
-    if (!label.empty()) {
-        labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
-                                  s.labelFont);
-    }
     const bool bound = s.name[0] != '\0';
-    const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
-    if (hover) EM_ASM(document.body.style.cursor = 'pointer');
-    if (g_mouseClicked && hover) {
-        checked = !checked;
-        if (bound) {
-            global_vars[s.name] = checked;
-            g_inputErrors.erase(s.name);
+    // Out of its view it takes no click and draws nothing; its binding holds.
+    const bool shown = !ulvex_outside_clip(y, h);
+    if (shown) {
+        float labelW = 0.0f;
+        if (!label.empty()) {
+            labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
+                                      s.labelFont);
+        }
+        const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
+        if (hover) EM_ASM(document.body.style.cursor = 'pointer');
+        if (g_mouseClicked && hover) {
+            checked = !checked;
+            if (bound) {
+                global_vars[s.name] = checked;
+                g_inputErrors.erase(s.name);
+            }
         }
     }
     if (bound) {
@@ -252,6 +263,7 @@ void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float 
         if (value == global_vars.end()) global_vars[s.name] = checked;
         else checked = value->second.type() == typeid(bool) && std::any_cast<bool>(value->second);
     }
+    if (!shown) return;
     ulvex_check_box_draw(x, y, w, h, checked, nvgRGBA(s.on[0], s.on[1], s.on[2], 255),
                          nvgRGBA(s.off[0], s.off[1], s.off[2], 255));
 }
@@ -309,11 +321,13 @@ UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, f
 }
 
 // Drawn at the window's text size, shrunk to leave 20 pixels of the width it
-// is given (its parent's, else the window's), on the text layer.
+// is given (its parent's, else the window's), on the text layer; not at all
+// while it lies wholly outside the clip of its view.
 void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
                      UlvexTextMotion motion = {}) {
     const float winWidth = ulvex_window_width();
     float size = responsiveTextSize(s.size, winWidth);
+    if (ulvex_outside_clip(y + motion.offsetY, size * 2.0f)) return;
     const float actualW = ulvex_text_width(text, size, s.weight, s.fontPath);
     const float maxW = forcedW > 0.0f ? forcedW : winWidth;
     if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;

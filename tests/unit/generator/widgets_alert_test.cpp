@@ -63,7 +63,7 @@ TEST(AlertWidget, EveryChildStartsAtTheBoxCornerWithTheBoxSize) {
     const std::string frame = alertFrame(
         "நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\")), பொத்தான்(\"ஆ\")");
     EXPECT_EQ(countOf(frame, "alertX = boxLeft; alertY = boxTop;"), 2u) << frame.substr(0, 6000);
-    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed(forcedW, forcedH, W, H);"), 2u);
+    EXPECT_EQ(countOf(frame, "float forcedW = W, forcedH = H;"), 2u);
     // The column moves the box's cursor, which the next child resets.
     EXPECT_NE(frame.find("alertY = currentY;"), std::string::npos);
     EXPECT_NE(frame.find("ulvex_button_place(kButton, alertX, alertY);"), std::string::npos);

@@ -74,10 +74,10 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
     EXPECT_NE(frame.find("float totalFlex = 4.0f;"), std::string::npos) << frame.substr(0, 4000);
     EXPECT_NE(frame.find("fixedHeightSum += (containerH * 0.100000f) + spacing;"), std::string::npos);
     EXPECT_NE(frame.find("current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);"), std::string::npos);
-    EXPECT_NE(frame.find("UlvexChildScope imposed(forcedW, forcedH, -1.0f, unitFlexH * 2);"), std::string::npos);
+    EXPECT_NE(frame.find("float forcedW = -1.0f, forcedH = unitFlexH * 2;"), std::string::npos);
     EXPECT_NE(frame.find("currentY += unitFlexH * 2 + spacing;"), std::string::npos);
     // Every imposed size is undone after its child: each in a block of its own.
-    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed("), 4u);
+    EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);
     EXPECT_EQ(countOf(frame, "        {\n            float childX = ulvex_align_x(colX, containerW, childWidths["), 4u);
 }
 

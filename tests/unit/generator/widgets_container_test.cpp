@@ -142,7 +142,7 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
     // The box style child is not drawn; three children, each restored.
-    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed("), 4u);  // the column restores its own child too
+    EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);  // the column restores its own child too
     EXPECT_EQ(countOf(frame, "float childX = box.x"), 3u);
     // The children are clipped to the box, the size and clip given back after them.
     const std::size_t clip = frame.find("UlvexBoxClip clip(forcedW, forcedH, box.x, box.y, box.w, box.h);\n");

@@ -87,7 +87,7 @@ TEST(GridViewWidget, RowsEndAfterColsChildrenAndTakeTheTallest) {
                 {"if (maxRowH < 30) maxRowH = 30;", "if (colIndex >= cols) { colIndex = 0; curX = gX; "
                                                     "curY += maxRowH + gapV; maxRowH = 0; }"},
                 {"maxRowH < 0)"}, "rows");
-    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed(forcedW, forcedH);"), 2u);
+    EXPECT_EQ(countOf(frame, "float forcedW = -1.0f, forcedH = -1.0f;"), 2u);
 }
 
 TEST(GridViewWidget, ACountBeyondAnIntIsReportedAtItsLine) {

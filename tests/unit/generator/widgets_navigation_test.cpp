@@ -32,7 +32,7 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
         {"the last text is the label", frameOf(std::string("அடிப்பகுதி(") + kItems + ")"),
          "drawFixedText(cX, navY + 44, \"கடைசி\", selected ? \"#2196F3\" : \"#757575\", 11, \"center\");"},
         {"handler only for an item", frameOf("அடிப்பகுதி(அழுத்தினால்(எண் = 5))"),
-         "if (clickedIdx >= 0 && clickedIdx < itemCount) {\n                try {\n                    std::any callback ="},
+         "if (clickedIdx >= 0 && clickedIdx < itemCount) {\n                try {\n                    ulvex_call_if_function("},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 5000);

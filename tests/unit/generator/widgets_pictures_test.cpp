@@ -104,7 +104,7 @@ TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
         {"title only", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"))",
          {"float ltW = 200.0f;", "float ltH = 56.0f;", "float ltR = 8.0f;", "int r = 255, g = 255, b = 255;",
           "float titleY = ltY + floorf((ltH - 16.000f) / 2.0f);", "float currentContentX = ltX + 16.0f;"},
-         {"std::any callback"}},
+         {"ulvex_call_if_function("}},
         {"subtitle", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"), துணைத்_தலைப்பு: உரை(\"து\"))",
          {"float ltH = 72.0f;", "float titleY = ltY + 12.0f;", "float subY = ltY + ltH - 16.000f - 12.0f;"}, {}},
         {"explicit sizes, Tamil digits", "        பட்டியல்_உருப்படி(அகலம்: ௩௦௦, உயரம்: ௧௦௦, வளைவு: ௪)",
@@ -114,7 +114,7 @@ TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
          {"float leadY = ltY + floorf((ltH - 40.000f) / 2.0f);", "currentContentX += 40.000f + 12.0f;"}, {}},
         {"background", "        பட்டியல்_உருப்படி(பின்னணி: \"#050A0F80\")",
          {"int r = 5, g = 10, b = 15;", "nvgRGBA(r, g, b, 128)", "r = r - 10 < 0 ? 0 : r - 10;"}, {}},
-        {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)", {"if (g_mouseClicked)", "std::any callback"}, {}},
+        {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)", {"if (g_mouseClicked)", "ulvex_call_if_function("}, {}},
         {"a slot without a widget", "        பட்டியல்_உருப்படி(தலைப்பு: \"த\", முன்னணி: எண்)", {},
          {"titleY", "leadY"}},
     };

@@ -39,8 +39,8 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     EXPECT_NE(frame.find("float current_wW = unitFlexW * 3;"), std::string::npos);
     EXPECT_NE(frame.find("float usedW = totalFlex > 0.0f ? containerW : fixedWidthSum;"), std::string::npos);
     EXPECT_NE(frame.find("float finalChildY = rowY + (containerH - childH_val);"), std::string::npos);
-    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed(forcedW, forcedH, current_wW, -1.0f);"), 2u);
-    EXPECT_EQ(countOf(frame, "UlvexChildScope imposed("), 3u);
+    EXPECT_EQ(countOf(frame, "float forcedW = current_wW, forcedH = -1.0f;"), 2u);
+    EXPECT_EQ(countOf(frame, ", forcedH = "), 3u);
     EXPECT_EQ(countOf(frame, "currentX += current_wW + spacing;"), 5u);
     EXPECT_EQ(frame.find("static float scrollX_"), std::string::npos);
 }

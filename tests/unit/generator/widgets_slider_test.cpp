@@ -46,8 +46,8 @@ TEST(SliderWidget, RangeWidthAndInteraction) {
          "bool isMouseDown = g_mouseDown && !g_menuHoldsPress;", ""},
         {"disabled: drawn, never moved", "அளவி(செயலிழப்பு: பொய்)", "nvgCircle(vg, thumbX, trackY, 10);",
          "+ normalized *"},
-        {"handler runs during the drag", "அளவி(மாறியதால்: எண் = 1)", "std::any callback", ""},
-        {"no handler, no call", "அளவி()", "float thumbX", "std::any callback"},
+        {"handler runs during the drag", "அளவி(மாறியதால்: எண் = 1)", "ulvex_call_if_function(", ""},
+        {"no handler, no call", "அளவி()", "float thumbX", "ulvex_call_if_function("},
         {"equal ends do not divide by zero", "அளவி(குறைந்தபட்சம்: 5, அதிகபட்சம்: 5)",
          "float ratio = maxVal != minVal ? (val - minVal) / (maxVal - minVal) : 0.0f;", ""},
     };
@@ -70,7 +70,7 @@ TEST(DropdownWidget, ItemsSizesAndMenu) {
         {"menu recorded for the next frame's click", "கீழ்வரி()", "ulvex_record_menu(ddX, menuY, ddW, menuH);", ""},
         {"menu clears the texts under it", "கீழ்வரி()", "clearRect($0 - 1, $1 - 1, $2 + 2, $3 + 2);", ""},
         {"an item is chosen by the click the menu took", "கீழ்வரி()", "if (g_menuClicked) {", ""},
-        {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)", "std::any callback", ""},
+        {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)", "ulvex_call_if_function(", ""},
     };
     expectCases(std::begin(cases), std::end(cases));
 }

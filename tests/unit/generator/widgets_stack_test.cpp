@@ -30,7 +30,7 @@ TEST(StackWidget, BoxAlignmentOffsetsAndRestore) {
         {"offset", frameCode(widgetUnit(stack("கீழ்_வலது", "படம்(அகலம்: 40, உயரம்: 40, நகர்வு_X: 10)"))),
          "float childX = sStartX + (stackW - childWidths[0]) * (1 + 1.0f) / 2 + 10;"},
         {"size and clip restored", frameCode(widgetUnit(stack("மேல்_இடது", kTwo))),
-         "/ 2 + 0;\n            UlvexChildScope imposed(forcedW, forcedH);\n"},
+         "/ 2 + 0;\n            float forcedW = -1.0f, forcedH = -1.0f;\n"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 4000);

@@ -27,7 +27,7 @@ TEST(TextButtonWidget, DefaultsStyleAndHandler) {
          "rgba(255,0,0"},
         {"measured as drawn", "உரைபொத்தான்(உரை \"அ\")", "float bW = ulvex_text_button_width(txt, fs);", ""},
         {"handler value called when a function", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
-         "std::any_cast<std::function<std::any()>>(callback)();", ""},
+         "ulvex_call_if_function(", ""},
         {"handler failure on the console", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
          "ulvex_handler_failed(\"உரைபொத்தான் செயல் பிழை\");", ""},
     };

@@ -63,7 +63,7 @@ TEST(ToggleWidgets, Forms) {
         {"switch: off colour as a literal has no effect", "மாற்றி(முடங்கிய_நிறம்: \"#ff0000\")",
          "int offR = 224, offG = 224, offB = 224, offA = 255;", ""},
         {"switch: disabled", "மாற்றி(செயலிழப்பு: மெய்)", "isOn_", "if (isClicked && isHover)"},
-        {"switch: handler after the flip", "மாற்றி(மாறியதால்: () => எண் = 1)", "std::any callback", ""},
+        {"switch: handler after the flip", "மாற்றி(மாறியதால்: () => எண் = 1)", "ulvex_call_if_function(", ""},
     };
     for (const auto& c : cases) {
         const std::string frame = frameOf(c.widget);
