@@ -366,6 +366,13 @@ std::string shownText(Generator& g, const WidgetNode* text) {
     return "fn_any_to_string(" + g.anyText(rendered) + ")";
 }
 
+std::string literalText(const WidgetNode* text) {
+    auto* literal = dynamic_cast<const StringLiteral*>(property(text, "உரை"));
+    if (literal == nullptr) return "";
+    const std::string decoded = decodeTextLiteral(literal->value);
+    return decoded.find('\0') == std::string::npos ? cppStringLiteral(decoded) : "";
+}
+
 }  // namespace widgets
 
 // ---------------------------------------------------------------- scrolling
