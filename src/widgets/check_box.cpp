@@ -53,8 +53,12 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float cbX = " << x << ";\n";
     out << "        float cbY = " << y << ";\n";
     out << "        static const UlvexCheckBoxStyle kCheck = " << settingsInitialiser(look, 0) << ";\n";
-    out << "        ulvex_check_box(kCheck, " << state << ", cbX, cbY, cb_w, cb_h, "
-        << (textLabel ? shownText(g, label) : std::string("std::string()")) << ");\n";
+    std::string labelText = "\"\"";
+    if (textLabel) {
+        labelText = literalText(label);
+        if (labelText.empty()) labelText = "(" + shownText(g, label) + ").c_str()";
+    }
+    out << "        ulvex_check_box(kCheck, " << state << ", cbX, cbY, cb_w, cb_h, " << labelText << ");\n";
     if (label != nullptr) {
         out << "        {\n";
         out << "            float cbChildX = cbX + cb_w + 12;\n";

@@ -358,6 +358,13 @@ std::string shownText(WidgetContext& g, const WidgetNode* text) {
     return g.stringText(value);
 }
 
+std::string literalText(const WidgetNode* text) {
+    auto* literal = dynamic_cast<const StringLiteral*>(property(text, "உரை"));
+    if (literal == nullptr) return "";
+    const std::string decoded = decodeTextLiteral(literal->value);
+    return decoded.find('\0') == std::string::npos ? cppStringLiteral(decoded) : "";
+}
+
 }  // namespace widgets
 
 // ---------------------------------------------------------------- scrolling

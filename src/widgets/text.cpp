@@ -33,18 +33,24 @@ std::vector<SettingsField> textLook(WidgetContext& g, const WidgetNode* node) {
 
 void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::ostream& out = g.out;
-    const std::string shown = shownText(g, node);
     const std::string look = settingsInitialiser(textLook(g, node), 0);
     const AnimationNode* animation = node->animation.get();
     if (animation == nullptr) {
-        // A block, not a function of its own: a list of thousands of texts
+        // A call, not a function of its own: a list of thousands of texts
         // compiles to thousands of calls, not thousands of functions.
+        const std::string literal = literalText(node);
+        const std::string shown = literal.empty() ? shownText(g, node) : literal;
+        if (look == "{}") {
+            out << "    ulvex_text_draw(kUlvexText, " << shown << ", " << x << ", " << y << ", forcedW);\n";
+            return;
+        }
         out << "    {\n";
         out << "        static const UlvexTextStyle kText = " << look << ";\n";
         out << "        ulvex_text_draw(kText, " << shown << ", " << x << ", " << y << ", forcedW);\n";
         out << "    }\n";
         return;
     }
+    const std::string shown = shownText(g, node);
     out << kOpenBlock;
     out << "        std::string textContent = " << shown << ";\n";
     out << "        static const UlvexTextStyle kText = " << look << ";\n";

@@ -194,6 +194,9 @@ void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::str
 // program-wide variable, so that a text bound to a variable follows it
 // wherever the text is drawn (a check box measures its label with it).
 std::string shownText(WidgetContext& g, const WidgetNode* text);
+// What a text widget shows as a C++ string literal when the program writes
+// it as one (the prelude takes it with nothing to build or free); "" else.
+std::string literalText(const WidgetNode* text);
 
 }  // namespace widgets
 

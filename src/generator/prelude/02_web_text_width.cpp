@@ -29,8 +29,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void ulvex_forget_text_widths() { ulvex_text_wid
 
 // The font and family choice are drawFixedText's, so that the width is the
 // drawn one to the pixel.
-inline float ulvex_measure_text(const std::string& text, float size, const std::string& weight,
-                                const std::string& fontPath) {
+inline float ulvex_measure_text(const std::string& text, float size, const char* weight, const char* fontPath) {
     return (float)EM_ASM_DOUBLE({
         if (!window.ulvexMeasureContext) {
             window.ulvexMeasureContext = document.createElement('canvas').getContext('2d');
@@ -44,10 +43,10 @@ inline float ulvex_measure_text(const std::string& text, float size, const std::
         if (path.length > 0) family = 'Font_' + path.replace(/[^A-Za-z0-9]/g, "");
         ctx.font = UTF8ToString($2) + ' ' + $1 + 'px "' + family + '", ' + UTF8ToString($4) + ', Arial, sans-serif';
         return ctx.measureText(UTF8ToString($0)).width;
-    }, text.c_str(), size, weight.c_str(), fontPath.c_str(), kTamilFontFamilies);
+    }, text.c_str(), size, weight, fontPath, kTamilFontFamilies);
 }
 #else
-inline float ulvex_measure_text(const std::string& text, float size, const std::string&, const std::string&) {
+inline float ulvex_measure_text(const std::string& text, float size, const char*, const char*) {
     std::size_t codePoints = 0;
     for (char c : text) codePoints += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     return 0.6f * size * static_cast<float>(codePoints);
@@ -55,9 +54,9 @@ inline float ulvex_measure_text(const std::string& text, float size, const std::
 #endif
 
 // The width of `text` in the given size (CSS pixels), weight ("400", "bold")
-// and font file ("" for the page's Tamil font).
-inline float ulvex_text_width(const std::string& text, float size, const std::string& weight,
-                              const std::string& fontPath) {
+// and font file ("" for the page's Tamil font). Weights and font files are
+// the program's literals: a widget's code passes them with nothing to free.
+inline float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath) {
     std::string key = text;
     key.append(1, '\0').append(fontPath).append(1, '\0').append(weight).append(1, '\0');
     key.append(reinterpret_cast<const char*>(&size), sizeof size);
@@ -72,17 +71,21 @@ inline float ulvex_text_width(const std::string& text, float size, const std::st
 
 // A text widget drawn at `size` (the window's text size): shrunk to leave 20
 // pixels of the window when it would be wider.
-inline float ulvex_text_widget_width(const std::string& text, float size, const std::string& weight,
-                                     const std::string& fontPath, float winWidth) {
+inline float ulvex_text_widget_width(const std::string& text, float size, const char* weight, const char* fontPath,
+                                     float winWidth) {
     const float width = ulvex_text_width(text, size, weight, fontPath);
     return width > winWidth - 20.0f ? winWidth - 20.0f : width;
+}
+inline float ulvex_text_widget_width(const char* text, float size, const char* weight, const char* fontPath,
+                                     float winWidth) {
+    return ulvex_text_widget_width(std::string(text), size, weight, fontPath, winWidth);
 }
 
 // A button whose label is drawn at `size`: the label with 16 pixels either
 // side, never narrower than 80, and narrowed to leave 40 pixels of the window
 // as every width the program writes for a button is.
-inline float ulvex_button_width(const std::string& label, float size, const std::string& weight,
-                                const std::string& fontPath, float winWidth) {
+inline float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath,
+                                float winWidth) {
     float width = ulvex_text_width(label, size, weight, fontPath) + 32.0f;
     if (width < 80.0f) width = 80.0f;
     return width > winWidth - 40.0f ? winWidth - 40.0f : width;

@@ -5,9 +5,8 @@
 // kela-prelude: standalone begin
 #include "18_web_errors.cpp"
 // The label's width rule is 02_web_text_width.cpp's, a section off this chain.
-float ulvex_button_width(const std::string& label, float size, const std::string& weight, const std::string& fontPath,
-                         float winWidth);
-float ulvex_text_width(const std::string& text, float size, const std::string& weight, const std::string& fontPath);
+float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth);
+float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 float responsiveTextSize(float baseSize, float winWidth);
@@ -238,13 +237,13 @@ struct UlvexCheckBoxStyle {
 // frame once it exists; a value that is no truth value reads as unchecked
 // rather than stopping the frame. Then drawn.
 void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
-                     const std::string& label) {
+                     const char* label) {
     const bool bound = s.name[0] != '\0';
     // Out of its view it takes no click and draws nothing; its binding holds.
     const bool shown = !ulvex_outside_clip(y, h);
     if (shown) {
         float labelW = 0.0f;
-        if (!label.empty()) {
+        if (label[0] != '\0') {
             labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
                                       s.labelFont);
         }
@@ -334,6 +333,13 @@ void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, 
     if (s.centred) x += ulvex_text_width(text, size, s.weight, s.fontPath) / 2.0f;
     drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
                   motion.alpha, motion.offsetY);
+}
+
+// A text the program writes as a literal, and one with every setting left as
+// it is: its code has nothing to build or to free.
+inline const UlvexTextStyle kUlvexText = {};
+void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y, float forcedW) {
+    ulvex_text_draw(s, std::string(text), x, y, forcedW);
 }
 
 // ---------------------------------------------------------------- the button

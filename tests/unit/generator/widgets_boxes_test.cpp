@@ -42,7 +42,7 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
     const std::string frame = frameCode(widgetUnit("        அட்டை(உரை(\"அ\"), இவெ(உயரம்: 40), மடிப்பு(உரை(\"ஆ\")), "
                                                    "நெடுவரிசை(உரை(\"இ\")), உரை(\"ஈ\"))"));
     EXPECT_NE(frame.find("float currentChildY = cardY + 15.0f;"), std::string::npos) << frame;
-    EXPECT_NE(frame.find("ulvex_text_draw(kText, std::string(u8\"அ\"), cardX + 15.0f, currentChildY, forcedW);"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX + 15.0f, currentChildY, forcedW);"), std::string::npos);
     EXPECT_NE(frame.find("currentChildY += 40.000f + 10.0f;"), std::string::npos);
     // The wrap and the column assign currentChildY themselves; the card adds
     // only its gap after them.
@@ -75,7 +75,7 @@ TEST(PaddingWidget, ChildrenShareOneOriginMovedByThePadding) {
         {"every child from the origin",
          frameCode(widgetUnit("        உள்_இவே(அளவு: 5)\n        (\n            நெடுவரிசை(உரை(\"அ\"))\n"
                               "            உரை(\"ஆ\")\n        )")),
-         "float childY = padOriginY;\n    {\n        static const UlvexTextStyle kText"},
+         "float childY = padOriginY;\n    ulvex_text_draw(kUlvexText, \"ஆ\", childX, childY, forcedW);"},
         // Handed its parent's childX and childY, it reads them before
         // declaring its own.
         {"inside a stack", frameCode(widgetUnit("        அடுக்கி(உள்_இவே(அளவு: 8)(உரை(\"அ\")))")),
@@ -121,7 +121,7 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
     EXPECT_EQ(countOf(nested, "float rowTopY = curY;"), 2u) << nested;
     EXPECT_NE(nested.find("float wrapStartY = rowTopY;"), std::string::npos);
     EXPECT_NE(nested.find("rowTopY = curY + rowMaxH + spacing;"), std::string::npos);
-    EXPECT_NE(nested.find("ulvex_text_draw(kText, std::string(u8\"அ\"), curX, curY, forcedW);"), std::string::npos);
+    EXPECT_NE(nested.find("ulvex_text_draw(kUlvexText, \"அ\", curX, curY, forcedW);"), std::string::npos);
 }
 
 // ------------------------------------------------------------ em++

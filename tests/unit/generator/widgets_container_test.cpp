@@ -129,7 +129,7 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
          "            float childY = box.y + (box.h - childH) * (1 + 0.000f) / 2 + 2;", ""},
         {"text measured in its own weight, size and font",
          "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))", "-", "",
-         "float childW = ulvex_text_widget_width(std::string(u8\"அ\"), responsiveTextSize(20, "
+         "float childW = ulvex_text_widget_width(\"அ\", responsiveTextSize(20, "
          "winWidth), \"700\", \"assets/f.ttf\", winWidth);",
          ""},
         {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))", "-", "",

@@ -195,7 +195,7 @@ TEST(WidgetFrame, ContainersOfManyChildrenCompile) {
     for (const auto& body : bodies) {
         units.emplace_back(body.first, widgetUnit(body.second));
         const std::string frame = frameCode(units.back().second);
-        EXPECT_NE(frame.find("u8\"அ39\""), std::string::npos) << body.first;
+        EXPECT_NE(frame.find("\"அ39\""), std::string::npos) << body.first;
         // At least three groups of children.
         EXPECT_GE(countOf(frame, "[&]() {"), 3u) << body.first;
     }

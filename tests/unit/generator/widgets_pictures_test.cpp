@@ -157,7 +157,7 @@ TEST(SnackBar, AsAStatementItIsCalledAsAWidgetItDrawsNothing) {
     const std::string child = frameOf(
         "        நெடுவரிசை(\n            அறிவிப்பு_பட்டை(id: \"அ\", காட்சி_பெயர்: \"க\", செய்தி: \"ம\")\n"
         "            உரை(\"பின்\")\n        )");
-    expectParts("layout child", child, {"u8\"பின்\""}, {"sb_msg", "g_widgetPositions[", "global_vars.count(\"க\")"});
+    expectParts("layout child", child, {"\"பின்\""}, {"sb_msg", "g_widgetPositions[", "global_vars.count(\"க\")"});
 }
 
 // ---------------------------------------------------------------- em++

@@ -15,11 +15,14 @@ TEST(TextWidget, ValueSource) {
         const char* widget;
         const char* value;
     } cases[] = {
-        {"no text", "உரை()", "ulvex_text_draw(kText, std::string(), "},
-        {"a literal", "உரை(\"அ\")", "ulvex_text_draw(kText, std::string(u8\"அ\"), "},
-        {"a bare name reads the program's variable", "உரை(எண்)", "ulvex_text_draw(kText, fn_any_to_string(global_vars[\"எண்\"]), "},
+        {"no text", "உரை()", "ulvex_text_draw(kUlvexText, std::string(), "},
+        {"a literal, as a literal", "உரை(\"அ\")", "ulvex_text_draw(kUlvexText, \"அ\", "},
+        {"a joined text is the text it makes", "உரை(\"அ\" கூட்டு \"ஆ\")",
+         "ulvex_text_draw(kUlvexText, fn_any_to_string(fn_add_any(fn_box_literal(u8\"அ\"), fn_box_literal(u8\"ஆ\"))), "},
+        {"a bare name reads the program's variable", "உரை(எண்)",
+         "ulvex_text_draw(kUlvexText, fn_any_to_string(global_vars[\"எண்\"]), "},
         {"a display-state member reads the variable", "உரை(காட்சி_நிலை.எண்)",
-         "ulvex_text_draw(kText, fn_any_to_string(global_vars[\"எண்\"]), "},
+         "ulvex_text_draw(kUlvexText, fn_any_to_string(global_vars[\"எண்\"]), "},
     };
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(std::string("        ") + c.widget));
@@ -52,7 +55,9 @@ TEST(TextWidget, StyleIsSettledWhileGenerating) {
     for (const auto& c : cases) {
         const std::string frame = frameCode(widgetUnit(std::string("        ") + c.widget));
         EXPECT_EQ(settingsOf(frame, "UlvexTextStyle"), c.settings) << c.name << "\n" << frame.substr(0, 3000);
-        EXPECT_NE(frame.find("ulvex_text_draw(kText, std::string(u8\"அ\"), "), std::string::npos) << c.name;
+        // Every setting left as it is: the prelude's own settings.
+        const std::string call = c.settings.empty() ? "ulvex_text_draw(kUlvexText, \"அ\", " : "ulvex_text_draw(kText, \"அ\", ";
+        EXPECT_NE(frame.find(call), std::string::npos) << c.name;
     }
 }
 
