@@ -165,7 +165,8 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     fields.push_back({width.empty() ? "false" : "true", "false"});
 
     std::ostream& out = g.out;
-    out << kOpenBlock;
+    // A block of its parent's function, not a function of its own.
+    out << "    {\n";
     out << "        static const UlvexButtonStyle kButton = " << settingsInitialiser(fields, 1) << ";\n";
     out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ");\n";
     emitWindowNames(g, width + height);
@@ -182,7 +183,7 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
         out << "        ulvex_button_pointer(kButton, b);\n";
     }
     out << "        ulvex_button_draw(kButton, b);\n";
-    out << kCloseBlock;
+    out << "    }\n";
     if (border.outOfRange != nullptr) integerDigits(g, border.outOfRange);
 }
 

@@ -91,15 +91,23 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     out << "        float spacing = 0;\n";
     if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
-    out << "        float fixedHeightSum = 0;\n";
-    emitChildrenGrouped(g, children, [&](const WidgetNode* child) {
+    // The heights measured while generating, added up there; the spacers'
+    // heights the program writes, every frame.
+    float measuredSum = 0;
+    std::size_t measuredCount = 0;
+    std::vector<const WidgetNode*> spacers;
+    for (const WidgetNode* child : children) {
         if (child->kind == "இவெ") {
-            const std::string height = sizeText(g, property(child, "உயரம்"), "containerH");
-            if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
+            spacers.push_back(child);
         } else if (child->kind != "விரிவாக்கம்" && child->kind != "வெற்றிடம்" && child->kind != "நெகிழ்வு") {
-            const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-            out << "        fixedHeightSum += " << defaultFloat(h) << " + spacing;\n";
+            measuredSum += withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+            ++measuredCount;
         }
+    }
+    out << "        float fixedHeightSum = " << to_fstr(measuredSum) << " + " << measuredCount << " * spacing;\n";
+    emitChildrenGrouped(g, spacers, [&](const WidgetNode* spacer) {
+        const std::string height = sizeText(g, property(spacer, "உயரம்"), "containerH");
+        if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
     });
     out << "        float remainingH = containerH - fixedHeightSum;\n";
     out << "        if (remainingH < 0.0f) remainingH = 0.0f;\n";

@@ -72,6 +72,8 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
                                      "            இவெ(உயரம்: 10%)\n"
                                      "            பொத்தான்(\"ஈ\")\n");
     EXPECT_NE(frame.find("float totalFlex = 4.0f;"), std::string::npos) << frame.substr(0, 4000);
+    // The button's height is measured while generating; the spacer's is the program's, every frame.
+    EXPECT_NE(frame.find("float fixedHeightSum = 40.000f + 1 * spacing;"), std::string::npos);
     EXPECT_NE(frame.find("fixedHeightSum += (containerH * 0.100000f) + spacing;"), std::string::npos);
     EXPECT_NE(frame.find("current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);"), std::string::npos);
     EXPECT_NE(frame.find("float forcedW = -1.0f, forcedH = unitFlexH * 2;"), std::string::npos);
