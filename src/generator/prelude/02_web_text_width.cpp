@@ -13,7 +13,27 @@
 #include "02_web_text.cpp"
 // kela-prelude: standalone end
 
-#if !defined(KELA_PRELUDE_OBJECT)
+// The width of `text` in the given size (CSS pixels), weight ("400", "bold")
+// and font file ("" for the page's Tamil font). Weights and font files are
+// the program's literals: a widget's code passes them with nothing to free.
+float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);
+// A text widget drawn at `size` (the window's text size): shrunk to leave 20
+// pixels of the window when it would be wider. A literal text is taken as one.
+float ulvex_text_widget_width(const std::string& text, float size, const char* weight, const char* fontPath,
+                              float winWidth);
+float ulvex_text_widget_width(const char* text, float size, const char* weight, const char* fontPath, float winWidth);
+// A button whose label is drawn at `size`: the label with 16 pixels either
+// side, never narrower than 80, and narrowed to leave 40 pixels of the window
+// as every width the program writes for a button is.
+float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth);
+// A text button: its label at its own size, in the regular weight, with 8
+// pixels either side.
+float ulvex_text_button_width(const std::string& label, float size);
+
+// A web program measures through the browser's text layer, which is compiled
+// with each program (02_web_text.cpp); a native build's estimate is with the
+// prelude's other definitions, in its object when that is prebuilt.
+#if defined(__EMSCRIPTEN__) ? !defined(KELA_PRELUDE_OBJECT) : !defined(KELA_PRELUDE_PREBUILT)
 
 // Texts that change every frame (a counter, a clock) and a window being
 // resized make new keys; past this many the widths are measured afresh.
@@ -53,10 +73,7 @@ inline float ulvex_measure_text(const std::string& text, float size, const char*
 }
 #endif
 
-// The width of `text` in the given size (CSS pixels), weight ("400", "bold")
-// and font file ("" for the page's Tamil font). Weights and font files are
-// the program's literals: a widget's code passes them with nothing to free.
-inline float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath) {
+float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath) {
     std::string key = text;
     key.append(1, '\0').append(fontPath).append(1, '\0').append(weight).append(1, '\0');
     key.append(reinterpret_cast<const char*>(&size), sizeof size);
@@ -69,31 +86,23 @@ inline float ulvex_text_width(const std::string& text, float size, const char* w
     return width;
 }
 
-// A text widget drawn at `size` (the window's text size): shrunk to leave 20
-// pixels of the window when it would be wider.
-inline float ulvex_text_widget_width(const std::string& text, float size, const char* weight, const char* fontPath,
-                                     float winWidth) {
+float ulvex_text_widget_width(const std::string& text, float size, const char* weight, const char* fontPath,
+                              float winWidth) {
     const float width = ulvex_text_width(text, size, weight, fontPath);
     return width > winWidth - 20.0f ? winWidth - 20.0f : width;
 }
-inline float ulvex_text_widget_width(const char* text, float size, const char* weight, const char* fontPath,
-                                     float winWidth) {
+
+float ulvex_text_widget_width(const char* text, float size, const char* weight, const char* fontPath, float winWidth) {
     return ulvex_text_widget_width(std::string(text), size, weight, fontPath, winWidth);
 }
 
-// A button whose label is drawn at `size`: the label with 16 pixels either
-// side, never narrower than 80, and narrowed to leave 40 pixels of the window
-// as every width the program writes for a button is.
-inline float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath,
-                                float winWidth) {
+float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth) {
     float width = ulvex_text_width(label, size, weight, fontPath) + 32.0f;
     if (width < 80.0f) width = 80.0f;
     return width > winWidth - 40.0f ? winWidth - 40.0f : width;
 }
 
-// A text button: its label at its own size, in the regular weight, with 8
-// pixels either side.
-inline float ulvex_text_button_width(const std::string& label, float size) {
+float ulvex_text_button_width(const std::string& label, float size) {
     return ulvex_text_width(label, size, "400", "") + 16.0f;
 }
 

@@ -14,7 +14,10 @@ extern std::vector<std::function<void()>> g_overlays;
 
 // The prelude's definitions (functions that are not inline, and variables)
 // are left out of a program built with KELA_PRELUDE_PREBUILT: the tool
-// folder's prelude object holds them, compiled once with optimisation. The
+// folder's prelude object holds them, compiled once with optimisation. So do
+// the inline helpers that only those definitions call: every template an
+// inline function uses is instantiated again in each unit that sees it,
+// called or not, and a program's part should pay for its own code only. The
 // few that hold values of one program (its source file, its start page) are
 // left out of that object instead (KELA_PRELUDE_OBJECT).
 #ifndef KELA_PRELUDE_PREBUILT

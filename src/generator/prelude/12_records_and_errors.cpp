@@ -13,6 +13,7 @@ struct _StructBase {
     virtual ~_StructBase();
 };
 
+#ifndef KELA_PRELUDE_PREBUILT
 // True for the values that may hold a long chain of others: lists, maps and objects.
 inline bool fn_holds_values(const std::any& value) {
     return std::any_cast<std::vector<std::any>>(&value) ||
@@ -20,7 +21,6 @@ inline bool fn_holds_values(const std::any& value) {
            std::any_cast<std::shared_ptr<_StructBase>>(&value);
 }
 
-#ifndef KELA_PRELUDE_PREBUILT
 // The values an object holds are destroyed one after another from a work list
 // rather than each inside its holder's destructor, so a chain of a million
 // objects (or lists) ends without a million nested destructor calls. An object

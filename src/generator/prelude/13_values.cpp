@@ -7,6 +7,8 @@
 // kela-prelude: standalone end
 std::string fn_முழுவதும்(std::tm* t);
 
+// Readers of a value, for the prelude's own definitions only (03_globals.cpp).
+#ifndef KELA_PRELUDE_PREBUILT
 // The integer kinds; false for anything else.
 inline bool fn_get_integer(const std::any& v, long long& out) {
     if (const long long* p = std::any_cast<long long>(&v)) {
@@ -61,6 +63,7 @@ inline bool fn_is_function(const std::any& v) {
     // Functions of more parameters are functions too.
     return v.has_value() && std::strstr(v.type().name(), "function") != nullptr;
 }
+#endif
 
 std::string fn_scalar_to_string(const std::any& val);
 std::string fn_scalar_to_json(const std::any& val);
@@ -206,6 +209,7 @@ long double fn_get_double(const std::any& a) {
 // Comparison operators by code, so the hot path compares no strings twice.
 enum class _UlvexCompare { EQ, NE, GT, LT, GE, LE, NONE };
 
+#ifndef KELA_PRELUDE_PREBUILT
 inline _UlvexCompare fn_compare_code(const char* op) {
     static const std::pair<const char*, _UlvexCompare> table[] = {
         {"==", _UlvexCompare::EQ}, {"சமம்", _UlvexCompare::EQ},
@@ -220,6 +224,7 @@ inline _UlvexCompare fn_compare_code(const char* op) {
     }
     return _UlvexCompare::NONE;
 }
+#endif
 
 template <typename T>
 inline bool fn_compare_values(const T& a, const T& b, _UlvexCompare op) {
@@ -302,11 +307,17 @@ long long fn_index(const std::any& val) {
 }
 #endif
 
-[[noreturn]] inline void fn_throw_division_by_zero() {
+// The errors of integer arithmetic, thrown out of line: the checked
+// operations inlined into a program only call them.
+[[noreturn]] void fn_throw_division_by_zero();
+[[noreturn]] void fn_throw_overflow();
+
+#ifndef KELA_PRELUDE_PREBUILT
+[[noreturn]] void fn_throw_division_by_zero() {
     throw _UlvexError("கெல-301", "சுழியத்தால் (0) வகுக்க முடியாது!");
 }
 
-[[noreturn]] inline void fn_throw_overflow() {
+[[noreturn]] void fn_throw_overflow() {
     throw _UlvexError("கெல-305", "எண் எல்லை மீறல் (Overflow)!");
 }
 
@@ -324,6 +335,7 @@ inline bool fn_is_zero_divisor(const std::any& v) {
     const long double* real = std::any_cast<long double>(&v);
     return real && *real == 0.0L;
 }
+#endif
 
 long long fn_div_int(long long left, long long right);
 long double fn_div_real(long double left, long double right);

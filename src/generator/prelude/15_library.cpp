@@ -229,7 +229,15 @@ void fn_print_line(const Values&... values) {
     std::cout << text << std::endl;
 }
 
+// The commonest line, one text, is that text as it stands: written by the
+// prelude's definitions, it costs a program's part no instantiation.
+void fn_print_line(const std::string& text);
+
 #ifndef KELA_PRELUDE_PREBUILT
+void fn_print_line(const std::string& text) {
+    std::cout << text << std::endl;
+}
+
 // ---- Length, indexing, properties ----
 
 long long fn_நீளம்(const std::any& val) {

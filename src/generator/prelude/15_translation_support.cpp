@@ -134,13 +134,16 @@ void fn_add_whole_into(std::any& target, long long value) { fn_add_into(target, 
 #endif
 
 // The global_vars entry of a program variable, made as global_vars[name]
-// makes it; the translation keeps the address in `slot` for later uses.
-inline std::any& fn_global_slot(std::any*& slot, const char* name) {
+// makes it; the translation keeps the address in `slot` for later uses, so
+// this runs once per variable and is kept out of line.
+std::any& fn_global_slot(std::any*& slot, const char* name);
+
+#ifndef KELA_PRELUDE_PREBUILT
+std::any& fn_global_slot(std::any*& slot, const char* name) {
     slot = &global_vars[name];
     return *slot;
 }
 
-#ifndef KELA_PRELUDE_PREBUILT
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
     auto* list = std::any_cast<std::vector<std::any>>(&target);
     if (list == nullptr) throw std::bad_any_cast();

@@ -9,6 +9,12 @@
 #include "18_web_inputs.cpp"
 // kela-prelude: standalone end
 #ifndef __EMSCRIPTEN__
+// Runs `body` on a thread with a large stack and ends the process with its
+// status; under a tight memory limit it takes the largest stack it can get,
+// and without one the body runs right here.
+int ulvex_run_main(int (*body)());
+
+#ifndef KELA_PRELUDE_PREBUILT
 #include <pthread.h>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,14 +24,11 @@ struct _UlvexMainCall {
     int (*body)();
 };
 
-inline void* ulvex_main_thread(void* argument) {
+void* ulvex_main_thread(void* argument) {
     std::exit(static_cast<_UlvexMainCall*>(argument)->body());
 }
 
-// Runs `body` on a thread with a large stack and ends the process with its
-// status; under a tight memory limit it takes the largest stack it can get,
-// and without one the body runs right here.
-inline int ulvex_run_main(int (*body)()) {
+int ulvex_run_main(int (*body)()) {
     static _UlvexMainCall call;
     call.body = body;
 #ifdef __GLIBC__
@@ -47,4 +50,5 @@ inline int ulvex_run_main(int (*body)()) {
     }
     return body();
 }
+#endif
 #endif
