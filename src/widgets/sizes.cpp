@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <locale>
@@ -18,6 +19,7 @@ SizeError::SizeError(std::string code, int line, std::string detail)
 
 void reportSizeError(WidgetContext& context, const SizeError& error) {
     context.பிழை(error.code, error.line, error.detail);
+    std::abort();  // the report ends the run: never reached
 }
 
 namespace {

@@ -46,9 +46,13 @@ template <std::size_t N>
 void expectCases(const Case (&cases)[N]) {
     for (const Case& c : cases) {
         const std::string frame = container(c.widget);
-        if (std::string(c.field) != "-") EXPECT_EQ(setting(frame, c.field), c.value) << c.name << "\n" << frame.substr(0, 6000);
+        if (std::string(c.field) != "-") {
+            EXPECT_EQ(setting(frame, c.field), c.value) << c.name << "\n" << frame.substr(0, 6000);
+        }
         EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 6000);
-        if (*c.absent) EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
+        if (*c.absent) {
+            EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
+        }
     }
 }
 
