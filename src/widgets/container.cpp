@@ -11,8 +11,6 @@ namespace widgets {
 
 namespace {
 
-const char* const kWidthReference = "(forcedW > 0.0f ? forcedW : winWidth)";
-const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
 
 // One side of the box as frame code, "" for the box's own 100 pixels; a
 // conditional size picks one of its two sizes every frame. A size that is no

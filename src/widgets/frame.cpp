@@ -96,6 +96,8 @@ const std::map<std::string, KindGenerator>& kindTable() {
 
 const char* const kOpenBlock = "    [&]() {\n";
 const char* const kCloseBlock = "    }();\n";
+const char* const kWidthReference = "(forcedW > 0.0f ? forcedW : winWidth)";
+const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
 
 namespace {
 

@@ -29,7 +29,7 @@ int columnCountOf(WidgetContext& g, const WidgetNode* node) {
     return count < 1 ? 1 : count;
 }
 
-std::string widthOf(WidgetContext& g, const WidgetNode* node) {
+std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
     if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", "அகலம்"))) {
         return sizeText(g, number, "(forcedW > 0.0f ? forcedW : winWidth)");
     }
@@ -50,7 +50,7 @@ void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float gapV = " << defaultFloat(gapOf(g, node, "v_gap", "நெ_இவெ")) << ";\n";
     out << "        float gX = " << x << ";\n";
     out << "        float gY = " << y << ";\n";
-    out << "        float gW = " << widthOf(g, node) << ";\n";
+    out << "        float gW = " << gridWidthText(g, node) << ";\n";
     out << "        float cellW = (gW - (cols - 1) * gapH) / cols;\n";
     out << "        int colIndex = 0;\n";
     out << "        float curX = gX;\n";

@@ -11,8 +11,6 @@ namespace widgets {
 
 namespace {
 
-const char* const kWidthReference = "(forcedW > 0.0f ? forcedW : winWidth)";
-const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
 
 bool endsWith(const std::string& text, const char* ending) {
     const std::string tail(ending);

@@ -66,6 +66,11 @@ void emitWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
 extern const char* const kOpenBlock;   // "    [&]() {\n"
 extern const char* const kCloseBlock;  // "    }();\n"
 
+// What a widget's percentage sizes are taken of: the size its parent
+// imposes, else the window's.
+extern const char* const kWidthReference;   // "(forcedW > 0.0f ? forcedW : winWidth)"
+extern const char* const kHeightReference;  // "(forcedH > 0.0f ? forcedH : winHeight)"
+
 // A parent's code for its children, `each` called once per child in order,
 // with every run of more than kChildrenPerFunction children split into
 // lambdas called at once, nested as deep as the count needs. em++ builds
