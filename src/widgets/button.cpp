@@ -156,9 +156,9 @@ void emitWindowNames(WidgetContext& g, const std::string& sizes) {
 void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const ButtonLabel label = buttonLabel(g, node);
     std::vector<SettingsField> fields = buttonLook(g, node, label);
-    const std::string width = writtenButtonWidth(g, node, "(forcedW > 0.0f ? forcedW : winWidth)");
+    const std::string width = writtenButtonWidth(g, node, kWidthReference);
     const std::string height =
-        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "(forcedH > 0.0f ? forcedH : winHeight)");
+        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
     const ButtonBorder border = buttonBorder(g, node);
     fields.push_back({border.width, "-1"});
     fields.push_back({border.colour, "{0, 0, 0, 0}"});

@@ -76,9 +76,9 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
     out << "        (void)winWidth; (void)winHeight;\n";
     out << "        float cardW = 350.0f;\n";
-    emitSize(g, node, "style_அகலம்", "அகலம்", "cardW", "(forcedW > 0.0f ? forcedW : winWidth)");
+    emitSize(g, node, "style_அகலம்", "அகலம்", "cardW", kWidthReference);
     out << "        float cardH = 200.0f;\n";
-    emitSize(g, node, "style_உயரம்", "உயரம்", "cardH", "(forcedH > 0.0f ? forcedH : winHeight)");
+    emitSize(g, node, "style_உயரம்", "உயரம்", "cardH", kHeightReference);
     out << "        if (forcedW > 0.0f) cardW = forcedW;\n";
     out << "        if (forcedH > 0.0f) cardH = forcedH;\n";
     out << "        float radius = 12.0f;\n";

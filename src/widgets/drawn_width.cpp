@@ -71,8 +71,7 @@ Width written(WidgetContext& g, const Expression* value, bool& present) {
 Width textWidth(WidgetContext& g, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
     const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
-    const std::string literal = literalText(node);
-    return measured("ulvex_text_widget_width(" + (literal.empty() ? shownText(g, node) : literal) + ", responsiveTextSize(" +
+    return measured("ulvex_text_widget_width(" + shownArgument(g, node) + ", responsiveTextSize(" +
                     defaultFloat(size) + ", winWidth), " + quoted(style.weight.empty() ? "400" : style.weight) + ", " +
                     quoted(style.fontPath) + ", winWidth)");
 }

@@ -100,9 +100,9 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     const std::string id = std::to_string(identity(g, node));
     const std::string open = "isOpen_" + id;
     const std::string selected = "selectedIndex_" + id;
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "(forcedW > 0.0f ? forcedW : winWidth)");
+    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
     const std::string height =
-        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "(forcedH > 0.0f ? forcedH : winHeight)");
+        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
 
     std::ostream& out = g.out;
     out << kOpenBlock;

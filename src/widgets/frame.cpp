@@ -367,6 +367,11 @@ std::string literalText(const WidgetNode* text) {
     return decoded.find('\0') == std::string::npos ? cppStringLiteral(decoded) : "";
 }
 
+std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
+    const std::string literal = literalText(text);
+    return literal.empty() ? shownText(g, text) : literal;
+}
+
 }  // namespace widgets
 
 // ---------------------------------------------------------------- scrolling

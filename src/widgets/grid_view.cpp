@@ -31,7 +31,7 @@ int columnCountOf(WidgetContext& g, const WidgetNode* node) {
 
 std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
     if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", "அகலம்"))) {
-        return sizeText(g, number, "(forcedW > 0.0f ? forcedW : winWidth)");
+        return sizeText(g, number, kWidthReference);
     }
     return to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(node); }));
 }

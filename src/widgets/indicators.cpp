@@ -17,10 +17,10 @@ void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
     out << "        (void)winHeight;\n";
     out << "        float stripW = " << to_fstr(width) << ";\n";
-    const std::string w = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "(forcedW > 0.0f ? forcedW : winWidth)");
+    const std::string w = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
     if (!w.empty()) out << "        stripW = " << w << ";\n";
     out << "        float stripH = " << to_fstr(height) << ";\n";
-    const std::string h = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "(forcedH > 0.0f ? forcedH : winHeight)");
+    const std::string h = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
     if (!h.empty()) out << "        stripH = " << h << ";\n";
     out << "        if (forcedW > 0.0f) stripW = forcedW;\n";
     out << "        if (forcedH > 0.0f) stripH = forcedH;\n";

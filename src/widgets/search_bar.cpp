@@ -10,9 +10,6 @@ namespace widgets {
 
 namespace {
 
-const char* const kWidthReference = "(forcedW > 0.0f ? forcedW : winWidth)";
-const char* const kHeightReference = "(forcedH > 0.0f ? forcedH : winHeight)";
-
 bool isSvg(const std::string& path) {
     if (path.size() < 4) return false;
     std::string ending = path.substr(path.size() - 4);

@@ -60,7 +60,7 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     const std::string low = rangeNumber(g, node, "குறைந்தபட்சம்");
     const std::string high = rangeNumber(g, node, "அதிகபட்சம்");
     const std::string initial = rangeNumber(g, node, "மதிப்பு");
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "(forcedW > 0.0f ? forcedW : winWidth)");
+    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
     const std::string value = "currentVal_" + std::to_string(identity(g, node));
 
     std::ostream& out = g.out;

@@ -38,8 +38,7 @@ void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     if (animation == nullptr) {
         // A call, not a function of its own: a list of thousands of texts
         // compiles to thousands of calls, not thousands of functions.
-        const std::string literal = literalText(node);
-        const std::string shown = literal.empty() ? shownText(g, node) : literal;
+        const std::string shown = shownArgument(g, node);
         if (look == "{}") {
             out << "    ulvex_text_draw(kUlvexText, " << shown << ", " << x << ", " << y << ", forcedW);\n";
             return;

@@ -33,10 +33,10 @@ void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widt
     out << "        float " << widthName << " = " << fallback << ";\n";
     out << "        float " << heightName << " = " << fallback << ";\n";
     const std::string width =
-        sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "(forcedW > 0.0f ? forcedW : winWidth)");
+        sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
     if (!width.empty()) out << "        " << widthName << " = " << width << ";\n";
     const std::string height =
-        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "(forcedH > 0.0f ? forcedH : winHeight)");
+        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
     if (!height.empty()) out << "        " << heightName << " = " << height << ";\n";
     out << "        if (forcedW > 0.0f) " << widthName << " = forcedW;\n";
     out << "        if (forcedH > 0.0f) " << heightName << " = forcedH;\n";

@@ -202,6 +202,9 @@ std::string shownText(WidgetContext& g, const WidgetNode* text);
 // What a text widget shows as a C++ string literal when the program writes
 // it as one (the prelude takes it with nothing to build or free); "" else.
 std::string literalText(const WidgetNode* text);
+// What a text widget shows as the prelude's calls take it: its literal,
+// else shownText.
+std::string shownArgument(WidgetContext& g, const WidgetNode* text);
 
 }  // namespace widgets
 
