@@ -8,9 +8,8 @@
 # matches its own prelude, and builds the whole unit otherwise. The text is
 # written by cmake/prelude_text.cmake.
 
-# With the web target, em++ compiles the same text into kela_prelude_web.o; of
-# the web-only sections it holds the SVG parser and rasteriser, which depend
-# on no program; the rest is built with each web program.
+# With the web target, em++ compiles the same text into kela_prelude_web.o,
+# the web-only sections included.
 
 set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
 set(prelude_headers ${CMAKE_SOURCE_DIR}/src/error_codes.h ${CMAKE_SOURCE_DIR}/src/error_handler.h)

@@ -181,8 +181,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
 
     if (const Expression* title = headerProperty(header, "இணைய_தலைப்பு")) {
         out << "#ifdef __EMSCRIPTEN__\n";
-        out << "        emscripten::val::global(\"document\").set(\"title\", fn_any_to_string("
-            << context.anyText(title) << "));\n";
+        out << "        ulvex_set_title(fn_any_to_string(" << context.anyText(title) << "));\n";
         out << "#endif\n";
     }
 

@@ -12,20 +12,31 @@
 #include "nanovg.h"
 #include "nanosvg.h"
 #include "nanosvgrast.h"
+
+// Rasterises an SVG file to fit inside w x h (aspect kept, anchored top-left)
+// and makes it a nanovg image; -1 when there is nothing sensible to draw.
+int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h);
+void setupAndClearTextLayer();
+void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
+                   const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
+                   float alpha = 1.0, float offsetY = 0.0);
+void drawWebText(float x, float y, const char* text, const char* color, float size, const char* align);
+float getTextWidth(const char* text, float fontSize);
+void copyToClipboard(const char* text);
+// Pasting into an HTML input is the input's own business: only a paste aimed
+// at no text element is handed to the canvas-drawn input. It is decided by
+// where the paste goes, not by what has focus: a paste dispatched at the page
+// while an HTML input keeps focus is the canvas input's.
+void setupClipboardListener();
 #endif
 
-// The SVG parser and rasteriser depend on no program: em++'s prelude object
-// holds them, and a unit built against it (KELA_PRELUDE_PREBUILT) does not.
+// What follows depends on no program: em++'s prelude object holds it, and a
+// unit built against that object (KELA_PRELUDE_PREBUILT) does not.
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 #define NANOSVG_IMPLEMENTATION
 #include "nanosvg.h"
 #define NANOSVGRAST_IMPLEMENTATION
 #include "nanosvgrast.h"
-#endif
-
-// The rest is built with each web program; the prelude object (built with
-// KELA_PRELUDE_OBJECT) holds none of it.
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
 
 // Every text names these faces before Arial and the generic family. The web
 // font of the page style comes from the network; a page opened offline draws
@@ -38,8 +49,6 @@ const char* const kTamilFontFamilies =
 // values, and a wrong one must not exhaust the page's memory.
 const long long kMaxSvgRasterPixels = 16LL * 1024 * 1024;
 
-// Rasterises an SVG file to fit inside w x h (aspect kept, anchored top-left)
-// and makes it a nanovg image; -1 when there is nothing sensible to draw.
 int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h) {
     if (!(w >= 1.0f) || !(h >= 1.0f)) return -1;
     const int width = (int)w;
@@ -92,8 +101,7 @@ void setupAndClearTextLayer() {
 }
 
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
-                   const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
-                   float alpha = 1.0, float offsetY = 0.0) {
+                   const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY) {
     EM_ASM({
         var layer = document.getElementById('textCanvas');
         if (!layer) return;
@@ -190,10 +198,6 @@ void copyToClipboard(const char* text) {
     }, text);
 }
 
-// Pasting into an HTML input is the input's own business: only a paste aimed
-// at no text element is handed to the canvas-drawn input. It is decided by
-// where the paste goes, not by what has focus: a paste dispatched at the page
-// while an HTML input keeps focus is the canvas input's.
 void setupClipboardListener() {
     EM_ASM({
         document.addEventListener('paste', function(event) {

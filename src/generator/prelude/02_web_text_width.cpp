@@ -30,10 +30,10 @@ float ulvex_button_width(const char* label, float size, const char* weight, cons
 // pixels either side.
 float ulvex_text_button_width(const std::string& label, float size);
 
-// A web program measures through the browser's text layer, which is compiled
-// with each program (02_web_text.cpp); a native build's estimate is with the
-// prelude's other definitions, in its object when that is prebuilt.
-#if defined(__EMSCRIPTEN__) ? !defined(KELA_PRELUDE_OBJECT) : !defined(KELA_PRELUDE_PREBUILT)
+// A web program measures through the browser's text layer (02_web_text.cpp),
+// a native build estimates; either is with the prelude's other definitions,
+// in its object when that is prebuilt.
+#ifndef KELA_PRELUDE_PREBUILT
 
 // Texts that change every frame (a counter, a clock) and a window being
 // resized make new keys; past this many the widths are measured afresh.

@@ -4,11 +4,22 @@
 // kela-prelude: standalone begin
 #include "07_input_state.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
 void நகர்த்து(std::string id);
 
 // The snapshot a database read is assembling; a fresh map when the entry holds
 // none (an add that comes without its clear still has somewhere to go).
+std::map<std::string, std::any>& rtdb_temp_map();
+
+// The bodies of the database reads under way, by the id the page's script
+// hands back with the read's value.
+extern std::map<int, std::function<void()>> g_rtdb_callbacks;
+extern int g_rtdb_cb_counter;
+
+void ulvex_report_web_error();
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 std::map<std::string, std::any>& rtdb_temp_map() {
     std::any& entry = global_vars["_temp_rtdb"];
     if (entry.type() != typeid(std::map<std::string, std::any>)) {
@@ -49,8 +60,6 @@ EMSCRIPTEN_KEEPALIVE void rtdb_execute_callback(int id);
 
 std::map<int, std::function<void()>> g_rtdb_callbacks;
 int g_rtdb_cb_counter = 0;
-
-void ulvex_report_web_error();
 
 // A read body runs once: its id is gone before it runs, so an error inside it
 // cannot leave the read registered. An exception it does not catch is shown

@@ -5,7 +5,7 @@
 // kela-prelude: standalone begin
 #include "08_web_bridges.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 EMSCRIPTEN_BINDINGS(scroll_logic) {
     emscripten::function("நகர்த்து", &நகர்த்து);
     emscripten::function("ulvex_scroll_to", &நகர்த்து);

@@ -2,7 +2,7 @@
 // kela-prelude: standalone begin
 #include "09_scroll_binding.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void on_paste_text(const char* text) {

@@ -3,7 +3,7 @@
 // kela-prelude: standalone begin
 #include "10_paste.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 EM_BOOL key_callback(int eventType, const EmscriptenKeyboardEvent* e, void* userData) {
     const int inInput = EM_ASM_INT({
         var active = document.activeElement;

@@ -77,7 +77,17 @@ std::string fn_rtdb_json(const std::any& val) {
 }
 #endif
 
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
+void fn_rtdb_connect(const char* apiKey, const char* authDomain, const char* databaseURL,
+                     const char* projectId, const char* storageBucket, const char* messagingSenderId,
+                     const char* appId, const char* sdkFolder);
+void fn_rtdb_insert(const std::string& path, const std::string& json);
+void fn_rtdb_update(const std::string& path, const std::string& json);
+void fn_rtdb_delete(const std::string& path);
+void fn_rtdb_read(const std::string& path, int id);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 #include <emscripten.h>
 
 // Page-wide state in window.kelaRtdb: operations issued before window.db

@@ -3,7 +3,36 @@
 // kela-prelude: standalone begin
 #include "16_scroll_and_pages.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
+extern NVGcontext* vg;
+extern GLFWwindow* window;
+
+extern float g_currentClipX;
+extern float g_currentClipY;
+extern float g_currentClipW;
+extern float g_currentClipH;
+
+extern bool g_isHoveringH;
+extern bool g_nextHoveringH;
+
+struct TextParts {
+    std::string prefix;
+    std::string suffix;
+};
+
+// The words around the number inside a text, so a widget can count the number
+// up and keep the words.
+TextParts splitText(std::string s);
+NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t);
+// Frame-driven: one step per frame at an assumed 60 frames a second. An
+// automatic animation starts once its widget is in view (a widget at the very
+// top of the page counts) and then runs to the end.
+float updateProgress(unsigned long long id, std::string condition, bool active, float y, float winH,
+                     float durationMs);
+float getCurveValue(std::string name, float t);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 #define NANOVG_GLES2_IMPLEMENTATION
 #include "nanovg_gl.h"
 
@@ -19,13 +48,6 @@ bool g_isHoveringH = false;
 bool g_nextHoveringH = false;
 bool g_mouseClicked = false;
 
-struct TextParts {
-    std::string prefix;
-    std::string suffix;
-};
-
-// The words around the number inside a text, so a widget can count the number
-// up and keep the words.
 TextParts splitText(std::string s) {
     const std::size_t first = s.find_first_of("0123456789");
     if (first == std::string::npos) return {s, ""};
@@ -38,9 +60,6 @@ NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t) {
                     a.a + (b.a - a.a) * t);
 }
 
-// Frame-driven: one step per frame at an assumed 60 frames a second. An
-// automatic animation starts once its widget is in view (a widget at the very
-// top of the page counts) and then runs to the end.
 float updateProgress(unsigned long long id, std::string condition, bool active, float y, float winH,
                      float durationMs) {
     const float step = durationMs > 0 ? (1.0f / 60.0f) / (durationMs / 1000.0f) : 1.0f;

@@ -9,20 +9,29 @@
 // kela-prelude: standalone begin
 #include "17_web_globals.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
+extern bool g_menuClicked;     // this frame's click, taken by a menu
+extern bool g_menuHoldsPress;  // the held button went down on a menu
+
+void ulvex_record_menu(float x, float y, float w, float h);
+// Takes the frame's click from the page when it fell on a menu shown in the
+// last frame. Safe to call again once an alert hands the click back.
+void ulvex_claim_menu_click(float mx, float my, bool mouseDown);
+void ulvex_begin_menu_frame(float mx, float my, bool mouseDown);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 struct MenuArea {
     float x, y, w, h;
 };
 
 std::vector<MenuArea> g_menusDrawn;  // recorded by this frame's overlay pass
 std::vector<MenuArea> g_menusShown;  // what the last frame showed
-bool g_menuClicked = false;          // this frame's click, taken by a menu
-bool g_menuHoldsPress = false;       // the held button went down on a menu
+bool g_menuClicked = false;
+bool g_menuHoldsPress = false;
 
 void ulvex_record_menu(float x, float y, float w, float h) { g_menusDrawn.push_back(MenuArea{x, y, w, h}); }
 
-// Takes the frame's click from the page when it fell on a menu shown in the
-// last frame. Safe to call again once an alert hands the click back.
 void ulvex_claim_menu_click(float mx, float my, bool mouseDown) {
     bool over = false;
     for (const MenuArea& menu : g_menusShown) {
@@ -35,7 +44,6 @@ void ulvex_claim_menu_click(float mx, float my, bool mouseDown) {
     g_menuHoldsPress = mouseDown && (g_menuHoldsPress || g_menuClicked);
 }
 
-// Called by the frame head once it has read the pointer and the click.
 void ulvex_begin_menu_frame(float mx, float my, bool mouseDown) {
     g_menusShown.swap(g_menusDrawn);
     g_menusDrawn.clear();

@@ -7,9 +7,20 @@
 // kela-prelude: standalone begin
 #include "17_web_menu_click.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
+// The program's frame: the page drawn once.
 void render_frame();
+// Shows the error being handled; called inside a catch block.
+void ulvex_report_web_error();
+// The definition section runs once, before the first frame; a failure ends
+// it there, and the frames begin all the same.
+void ulvex_run_definitions(void (*definitions)());
+// A frame that failed halfway drops the overlays it queued and ends its
+// drawing, so that the next frame starts as any other.
+void ulvex_guarded_frame();
+#endif
 
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 const double kErrorRepeatLineMs = 1000;
 
 struct UlvexErrorRepeats {
@@ -25,7 +36,6 @@ void ulvex_tell_repeats(const _UlvexHalt& failure, long long count) {
               << count << " முறை)" << std::endl;
 }
 
-// Shows the error being handled; called inside a catch block.
 void ulvex_report_web_error() {
     const _UlvexHalt failure = ulvex_current_failure();
     const std::string key = failure.code + '\n' + failure.file + '\n' + std::to_string(failure.line);
@@ -44,8 +54,6 @@ void ulvex_report_web_error() {
     seen.toldAt = now;
 }
 
-// The definition section runs once, before the first frame; a failure ends
-// it there, and the frames begin all the same.
 void ulvex_run_definitions(void (*definitions)()) {
     try {
         definitions();
@@ -54,8 +62,6 @@ void ulvex_run_definitions(void (*definitions)()) {
     }
 }
 
-// A frame that failed halfway drops the overlays it queued and ends its
-// drawing, so that the next frame starts as any other.
 void ulvex_guarded_frame() {
     try {
         render_frame();

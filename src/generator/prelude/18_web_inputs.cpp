@@ -7,7 +7,7 @@
 // kela-prelude: standalone begin
 #include "17_web_globals.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
 enum UlvexInputKind { ULVEX_INPUT_TEXT = 0, ULVEX_INPUT_TEXTAREA = 1, ULVEX_INPUT_PASSWORD = 2, ULVEX_INPUT_SEARCH = 3 };
 
 // The element's box in canvas coordinates.
@@ -17,8 +17,15 @@ struct UlvexInputBox {
 
 // While an alert is open the page's own inputs take no clicks or keys and do
 // not show above the dimming; inputs drawn inside the alert do.
-bool ulvex_input_blocked() { return g_block_background_clicks && !g_inside_overlay; }
+inline bool ulvex_input_blocked() { return g_block_background_clicks && !g_inside_overlay; }
 
+void ulvex_place_input(int kind, const char* id, const char* hint, const char* colour, const char* background,
+                       UlvexInputBox box);
+// Empties an element's text without raising its input event.
+void ulvex_clear_input(const char* id);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 void ulvex_place_input(int kind, const char* id, const char* hint, const char* colour, const char* background,
                        UlvexInputBox box) {
     EM_ASM({
@@ -116,7 +123,6 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
        ulvex_input_blocked() ? 1 : 0, kTamilFontFamilies);
 }
 
-// Empties an element's text without raising its input event.
 void ulvex_clear_input(const char* id) {
     EM_ASM({
         var el = (window.ulvexInputElements || {})[UTF8ToString($0)];

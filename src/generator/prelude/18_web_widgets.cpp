@@ -1,39 +1,25 @@
-// Web-only: what every widget of a kind does the same way, compiled once per
-// program. A widget's own code holds only what differs between widgets: its
-// place, its settings (settled while generating, a constant struct), the
-// program's expressions that size it and its handler.
+// Web-only: what every widget of a kind does the same way, in the prelude's
+// object when that is prebuilt. A widget's own code holds only what differs
+// between widgets: its place, its settings (settled while generating, a
+// constant struct), the program's expressions that size it and its handler.
 // kela-prelude: standalone begin
 #include "18_web_errors.cpp"
 // The label's width rule is 02_web_text_width.cpp's, a section off this chain.
 float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth);
 float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
 float responsiveTextSize(float baseSize, float winWidth);
 
 // A handler that threw: the frame goes on, and the program's author sees why
 // nothing happened (under `what`), or the box of a run-time error. Called in
 // a handler's catch-all, where the exception is still the current one.
-void ulvex_handler_failed(const char* what) {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        EM_ASM({ console.error(UTF8ToString($0) + ": " + UTF8ToString($1)); }, what, error.what());
-    } catch (const _UlvexHalt&) {
-        ulvex_report_web_error();
-    } catch (...) {
-        EM_ASM({ console.error(UTF8ToString($0)); }, what);
-    }
-}
+void ulvex_handler_failed(const char* what);
 
 // A handler's value: called when it is a function. The call runs on a copy,
 // which a function that assigns the variable holding it cannot free under
 // itself.
-void ulvex_call_if_function(const std::any& value) {
-    if (value.type() != typeid(std::function<std::any()>)) return;
-    const std::function<std::any()> function = std::any_cast<std::function<std::any()>>(value);
-    function();
-}
+void ulvex_call_if_function(const std::any& value);
 
 // The window as a widget reads it, every frame.
 inline float ulvex_window_width() { return (float)EM_ASM_DOUBLE({ return window.innerWidth; }); }
@@ -60,9 +46,7 @@ inline bool ulvex_in_view(float y, float h, float top, float height) {
 }
 
 // Where a widget with an id is this frame, for the program to scroll to it.
-void ulvex_record_place(const std::string& id, float x, float y) {
-    if (!id.empty()) g_widgetPositions[id] = WidgetPos{x, y};
-}
+void ulvex_record_place(const std::string& id, float x, float y);
 
 // Whether a band from `y`, `h` high, lies wholly above or below the clip of
 // the scrolling view or box being drawn: nothing of it would show.
@@ -105,18 +89,7 @@ inline float ulvex_align_x(float x, float parentW, float childW, float align) {
 
 // A box's shadow around it, never over it: the box's outline is a hole in
 // the shadow's path, so a transparent fill shows what lies below.
-void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow) {
-    if (!(shadow > 0.0f)) return;
-    const float blur = shadow * 8.0f;
-    const float offsetY = shadow * 1.5f;
-    NVGpaint paint = nvgBoxGradient(vg, x, y + offsetY, w, h, radius, blur, nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));
-    nvgBeginPath(vg);
-    nvgRect(vg, x - blur - 10, y - blur - 10, w + 2 * blur + 20, h + 2 * blur + 20);
-    nvgRoundedRect(vg, x, y, w, h, radius);
-    nvgPathWinding(vg, NVG_HOLE);
-    nvgFillPaint(vg, paint);
-    nvgFill(vg);
-}
+void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow);
 
 // A box's settings. Its code writes the fields up to the last that differs
 // from these.
@@ -139,45 +112,17 @@ struct UlvexBox {
 };
 
 // On whole pixels, 100 by 100 unless the program sizes it.
-UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y) {
-    UlvexBox b{};
-    b.x = std::floor(x);
-    b.y = std::floor(y);
-    b.w = 100.0f;
-    b.h = 100.0f;
-    b.radius = s.radius;
-    b.colour = nvgRGBAf(s.fill[0], s.fill[1], s.fill[2], s.fill[3]);
-    return b;
-}
+UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y);
 
 // The size its parent imposes wins; the pointer is tested on that box, before
 // an animation moves it: the hand cursor over a box with a handler or a
 // hover colour, and that colour.
-void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float forcedH) {
-    if (forcedW > 0.0f) b.w = forcedW;
-    if (forcedH > 0.0f) b.h = forcedH;
-    b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
-    if (!b.hover) return;
-    if (s.handler || s.hoverShade) EM_ASM(document.body.style.cursor = 'pointer');
-    if (s.hoverShade) b.colour = nvgRGBAf(s.hover[0], s.hover[1], s.hover[2], s.hover[3]);
-}
+void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float forcedH);
 
 // Its shadow, then the box filled with its colour, or with the picture at
 // `picture` once that has loaded. Each picture is loaded once for the whole
 // run, a failure included.
-void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string& picture = std::string()) {
-    ulvex_box_shadow(b.x, b.y, b.w, b.h, b.radius, s.shadow);
-    nvgBeginPath(vg);
-    nvgRoundedRect(vg, b.x, b.y, b.w, b.h, b.radius);
-    nvgFillColor(vg, b.colour);
-    if (!picture.empty()) {
-        static std::map<std::string, int> loaded;
-        auto image = loaded.find(picture);
-        if (image == loaded.end()) image = loaded.emplace(picture, nvgCreateImage(vg, picture.c_str(), 0)).first;
-        if (image->second > 0) nvgFillPaint(vg, nvgImagePattern(vg, b.x, b.y, b.w, b.h, 0.0f, image->second, 1.0f));
-    }
-    nvgFill(vg);
-}
+void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string& picture = std::string());
 
 // A box's children are clipped to it, and each sizes itself.
 struct UlvexBoxClip : UlvexKeptLayout {
@@ -197,28 +142,7 @@ struct UlvexBoxClip : UlvexKeptLayout {
 // ---------------------------------------------------------------- the check box
 
 // The box with its tick when checked, else its ring.
-void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off) {
-    nvgBeginPath(vg);
-    nvgRoundedRect(vg, x, y, w, h, 5);
-    if (!checked) {
-        nvgStrokeColor(vg, off);
-        nvgStrokeWidth(vg, 2);
-        nvgStroke(vg);
-        return;
-    }
-    nvgFillColor(vg, on);
-    nvgFill(vg);
-    nvgSave(vg);
-    nvgBeginPath(vg);
-    nvgMoveTo(vg, x + 0.25f * w, y + 0.5f * h);
-    nvgLineTo(vg, x + 0.42f * w, y + 0.68f * h);
-    nvgLineTo(vg, x + 0.75f * w, y + 0.33f * h);
-    nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));
-    nvgStrokeWidth(vg, 0.1f * w);
-    nvgLineCap(vg, NVG_ROUND);
-    nvgStroke(vg);
-    nvgRestore(vg);
-}
+void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off);
 
 // A check box's settings. Its code writes the fields up to the last that
 // differs from these.
@@ -237,48 +161,11 @@ struct UlvexCheckBoxStyle {
 // frame once it exists; a value that is no truth value reads as unchecked
 // rather than stopping the frame. Then drawn.
 void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
-                     const char* label) {
-    const bool bound = s.name[0] != '\0';
-    // Out of its view it takes no click and draws nothing; its binding holds.
-    const bool shown = !ulvex_outside_clip(y, h);
-    if (shown) {
-        float labelW = 0.0f;
-        if (label[0] != '\0') {
-            labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
-                                      s.labelFont);
-        }
-        const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
-        if (hover) EM_ASM(document.body.style.cursor = 'pointer');
-        if (g_mouseClicked && hover) {
-            checked = !checked;
-            if (bound) {
-                global_vars[s.name] = checked;
-                g_inputErrors.erase(s.name);
-            }
-        }
-    }
-    if (bound) {
-        auto value = global_vars.find(s.name);
-        if (value == global_vars.end()) global_vars[s.name] = checked;
-        else checked = value->second.type() == typeid(bool) && std::any_cast<bool>(value->second);
-    }
-    if (!shown) return;
-    ulvex_check_box_draw(x, y, w, h, checked, nvgRGBA(s.on[0], s.on[1], s.on[2], 255),
-                         nvgRGBA(s.off[0], s.off[1], s.off[2], 255));
-}
+                     const char* label);
 
 // The message the program set for the bound name, with a red ring, below
 // the box.
-void ulvex_check_box_message(const char* name, float x, float y, float w, float h) {
-    auto message = g_inputErrors.find(name);
-    if (message == g_inputErrors.end() || message->second.empty()) return;
-    nvgBeginPath(vg);
-    nvgRoundedRect(vg, x - 2, y - 2, w + 4, h + 4, 5);
-    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
-    nvgStrokeWidth(vg, 2);
-    nvgStroke(vg);
-    drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
-}
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h);
 
 // ---------------------------------------------------------------- the text
 
@@ -305,42 +192,18 @@ struct UlvexTextMotion {
 
 // An animation at progress `p`, `t` along its curve: the fade keeps pace with
 // the raw progress, the count with the curve.
-UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t) {
-    UlvexTextMotion motion;
-    if (s.fades) {
-        motion.alpha = p;
-        motion.offsetY = 30.0f * (1.0f - p);
-    }
-    if (s.counts) {
-        const int shown = (int)(0.0f + (s.countTo * t));
-        const TextParts parts = splitText(text);
-        text = parts.prefix + std::to_string(shown) + parts.suffix;
-    }
-    return motion;
-}
+UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t);
 
 // Drawn at the window's text size, shrunk to leave 20 pixels of the width it
 // is given (its parent's, else the window's), on the text layer; not at all
 // while it lies wholly outside the clip of its view.
 void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
-                     UlvexTextMotion motion = {}) {
-    const float winWidth = ulvex_window_width();
-    float size = responsiveTextSize(s.size, winWidth);
-    if (ulvex_outside_clip(y + motion.offsetY, size * 2.0f)) return;
-    const float actualW = ulvex_text_width(text, size, s.weight, s.fontPath);
-    const float maxW = forcedW > 0.0f ? forcedW : winWidth;
-    if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
-    if (s.centred) x += ulvex_text_width(text, size, s.weight, s.fontPath) / 2.0f;
-    drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
-                  motion.alpha, motion.offsetY);
-}
+                     UlvexTextMotion motion = {});
 
 // A text the program writes as a literal, and one with every setting left as
 // it is: its code has nothing to build or to free.
 inline const UlvexTextStyle kUlvexText = {};
-void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y, float forcedW) {
-    ulvex_text_draw(s, std::string(text), x, y, forcedW);
-}
+void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y, float forcedW);
 
 // ---------------------------------------------------------------- the button
 
@@ -378,6 +241,190 @@ struct UlvexButton {
 
 // Sized by its label: 18 pixels taller than the label's glyphs, at least 36,
 // and as wide as the label's rule makes it.
+UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y);
+
+// The size its parent imposes wins; the pointer is tested on that box, before
+// an animation moves it.
+void ulvex_button_settle(UlvexButton& b, float forcedW, float forcedH);
+
+// Under the pointer: the hand cursor and the hover shade. True when this
+// frame's click is on the button.
+bool ulvex_button_pointer(const UlvexButtonStyle& s, UlvexButton& b);
+
+// An animation's fill, `t` of the way from the button's own.
+void ulvex_button_mix(UlvexButton& b, NVGcolor target, float t);
+
+// The shadow, a shade offset under it, the fill, the border, and the label
+// on the text layer.
+void ulvex_button_draw(const UlvexButtonStyle& s, const UlvexButton& b);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
+void ulvex_handler_failed(const char* what) {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        EM_ASM({ console.error(UTF8ToString($0) + ": " + UTF8ToString($1)); }, what, error.what());
+    } catch (const _UlvexHalt&) {
+        ulvex_report_web_error();
+    } catch (...) {
+        EM_ASM({ console.error(UTF8ToString($0)); }, what);
+    }
+}
+
+void ulvex_call_if_function(const std::any& value) {
+    if (value.type() != typeid(std::function<std::any()>)) return;
+    const std::function<std::any()> function = std::any_cast<std::function<std::any()>>(value);
+    function();
+}
+
+void ulvex_record_place(const std::string& id, float x, float y) {
+    if (!id.empty()) g_widgetPositions[id] = WidgetPos{x, y};
+}
+
+void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow) {
+    if (!(shadow > 0.0f)) return;
+    const float blur = shadow * 8.0f;
+    const float offsetY = shadow * 1.5f;
+    NVGpaint paint = nvgBoxGradient(vg, x, y + offsetY, w, h, radius, blur, nvgRGBA(0, 0, 0, 25), nvgRGBA(0, 0, 0, 0));
+    nvgBeginPath(vg);
+    nvgRect(vg, x - blur - 10, y - blur - 10, w + 2 * blur + 20, h + 2 * blur + 20);
+    nvgRoundedRect(vg, x, y, w, h, radius);
+    nvgPathWinding(vg, NVG_HOLE);
+    nvgFillPaint(vg, paint);
+    nvgFill(vg);
+}
+
+UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y) {
+    UlvexBox b{};
+    b.x = std::floor(x);
+    b.y = std::floor(y);
+    b.w = 100.0f;
+    b.h = 100.0f;
+    b.radius = s.radius;
+    b.colour = nvgRGBAf(s.fill[0], s.fill[1], s.fill[2], s.fill[3]);
+    return b;
+}
+
+void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float forcedH) {
+    if (forcedW > 0.0f) b.w = forcedW;
+    if (forcedH > 0.0f) b.h = forcedH;
+    b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
+    if (!b.hover) return;
+    if (s.handler || s.hoverShade) EM_ASM(document.body.style.cursor = 'pointer');
+    if (s.hoverShade) b.colour = nvgRGBAf(s.hover[0], s.hover[1], s.hover[2], s.hover[3]);
+}
+
+void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string& picture) {
+    ulvex_box_shadow(b.x, b.y, b.w, b.h, b.radius, s.shadow);
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, b.x, b.y, b.w, b.h, b.radius);
+    nvgFillColor(vg, b.colour);
+    if (!picture.empty()) {
+        static std::map<std::string, int> loaded;
+        auto image = loaded.find(picture);
+        if (image == loaded.end()) image = loaded.emplace(picture, nvgCreateImage(vg, picture.c_str(), 0)).first;
+        if (image->second > 0) nvgFillPaint(vg, nvgImagePattern(vg, b.x, b.y, b.w, b.h, 0.0f, image->second, 1.0f));
+    }
+    nvgFill(vg);
+}
+
+void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x, y, w, h, 5);
+    if (!checked) {
+        nvgStrokeColor(vg, off);
+        nvgStrokeWidth(vg, 2);
+        nvgStroke(vg);
+        return;
+    }
+    nvgFillColor(vg, on);
+    nvgFill(vg);
+    nvgSave(vg);
+    nvgBeginPath(vg);
+    nvgMoveTo(vg, x + 0.25f * w, y + 0.5f * h);
+    nvgLineTo(vg, x + 0.42f * w, y + 0.68f * h);
+    nvgLineTo(vg, x + 0.75f * w, y + 0.33f * h);
+    nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));
+    nvgStrokeWidth(vg, 0.1f * w);
+    nvgLineCap(vg, NVG_ROUND);
+    nvgStroke(vg);
+    nvgRestore(vg);
+}
+
+void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
+                     const char* label) {
+    const bool bound = s.name[0] != '\0';
+    // Out of its view it takes no click and draws nothing; its binding holds.
+    const bool shown = !ulvex_outside_clip(y, h);
+    if (shown) {
+        float labelW = 0.0f;
+        if (label[0] != '\0') {
+            labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
+                                      s.labelFont);
+        }
+        const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
+        if (hover) EM_ASM(document.body.style.cursor = 'pointer');
+        if (g_mouseClicked && hover) {
+            checked = !checked;
+            if (bound) {
+                global_vars[s.name] = checked;
+                g_inputErrors.erase(s.name);
+            }
+        }
+    }
+    if (bound) {
+        auto value = global_vars.find(s.name);
+        if (value == global_vars.end()) global_vars[s.name] = checked;
+        else checked = value->second.type() == typeid(bool) && std::any_cast<bool>(value->second);
+    }
+    if (!shown) return;
+    ulvex_check_box_draw(x, y, w, h, checked, nvgRGBA(s.on[0], s.on[1], s.on[2], 255),
+                         nvgRGBA(s.off[0], s.off[1], s.off[2], 255));
+}
+
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h) {
+    auto message = g_inputErrors.find(name);
+    if (message == g_inputErrors.end() || message->second.empty()) return;
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x - 2, y - 2, w + 4, h + 4, 5);
+    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
+    nvgStrokeWidth(vg, 2);
+    nvgStroke(vg);
+    drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
+}
+
+UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t) {
+    UlvexTextMotion motion;
+    if (s.fades) {
+        motion.alpha = p;
+        motion.offsetY = 30.0f * (1.0f - p);
+    }
+    if (s.counts) {
+        const int shown = (int)(0.0f + (s.countTo * t));
+        const TextParts parts = splitText(text);
+        text = parts.prefix + std::to_string(shown) + parts.suffix;
+    }
+    return motion;
+}
+
+void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
+                     UlvexTextMotion motion) {
+    const float winWidth = ulvex_window_width();
+    float size = responsiveTextSize(s.size, winWidth);
+    if (ulvex_outside_clip(y + motion.offsetY, size * 2.0f)) return;
+    const float actualW = ulvex_text_width(text, size, s.weight, s.fontPath);
+    const float maxW = forcedW > 0.0f ? forcedW : winWidth;
+    if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
+    if (s.centred) x += ulvex_text_width(text, size, s.weight, s.fontPath) / 2.0f;
+    drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
+                  motion.alpha, motion.offsetY);
+}
+
+void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y, float forcedW) {
+    ulvex_text_draw(s, std::string(text), x, y, forcedW);
+}
+
 UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y) {
     UlvexButton b{};
     b.x = x;
@@ -401,16 +448,12 @@ UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y) {
     return b;
 }
 
-// The size its parent imposes wins; the pointer is tested on that box, before
-// an animation moves it.
 void ulvex_button_settle(UlvexButton& b, float forcedW, float forcedH) {
     if (forcedW > 0.0f) b.w = forcedW;
     if (forcedH > 0.0f) b.h = forcedH;
     b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
 }
 
-// Under the pointer: the hand cursor and the hover shade. True when this
-// frame's click is on the button.
 bool ulvex_button_pointer(const UlvexButtonStyle& s, UlvexButton& b) {
     if (!b.hover) return false;
     EM_ASM(document.body.style.cursor = 'pointer');
@@ -426,7 +469,6 @@ bool ulvex_button_pointer(const UlvexButtonStyle& s, UlvexButton& b) {
     return g_mouseClicked;
 }
 
-// An animation's fill, `t` of the way from the button's own.
 void ulvex_button_mix(UlvexButton& b, NVGcolor target, float t) {
     const NVGcolor mixed = lerpColor(nvgRGBA(b.r, b.g, b.b, b.a), target, t);
     b.r = (int)(mixed.r * 255);
@@ -435,8 +477,6 @@ void ulvex_button_mix(UlvexButton& b, NVGcolor target, float t) {
     b.a = (int)(mixed.a * 255);
 }
 
-// The shadow, a shade offset under it, the fill, the border, and the label
-// on the text layer.
 void ulvex_button_draw(const UlvexButtonStyle& s, const UlvexButton& b) {
     if (s.shadow > 0) {
         NVGpaint shadowPaint =

@@ -2,10 +2,14 @@
 // set up: the window, the drawing context, the fonts, the page's styling, the
 // text layer and the input listeners, then the frame loop, which never returns.
 // kela-prelude: standalone begin
-#include "18_web_frame_end.cpp"
+#include "18_web_frame.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
-void render_frame();
+#ifdef __EMSCRIPTEN__
+// Sets the page up and runs the frame loop; -1 when there is no window.
+int ulvex_run_web(int width, int height, const char* title);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 
 // GLFW consumes some keys (Backspace among them) for the canvas; a key meant
 // for an HTML input must reach that input instead.

@@ -137,7 +137,7 @@ TEST(PageBlocks, BackgroundsInOrderColourPictureVideoGrey) {
     const std::size_t transparent = block.find("nvgFillColor(vg, nvgRGBA(0, 0, 0, 0));\n        bgSet = true;");
     const std::size_t grey = block.find("if (!bgSet) {");
     const std::size_t title = block.find(
-        "emscripten::val::global(\"document\").set(\"title\", fn_any_to_string(fn_box_literal(u8\"தலைப்பு\")));");
+        "ulvex_set_title(fn_any_to_string(fn_box_literal(u8\"தலைப்பு\")));");
     ASSERT_NE(colour, std::string::npos) << block;
     EXPECT_LT(colour, picture);
     EXPECT_LT(picture, video_);

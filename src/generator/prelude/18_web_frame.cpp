@@ -1,10 +1,92 @@
-// Web-only: the end of every frame. The overlays queued by the page (menus,
-// alerts) are drawn above it, then the notification bar, then the drawing is
-// finished and the HTML inputs that no widget drew this frame are hidden.
+// Web-only: the start and the end of every frame, around the program's
+// pages.
+//
+// The start reads the window's size, holds background input back while an
+// alert is open (alerts register their visibility names while they are
+// drawn; the start tests the names of the previous frame and then starts the
+// set afresh, so an alert that is no longer drawn stops holding input back),
+// reads the pointer and the click, clears the text layer, sets the
+// screen-size words and the viewport and starts the drawing.
+//
+// At the end the overlays queued by the page (menus, alerts) are drawn above
+// it, then the notification bar, then the drawing is finished and the HTML
+// inputs that no widget drew this frame are hidden.
 // kela-prelude: standalone begin
 #include "18_web_errors.cpp"
 // kela-prelude: standalone end
-#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_OBJECT)
+#ifdef __EMSCRIPTEN__
+// What the frame's pages read of the window and the pointer.
+struct UlvexFrameStart {
+    float winWidth, winHeight;
+    float mx, my;
+    bool mouseDown;
+};
+
+UlvexFrameStart ulvex_begin_frame();
+// The page's title, which the page's header sets in every frame.
+void ulvex_set_title(const std::string& title);
+// The overlays, the notification bar and the end of the drawing, at the end
+// of the program's frame.
+void ulvex_finish_frame(float winWidth);
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
+UlvexFrameStart ulvex_begin_frame() {
+    UlvexFrameStart frame;
+    frame.winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });
+    frame.winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });
+    g_block_background_clicks = false;
+    // A frame that a failure ended may have left a view's clip behind.
+    g_currentClipX = g_currentClipY = g_currentClipW = g_currentClipH = -1;
+    for (const std::string& alertName : g_alert_names) {
+        auto shown = global_vars.find(alertName);
+        if (shown != global_vars.end() && shown->second.type() == typeid(bool) &&
+            std::any_cast<bool>(shown->second)) {
+            g_block_background_clicks = true;
+            break;
+        }
+    }
+    g_alert_names.clear();
+    EM_ASM({
+        window.modalActive = $0 ? true : false;
+        if (window.modalActive) {
+            window.savedMouseX = window.mouseX;
+            window.savedMouseY = window.mouseY;
+            window.savedMouseClicked = window.mouseClicked;
+            window.mouseX = -9999;
+            window.mouseY = -9999;
+            window.mouseClicked = 0;
+        }
+    }, g_block_background_clicks);
+    g_mouseClicked = EM_ASM_INT({
+        var clicked = window.mouseClicked ? 1 : 0;
+        window.mouseClicked = 0;
+        return clicked;
+    });
+    frame.mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });
+    frame.my = (float)EM_ASM_DOUBLE({ return window.mouseY; });
+    frame.mouseDown = EM_ASM_INT({ return window.mouseDownState || 0; }) != 0;
+    ulvex_begin_menu_frame(frame.mx, frame.my, frame.mouseDown);
+    g_isHoveringH = g_nextHoveringH;
+    g_nextHoveringH = false;
+    EM_ASM({ document.body.style.cursor = 'default'; });
+    setupAndClearTextLayer();
+    global_vars["திரை_அகலம்"] = (long double)frame.winWidth;
+    global_vars["திரை_உயரம்"] = (long double)frame.winHeight;
+    glfwSetWindowSize(window, (int)frame.winWidth, (int)frame.winHeight);
+    int fbWidth = 0;
+    int fbHeight = 0;
+    glfwGetFramebufferSize(window, &fbWidth, &fbHeight);
+    glViewport(0, 0, fbWidth, fbHeight);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    nvgBeginFrame(vg, frame.winWidth, frame.winHeight, (float)fbWidth / frame.winWidth);
+    nvgSave(vg);
+    return frame;
+}
+
+void ulvex_set_title(const std::string& title) { emscripten::val::global("document").set("title", title); }
+
 // An overlay may queue another (a drop-down or an alert inside an open
 // alert); those run after the ones queued before them, so they lie above.
 // Each round takes the queued ones out of the list before running them: the
