@@ -22,10 +22,10 @@ Prints medians of wall time and of the CPU time of the tool and all it ran,
 and the ratios to the plain way's edit from this one run.
 
 When the tool folder holds em++'s prelude object, a small web program is
-then exported (--ஏற்றுமதி) the same way: plain, with that object alone, and
-with the object and em++'s precompiled standard headers (prebuilt): the em++
-build's save-to-build time; after the plain way's edits, em++'s line with
-nothing prebuilt alone.
+then exported (--ஏற்றுமதி) the same way: plain, with that object and em++'s
+precompiled standard headers (object), and with the object and the
+precompiled shared prelude (prebuilt): the em++ build's save-to-build time;
+after the plain way's edits, em++'s line with nothing prebuilt alone.
 
 The tool keeps the programs it built lately (in the cache folder, under the
 name of what they were built from): an unchanged rerun takes the program
@@ -52,11 +52,12 @@ WAYS = {
 }
 # The ways whose tool finds no ld.mold on its search path.
 DEFAULT_LINKER = {"ld"}
-PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude.h", "kela_prelude_web.o", "kela_headers_web.h")
+PREBUILT_PREFIXES = ("kela_headers.h", "kela_prelude.o", "kela_prelude.h", "kela_prelude_web.o", "kela_headers_web.h",
+                     "kela_prelude_web.h")
 WEB_WAYS = {
     "plain": [],
-    "object": ["kela_prelude_web.o"],
-    "prebuilt": ["kela_prelude_web.o", "kela_headers_web.h"],
+    "object": ["kela_prelude_web.o", "kela_headers_web.h"],
+    "prebuilt": ["kela_prelude_web.o", "kela_headers_web.h", "kela_prelude_web.h"],
 }
 WEB_SOURCE = "வலை.உல்வெ"
 WEB_PROGRAM = """வலைதளம் அளவீடு (

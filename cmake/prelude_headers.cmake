@@ -13,11 +13,12 @@
 # tool folder keeps it usable, and the fingerprint alone says whether it is
 # current.
 #
-# The console build also gets the prelude's shared part precompiled
-# (kela_prelude.h): everything before the program's own values, the
-# standard headers included, as a unit built against the prelude object
-# (KELA_PRELUDE_PREBUILT) reads it. The unit then compiles only its own
-# values and the program. Its text is written by cmake/prelude_text.cmake.
+# Each compiler also gets the prelude's shared part precompiled
+# (kela_prelude.h for g++, kela_prelude_web.h for em++): everything before
+# the program's own values, the standard headers included, as a unit built
+# against the prelude object (KELA_PRELUDE_PREBUILT) reads it. The unit then
+# compiles only its own values and the program. Its text is written by
+# cmake/prelude_text.cmake.
 
 set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/generator/prelude/01_includes.cpp)
 set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
@@ -33,7 +34,7 @@ function(kela_prelude_headers target source header compiled)
     COMMAND ${ARGN} -std=c++17 -x c++-header ${header} -o ${compiled}.part
     COMMAND ${CMAKE_COMMAND} -E rename ${compiled}.part ${compiled}
     COMMAND ${CMAKE_COMMAND} -E copy ${header} ${header}.fingerprint
-    DEPENDS ${source}
+    DEPENDS ${source} ${header_depends}
     COMMENT "Precompiling ${header} into ${compiled}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${header}.fingerprint)
@@ -52,10 +53,19 @@ if(KELA_GXX)
 endif()
 
 if(KELA_WEB AND KELA_EMXX)
+  # Clang leaves the templates a header's inline functions use to each unit
+  # that reads it, unless told to instantiate them into the header.
+  set(web_pch_options -Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files -fpch-instantiate-templates)
   # The exception flag of the web build line (src/driver/web_build.cpp),
   # which has no optimisation flag.
   kela_prelude_headers(kela_web_prelude_headers ${prelude_headers_source} ${prebuilt_dir}/kela_headers_web.h
     ${prebuilt_dir}/kela_headers_web.h.pch
-    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files)
-  add_dependencies(kela_web_objects kela_web_prelude_headers)
+    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions ${web_pch_options})
+  # And the shared part for a unit built against em++'s prelude object, the
+  # drawing headers included.
+  set(header_depends ${KELA_DRAWING_DIR}/nanovg.h ${KELA_DRAWING_DIR}/nanosvg.h ${KELA_DRAWING_DIR}/nanosvgrast.h)
+  kela_prelude_headers(kela_web_prelude_shared ${prelude_shared_source} ${prebuilt_dir}/kela_prelude_web.h
+    ${prebuilt_dir}/kela_prelude_web.h.pch
+    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -DKELA_PRELUDE_PREBUILT -I${KELA_DRAWING_DIR} ${web_pch_options})
+  add_dependencies(kela_web_objects kela_web_prelude_headers kela_web_prelude_shared)
 endif()

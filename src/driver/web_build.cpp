@@ -15,6 +15,7 @@
 #include "driver/wasm_check.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
+#include "generator/prelude_text.h"
 
 namespace fs = std::filesystem;
 
@@ -114,7 +115,7 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     int status = run_command(command, emxxOptions(build));
     // em++ stops at a precompiled header that another em++ made, where g++
     // would pass it over: the plain line then says whether the unit builds.
-    if (status != 0 && webPrebuiltHeaderIsCurrent(build)) {
+    if (status != 0 && (webSharedPreludeIsCurrent(build) || webPrebuiltHeaderIsCurrent(build))) {
         command = webCompileCommand(build, emxx, preloads, build.stagingFolder(), false);
         status = run_command(command, emxxOptions(build));
     }
@@ -143,6 +144,7 @@ std::string WebBuild::includeFolder() const { return getSafeMinGWPath(toolDirect
 std::string WebBuild::objectFolder() const { return getSafeMinGWPath(toolDirectory) + "/திரட்டு"; }
 std::string WebBuild::prebuiltPrelude() const { return objectFolder() + "/kela_prelude_web.o"; }
 std::string WebBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers_web.h"; }
+std::string WebBuild::prebuiltSharedPrelude() const { return objectFolder() + "/kela_prelude_web.h"; }
 std::string WebBuild::templateFile() const { return toolDirectory + "/உள்ளடக்கம்/template.html"; }
 std::string WebBuild::outputFolder() const { return exportSite ? "வெளியீடு" : cacheDirectory + "/வெளியீடு"; }
 std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
@@ -178,8 +180,10 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         command.insert(command.begin() + 1, {"-DKELA_PRELUDE_PREBUILT", build.prebuiltPrelude()});
     }
     // em++ finds the .pch beside the header; the unit's own includes of the
-    // same headers are then free.
-    if (precompiledHeader && webPrebuiltHeaderIsCurrent(build)) {
+    // same text are then free.
+    if (precompiledHeader && webSharedPreludeIsCurrent(build)) {
+        command.insert(command.begin() + 1, {"-include", build.prebuiltSharedPrelude()});
+    } else if (precompiledHeader && webPrebuiltHeaderIsCurrent(build)) {
         command.insert(command.begin() + 1, {"-include", build.prebuiltHeader()});
     }
     command.insert(command.end(), preloads.begin(), preloads.end());
@@ -201,6 +205,7 @@ std::string webBuildName(const WebBuild& build, const std::vector<std::string>& 
     stamp.addFile(emxx);
     stamp.addFile(fs::u8path(emxx).parent_path().u8string() + "/emscripten-version.txt");
     for (const std::string& part : {build.prebuiltPrelude(), build.prebuiltHeader() + ".pch",
+                                    build.prebuiltSharedPrelude() + ".pch",
                                     build.objectFolder() + "/error_handler_web.o", build.objectFolder() + "/nanovg_web.o"})
         stamp.addFile(part);
     stamp.addTree(build.includeFolder());
@@ -219,6 +224,12 @@ std::string webBuildName(const WebBuild& build, const std::vector<std::string>& 
 
 bool webPrebuiltHeaderIsCurrent(const WebBuild& build) {
     return precompiledHeaderIsCurrent(build.prebuiltHeader(), build.prebuiltHeader() + ".pch");
+}
+
+bool webSharedPreludeIsCurrent(const WebBuild& build) {
+    const std::string header = build.prebuiltSharedPrelude();
+    return preludeObjectIsCurrent(build.prebuiltPrelude()) &&
+           precompiledHeaderIsCurrent(header, header + ".pch", preludeSharedText());
 }
 
 CommandOptions emxxOptions(const WebBuild& build) {

@@ -32,6 +32,7 @@ public:
     std::string objectFolder() const;
     std::string prebuiltPrelude() const;  // em++'s prelude object; a .fingerprint beside it
     std::string prebuiltHeader() const;   // em++'s precompiled headers: a .pch and a .fingerprint beside it
+    std::string prebuiltSharedPrelude() const;  // the prelude's shared part, the same way
     std::string templateFile() const;
     std::string outputFolder() const;
     std::string stagingFolder() const;  // where em++ writes before the files move
@@ -47,11 +48,12 @@ private:
 // neither is there.
 std::string findEmxx(const std::string& toolDirectory, const std::string& searchPath);
 
-// The em++ line for the program, writing into `outputFolder`. It starts
-// from the precompiled standard headers while they are current, unless
-// `precompiledHeader` is false. While the prelude object is current, only
-// the program's own part of the unit is compiled, and the object is linked
-// ahead of it.
+// The em++ line for the program, writing into `outputFolder`. While the
+// prelude object is current, only the program's own part of the unit is
+// compiled, and the object is linked ahead of it. Unless `precompiledHeader`
+// is false, it starts from the precompiled shared part of the prelude while
+// that and the object are current, else from the precompiled standard
+// headers while they are.
 std::vector<std::string> webCompileCommand(const WebBuild& build, const std::string& emxx,
                                            const std::vector<std::string>& preloads,
                                            const std::string& outputFolder, bool precompiledHeader = true);
@@ -71,6 +73,9 @@ CommandOptions emxxOptions(const WebBuild& build);
 // The tool folder's em++ precompiled header was made from the standard
 // headers of the prelude this tool writes (driver/native_build.h).
 bool webPrebuiltHeaderIsCurrent(const WebBuild& build);
+// Its precompiled shared part was made from this tool's prelude, and the
+// prelude object it is read with is current.
+bool webSharedPreludeIsCurrent(const WebBuild& build);
 
 // Writes the web source, fills the page, builds with em++ (or takes the
 // build of the same inputs the cache keeps) and puts the build in the

@@ -101,13 +101,15 @@ def _prepare_workdir(workdir, assets, extra_files):
 
 
 def prebuilt_prelude_parts(tool=None):
-    """The precompiled standard headers and the prelude object the tool's web
-    line starts from, when the tool folder has both."""
+    """The precompiled header (the prelude's shared part, else the standard
+    headers) and the prelude object the tool's web line starts from, when the
+    tool folder has them."""
     tool = tool or tool_dir()
-    header = os.path.join(tool, "திரட்டு", "kela_headers_web.h")
     prelude = os.path.join(tool, "திரட்டு", "kela_prelude_web.o")
-    if all(os.path.exists(p) for p in (header, header + ".pch", prelude)):
-        return header, prelude
+    for name in ("kela_prelude_web.h", "kela_headers_web.h"):
+        header = os.path.join(tool, "திரட்டு", name)
+        if all(os.path.exists(p) for p in (header, header + ".pch", prelude)):
+            return header, prelude
     return None
 
 

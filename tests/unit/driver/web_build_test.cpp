@@ -236,6 +236,46 @@ TEST_F(WebBuildTest, TheLineUsesTheWebPrecompiledHeaderOnlyWhileItIsCurrent) {
     }
 }
 
+// The precompiled shared part of the prelude replaces the standard headers
+// only while it is this tool's and the prelude object it goes with is
+// current: without the object, the unit needs the prelude's definitions.
+TEST_F(WebBuildTest, TheLineStartsFromTheSharedPreludeOnlyWhileItAndTheObjectAreCurrent) {
+    WebBuild b = build(false);
+    const std::string shared = b.prebuiltSharedPrelude();
+    const std::string text(preludeSharedText());
+    const std::string headers(preludeHeadersText());
+    struct Case {
+        const char* name;
+        bool objectCurrent;
+        std::string header, fingerprint;
+        bool pch;
+        std::string expected;  // the header the line includes
+    } cases[] = {
+        {"all current", true, text, text, true, shared},
+        {"a stale object", false, text, text, true, b.prebuiltHeader()},
+        {"no .pch", true, text, text, false, b.prebuiltHeader()},
+        {"fingerprint of another prelude", true, text, text + " ", true, b.prebuiltHeader()},
+        {"header of another prelude", true, text + " ", text, true, b.prebuiltHeader()},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(tool / "திரட்டு");
+        writeFile(b.prebuiltPrelude(), "");
+        writeFile(b.prebuiltPrelude() + ".fingerprint", c.objectCurrent ? std::string(preludeText()) : "");
+        writeFile(b.prebuiltHeader(), headers);
+        writeFile(b.prebuiltHeader() + ".fingerprint", headers);
+        writeFile(b.prebuiltHeader() + ".pch", "");
+        writeFile(shared, c.header);
+        writeFile(shared + ".fingerprint", c.fingerprint);
+        if (c.pch) writeFile(shared + ".pch", "");
+        std::vector<std::string> line = webCompileCommand(b, "em++", {}, b.stagingFolder());
+        auto include = std::find(line.begin(), line.end(), "-include");
+        ASSERT_LT(include + 1, line.end()) << c.name;
+        EXPECT_EQ(include[1], c.expected) << c.name;
+        EXPECT_EQ(std::count(line.begin(), line.end(), "-include"), 1) << c.name;
+        EXPECT_EQ(webSharedPreludeIsCurrent(b), c.expected == shared) << c.name;
+    }
+}
+
 // A build that fails from the precompiled header is tried once more on the
 // plain line, whose messages are the ones kept; one that succeeds is not.
 TEST_F(WebBuildTest, ALineRefusedWithThePrecompiledHeaderIsRetriedPlain) {
@@ -260,6 +300,7 @@ TEST(WebPrebuiltHeader, TheReposToolFolderHoldsItCurrent) {
     WebBuild repo("/c", false, KELA_TOOL_DIR);
     if (!fs::exists(repo.prebuiltPrelude())) GTEST_SKIP() << "built without the web target";
     EXPECT_TRUE(webPrebuiltHeaderIsCurrent(repo));
+    EXPECT_TRUE(webSharedPreludeIsCurrent(repo));
 }
 
 TEST_F(WebBuildTest, AUsersNodePathIsKept) {

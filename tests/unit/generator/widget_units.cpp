@@ -83,9 +83,9 @@ std::string failingUnits(const std::vector<std::pair<std::string, std::string>>&
     fs::create_directories(dir);
     const fs::path include = fs::path(KELA_TOOL_DIR) / "உள்ளடக்கம்";
     // As the tool compiles a web program when its folder holds the prebuilt
-    // parts: the standard headers precompiled, the prelude's out-of-line
+    // parts: the prelude's shared part precompiled, its out-of-line
     // definitions left to its object. A unit's own code is checked in full.
-    const fs::path header = fs::path(KELA_TOOL_DIR) / "திரட்டு" / "kela_headers_web.h";
+    const fs::path header = fs::path(KELA_TOOL_DIR) / "திரட்டு" / "kela_prelude_web.h";
     std::string prebuilt;
     if (fs::exists(header.string() + ".pch")) prebuilt = "-include \"" + header.string() + "\" -DKELA_PRELUDE_PREBUILT ";
     const std::string compile = "em++ " + prebuilt + "-std=c++17 -fexceptions -fsyntax-only -I \"" + include.string() +
