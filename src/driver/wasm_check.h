@@ -11,7 +11,9 @@
 // `searchPath`, its messages into `scratchFile` (removed after). "" when the
 // module compiles, else what the engine said. Without a node there is no
 // engine to ask, and "" too: em++ runs on node, so a build that got here had
-// one.
+// one. Node is not started for a well-formed module whose functions stay far
+// inside the engine's limits (a fifth of each or less): what em++ makes of
+// every program but a very large one, and a tenth of a second saved.
 std::string wasmLoadProblem(const std::string& wasmPath, const std::string& searchPath,
                             const std::string& scratchFile);
 

@@ -73,3 +73,32 @@ TEST(WasmCheck, NodeRefusesWhatABrowserRefuses) {
     }
     fs::remove_all(folder);
 }
+
+// Node is asked only about a module that is not plainly within the limits: a
+// stand-in node on the search path says when it was.
+TEST(WasmCheck, NodeIsAskedOnlyNearALimitOrAboutAStrangeModule) {
+    const fs::path folder = fs::path(testing::TempDir()) / ("wasm-ask-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const fs::path node = folder / "node";
+    std::ofstream(node) << "#!/bin/sh\necho asked\nexit 1\n";
+    fs::permissions(node, fs::perms::owner_all);
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool asked;
+    } cases[] = {
+        {"an empty module", kHeader, false},
+        {"a function of 10,000 locals", moduleWithLocals(10000), false},
+        {"a function of 10,001 locals", moduleWithLocals(10001), true},
+        {"a module cut short", moduleWithLocals(3).substr(0, 20), true},
+        {"a code section longer than the file", kHeader + std::string("\x0a\x7f\x01", 3), true},
+        {"another version", std::string("\0asm\2\0\0\0", 8), true},
+    };
+    for (const auto& c : cases) {
+        const fs::path wasm = folder / "index.wasm";
+        std::ofstream(wasm, std::ios::binary) << c.bytes;
+        const std::string problem = wasmLoadProblem(wasm.string(), folder.string(), (folder / "check.log").string());
+        EXPECT_EQ(problem, c.asked ? "asked" : "") << c.name;
+    }
+    fs::remove_all(folder);
+}
