@@ -17,6 +17,7 @@ void ulvex_record_menu(float x, float y, float w, float h);
 // Takes the frame's click from the page when it fell on a menu shown in the
 // last frame. Safe to call again once an alert hands the click back.
 void ulvex_claim_menu_click(float mx, float my, bool mouseDown);
+// Called by the frame's start once it has read the pointer and the click.
 void ulvex_begin_menu_frame(float mx, float my, bool mouseDown);
 #endif
 
