@@ -3,7 +3,7 @@
 // functions, struct constructors, built-ins, and function values held in
 // variables. A nested function, being a local value, is called as one even
 // where a program-wide function has its name.
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "error_handler.h"
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 
 Generator::Generator(const Program& program, const std::map<std::string, std::vector<Param>>& functionSignatures,
                      const std::map<std::string, StructDefinitionStatement*>& structs,

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
 #include "parser/ast_web.h"
 

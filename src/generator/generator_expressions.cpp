@@ -8,9 +8,9 @@
 #include <locale>
 #include <utility>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "pages/pages.h"
 
 Generator::Rendered Generator::render(const Expression* expression) {

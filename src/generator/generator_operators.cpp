@@ -5,9 +5,9 @@
 // number and reports the rest. Integer results are checked for overflow.
 #include <utility>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Writing the runtime prelude with the values of this program filled in.
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/prelude_text.h"
 
 std::string renderPrelude(const std::string& startPage, const std::string& fileName) {

@@ -2,7 +2,7 @@
 // fields and bound methods live in its `properties` map; the emitted struct
 // types carry no members of their own. Member reads and writes check private
 // fields and time values here.
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
 
 namespace {

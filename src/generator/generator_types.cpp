@@ -2,7 +2,7 @@
 // value before the program runs. It chooses the checks of operations and of
 // function results; it never decides how a value is stored.
 #include "generator/generator.h"
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 
 namespace {
 

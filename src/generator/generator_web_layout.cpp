@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "pages/pages.h"
 #include "parser/ast_web.h"
 

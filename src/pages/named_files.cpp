@@ -4,7 +4,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "parser/ast_web.h"
 
 namespace {

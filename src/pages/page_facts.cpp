@@ -1,7 +1,7 @@
 // The page facts of a web app's head and of the files it names.
 #include "pages/page_facts.h"
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "parser/ast_web.h"
 #include "widgets/colours.h"
 

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "generator/cpp_literal.h"
-#include "generator/translation_text.h"
+#include "cpp_text/cpp_literal.h"
+#include "cpp_text/translation_text.h"
 #include "pages/named_files.h"
 #include "parser/ast_web.h"
 #include "widgets/colours.h"

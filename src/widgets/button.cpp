@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/drawn_width.h"
 #include "widgets/sizes.h"
 

@@ -4,7 +4,7 @@
 // container.
 #include <map>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/container.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"

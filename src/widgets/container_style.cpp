@@ -1,7 +1,7 @@
 // The container's style, settled while generating: its own properties win
 // over those of its box style children, and among those the last one wins
 // (the picture excepted: the first that names one). Also its animation.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/container.h"
 #include "widgets/sizes.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/container.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"

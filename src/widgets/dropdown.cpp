@@ -2,7 +2,7 @@
 // of fixed text items. The menu is drawn in the overlay pass, above every
 // widget of the page; whether it is open and which item is chosen live in
 // statics of the frame that the box and the menu share.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

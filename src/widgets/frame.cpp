@@ -8,8 +8,8 @@
 #include <map>
 #include <sstream>
 
-#include "generator/cpp_literal.h"
-#include "generator/translation_text.h"
+#include "cpp_text/cpp_literal.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"

@@ -3,7 +3,7 @@
 // the drawing layer, SVG files rasterised at the box size; in the browser a
 // GIF is an <img> over the canvas, which animates it. A file that cannot be
 // read draws nothing and says nothing.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <ostream>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 
 namespace widgets {
 

@@ -2,7 +2,7 @@
 // the pointer, with up to four widgets in fixed slots (leading, title,
 // subtitle, trailing). The slots are widgets written as property values,
 // placed by their sizes known while generating.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"

@@ -5,7 +5,7 @@
 // Items, their labels and icons are known while generating.
 #include <vector>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 

@@ -3,7 +3,7 @@
 // at its right end that empties both the stored text and the element.
 #include <cctype>
 
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/input_element.h"
 
 namespace widgets {

@@ -8,8 +8,8 @@
 #include <locale>
 #include <sstream>
 
-#include "generator/cpp_literal.h"
-#include "generator/translation_text.h"
+#include "cpp_text/cpp_literal.h"
+#include "cpp_text/translation_text.h"
 
 SizeError::SizeError(std::string code, int line, std::string detail)
     : std::runtime_error(code + " (line " + std::to_string(line) + "): " + detail),

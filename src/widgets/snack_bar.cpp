@@ -3,7 +3,7 @@
 // of every frame slides in, shows for two and a half seconds and slides out.
 // Where a widget is drawn it draws nothing; written as a statement it is
 // called there.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/widgets.h"
 
 namespace widgets {

@@ -1,7 +1,7 @@
 // The text button: a label with no background that changes colour under the
 // pointer and runs its handler on a click. It is 40 pixels high and as wide
 // as its label, measured in the font it is drawn in, plus 16.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 

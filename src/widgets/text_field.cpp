@@ -2,7 +2,7 @@
 // kept over it, an optional widget at its left end, and the message that the
 // program sets under the field's key drawn under the box until typing clears
 // it. The element's text is stored under the same key.
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "widgets/input_element.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"

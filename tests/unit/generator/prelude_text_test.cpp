@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/prelude_text.h"
 #include "passed_checks.h"
 #include "prelude_harness.h"

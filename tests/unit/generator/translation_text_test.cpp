@@ -7,7 +7,7 @@
 
 #include "generator/generator.h"
 #include "generator/prelude_text.h"
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 #include "translation_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Texts that translation pastes into C++: literals of the language turned into
 // C++ literals, and user names checked for use as C++ identifiers.
-#ifndef KELA_GENERATOR_TRANSLATION_TEXT_H
-#define KELA_GENERATOR_TRANSLATION_TEXT_H
+#ifndef KELA_CPP_TEXT_TRANSLATION_TEXT_H
+#define KELA_CPP_TEXT_TRANSLATION_TEXT_H
 
 #include <cstddef>
 #include <string>
@@ -53,4 +53,4 @@ std::string hexBytes(const std::string& text);
 // behind Generator::mapOperator), or null for a word outside it.
 const char* cppOperatorSymbol(const std::string& word);
 
-#endif  // KELA_GENERATOR_TRANSLATION_TEXT_H
+#endif  // KELA_CPP_TEXT_TRANSLATION_TEXT_H

@@ -1,11 +1,11 @@
-#include "generator/translation_text.h"
+#include "cpp_text/translation_text.h"
 
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 
 std::string decodeTextLiteral(const std::string& raw) {
     std::string value;

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 #include "generator/database.h"
 #include "translation_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "generator/cpp_literal.h"
+#include "cpp_text/cpp_literal.h"
 
 std::string cppStringLiteral(const std::string& text) {
     static const char* const octal = "01234567";

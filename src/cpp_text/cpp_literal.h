@@ -1,6 +1,6 @@
 // Texts pasted into generated C++ as string literals.
-#ifndef KELA_GENERATOR_CPP_LITERAL_H
-#define KELA_GENERATOR_CPP_LITERAL_H
+#ifndef KELA_CPP_TEXT_CPP_LITERAL_H
+#define KELA_CPP_TEXT_CPP_LITERAL_H
 
 #include <string>
 
@@ -9,4 +9,4 @@
 // every other byte (UTF-8 included) is written as it is.
 std::string cppStringLiteral(const std::string& text);
 
-#endif  // KELA_GENERATOR_CPP_LITERAL_H
+#endif  // KELA_CPP_TEXT_CPP_LITERAL_H
