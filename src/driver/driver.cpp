@@ -12,6 +12,7 @@
 #include "driver/source_file.h"
 #include "driver/watch.h"
 #include "driver/web_target.h"
+#include "pages/page_facts.h"
 #include "platform/platform.h"
 
 namespace {
@@ -62,7 +63,7 @@ int firstPass(Options options, const std::string& source, SourceWatcher& watcher
     if (!parsePass(pass)) return stageFailed(kParserFailed, pass);
     // Without the option, a top-level web-app block chooses the web target,
     // once the program has been read and checked like any other.
-    if (!options.web && hasWebApp(pass.program)) {
+    if (!options.web && !topLevelWebApps(pass.program).empty()) {
         options.web = true;
         std::cout << kWebBanner;
     }

@@ -3,8 +3,6 @@
 #include <exception>
 #include <utility>
 
-#include "parser/ast_web.h"
-
 Pass::Pass(const std::string& source, const std::string& fileName) : source(source), fileName(fileName) {}
 
 void Pass::dropFrontEnd() {
@@ -55,11 +53,4 @@ bool generatePass(Pass& pass) {
 
 bool runFrontEnd(Pass& pass) {
     return lexPass(pass) && parsePass(pass) && generatePass(pass);
-}
-
-bool hasWebApp(const Program& program) {
-    for (const auto& statement : program.statements) {
-        if (dynamic_cast<const WebAppNode*>(statement.get())) return true;
-    }
-    return false;
 }

@@ -45,8 +45,4 @@ bool generatePass(Pass& pass);
 // All three stages, stopping at the first that fails.
 bool runFrontEnd(Pass& pass);
 
-// Whether a top-level statement is a web-app block (imported modules
-// included); nested blocks do not count.
-bool hasWebApp(const Program& program);
-
 #endif  // KELA_DRIVER_PIPELINE_H

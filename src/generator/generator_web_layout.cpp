@@ -35,10 +35,7 @@ std::string floatText(float value) {
 }  // namespace
 
 bool Generator::isWebProgram() const {
-    for (const StatementPtr& statement : program.statements) {
-        if (dynamic_cast<const WebAppNode*>(statement.get())) return true;
-    }
-    return false;
+    return !topLevelWebApps(program).empty();
 }
 
 // The last header marked as the start page wins; without a mark, the first
@@ -87,10 +84,7 @@ void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
 // The window follows the first web app; the frame's end and the browser's
 // entry point live in the prelude, so the text here only calls them.
 void Generator::writeWebEnding() {
-    std::vector<const WebAppNode*> apps;
-    for (const StatementPtr& statement : program.statements) {
-        if (auto* app = dynamic_cast<const WebAppNode*>(statement.get())) apps.push_back(app);
-    }
+    const std::vector<const WebAppNode*> apps = topLevelWebApps(program);
     pages::writeFrame(widgetContext, apps);
     for (const WebAppNode* app : apps) addPageFacts(*app, pageFacts);
 

@@ -61,3 +61,11 @@ void addPageFacts(const WebAppNode& app, PageFacts& facts) {
     }
     for (const NamedFile& file : namedFiles(&app)) addFile(file, facts);
 }
+
+std::vector<const WebAppNode*> topLevelWebApps(const Program& program) {
+    std::vector<const WebAppNode*> apps;
+    for (const StatementPtr& statement : program.statements) {
+        if (auto* app = dynamic_cast<const WebAppNode*>(statement.get())) apps.push_back(app);
+    }
+    return apps;
+}

@@ -31,6 +31,12 @@ struct PageFacts {
     std::vector<std::string> localDatabaseScripts;
 };
 
+// The web-app blocks of the program's top level, in order (those of imported
+// modules first); nested blocks do not count. A program with one is a web
+// program: the driver chooses the web target by it, before the generator
+// runs, and the generator writes a page block for each.
+std::vector<const WebAppNode*> topLevelWebApps(const Program& program);
+
 // Adds what a top-level web app tells: its head's page values, where an
 // earlier head has not given them, and the files it names.
 void addPageFacts(const WebAppNode& app, PageFacts& facts);

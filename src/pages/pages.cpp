@@ -84,14 +84,9 @@ std::string headerColourWord(const Expression* value) {
     return "";
 }
 
-}  // namespace
-
-namespace pages {
-
-void writePage(WidgetContext& context, const WebAppNode* app) {
-    std::ostream& out = context.out;
-    const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
-
+// What the page's head names is checked before any of its code is written,
+// so that a refused page leaves no half-written block behind.
+void checkPage(WidgetContext& context, const WebAppNode* app, const WidgetNode* header) {
     // The build's file packager carries only files of the program's folder,
     // so a path that leaves it is refused before a video is opened below.
     for (const NamedFile& file : namedFiles(app)) {
@@ -106,6 +101,26 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
         const std::string word = headerColourWord(colour);
         if (pageColourText(word).empty()) context.பிழை("கெல-362", context.lineOf(colour), "'" + word + "'");
     }
+
+    // A video's path written out must name a file now; one computed at run
+    // time can only fail in the browser.
+    if (auto* path = dynamic_cast<const StringLiteral*>(headerProperty(header, "பின்னணிகாணொளி"))) {
+        const std::string file = decodeTextLiteral(path->value);
+        if (!videoOpens(file)) {
+            context.பிழை("கெல-254", context.lineOf(path),
+                         "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
+        }
+    }
+}
+
+}  // namespace
+
+namespace pages {
+
+void writePage(WidgetContext& context, const WebAppNode* app) {
+    std::ostream& out = context.out;
+    const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
+    checkPage(context, app, header);
 
     // The name as செல்க receives it: the text's escapes decoded, like the
     // start page that g_currentPage begins with.
@@ -148,15 +163,6 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
     }
 
     if (const Expression* video = headerProperty(header, "பின்னணிகாணொளி")) {
-        // A path written out must name a file now; one computed at run time
-        // can only fail in the browser.
-        if (auto* path = dynamic_cast<const StringLiteral*>(video)) {
-            const std::string file = decodeTextLiteral(path->value);
-            if (!videoOpens(file)) {
-                context.பிழை("கெல-254", context.lineOf(path),
-                             "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
-            }
-        }
         const int number = ++context.videoPageCount;
         const std::string loaded = "videoInit_" + std::to_string(number);
         out << "#ifdef __EMSCRIPTEN__\n";

@@ -10,14 +10,14 @@ TEST(Pipeline, TurnsAProgramIntoATranslationUnit) {
     EXPECT_EQ(pass.failedStage, Stage::None);
     EXPECT_NE(pass.generated.find("int main"), std::string::npos);
     EXPECT_NE(pass.generated.find("வணக்கம்"), std::string::npos);
-    EXPECT_FALSE(hasWebApp(pass.program));
+    EXPECT_TRUE(topLevelWebApps(pass.program).empty());
 }
 
 TEST(Pipeline, FindsATopLevelWebApp) {
     Pass pass("அச்சிடு \"முன்\"\nவலைதளம்(தலைமை() குமரி() வரையறை())\n", "a.உல்வெ");
     ASSERT_TRUE(lexPass(pass));
     ASSERT_TRUE(parsePass(pass));
-    EXPECT_TRUE(hasWebApp(pass.program));
+    EXPECT_EQ(topLevelWebApps(pass.program).size(), 1u);
 }
 
 TEST(Pipeline, KeepsTheStageAndMessageOfAnException) {
