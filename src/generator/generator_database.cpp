@@ -1,6 +1,6 @@
 // The Firebase connection of a web app and the four realtime-database
 // operations. The emitted code hands paths, keys and values to prelude
-// functions as C++ values (13_web_database.cpp); none of them is pasted into
+// functions as C++ values (15_web_database.cpp); none of them is pasted into
 // script text, so nothing a program writes can change the script that runs.
 // Every block is web-only: a native build compiles the operations to nothing.
 #include "generator/database.h"

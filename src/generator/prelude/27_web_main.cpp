@@ -2,7 +2,7 @@
 // set up: the window, the drawing context, the fonts, the page's styling, the
 // text layer and the input listeners, then the frame loop, which never returns.
 // kela-prelude: standalone begin
-#include "18_web_frame.cpp"
+#include "23_web_frame.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 // Sets the page up and runs the frame loop; -1 when there is no window.

@@ -3,7 +3,7 @@
 // take the source file and line of the call and report through the run-time
 // error box. Text lengths and positions count bytes of the UTF-8 text.
 // kela-prelude: standalone begin
-#include "14_animation.cpp"
+#include "16_animation.cpp"
 // kela-prelude: standalone end
 std::any fn_கோப்பு_எழுது(std::string path, std::string content, const char* file, int line);
 std::any fn_கோப்பு_படி(std::string path, const char* file, int line);

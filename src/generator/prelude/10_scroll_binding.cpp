@@ -3,7 +3,7 @@
 // exported under an ASCII name, which the page template makes
 // Module["நகர்த்து"].
 // kela-prelude: standalone begin
-#include "08_web_bridges.cpp"
+#include "09_web_bridges.cpp"
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 EMSCRIPTEN_BINDINGS(scroll_logic) {

@@ -1,6 +1,6 @@
 // Web-only: pasted text for the focused canvas input.
 // kela-prelude: standalone begin
-#include "09_scroll_binding.cpp"
+#include "10_scroll_binding.cpp"
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 extern "C" {

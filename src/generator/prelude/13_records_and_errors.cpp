@@ -2,7 +2,7 @@
 // the random generator is seeded, and an error that no try statement catches
 // still ends in the error box with the catalogue's words.
 // kela-prelude: standalone begin
-#include "11_key_callback.cpp"
+#include "12_key_callback.cpp"
 // kela-prelude: standalone end
 struct _UlvexChar {
     std::string val;
@@ -84,7 +84,7 @@ struct _UlvexHalt {
 void ulvex_print_error_box(const std::string& code, const std::string& file, int line);
 
 // The source file of this program, for errors that carry no file of their own
-// (defined with the program's other values, 20_program_values.cpp).
+// (defined with the program's other values, 28_program_values.cpp).
 extern const char* const g_source_file;
 
 // The text of a web program's source file, which the page cannot read: the

@@ -3,11 +3,11 @@
 // a function. int is read as an integer and char as a character wherever they
 // turn up.
 // kela-prelude: standalone begin
-#include "12_records_and_errors.cpp"
+#include "13_records_and_errors.cpp"
 // kela-prelude: standalone end
 std::string fn_முழுவதும்(std::tm* t);
 
-// Readers of a value, for the prelude's own definitions only (03_globals.cpp).
+// Readers of a value, for the prelude's own definitions only (04_globals.cpp).
 #ifndef KELA_PRELUDE_PREBUILT
 // The integer kinds; false for anything else.
 inline bool fn_get_integer(const std::any& v, long long& out) {

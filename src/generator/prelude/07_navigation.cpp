@@ -1,7 +1,7 @@
 // The page being shown; it starts on the program's start page (defined with
-// the program's other values, 20_program_values.cpp).
+// the program's other values, 28_program_values.cpp).
 // kela-prelude: standalone begin
-#include "05_screen.cpp"
+#include "06_screen.cpp"
 // kela-prelude: standalone end
 extern std::string g_currentPage;
 void செல்க(std::string pageName);

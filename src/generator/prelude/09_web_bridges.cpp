@@ -2,7 +2,7 @@
 // They run from browser events and promise continuations, between frames; a
 // failure in one must not throw into the calling script.
 // kela-prelude: standalone begin
-#include "07_input_state.cpp"
+#include "08_input_state.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 void நகர்த்து(std::string id);

@@ -1,7 +1,7 @@
 // Web-only: keyboard handling of canvas-drawn inputs. While an HTML input has
 // the focus every key is left to the browser.
 // kela-prelude: standalone begin
-#include "10_paste.cpp"
+#include "11_paste.cpp"
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 EM_BOOL key_callback(int eventType, const EmscriptenKeyboardEvent* e, void* userData) {

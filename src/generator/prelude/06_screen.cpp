@@ -1,7 +1,7 @@
 // Screen size under the language's own words. Programs read the live size
 // from global_vars; these keep their first values.
 // kela-prelude: standalone begin
-#include "04_call_tracking.cpp"
+#include "05_call_tracking.cpp"
 // kela-prelude: standalone end
 extern float திரை_அகலம்;
 extern float திரை_உயரம்;

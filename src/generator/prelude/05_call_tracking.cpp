@@ -2,7 +2,7 @@
 // starts with a CallTracker, so a runaway recursion ends with the catalogue's
 // error box instead of overflowing the stack.
 // kela-prelude: standalone begin
-#include "03_globals.cpp"
+#include "04_globals.cpp"
 // kela-prelude: standalone end
 extern int g_call_depth;
 extern int g_current_call_line;

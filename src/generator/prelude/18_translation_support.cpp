@@ -3,7 +3,7 @@
 // program is translated, the statement line kept across calls, in-place
 // access to object properties and lists, and the items of a for-each loop.
 // kela-prelude: standalone begin
-#include "15_library.cpp"
+#include "17_library.cpp"
 // kela-prelude: standalone end
 
 inline long long fn_add_int(long long left, long long right) {

@@ -1,7 +1,7 @@
 // Scrolling to a widget, the state refresh, and page changes; every program
 // has these, console programs included.
 // kela-prelude: standalone begin
-#include "15_library.cpp"
+#include "17_library.cpp"
 // kela-prelude: standalone end
 struct WidgetPos {
     float x = 0;

@@ -12,7 +12,7 @@
 // it, then the notification bar, then the drawing is finished and the HTML
 // inputs that no widget drew this frame are hidden.
 // kela-prelude: standalone begin
-#include "18_web_errors.cpp"
+#include "22_web_errors.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 // What the frame's pages read of the window and the pointer.

@@ -5,7 +5,7 @@
 // one line a second tells how often it came again, so that copies of one box
 // drown neither the console nor the page's speed.
 // kela-prelude: standalone begin
-#include "17_web_menu_click.cpp"
+#include "21_web_menu_click.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 // The program's frame: the page drawn once.

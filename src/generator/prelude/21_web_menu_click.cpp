@@ -7,7 +7,7 @@
 // press that started on a menu stays the menu's until the button comes up,
 // so a slider under the menu does not follow it either.
 // kela-prelude: standalone begin
-#include "17_web_globals.cpp"
+#include "20_web_globals.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 extern bool g_menuClicked;     // this frame's click, taken by a menu
