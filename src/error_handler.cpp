@@ -8,13 +8,26 @@
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The browser's console shows escape sequences as they are: no colours there.
+const char* const RED = "";
+const char* const BLUE = "";
+const char* const CYAN = "";
+const char* const YELLOW = "";
+const char* const GREEN = "";
+const char* const DIM = "";
+const char* const GREY = "";
+const char* const RESET = "";
+#else
 const char* const RED = "\x1b[1;31m";
 const char* const BLUE = "\x1b[1;34m";
 const char* const CYAN = "\x1b[1;36m";
 const char* const YELLOW = "\x1b[1;93m";
 const char* const GREEN = "\x1b[1;32m";
 const char* const DIM = "\x1b[2;37m";
+const char* const GREY = "\x1b[38;5;242m";  // the run-time box's rules
 const char* const RESET = "\x1b[0m";
+#endif
 const std::string RULE(60, '-');
 
 const char* const PROVERBS[] = {
@@ -86,17 +99,65 @@ std::string categoryText(பிழைவகை வகை) {
 // The box echoes a line of the user's source. Control bytes in it (an ESC
 // above all) would reach the terminal raw, so each C0 byte but the tab, and
 // DEL, is shown as its Unicode control picture (U+2400 + byte, U+2421).
+void appendThreeBytes(std::string& shown, unsigned character) {
+    shown += static_cast<char>(0xE0 | (character >> 12));
+    shown += static_cast<char>(0x80 | ((character >> 6) & 0x3F));
+    shown += static_cast<char>(0x80 | (character & 0x3F));
+}
+
+#ifdef __EMSCRIPTEN__
+// The length of the well-formed UTF-8 sequence at `at`, or 0 when the byte
+// there starts none (a stray continuation byte, an overlong or surrogate
+// form, a sequence cut short).
+std::size_t utf8SequenceAt(const std::string& text, std::size_t at) {
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    std::size_t length = 0;
+    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) low = 0xA0;
+        if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) low = 0x90;
+        if (lead == 0xF4) high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size()) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const unsigned char next = static_cast<unsigned char>(text[at + i]);
+        if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return 0;
+    }
+    return length;
+}
+#endif
+
 std::string visibleText(const std::string& text) {
     std::string shown;
     shown.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c == '\t' || (c >= 0x20 && c != 0x7F)) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+#ifdef __EMSCRIPTEN__
+            // The console would decode a stray byte its own way, or swallow
+            // the rest of the line with it.
+            const std::size_t length = utf8SequenceAt(text, at);
+            if (length == 0) {
+                appendThreeBytes(shown, 0xFFFD);
+                continue;
+            }
+            shown.append(text, at, length);
+            at += length - 1;
+#else
+            shown += static_cast<char>(c);
+#endif
+        } else if (c == '\t' || (c >= 0x20 && c != 0x7F)) {
             shown += static_cast<char>(c);
         } else {
-            unsigned picture = c == 0x7F ? 0x2421 : 0x2400 + c;
-            shown += static_cast<char>(0xE0 | (picture >> 12));
-            shown += static_cast<char>(0x80 | ((picture >> 6) & 0x3F));
-            shown += static_cast<char>(0x80 | (picture & 0x3F));
+            appendThreeBytes(shown, c == 0x7F ? 0x2421 : 0x2400 + c);
         }
     }
     return shown;
@@ -111,29 +172,34 @@ void writeLine(const std::string& text) {
 void ErrorHandler::அறிக்கை(பிழைவகை வகை, std::string code, std::string title,
                           std::string fileName, int line, std::string lineText,
                           std::string hint) {
-    const std::string category = categoryText(வகை);
-    const std::string number = std::to_string(line);
-    const std::string gutter = (line <= 9 ? "    0" : "    ") + number;
+    writeBox({code, categoryText(வகை), fileName, line, lineText, title, hint});
+    stop(code);
+}
+
+void ErrorHandler::writeBox(const ErrorBox& box) {
+    const std::string number = std::to_string(box.line);
+    const std::string gutter = (box.line <= 9 ? "    0" : "    ") + number;
+    const std::string dim = box.runTime ? GREY : DIM;
 
     writeLine("");
     writeLine(RED + RULE + RESET);
-    writeLine(std::string("  🚨 [ ") + YELLOW + code + RESET + " ] :: " + RED + category + RESET);
+    writeLine(std::string("  🚨 [ ") + YELLOW + box.code + RESET + " ] :: " + RED + box.category + RESET);
     writeLine(RED + RULE + RESET);
-    writeLine(std::string("  ") + BLUE + "📂 கோப்பு  " + RESET + ": " + fileName);
+    writeLine(std::string("  ") + BLUE + "📂 கோப்பு  " + RESET + ": " + box.fileName);
     writeLine(std::string("  ") + BLUE + "📍 இடம்    " + RESET + ": வரி " + number);
-    writeLine(DIM + ("  " + RULE) + RESET);
+    writeLine(dim + ("  " + RULE) + RESET);
     writeLine(std::string(CYAN) + "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" + RESET);
-    writeLine(gutter + " |  " + visibleText(lineText));
+    writeLine(gutter + " |  " + visibleText(box.lineText));
     writeLine(std::string("       |  ") + YELLOW + "        ▲" + RESET);
-    writeLine(std::string(RED) + "       ╰── மச்சி, " + title + RESET);
-    writeLine(DIM + ("  " + RULE) + RESET);
+    writeLine(std::string(RED) + "       ╰── மச்சி, " + box.title + RESET);
+    writeLine(dim + ("  " + RULE) + RESET);
     writeLine(std::string(GREEN) + "  💡 சரி செய்யும் முறை:" + RESET);
-    writeLine("     " + hint);
-    writeLine(DIM + ("  " + RULE) + RESET);
+    writeLine("     " + box.hint);
+    writeLine(dim + ("  " + RULE) + RESET);
+    if (box.runTime) writeLine("");
     writeLine(std::string("  ") + YELLOW + "✨ \"" + பொன்மொழி_பெறு() + "\"" + RESET);
-    writeLine(DIM + ("  " + RULE) + RESET);
+    writeLine(dim + ("  " + RULE) + RESET);
     writeLine("");
-    stop(code);
 }
 
 void ErrorHandler::stop(const std::string& code) {

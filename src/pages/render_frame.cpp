@@ -12,13 +12,6 @@ const char* const kLayoutFunctions = R"CPP(float responsiveW(float w, float winW
     return w;
 }
 
-float responsiveTextSize(float baseSize, float winWidth) {
-    float scale = winWidth / 1280.0f;
-    if (scale < 0.65f) scale = 0.65f;
-    if (scale > 1.3f) scale = 1.3f;
-    return baseSize * scale;
-}
-
 )CPP";
 
 const char* const kFrameHead = R"CPP(#ifdef __EMSCRIPTEN__

@@ -57,6 +57,20 @@ class WebErrors(harness.PageTest):
         self.assertNoRuntimeExit()
         self.assertColour(self.browser.pixel(512, 600)[:3], ORANGE)
 
+    def test_box_on_the_console_has_no_colour_codes_and_shows_control_bytes_as_pictures(self):
+        # The failing line holds an escape sequence and a DEL in a text.
+        source = app('        உரை("பக்கம்")', '        சுழி = 0\n        எண் = நீளம்("\x1b[31mசிவப்பு\x7f") வகு சுழி\n')
+        self.browser.open(self.build_page(source))
+        self.browser.wait_console(BOX_TITLE)
+        self.browser.wait_frames(3)
+        texts = self.texts()
+        self.assertEqual(len(self.boxes()), 1, texts)
+        for raw in ("\x1b", "\\u001b", "[0m", "[1;31m", "\x7f"):
+            self.assertFalse(any(raw in t for t in texts), "%r in:\n%s" % (raw, "\n".join(texts)))
+        self.assertIn("  🚨 [ கெல-301 ] :: " + BOX_TITLE, texts)
+        self.assertIn('    10 |          எண் = நீளம்("␛[31mசிவப்பு␡") வகு சுழி', texts)
+        self.assertNoRuntimeExit()
+
     def test_error_in_every_frame_shows_one_box_then_a_counted_line_a_second(self):
         source = app("        உரை(பட்டி[5])", "        பட்டி = [1, 2, 3]\n")
         self.browser.open(self.build_page(source))

@@ -20,8 +20,6 @@ void setupAndClearTextLayer();
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
                    float alpha = 1.0, float offsetY = 0.0);
-void drawWebText(float x, float y, const char* text, const char* color, float size, const char* align);
-float getTextWidth(const char* text, float fontSize);
 void copyToClipboard(const char* text);
 // Pasting into an HTML input is the input's own business: only a paste aimed
 // at no text element is handed to the canvas-drawn input. It is decided by
@@ -159,34 +157,6 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
         ctx.restore();
     }, x, y, text, color, fontSize, align, fontWeight, isUnderline ? 1 : 0, fontPath, alpha, offsetY,
        kTamilFontFamilies);
-}
-
-void drawWebText(float x, float y, const char* text, const char* color, float size, const char* align) {
-    EM_ASM({
-        var div = document.createElement('div');
-        div.textContent = UTF8ToString($2);
-        div.style.position = 'absolute';
-        div.style.left = $0 + 'px';
-        div.style.top = $1 + 'px';
-        div.style.color = UTF8ToString($3);
-        div.style.fontSize = $4 + 'px';
-        div.style.fontFamily = UTF8ToString($6) + ', Arial, sans-serif';
-        div.style.pointerEvents = 'none';
-        div.style.whiteSpace = 'nowrap';
-        if (UTF8ToString($5) === 'center') div.style.transform = 'translate(-50%, -50%)';
-        document.body.appendChild(div);
-        setTimeout(function() { div.remove(); }, 100);
-    }, x, y, text, color, size, align, kTamilFontFamilies);
-}
-
-float getTextWidth(const char* text, float fontSize) {
-    return (float)EM_ASM_DOUBLE({
-        var layer = document.getElementById('textCanvas');
-        if (!layer) return 0;
-        var ctx = layer.getContext('2d');
-        ctx.font = 'normal ' + $1 + 'px ' + UTF8ToString($2) + ', Arial, sans-serif';
-        return ctx.measureText(UTF8ToString($0)).width;
-    }, text, fontSize, kTamilFontFamilies);
 }
 
 void copyToClipboard(const char* text) {

@@ -135,38 +135,8 @@ void ulvex_print_error_box(const std::string& code, const std::string& file, int
     const std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
     const std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
 
-    const std::string lineText = ulvex_source_line(file, line);
-
-    const std::string red = "\033[1;31m";
-    const std::string gold = "\033[1;93m";
-    const std::string blue = "\033[1;34m";
-    const std::string grey = "\033[38;5;242m";
-    const std::string cyan = "\033[1;36m";
-    const std::string green = "\033[1;32m";
-    const std::string reset = "\033[0m";
-    const std::string rule(60, '-');
-
-    std::cout << std::endl;
-    std::cout << red << rule << reset << std::endl;
-    std::cout << "  🚨 [ " << gold << code << reset << " ] :: " << red << "பொருள் பிழை (இயக்கநேரம்)"
-              << reset << std::endl;
-    std::cout << red << rule << reset << std::endl;
-    std::cout << "  " << blue << "📂 கோப்பு  " << reset << ": " << file << std::endl;
-    std::cout << "  " << blue << "📍 இடம்    " << reset << ": வரி " << line << std::endl;
-    std::cout << grey << "  " << rule << reset << std::endl;
-    std::cout << cyan << "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" << reset << std::endl;
-    std::printf("    %02d |  %s\n", line, lineText.c_str());
-    std::fflush(stdout);
-    std::cout << "       |  " << gold << "        ▲" << reset << std::endl;
-    std::cout << red << "       ╰── மச்சி, " << title << reset << std::endl;
-    std::cout << grey << "  " << rule << reset << std::endl;
-    std::cout << green << "  💡 சரி செய்யும் முறை:" << reset << std::endl;
-    std::cout << "     " << hint << std::endl;
-    std::cout << grey << "  " << rule << reset << std::endl;
-    std::cout << std::endl;
-    std::cout << "  " << gold << "✨ \"" << ErrorHandler::பொன்மொழி_பெறு() << "\"" << reset << std::endl;
-    std::cout << grey << "  " << rule << reset << std::endl;
-    std::cout << std::endl;
+    ErrorHandler::writeBox({code, "பொருள் பிழை (இயக்கநேரம்)", file, line, ulvex_source_line(file, line), title, hint,
+                            true});
 }
 #endif
 

@@ -9,6 +9,8 @@ float ulvex_button_width(const char* label, float size, const char* weight, cons
 float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
+// A text's size in a window of this width: its base size at 1280 pixels,
+// scaled with the width, but never below 0.65 or above 1.3 times the base.
 float responsiveTextSize(float baseSize, float winWidth);
 
 // A handler that threw: the frame goes on, and the program's author sees why
@@ -260,6 +262,13 @@ void ulvex_button_draw(const UlvexButtonStyle& s, const UlvexButton& b);
 #endif
 
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
+float responsiveTextSize(float baseSize, float winWidth) {
+    float scale = winWidth / 1280.0f;
+    if (scale < 0.65f) scale = 0.65f;
+    if (scale > 1.3f) scale = 1.3f;
+    return baseSize * scale;
+}
+
 void ulvex_handler_failed(const char* what) {
     try {
         throw;
