@@ -7,7 +7,10 @@ Pass::Pass(const std::string& source, const std::string& fileName) : source(sour
 
 void Pass::dropFrontEnd() {
     std::vector<Token>().swap(tokens);
-    parser.reset();  // its tables point into the program
+    // The tables point into the program.
+    functionSignatures.clear();
+    structs.clear();
+    abstractStructs.clear();
     program = Program();
     std::string().swap(generated);
     pageFacts = PageFacts();
@@ -31,8 +34,11 @@ bool lexPass(Pass& pass) {
 
 bool parsePass(Pass& pass) {
     try {
-        pass.parser = std::make_unique<Parser>(pass.tokens, pass.source, pass.fileName);
-        pass.program = pass.parser->parse();
+        Parser parser(pass.tokens, pass.source, pass.fileName);
+        pass.program = parser.parse();
+        pass.functionSignatures = std::move(parser.functionSignatures);
+        pass.structs = std::move(parser.structs);
+        pass.abstractStructs = std::move(parser.abstractStructs);
     } catch (const std::exception& error) {
         return fail(pass, Stage::Parsing, error);
     }
@@ -41,8 +47,8 @@ bool parsePass(Pass& pass) {
 
 bool generatePass(Pass& pass) {
     try {
-        Generator generator(pass.program, pass.parser->functionSignatures, pass.parser->structs,
-                            pass.parser->abstractStructs, pass.source, pass.fileName);
+        Generator generator(pass.program, pass.functionSignatures, pass.structs, pass.abstractStructs, pass.source,
+                            pass.fileName);
         pass.generated = generator.generate();
         pass.pageFacts = std::move(generator.pageFacts);
     } catch (const std::exception& error) {

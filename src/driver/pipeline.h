@@ -4,7 +4,7 @@
 #ifndef KELA_DRIVER_PIPELINE_H
 #define KELA_DRIVER_PIPELINE_H
 
-#include <memory>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,10 +19,13 @@ public:
     std::string source;
     std::string fileName;
     std::vector<Token> tokens;
-    // The generator reads the parser's tables, which point into `program`;
-    // both live as long as the pass.
-    std::unique_ptr<Parser> parser;
     Program program;
+    // The parser's tables that the generator reads, taken out of the parser
+    // when the parse ends; their entries point into `program`, and both live
+    // as long as the pass.
+    std::map<std::string, std::vector<Param>> functionSignatures;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
     std::string generated;
     PageFacts pageFacts;  // a web program's, for its build
     Stage failedStage = Stage::None;

@@ -32,10 +32,10 @@ TEST(Pipeline, KeepsTheStageAndMessageOfAnException) {
 TEST(Pipeline, EveryPassHasItsOwnTables) {
     Pass first("செயல் கூட்டல்(அ, ஆ):\n    திரும்பு அ\nஅச்சிடு கூட்டல்(1, 2)\n", "a.உல்வெ");
     ASSERT_TRUE(runFrontEnd(first)) << first.failure;
-    EXPECT_EQ(first.parser->functionSignatures.count("கூட்டல்"), 1u);
+    EXPECT_EQ(first.functionSignatures.count("கூட்டல்"), 1u);
     Pass second("அச்சிடு 1\n", "a.உல்வெ");
     ASSERT_TRUE(runFrontEnd(second)) << second.failure;
-    EXPECT_EQ(second.parser->functionSignatures.count("கூட்டல்"), 0u);
+    EXPECT_EQ(second.functionSignatures.count("கூட்டல்"), 0u);
 }
 
 }  // namespace
