@@ -66,6 +66,11 @@ inline const std::string kVideoMissingAfter = " என்ற கோப்பு 
 inline const std::string kPictureMissingBefore = "⚠️ எச்சரிக்கை (வரி ";
 inline const std::string kPictureMissingMiddle = "): ";
 inline const std::string kPictureMissingAfter = " என்ற படக் கோப்பு காணப்படவில்லை! \n";
+// A setting a widget passes over: the page builds without it, and the user
+// hears of the word at its line in the same form.
+inline const std::string kIgnoredSettingBefore = kPictureMissingBefore;
+inline const std::string kIgnoredSettingMiddle = kPictureMissingMiddle;
+inline const std::string kIgnoredSettingAfter = "\n";
 inline const std::string kNoEmscripten =
     "\n\033[1;31m🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\033[0m\n";
 inline const std::string kWebCompileFailed =

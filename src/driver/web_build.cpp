@@ -275,6 +275,9 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     for (const PreloadList::MissingFile& picture : preloads.missingPictures)
         std::cerr << kPictureMissingBefore << picture.line << kPictureMissingMiddle << picture.path
                   << kPictureMissingAfter << std::flush;
+    for (const IgnoredSetting& setting : facts.ignoredSettings)
+        std::cerr << kIgnoredSettingBefore << setting.line << kIgnoredSettingMiddle << "'" << setting.word << "': "
+                  << setting.reason << kIgnoredSettingAfter << std::flush;
     if (!compile(build, preloads.arguments)) return false;
 
     // An exported site is opened from any server, where nothing answers

@@ -89,6 +89,9 @@ public:
     std::string getLineText(int line) const;
     // The boxed semantic error report; ends the process with status 1.
     [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra);
+    // The same with `hint` in place of the catalogue's, for a fault that is a
+    // particular case of the code's.
+    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra, const std::string& hint);
     // C++ operator text of an operator word; an unknown word is கெல-304.
     std::string mapOperator(const std::string& word);
     // The source file name as a C++ string literal, for emitted run-time calls.

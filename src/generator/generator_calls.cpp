@@ -40,7 +40,7 @@ void Generator::visitCallExpression(const CallExpression* call) {
     if (locals.count(name) || variableTypes.count(name) || topLevelAssigned.count(name)) {
         return writeValueCall(call, value, callee);
     }
-    throw_static_error("கெல-332", "'" + name + "' என்பது ஒரு function இல்லை.");
+    பிழை("கெல-332", lineOf(call), "'" + name + "' என்பது ஒரு function இல்லை.");
 }
 
 // A function value called with the arguments; a value that is not a function
@@ -120,7 +120,12 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
         lastKind = CppKind::ANY;
         return;
     }
-    throw_static_error("கெல-332", "'" + word + "' என்பது ஒரு function இல்லை.");
+    // A method is found only on an object whose structure is known here: a
+    // variable given a constructor's value. Through a field, a parameter, a
+    // list element or a return value it is not.
+    பிழை("கெல-332", line,
+        "'" + word + "' என்பது ஒரு function இல்லை; எந்தக் கட்டமைப்பு உருவாக்கிய பொருள் என்று தெரிந்த மாறியில் "
+        "மட்டும் தான் செயல் முறையை அழைக்க முடியும்");
 }
 
 // A by-reference parameter receives the variable itself: the caller's local,

@@ -45,7 +45,9 @@ std::string Generator::getLineText(int line) const {
     return source.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-void Generator::பிழை(const std::string& code, int line, const std::string& extra) {
+void Generator::பிழை(const std::string& code, int line, const std::string& extra) { பிழை(code, line, extra, ""); }
+
+void Generator::பிழை(const std::string& code, int line, const std::string& extra, const std::string& hint) {
     auto entry = பிழை_அகராதி.find(code);
     if (entry == பிழை_அகராதி.end()) {
         std::cerr << "கெல-399: அறியப்படாத பிழை (" << code << ")" << std::endl;
@@ -56,7 +58,7 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
         title += " (" + extra + ")";
     }
     ErrorHandler::அறிக்கை(பிழைவகை::SEMANTIC, code, title, fileName, line, getLineText(line),
-                         entry->second.தீர்வு);
+                         hint.empty() ? entry->second.தீர்வு : hint);
 }
 
 std::string Generator::mapOperator(const std::string& word) {

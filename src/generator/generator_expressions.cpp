@@ -169,7 +169,9 @@ void Generator::visitExpression(const Expression* e) {
         // a list element, an argument) it has no place on a page, and its
         // drawing code, a block of statements, would not build there.
         if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
-            பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
+            பிழை("கெல-401", widget->line, "'" + widget->kind + "'",
+                "விட்ஜெட் ஒரு மதிப்பு இல்ல மச்சி: அதை 'குமரி' உள்ளே, ஒரு பக்கத்திலோ இன்னொரு விட்ஜெட்டின் "
+                "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
         }
         pages::writeSnackBarValue(widgetContext, widget);
         lastKind = CppKind::OTHER;

@@ -35,6 +35,13 @@ const InputWord kInputWords[] = {
     {"உரைதரவு", "std::any(g_inputValues[", "])", Generator::CppKind::ANY},
 };
 
+bool isInputWord(const std::string& member) {
+    for (const InputWord& word : kInputWords) {
+        if (member == word.word) return true;
+    }
+    return false;
+}
+
 const InputWord* inputWord(const GetExpression* get) {
     if (!dynamic_cast<const VariableAccess*>(get->object.get())) return nullptr;
     for (const InputWord& word : kInputWords) {
@@ -235,6 +242,11 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* expression) 
     }
     const VarType type = inferExpressionType(expression->object.get());
     if (type == VarType::TIME) பிழை("கெல-322", line, "");
+    if (object && type != VarType::OBJECT && isInputWord(member)) {
+        பிழை("கெல-304", line, "'" + object->name + "." + member + "' ஒரு உள்ளீட்டுப் பெட்டியின் உரை",
+            "உள்ளீட்டுப் பெட்டியின் உரையை நிரல் படிக்க மட்டும் தான் முடியும் (எ.கா: அ = " + object->name +
+                ".உரைதரவு); அதை மாற்றவோ அழிக்கவோ முடியாது, பெட்டியில் பயனர் தான் எழுதுவார்.");
+    }
     if (type != VarType::OBJECT) பிழை("கெல-304", line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
     checkPrivateMember(expression->object.get(), member, line);
     const std::string target = anyText(expression->object.get());

@@ -25,7 +25,8 @@ bool inRanges(char32_t cp, const CodePointRange* ranges, std::size_t count) {
 
 const CodePointRange TAMIL_DIGITS[] = {{0x0BE6, 0x0BEF}};
 const CodePointRange DEPENDENT_SIGNS[] = {{0x0BBE, 0x0BBF}, {0x0BC0, 0x0BCD}};
-const CodePointRange GRANTHA_LETTERS[] = {{0x0B9C, 0x0B9C}, {0x0BB7, 0x0BB9}};
+// ஜ, and ஶ ஷ ஸ ஹ.
+const CodePointRange GRANTHA_LETTERS[] = {{0x0B9C, 0x0B9C}, {0x0BB6, 0x0BB9}};
 const CodePointRange INDEPENDENT_VOWELS[] = {{0x0B85, 0x0B94}};
 
 template <std::size_t N>
@@ -38,10 +39,13 @@ struct InvisibleMark {
     int length;
 };
 
-// U+200C..U+200F, U+200B, U+2060, U+FEFF and U+00AD.
+// U+200C..U+200F, U+200B, U+2060, U+FEFF and U+00AD; and the no-break
+// spaces U+00A0 and U+202F, which look like a space but are none, so a line
+// indented with them would not be indented at all.
 const InvisibleMark INVISIBLE_MARKS[] = {
     {{0xE2, 0x80, 0x8C}, 3}, {{0xE2, 0x80, 0x8D}, 3}, {{0xE2, 0x80, 0x8E}, 3}, {{0xE2, 0x80, 0x8F}, 3},
     {{0xE2, 0x80, 0x8B}, 3}, {{0xE2, 0x81, 0xA0}, 3}, {{0xEF, 0xBB, 0xBF}, 3}, {{0xC2, 0xAD, 0x00}, 2},
+    {{0xC2, 0xA0, 0x00}, 2}, {{0xE2, 0x80, 0xAF}, 3},
 };
 
 }  // namespace
@@ -95,6 +99,17 @@ int invisibleMarkLength(const std::string& text, int index) {
         if (same) return mark.length;
     }
     return 0;
+}
+
+std::string invisibleMarkName(const std::string& text, int index, bool& looksLikeSpace) {
+    const int length = invisibleMarkLength(text, index);
+    const std::u32string mark = codePoints(text.substr(static_cast<std::size_t>(index), static_cast<std::size_t>(length)));
+    const char32_t cp = mark.empty() ? 0 : mark[0];
+    looksLikeSpace = cp == 0x00A0 || cp == 0x202F;
+    static const char digits[] = "0123456789ABCDEF";
+    std::string name = "U+";
+    for (int shift = 12; shift >= 0; shift -= 4) name += digits[(cp >> shift) & 0xF];
+    return name;
 }
 
 bool isAsciiDigit(unsigned char c) { return c >= '0' && c <= '9'; }

@@ -30,6 +30,9 @@ inline constexpr char BLOCK_COMMENT_MARK[] = "\xE0\xAE\x83\xE0\xAE\x83";  // ஃ
 // joiner, soft hyphen …) at index, or 0. Such characters make two names that
 // look alike differ, so they may not stand in a name.
 int invisibleMarkLength(const std::string& text, int index);
+// The mark at index as "U+XXXX", for the error box; true in `looksLikeSpace`
+// for the no-break spaces.
+std::string invisibleMarkName(const std::string& text, int index, bool& looksLikeSpace);
 
 bool isAsciiDigit(unsigned char c);
 bool isWordByte(unsigned char c);

@@ -18,12 +18,15 @@ const char BYTE_ORDER_MARK[] = "\xEF\xBB\xBF";
 }  // namespace
 
 // Sources written on Windows end lines with CR LF; they mean the same as LF.
+// A text with no LF at all whose lines end in CR alone (as old Mac editors
+// save them) has its CRs read as line ends; otherwise it would be one line.
 std::string normaliseLineEnds(const std::string& text) {
+    const bool crLines = text.find('\n') == std::string::npos;
     std::string result;
     result.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        result.push_back(text[i]);
+        result.push_back(crLines && text[i] == '\r' ? '\n' : text[i]);
     }
     return result;
 }
@@ -102,11 +105,15 @@ int Lexer::getCurrentIndent() const {
 
 TokenType Lexer::lookupKeyword(const std::string& word) { return lookupKeywordKind(word); }
 
-void Lexer::பிழை(const std::string& code) {
+void Lexer::பிழை(const std::string& code) { பிழை(code, ""); }
+
+void Lexer::பிழை(const std::string& code, const std::string& detail, const std::string& hint) {
     auto entry = பிழை_அகராதி.find(code);
     std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
-    std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : std::string();
-    ErrorHandler::அறிக்கை(பிழைவகை::LEXICAL, code, title, fileName, line, currentLineText, hint);
+    std::string shownHint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : std::string();
+    if (!detail.empty()) title += " (" + detail + ")";
+    if (!hint.empty()) shownHint = hint;
+    ErrorHandler::அறிக்கை(பிழைவகை::LEXICAL, code, title, fileName, line, currentLineText, shownHint);
 }
 
 // Makes the physical line that begins at `start` the one shown in error boxes.

@@ -5,7 +5,8 @@
 
 #include "lexer/token.h"
 
-// The text with every CR LF pair read as a bare LF; a lone CR stays.
+// The text with every CR LF pair read as a bare LF; a lone CR stays, unless
+// the text has no LF at all: then every CR ends a line.
 std::string normaliseLineEnds(const std::string& text);
 
 // Turns the text of one source file into tokens. Build one per file and pass,
@@ -36,6 +37,9 @@ public:
     int getCurrentIndent() const;
 
     [[noreturn]] void பிழை(const std::string& code);
+    // The same, with `detail` after the title in brackets, and `hint` in place
+    // of the catalogue's when the fault is a particular case of the code's.
+    [[noreturn]] void பிழை(const std::string& code, const std::string& detail, const std::string& hint = "");
 
     // Needs no lexer state; a member so the lexer's callers find it here.
     static TokenType lookupKeyword(const std::string& word);
@@ -68,6 +72,8 @@ private:
     void readRealtimeTail(std::string& word);
     void checkIdentifier(const std::string& word);
     void rejectGluedNumber();
+    void rejectExponent(const std::string& digits);
+    [[noreturn]] void rejectInvisibleMark(int index);
     Token make(TokenType type, std::string value) const;
 };
 

@@ -1,6 +1,8 @@
 // The token scanner: one token from the current position, inside a line.
 // Literals, numbers, punctuation and comments live here; words and their
 // checks are in words.cpp.
+#include <algorithm>
+
 #include "lexer/characters.h"
 #include "lexer/lexer.h"
 
@@ -93,6 +95,53 @@ void Lexer::rejectGluedNumber() {
     பிழை("கெல-108");
 }
 
+// The decimal text of digits × 10^exponent ("1.5", -3 → "0.0015"); empty when
+// it would be too long to be a useful example.
+static std::string decimalForm(const std::string& digits, int exponent) {
+    std::string plain;
+    int point = -1;
+    for (char c : digits) {
+        if (c == '.') {
+            point = static_cast<int>(plain.size());
+        } else {
+            plain.push_back(c);
+        }
+    }
+    if (point < 0) point = static_cast<int>(plain.size());
+    if (exponent > 30 || exponent < -30) return "";
+    point += exponent;
+    if (point <= 0) {
+        plain = std::string(static_cast<std::size_t>(1 - point), '0') + plain;
+        point = 1;
+    } else if (point > static_cast<int>(plain.size())) {
+        plain += std::string(static_cast<std::size_t>(point) - plain.size(), '0');
+    }
+    std::string whole = plain.substr(0, static_cast<std::size_t>(point));
+    std::string fraction = plain.substr(static_cast<std::size_t>(point));
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? whole : whole + "." + fraction;
+}
+
+// "1.5e-3": the language writes numbers out in full, so the box shows the
+// number so written.
+void Lexer::rejectExponent(const std::string& digits) {
+    int end = position + 1;
+    bool negative = byteAt(end) == '-';
+    if (byteAt(end) == '-' || byteAt(end) == '+') ++end;
+    long exponent = 0;
+    while (isAsciiDigit(byteAt(end))) {
+        if (exponent < 1000) exponent = exponent * 10 + (byteAt(end) - '0');
+        ++end;
+    }
+    const std::string written = digits + source.substr(static_cast<std::size_t>(position),
+                                                       static_cast<std::size_t>(end - position));
+    const std::string form = decimalForm(digits, static_cast<int>(negative ? -exponent : exponent));
+    std::string hint = "எண்ணை அடுக்குக்குறி (e) இல்லாமல், இலக்கங்களால் முழுசா எழுது";
+    hint += form.empty() ? "." : ": " + written + " அல்ல, " + form + ".";
+    பிழை("கெல-108", written + ": எண்ணில் அடுக்குக்குறி (e) எழுத முடியாது", hint);
+}
+
 Token Lexer::scanAsciiNumber() {
     std::string digits;
     bool seenPoint = false;
@@ -108,6 +157,12 @@ Token Lexer::scanAsciiNumber() {
         return make(TokenType::PERCENTAGE, digits + "%");
     }
     if (!atEnd() && !isWhiteSpace(byteAt(position)) && !isNumberStopChar(byteAt(position))) {
+        unsigned char mark = byteAt(position);
+        unsigned char next = byteAt(position + 1);
+        bool hasSign = next == '-' || next == '+';
+        if ((mark == 'e' || mark == 'E') && isAsciiDigit(hasSign ? byteAt(position + 2) : next)) {
+            rejectExponent(digits);
+        }
         rejectGluedNumber();
     }
     return make(TokenType::NUMBER, digits);

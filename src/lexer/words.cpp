@@ -34,6 +34,18 @@ int wordEnd(const std::string& source, int index) {
 
 }  // namespace
 
+// A no-break space where a blank belongs (most often in the indentation of a
+// line pasted from a web page) gets a hint of its own: the catalogue's speaks
+// of zero-width characters.
+void Lexer::rejectInvisibleMark(int index) {
+    bool looksLikeSpace = false;
+    const std::string name = invisibleMarkName(source, index, looksLikeSpace);
+    if (!looksLikeSpace) பிழை("கெல-117", name);
+    பிழை("கெல-117", name + " இடைவெளி போலத் தெரியும், ஆனால் இடைவெளி இல்லை",
+        "உள்-தள்ளலுக்கும் சொற்களுக்கு நடுவிலும் சாதாரண ஸ்பேஸ் (அல்லது டேப்) மட்டும் வை; இந்த வரியின் "
+        "இடைவெளிகளை அழிச்சிட்டு மறுபடி தட்டச்சு செய்.");
+}
+
 // Tamil spelling rules for the next letter of a word.
 void Lexer::checkOrthography(const std::string& word, char32_t letter) {
     if (letter == 0) return;
@@ -52,7 +64,7 @@ void Lexer::readWordCharacters(std::string& word) {
     for (;;) {
         unsigned char c = byteAt(position);
         if (atEnd() || isWhiteSpace(c) || isStopChar(c)) return;
-        if (invisibleMarkLength(source, position) > 0) பிழை("கெல-117");
+        if (invisibleMarkLength(source, position) > 0) rejectInvisibleMark(position);
         if (c < 0x80 && !isWordByte(c)) return;
         int length = wellFormedLength(source, position);
         if (length == 0) பிழை("கெல-101");
@@ -61,7 +73,7 @@ void Lexer::readWordCharacters(std::string& word) {
         if (isGrantha(letter) && !languageWord) {
             languageWord = isLanguageWord(source.substr(static_cast<std::size_t>(start),
                                                         static_cast<std::size_t>(wordEnd(source, position) - start)));
-            if (!languageWord) பிழை("கெல-115");
+            if (!languageWord) பிழை("கெல-115", "'" + source.substr(static_cast<std::size_t>(position), static_cast<std::size_t>(length)) + "'");
         }
         word.append(source, static_cast<std::size_t>(position), static_cast<std::size_t>(length));
         position += length;
@@ -79,7 +91,7 @@ void Lexer::readRealtimeTail(std::string& word) {
     for (;;) {
         unsigned char c = byteAt(i);
         if (i >= static_cast<int>(source.size()) || (c < 0x80 && !isWordByte(c))) break;
-        if (invisibleMarkLength(source, i) > 0) பிழை("கெல-117");
+        if (invisibleMarkLength(source, i) > 0) rejectInvisibleMark(i);
         int length = wellFormedLength(source, i);
         if (length == 0) failAt(i, "கெல-101");
         joined.append(source, static_cast<std::size_t>(i), static_cast<std::size_t>(length));

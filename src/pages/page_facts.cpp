@@ -60,6 +60,7 @@ void addPageFacts(const WebAppNode& app, PageFacts& facts) {
         if (!hadBackground && facts.background) facts.background = pageColourText(decodeTextLiteral(*facts.background));
     }
     for (const NamedFile& file : namedFiles(&app)) addFile(file, facts);
+    for (IgnoredSetting& setting : ignoredSettings(app.body.get())) facts.ignoredSettings.push_back(std::move(setting));
 }
 
 std::vector<const WebAppNode*> topLevelWebApps(const Program& program) {

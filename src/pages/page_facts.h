@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pages/named_files.h"
+#include "widgets/ignored_settings.h"
 
 struct WebAppNode;
 
@@ -29,6 +30,9 @@ struct PageFacts {
     // Paths, from the working folder, of the database scripts that a page
     // loads from beside it; the site needs them at the same place.
     std::vector<std::string> localDatabaseScripts;
+    // What the page's widgets pass over, in the order written; the build
+    // warns of each.
+    std::vector<IgnoredSetting> ignoredSettings;
 };
 
 // The web-app blocks of the program's top level, in order (those of imported

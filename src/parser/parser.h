@@ -98,6 +98,8 @@ public:
     // ---- statements (parser_core.cpp, parser_statements.cpp)
     StatementPtr parseStatement(bool inStruct);
     std::unique_ptr<BlockStatement> parseBlockStatement(bool inStruct);
+    // After a block header's ":" and line end: its body must be indented.
+    void expectIndent(int colonLine);
     StatementPtr parseExpressionStatement(ExpressionPtr expression);
     StatementPtr parseIfStatement();
     StatementPtr parseWhileStatement();

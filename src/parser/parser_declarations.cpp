@@ -9,9 +9,9 @@ void Parser::expectBlockStart() {
     if (!check(TokenType::COLON)) பிழை("கெல-202", peek().line);
     advance();
     if (!check(TokenType::NEWLINE)) பிழை("கெல-202", peek().line);
-    advance();
+    const int colonLine = advance().line;
     skipNewlines();
-    if (!check(TokenType::INDENT)) பிழை("கெல-202", peek().line);
+    expectIndent(colonLine);
     advance();
 }
 

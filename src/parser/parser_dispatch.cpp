@@ -15,7 +15,42 @@ StatementPtr Parser::parseStatement(bool inStruct) {
     return statement;
 }
 
+namespace {
+
+// Keywords that begin a statement or a value of their own, so a line that
+// starts with one and "=" can only be an attempt to use it as a name. Other
+// keywords (நிலை, வகை, the widget words …) are read as names there.
+const char* const kStatementWords[] = {
+    "அச்சிடு", "சுற்று",  "காத்திரு", "தேர்வு",    "ஒவ்வொன்றாக", "நிறுத்து", "தொடர்",     "விடு",
+    "முயற்சி", "வடிவமைப்பு", "கட்டமைப்பு", "திரும்பு", "வினை",    "நூஇறக்கி", "எனில்", "இல்லை",
+};
+
+bool isReservedWord(const Token& token) {
+    switch (token.type) {
+    case TokenType::PRIVATE:
+    case TokenType::REFRESH:
+    case TokenType::BOOLEAN:
+    case TokenType::OPERATOR:
+    case TokenType::COMPOUND_ASSIGN:
+    case TokenType::WEB_APP:
+        return token.value != "=>";
+    case TokenType::KEYWORD:
+        for (const char* word : kStatementWords) {
+            if (token.value == word) return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
 StatementPtr Parser::dispatchStatement(bool inStruct) {
+    if (isReservedWord(peek()) && (checkNext(TokenType::EQUALS) || checkNext(TokenType::COMPOUND_ASSIGN))) {
+        பிழை("கெல-210", peek().line,
+            "'" + peek().value + "' மொழியின் திறவுச்சொல்; அதை மாறியின் பெயராக வைக்க முடியாது");
+    }
     if (checkKeyword("வடிவமைப்பு")) return parseAbstractStructStatement();
     if (checkKeyword("நூஇறக்கி")) return parseImportStatement();
     if (checkKeyword("அச்சிடு")) return parsePrintStatement();

@@ -214,7 +214,7 @@ ExpressionPtr Parser::parsePrimary() {
     case TokenType::DEFINITION:
     case TokenType::BACKGROUND:  // "நிறம்" as in நிறம்.சிவப்பு
         advance();
-        return std::make_unique<VariableAccess>(token.value);
+        return withLine(std::make_unique<VariableAccess>(token.value), token.line);
     case TokenType::LEFT_PAREN: {
         advance();
         ExpressionPtr inner = parseExpression();
@@ -232,7 +232,7 @@ ExpressionPtr Parser::parsePrimary() {
             return std::make_unique<WidgetExpression>(parseWidget(*this));
         }
         advance();
-        return std::make_unique<VariableAccess>(token.value);
+        return withLine(std::make_unique<VariableAccess>(token.value), token.line);
     }
     பிழை("கெல-201", token.line);  // nothing here starts a value
 }

@@ -8,9 +8,9 @@
 // the lexer brackets with INDENT and DEDENT.
 std::unique_ptr<BlockStatement> Parser::parseBlockStatement(bool inStruct) {
     if (!check(TokenType::NEWLINE)) பிழை("கெல-202", peek().line);
-    advance();
+    const int colonLine = advance().line;
     skipNewlines();
-    if (!check(TokenType::INDENT)) பிழை("கெல-202", peek().line);
+    expectIndent(colonLine);
     auto block = std::make_unique<BlockStatement>();
     block->line = advance().line;
     while (!check(TokenType::DEDENT) && !is_at_end()) {
@@ -31,6 +31,14 @@ std::unique_ptr<BlockStatement> Parser::parseBlockStatement(bool inStruct) {
     if (!check(TokenType::DEDENT)) பிழை("கெல-292", peek().line);
     advance();
     return block;
+}
+
+// The ":" of a block's header is there, but the line under it is not
+// indented: the block has no body.
+void Parser::expectIndent(int colonLine) {
+    if (check(TokenType::INDENT)) return;
+    பிழை("கெல-111", is_at_end() ? colonLine : peek().line,
+        "':' க்குப் பின் வரும் பிளாக்கின் வரிகளை உள்ளே தள்ளி எழுதணும்");
 }
 
 // ":" then a block; anything else where the ":" belongs is `missingColonCode`.
@@ -116,7 +124,7 @@ StatementPtr Parser::parseSwitchStatement() {
     if (!check(TokenType::NEWLINE)) பிழை("கெல-202", line);
     advance();
     skipNewlines();
-    if (!check(TokenType::INDENT)) பிழை("கெல-202", line);
+    expectIndent(line);
     advance();
     std::vector<CaseBlock> cases;
     std::unique_ptr<BlockStatement> defaultBlock;

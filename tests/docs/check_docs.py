@@ -8,6 +8,9 @@ usage: check_docs.py TOOL DOC console K/N   run every Nth console example, from 
        (web and table also take K/N: every Nth from the Kth, in one browser)
        check_docs.py TOOL DOC keywords      the doc's tables name every word of the
                                             lexer's lists that the doc claims
+       check_docs.py TOOL DOC names         every code the doc names is in the catalogue,
+                                            and every word it quotes is the tool's or
+                                            a name its examples define
        check_docs.py --plan DOC             print how many examples of each kind DOC has,
                                             and how many widget tables
 
@@ -26,6 +29,12 @@ by step (see page_steps.py): the exported page is opened in headless Chromium
 and each step must hold. A web example without one is a malformed doc. A web
 example with a database section talks to an empty database server started for
 it on this machine, whatever its database_url says.
+
+A doc quotes on purpose words the tool does not know (a misspelling an error
+shows, a name its prose makes up) after a comment line
+  <!-- names: அழுத்தினல் கூட்டல் -->
+and every other code it names (கெல-NNN) must be in the catalogue and every
+word it quotes (`word` or `word(…`) one the tool knows or an example defines.
 
 A doc claims keyword lists with a comment line
   <!-- keywords: FIXED_KEYWORDS IF_KEYWORD_LIST -->
@@ -46,6 +55,7 @@ LANG = "உல்வெ"
 FENCE = re.compile(r"^( {0,3})(`{3,}|~{3,})\s*([^`]*?)\s*$")
 CODE = re.compile(r"^கெல-\d{3}$")
 CLAIM = re.compile(r"^<!--\s*keywords:\s*(.*?)\s*-->\s*$")
+NAMES_CLAIM = re.compile(r"^<!--\s*names:\s*(.*?)\s*-->\s*$")
 TIMEOUT = 240
 
 
@@ -244,6 +254,67 @@ def check_keywords(doc):
     return problems
 
 
+TAMIL_WORD = r"[\u0B80-\u0BFF][\u0B80-\u0BFF_0-9]*"
+# A word quoted alone, or as a call: `வை`, `கோப்பு_உள்ளதா(path)`.
+QUOTED_WORD = re.compile(r"`(" + TAMIL_WORD + r")(?:`|\()")
+# Beside the catalogue, the line the tool prints when the web compiler fails.
+DRIVER_CODES = {"கெல-404"}
+
+
+def catalogue_codes():
+    text = open(os.path.join(SOURCE, "src", "error_codes.h"), encoding="utf-8").read()
+    return set(re.findall(r'\{"(கெல-\d{3})",', text))
+
+
+def tool_words():
+    """The Tamil words the tool knows: its string literals that are one word
+    (not its messages' sentences), and the names of the prelude's functions
+    (fn_<word>)."""
+    words = set()
+    for folder, _, files in os.walk(os.path.join(SOURCE, "src")):
+        for name in files:
+            if not name.endswith((".cpp", ".h")):
+                continue
+            text = open(os.path.join(folder, name), encoding="utf-8").read()
+            for literal in re.findall(r'"((?:[^"\\\n]|\\.)*)"', text):
+                if re.fullmatch(r"(?:style_)?(" + TAMIL_WORD + ")", literal):
+                    words.add(literal.replace("style_", "", 1))
+            words.update(re.findall(r"fn_(" + TAMIL_WORD + ")", text))
+    return words
+
+
+def example_words():
+    """The words that the examples of every doc write: names they define."""
+    words = set()
+    for doc in os.listdir(os.path.join(SOURCE, "docs")):
+        if doc.endswith(".md"):
+            with open(os.path.join(SOURCE, "docs", doc), encoding="utf-8") as f:
+                for _, info, text, _ in blocks(f.read().split("\n")):
+                    if info.startswith(LANG):
+                        words.update(re.findall(TAMIL_WORD, text))
+    return words
+
+
+def check_names(doc):
+    with open(doc, encoding="utf-8") as f:
+        text = f.read()
+    problems = []
+    known_codes = catalogue_codes() | DRIVER_CODES
+    known_words = tool_words() | example_words()
+    for line in text.split("\n"):
+        claim = NAMES_CLAIM.match(line)
+        if claim:
+            known_words.update(claim.group(1).split())
+    for number, line in enumerate(text.split("\n"), 1):
+        for code in re.findall(r"கெல-\d{3}", line):
+            if code not in known_codes:
+                problems.append(f"{doc}:{number}: {code} is not in the catalogue")
+        for word in QUOTED_WORD.findall(line):
+            if word not in known_words:
+                problems.append(f"{doc}:{number}: `{word}` is no word of the tool, nor a name an example defines")
+    return problems
+
+
 def pick(items, which):
     """The Ith item (from 1), or every Nth from the Kth for "K/N"."""
     if "/" in which:
@@ -260,8 +331,8 @@ def main(argv):
         return 0
     tool, doc, mode = os.path.abspath(argv[0]), os.path.abspath(argv[1]), argv[2]
     failures = []
-    if mode == "keywords":
-        failures = check_keywords(doc)
+    if mode in ("keywords", "names"):
+        failures = check_keywords(doc) if mode == "keywords" else check_names(doc)
         for f in failures:
             print("FAIL " + f)
         return 1 if failures else 0

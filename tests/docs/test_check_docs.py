@@ -41,6 +41,17 @@ def run(text, *args, env=None):
 
 class CheckDocs(unittest.TestCase):
 
+    def test_a_code_or_a_word_the_tool_does_not_know_fails_unless_claimed(self):
+        prose = "Check with `உள்ளதா`, or see கெல-999; `நீளம்(x)` and கெல-311 are the tool's.\n"
+        status, output = run(prose, TOOL, "names")
+        self.assertEqual(status, 1, output)
+        self.assertIn("doc.md:1: கெல-999 is not in the catalogue", output)
+        self.assertIn("doc.md:1: `உள்ளதா` is no word of the tool", output)
+        self.assertNotIn("நீளம்", output)
+        self.assertNotIn("கெல-311", output)
+        status, output = run("<!-- names: உள்ளதா -->\n" + prose.replace("கெல-999", "கெல-404"), TOOL, "names")
+        self.assertEqual(status, 0, output)
+
     def test_a_malformed_page_block_is_refused_with_its_line(self):
         cases = [
             ("after a console program", doc(("உல்வெ", 'அச்சிடு 1\n'), ("page", "shows 1\n")),

@@ -749,6 +749,36 @@ class WebExport(WebTest):
                          (0, "⚠️ எச்சரிக்கை (வரி 5): இல்லை.png என்ற படக் கோப்பு காணப்படவில்லை! \n"))
         self.assertEqual(run.out, WEB_START + EXPORTED)
 
+    def test_what_a_widget_passes_over_is_warned_of_once_at_its_line_and_the_site_exports(self):
+        body = """    குமரி (
+        நெடுவரிசை(
+            பொத்தான்("சேமி", அழுத்தினல்: அளவு = 1)
+            அளவி(குறைந்தபட்சம்: 0, அதிகபட்சம்: 100,
+                மதிப்பு: அளவு)
+            முன்னேற்றவரி(மதிப்பு: 40, அகலம்: 300)
+            அடிப்பகுதி(அடிப்பகுதிதேர்வு: 0, அழுத்தினால்(அளவு = 2),
+                அடி_உருப்படி(உரை("முகப்பு"), அழுத்தினால்(அளவு = 3)))
+            தத்தல்(தத்தல்_உருப்படி("ஒன்று", அழுத்தினால்: அளவு = 4))
+        )
+    )"""
+        self.write("a.உல்வெ", WEB_APP.replace("    குமரி ()", body).replace('அச்சிடு "{line}"', "அளவு = 0")
+                   .format(title="அ"))
+        run = self.run_tool("a.உல்வெ", "export")
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(run.out, WEB_START + EXPORTED)
+        warned = [line.split(": ", 1)[0] + ": " + line.split(": ", 2)[1] for line in run.err.splitlines()]
+        self.assertEqual(warned, [
+            "⚠️ எச்சரிக்கை (வரி 7): 'அழுத்தினல்'",
+            "⚠️ எச்சரிக்கை (வரி 9): 'மதிப்பு'",
+            "⚠️ எச்சரிக்கை (வரி 12): 'அழுத்தினால்'",
+            "⚠️ எச்சரிக்கை (வரி 13): 'அழுத்தினால்'",
+        ])
+        self.assertIn("'பொத்தான்' இந்த அமைப்பைப் படிப்பதில்லை", run.err)
+        self.assertIn("'அளவி' இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்", run.err)
+        self.assertIn("'அடி_உருப்படி' இன் கையாளி ஓடாது; 'அடிப்பகுதி' இன் சொந்த", run.err)
+        self.assertIn("'தத்தல்_உருப்படி' இன் கையாளி ஓடாது; 'தத்தல்' இன் சொந்த", run.err)
+        self.assertTrue(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
+
     def test_an_unchanged_export_takes_the_kept_build_and_a_changed_asset_or_program_builds(self):
         assets = self.folder("work/assets")
         site = os.path.join(self.work, "வெளியீடு")

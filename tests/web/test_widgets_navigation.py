@@ -2,11 +2,11 @@
 where their labels are drawn, in which size and colour (a spy on the text
 layer), the tab a click selects and keeps, the cursor the tab bar moves once,
 and the bottom navigation's handler and fixed selection."""
-import os, sys
+import os, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import SteppedPage
+from test_widgets import SteppedPage, app
 
 PROGRAM = """        நெடுவரிசை(இடைவெளி: 10)
         (
@@ -94,6 +94,34 @@ class Navigation(SteppedPage):
         texts = self.click(share * 2.5, self.height - 5)
         self.assertIn("10", texts)
         self.assertEqual([name for name in ITEMS if texts[name]["fill"] == "#2196f3"], ["தேடல்"])
+
+    def test_a_handler_on_an_item_is_warned_of_once_at_its_line_and_only_the_bar_s_runs(self):
+        body = PROGRAM.replace('அடி_உருப்படி(உரை("கணக்கு"))', 'அடி_உருப்படி(உரை("கணக்கு"), அழுத்தினால்(எண் = 99))')
+        text = app(body, LOGIC)
+        line = text.split("\n").index(body.split("\n")[-2]) + 1
+        # The front end's warnings come before em++ runs; an em++ that fails
+        # at once keeps this part quick.
+        with tempfile.TemporaryDirectory(prefix="kela-warn-") as work:
+            with open(os.path.join(work, harness.PROGRAM_NAME), "w", encoding="utf-8") as f:
+                f.write(text)
+            for name in ("em++", "emcc"):
+                with open(os.path.join(work, name), "w") as f:
+                    f.write("#!/bin/sh\nexit 1\n")
+                os.chmod(os.path.join(work, name), 0o755)
+            run = subprocess.run([os.path.join(harness.tool_dir(), "கெல"), "--ஏற்றுமதி", harness.PROGRAM_NAME],
+                                 cwd=work, capture_output=True,
+                                 env=dict(os.environ, TMPDIR=work, PATH=work + os.pathsep + os.environ["PATH"]))
+        warnings = [l for l in run.stderr.decode("utf-8").splitlines() if "எச்சரிக்கை" in l]
+        self.assertEqual(len(warnings), 1, warnings)
+        self.assertTrue(warnings[0].startswith("⚠️ எச்சரிக்கை (வரி %d): 'அழுத்தினால்': 'அடி_உருப்படி'" % line),
+                        warnings[0])
+
+        self.open_program(body, LOGIC)
+        self.browser.driver.execute_script(FILL_SPY)
+        share = self.width / 3
+        texts = self.click(share * 2.5, self.height - 5)
+        self.assertIn("10", texts)
+        self.assertNotIn("99", texts)
 
 
 if __name__ == "__main__":

@@ -21,9 +21,12 @@ struct LineEndCase {
 TEST(NormaliseLineEnds, ReadsCrLfAsLf) {
     const LineEndCase cases[] = {
         {"அ\r\nஆ\r\n", "அ\nஆ\n"},
-        {"lone\rcr", "lone\rcr"},
+        {"lone\rcr\n", "lone\rcr\n"},
         {"\r\r\n", "\r\n"},
-        {"end\r", "end\r"},
+        {"end\r\n\r", "end\n\r"},
+        // Without any LF, the lines end in CR alone.
+        {"அ\rஆ\r", "அ\nஆ\n"},
+        {"end\r", "end\n"},
         {"", ""},
         {"no ends", "no ends"},
     };
