@@ -4,7 +4,8 @@
 #   (in $(BUILD)-asan), what the tool makes (pages, programs) with the plain
 #   tool, and the fuzz targets
 # make test-asan - the sanitized part of make test alone; any report fails its test
-# make bench - build and run the benchmarks
+# make bench - build and run the benchmarks; BENCH_BASELINE=OTHER/tool/கெல
+#   times the programs of another build of the tool beside this one's
 # make random-programs - 10,000 generated programs must each build (SEEDS=0-10000)
 # make fuzz  - build the fuzz targets (clang) and run each for FUZZ_SECONDS
 BUILD ?= build
@@ -105,7 +106,7 @@ bench: setup
 	@echo "== bench/edit_to_output.py (build time of a console program)"
 	@/usr/bin/python3 bench/edit_to_output.py $(BUILD)-bench/tool
 	@echo "== bench/vs_python (generated programs against python3)"
-	@/usr/bin/python3 bench/vs_python/run_bench.py --tool $(BUILD)-bench/tool/கெல
+	@/usr/bin/python3 bench/vs_python/run_bench.py --tool $(BUILD)-bench/tool/கெல $(if $(BENCH_BASELINE),--baseline $(BENCH_BASELINE))
 	@echo "== bench/web_drawing (headless Chromium)"
 	@/usr/bin/python3 bench/web_drawing/run_bench.py $(BUILD)-bench/tool
 	@echo "== bench/web_widgets (headless Chromium)"

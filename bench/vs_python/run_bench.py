@@ -11,6 +11,16 @@ faster).
 
     bench/vs_python/run_bench.py [--tool build/tool/கெல] [--runs 5]
                                  [--flags "-O0;-O1"] [--only fib,map]
+                                 [--baseline OTHER/tool/கெல] [--cpu 7]
+
+The classic benchmarks (nbody, spectral_norm, fannkuch, binary_trees, words)
+also have NAME.cpp, the same algorithm in C++ built with g++ -O2 (the limit),
+and NAME.expected, their published output (n-body's energies, the spectral
+norm, fannkuch's checksum and most flips, binary-trees' lines): every
+program, CPython and C++ must print it. --baseline times the programs
+another build of the tool makes (an older commit's, built in a tree of its
+own) in the same run, each in turn with the others. --cpu pins every timed
+run to that processor (taskset), as a loaded machine needs.
 
 --flags rebuilds each program's cached translation unit by hand with each
 given flag set (the tool's own build line with the flags added, against the
@@ -31,7 +41,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-WORKLOADS = ["fib", "sum_loop", "list", "map", "text"]
+WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "spectral_norm", "fannkuch", "binary_trees", "words"]
 EXECUTABLE = "குறியீடு_செயலி"
 
 
@@ -123,17 +133,63 @@ def build_times(tool, flag_sets, runs, scratch):
         print(f"{flags:<14}" + "".join(f"{t:22.2f}" for t in times), flush=True)
 
 
+PINNED = []
+
+
 def median_pair(program, name, runs, cwd):
     """Medians of the program and of python3, runs interleaved."""
-    ours, theirs = [], []
+    medians = median_all({"program": [str(program)], "python3": [sys.executable, str(HERE / f"{name}.py")]},
+                         name, runs, cwd)
+    return medians["program"], medians["python3"]
+
+
+def median_all(commands, name, runs, cwd):
+    """Medians of each command's CPU time, the commands taking turns; each
+    must print what python3 prints, and the published output where there is one."""
+    times = {label: [] for label in commands}
+    expected_file = HERE / f"{name}.expected"
+    expected = expected_file.read_bytes().strip() if expected_file.exists() else None
     for _ in range(runs):
-        t, printed = timed([str(program)], cwd=cwd)
-        ours.append(t)
-        p, python_printed = timed([sys.executable, str(HERE / f"{name}.py")], cwd=cwd)
-        theirs.append(p)
-        if printed.strip() != python_printed.strip():
-            sys.exit(f"{name}: the program printed {printed!r}, python3 {python_printed!r}")
-    return statistics.median(ours), statistics.median(theirs)
+        printed = {}
+        for label, command in commands.items():
+            t, printed[label] = timed(PINNED + command, cwd=cwd)
+            times[label].append(t)
+        reference = expected if expected is not None else printed["python3"].strip()
+        for label, output in printed.items():
+            if output.strip() != reference:
+                sys.exit(f"{name}: {label} printed {output!r}, expected {reference!r}")
+    return {label: statistics.median(values) for label, values in times.items()}
+
+
+def build_cpp(name, scratch):
+    """NAME.cpp built with g++ -O2, or None when there is none."""
+    source = HERE / f"{name}.cpp"
+    if not source.exists():
+        return None
+    program = scratch / f"cpp_{name}"
+    timed(["g++", "-O2", "-std=c++17", str(source), "-o", str(program)])
+    return program
+
+
+def compare_tools(args, names, scratch):
+    """The tool's program, the baseline tool's, CPython and C++ -O2 side by side."""
+    print(f"{'workload':<14} {'tool s':>8} {'base s':>8} {'python3 s':>10} {'c++ s':>7} {'base/tool':>10} "
+          f"{'tool/py':>8} {'tool/c++':>9}  (CPU seconds, medians)")
+    for name in names:
+        ours = build_with_tool(args.tool, name, scratch / "tool")
+        commands = {"program": [str(ours / EXECUTABLE)]}
+        if args.baseline:
+            commands["baseline"] = [str(build_with_tool(args.baseline, name, scratch / "baseline") / EXECUTABLE)]
+        commands["python3"] = [sys.executable, str(HERE / f"{name}.py")]
+        cpp = build_cpp(name, scratch)
+        if cpp is not None:
+            commands["c++"] = [str(cpp)]
+        m = median_all(commands, name, args.runs, ours.parent.parent)
+        tool, base, py, native = m["program"], m.get("baseline"), m["python3"], m.get("c++")
+        cell = lambda value, width, form="{:.3f}": (form.format(value) if value is not None else "-").rjust(width)
+        print(f"{name:<14} {cell(tool, 8)} {cell(base, 8)} {cell(py, 10)} {cell(native, 7)} "
+              f"{cell(base / tool if base else None, 10, '{:.2f}x')} {cell(tool / py, 8, '{:.2f}x')} "
+              f"{cell(tool / native if native else None, 9, '{:.1f}x')}", flush=True)
 
 
 def main():
@@ -144,12 +200,19 @@ def main():
     parser.add_argument("--only", default="", help="workloads separated by ','")
     parser.add_argument("--build-times", action="store_true", help="with --flags: g++ time of hello world and of "
                         "a 2,000-line program per flag set")
+    parser.add_argument("--baseline", default="", help="another build of the tool to time beside this one")
+    parser.add_argument("--cpu", default="", help="the processor every timed run is pinned to")
     args = parser.parse_args()
     names = args.only.split(",") if args.only else WORKLOADS
     flag_sets = [f for f in args.flags.split(";") if f.strip()] if args.flags else []
+    if args.cpu:
+        PINNED.extend(["taskset", "-c", args.cpu])
 
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="kela_vs_python_"))
     try:
+        if not flag_sets and not args.build_times:
+            compare_tools(args, names, scratch)
+            return
         print(f"{'workload':<10} {'build':<14} {'program s':>10} {'python3 s':>10} {'ratio':>7} {'g++ s':>7}  (CPU seconds)")
         for name in names:
             cache = build_with_tool(args.tool, name, scratch)

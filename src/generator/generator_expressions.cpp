@@ -323,8 +323,18 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     std::vector<Rendered> operands{render(expression->object.get()), render(expression->index.get())};
     const std::string prologue = sequenceOperands(operands, {expression->object.get(), expression->index.get()}, {});
     CppKind kind = CppKind::ANY;
-    const std::string text = "fn_எடு(" + anyText(operands[0]) + ", " + anyText(operands[1]) + ", " + fileLiteral() +
-                             ", " + std::to_string(lineOf(expression)) + ")";
+    // A read that goes on into the element (`x[i][j]`) takes the element where
+    // it stands, unless the next index could change what holds it.
+    std::string object = anyText(operands[0]);
+    const std::string read = "fn_எடு(";
+    if (dynamic_cast<const IndexExpression*>(expression->object.get()) != nullptr &&
+        object.compare(0, read.size(), read) == 0 && !hasEffects(expression->index.get())) {
+        object = "fn_element_ref(" + object.substr(read.size());
+    }
+    const std::string key = operands[1].kind == CppKind::INTEGER ? "(long long)(" + operands[1].text + ")"
+                                                                 : anyText(operands[1]);
+    const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +
+                             std::to_string(lineOf(expression)) + ")";
     out << withPrologue(prologue, text, kind);
     lastKind = kind;
 }
@@ -366,6 +376,13 @@ void Generator::visitListLiteral(const ListLiteral* expression) {
     std::vector<std::string> values;
     for (const ExpressionPtr& element : expression->elements) {
         values.push_back("std::any(" + render(element.get()).text + ")");
+    }
+    if (values.size() <= kElementsPerGroup) {
+        std::string text = "_UlvexListOf{";
+        for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + values[i];
+        out << text << "}.items";
+        lastKind = CppKind::LIST;
+        return;
     }
     out << collectionText("std::vector<std::any>", values, false, "push_back");
     lastKind = CppKind::LIST;

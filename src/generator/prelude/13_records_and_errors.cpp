@@ -13,12 +13,55 @@ struct _StructBase {
     virtual ~_StructBase();
 };
 
+// The value of type T that a std::any holds, or null when it holds another
+// type. std::any_cast compares the two types' names byte by byte whenever
+// they differ, and a test that fails (is this decimal an integer?) is the
+// commonest test of all. A program is linked statically, so each type has one
+// std::any manager and one type_info: with the standard library of g++ the
+// held type is told by the manager, the first word of a std::any, as
+// std::any_cast does before it falls back on the names; elsewhere by the
+// address of the type_info.
+#if defined(__GLIBCXX__)
+inline const void* ulvex_manager_of(const std::any& value) noexcept {
+    static_assert(sizeof(std::any) == 2 * sizeof(void*), "a std::any is its manager and its storage");
+    const void* manager = nullptr;
+    std::memcpy(&manager, &value, sizeof manager);
+    return manager;
+}
+
+template <typename T>
+inline const void* ulvex_manager_of() noexcept {
+    static const void* const manager = ulvex_manager_of(std::any(T()));
+    return manager;
+}
+
+template <typename T>
+inline bool ulvex_holds(const std::any& value) noexcept {
+    return ulvex_manager_of(value) == ulvex_manager_of<T>();
+}
+#else
+template <typename T>
+inline bool ulvex_holds(const std::any& value) noexcept {
+    return &value.type() == &typeid(T);
+}
+#endif
+
+template <typename T>
+inline const T* ulvex_as(const std::any* value) noexcept {
+    return ulvex_holds<T>(*value) ? std::any_cast<T>(value) : nullptr;
+}
+
+template <typename T>
+inline T* ulvex_as(std::any* value) noexcept {
+    return ulvex_holds<T>(*value) ? std::any_cast<T>(value) : nullptr;
+}
+
 #ifndef KELA_PRELUDE_PREBUILT
 // True for the values that may hold a long chain of others: lists, maps and objects.
 inline bool fn_holds_values(const std::any& value) {
-    return std::any_cast<std::vector<std::any>>(&value) ||
-           std::any_cast<std::map<std::string, std::any>>(&value) ||
-           std::any_cast<std::shared_ptr<_StructBase>>(&value);
+    return ulvex_as<std::vector<std::any>>(&value) ||
+           ulvex_as<std::map<std::string, std::any>>(&value) ||
+           ulvex_as<std::shared_ptr<_StructBase>>(&value);
 }
 
 // The values an object holds are destroyed one after another from a work list
@@ -45,9 +88,9 @@ _StructBase::~_StructBase() {
     while (!later.empty()) {
         std::any value = std::move(later.back());
         later.pop_back();
-        if (auto* list = std::any_cast<std::vector<std::any>>(&value)) {
+        if (auto* list = ulvex_as<std::vector<std::any>>(&value)) {
             for (auto& element : *list) putAside(element, later);
-        } else if (auto* map = std::any_cast<std::map<std::string, std::any>>(&value)) {
+        } else if (auto* map = ulvex_as<std::map<std::string, std::any>>(&value)) {
             for (auto& entry : *map) putAside(entry.second, later);
         }
     }

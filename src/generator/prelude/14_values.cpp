@@ -11,11 +11,11 @@ std::string fn_முழுவதும்(std::tm* t);
 #ifndef KELA_PRELUDE_PREBUILT
 // The integer kinds; false for anything else.
 inline bool fn_get_integer(const std::any& v, long long& out) {
-    if (const long long* p = std::any_cast<long long>(&v)) {
+    if (const long long* p = ulvex_as<long long>(&v)) {
         out = *p;
         return true;
     }
-    if (const int* p = std::any_cast<int>(&v)) {
+    if (const int* p = ulvex_as<int>(&v)) {
         out = *p;
         return true;
     }
@@ -24,13 +24,13 @@ inline bool fn_get_integer(const std::any& v, long long& out) {
 
 // Any number of the model as long double; false for anything else.
 inline bool fn_get_number(const std::any& v, long double& out) {
+    if (const long double* p = ulvex_as<long double>(&v)) {
+        out = *p;
+        return true;
+    }
     long long whole = 0;
     if (fn_get_integer(v, whole)) {
         out = static_cast<long double>(whole);
-        return true;
-    }
-    if (const long double* p = std::any_cast<long double>(&v)) {
-        out = *p;
         return true;
     }
     return false;
@@ -38,15 +38,15 @@ inline bool fn_get_number(const std::any& v, long double& out) {
 
 // Texts and characters as text; false for anything else.
 inline bool fn_get_text(const std::any& v, std::string& out) {
-    if (const std::string* p = std::any_cast<std::string>(&v)) {
+    if (const std::string* p = ulvex_as<std::string>(&v)) {
         out = *p;
         return true;
     }
-    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&v)) {
+    if (const _UlvexChar* p = ulvex_as<_UlvexChar>(&v)) {
         out = p->val;
         return true;
     }
-    if (const char* p = std::any_cast<char>(&v)) {
+    if (const char* p = ulvex_as<char>(&v)) {
         out = std::string(1, *p);
         return true;
     }
@@ -54,10 +54,10 @@ inline bool fn_get_text(const std::any& v, std::string& out) {
 }
 
 inline bool fn_is_function(const std::any& v) {
-    if (std::any_cast<std::function<std::any()>>(&v) ||
-        std::any_cast<std::function<std::any(std::any)>>(&v) ||
-        std::any_cast<std::function<std::any(std::any, std::any)>>(&v) ||
-        std::any_cast<std::function<std::any(std::any, std::any, std::any)>>(&v)) {
+    if (ulvex_as<std::function<std::any()>>(&v) ||
+        ulvex_as<std::function<std::any(std::any)>>(&v) ||
+        ulvex_as<std::function<std::any(std::any, std::any)>>(&v) ||
+        ulvex_as<std::function<std::any(std::any, std::any, std::any)>>(&v)) {
         return true;
     }
     // Functions of more parameters are functions too.
@@ -75,16 +75,16 @@ long double fn_get_double(const std::any& a);
 #ifndef KELA_PRELUDE_PREBUILT
 // A value that holds no other values, as printed.
 std::string fn_scalar_to_string(const std::any& val) {
-    if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
-    if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
-    if (const long double* p = std::any_cast<long double>(&val)) return std::to_string(*p);
-    if (const std::string* p = std::any_cast<std::string>(&val)) return *p;
-    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return p->val;
-    if (const char* p = std::any_cast<char>(&val)) return std::string(1, *p);
-    if (const bool* p = std::any_cast<bool>(&val)) return *p ? "மெய்" : "பொய்";
-    if (std::tm* const* p = std::any_cast<std::tm*>(&val)) return fn_முழுவதும்(*p);
+    if (const long long* p = ulvex_as<long long>(&val)) return std::to_string(*p);
+    if (const int* p = ulvex_as<int>(&val)) return std::to_string(*p);
+    if (const long double* p = ulvex_as<long double>(&val)) return std::to_string(*p);
+    if (const std::string* p = ulvex_as<std::string>(&val)) return *p;
+    if (const _UlvexChar* p = ulvex_as<_UlvexChar>(&val)) return p->val;
+    if (const char* p = ulvex_as<char>(&val)) return std::string(1, *p);
+    if (const bool* p = ulvex_as<bool>(&val)) return *p ? "மெய்" : "பொய்";
+    if (std::tm* const* p = ulvex_as<std::tm*>(&val)) return fn_முழுவதும்(*p);
     if (fn_is_function(val)) return "[வினை]";
-    if (std::any_cast<std::shared_ptr<_StructBase>>(&val)) return "[பொருள்]";
+    if (ulvex_as<std::shared_ptr<_StructBase>>(&val)) return "[பொருள்]";
     return "[தெரியாத வகை]";
 }
 
@@ -108,15 +108,15 @@ inline std::string fn_json_escape(const std::string& text, bool lineEnds) {
 
 // A value that holds no other values, as JSON.
 std::string fn_scalar_to_json(const std::any& val) {
-    if (const long long* p = std::any_cast<long long>(&val)) return std::to_string(*p);
-    if (const int* p = std::any_cast<int>(&val)) return std::to_string(*p);
-    if (const long double* p = std::any_cast<long double>(&val)) return std::to_string(*p);
-    if (const bool* p = std::any_cast<bool>(&val)) return *p ? "true" : "false";
-    if (const std::string* p = std::any_cast<std::string>(&val)) {
+    if (const long long* p = ulvex_as<long long>(&val)) return std::to_string(*p);
+    if (const int* p = ulvex_as<int>(&val)) return std::to_string(*p);
+    if (const long double* p = ulvex_as<long double>(&val)) return std::to_string(*p);
+    if (const bool* p = ulvex_as<bool>(&val)) return *p ? "true" : "false";
+    if (const std::string* p = ulvex_as<std::string>(&val)) {
         return "'" + fn_json_escape(*p, true) + "'";
     }
-    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return "'" + p->val + "'";
-    if (const char* p = std::any_cast<char>(&val)) return "'" + std::string(1, *p) + "'";
+    if (const _UlvexChar* p = ulvex_as<_UlvexChar>(&val)) return "'" + p->val + "'";
+    if (const char* p = ulvex_as<char>(&val)) return "'" + std::string(1, *p) + "'";
     return "null";
 }
 
@@ -144,14 +144,14 @@ std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
             text += step.mark;
         } else if (step.key) {
             text += key(*step.key);
-        } else if (const auto* list = std::any_cast<std::vector<std::any>>(step.value)) {
+        } else if (const auto* list = ulvex_as<std::vector<std::any>>(step.value)) {
             text += '[';
             pending.push_back({"]", nullptr, nullptr});
             for (std::size_t i = list->size(); i-- > 0;) {
                 pending.push_back({nullptr, nullptr, &(*list)[i]});
                 if (i > 0) pending.push_back({", ", nullptr, nullptr});
             }
-        } else if (const auto* map = std::any_cast<std::map<std::string, std::any>>(step.value)) {
+        } else if (const auto* map = ulvex_as<std::map<std::string, std::any>>(step.value)) {
             text += '{';
             pending.push_back({"}", nullptr, nullptr});
             entries.clear();
@@ -169,7 +169,7 @@ std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
 }
 
 inline bool fn_is_container(const std::any& val) {
-    return std::any_cast<std::vector<std::any>>(&val) || std::any_cast<std::map<std::string, std::any>>(&val);
+    return ulvex_as<std::vector<std::any>>(&val) || ulvex_as<std::map<std::string, std::any>>(&val);
 }
 
 std::string fn_any_to_string(const std::any& val) {
@@ -185,15 +185,15 @@ std::string fn_any_to_json(const std::any& val) {
 }
 
 std::string என்னவகை_கண்டுபிடி(const std::any& மதிப்பு) {
-    if (std::any_cast<long long>(&மதிப்பு) || std::any_cast<int>(&மதிப்பு)) return "எண் ";
-    if (std::any_cast<long double>(&மதிப்பு)) return "தசம_எண்";
-    if (std::any_cast<std::string>(&மதிப்பு)) return "உரை";
-    if (std::any_cast<_UlvexChar>(&மதிப்பு) || std::any_cast<char>(&மதிப்பு)) return "எழுத்து";
-    if (std::any_cast<bool>(&மதிப்பு)) return "நிலை ";
-    if (std::any_cast<std::vector<std::any>>(&மதிப்பு)) return "பட்டியல்";
-    if (std::any_cast<std::map<std::string, std::any>>(&மதிப்பு)) return "அகராதி";
-    if (std::any_cast<std::tm*>(&மதிப்பு)) return "நேரம் ";
-    if (std::any_cast<std::shared_ptr<_StructBase>>(&மதிப்பு)) return "பொருள் ";
+    if (ulvex_as<long long>(&மதிப்பு) || ulvex_as<int>(&மதிப்பு)) return "எண் ";
+    if (ulvex_as<long double>(&மதிப்பு)) return "தசம_எண்";
+    if (ulvex_as<std::string>(&மதிப்பு)) return "உரை";
+    if (ulvex_as<_UlvexChar>(&மதிப்பு) || ulvex_as<char>(&மதிப்பு)) return "எழுத்து";
+    if (ulvex_as<bool>(&மதிப்பு)) return "நிலை ";
+    if (ulvex_as<std::vector<std::any>>(&மதிப்பு)) return "பட்டியல்";
+    if (ulvex_as<std::map<std::string, std::any>>(&மதிப்பு)) return "அகராதி";
+    if (ulvex_as<std::tm*>(&மதிப்பு)) return "நேரம் ";
+    if (ulvex_as<std::shared_ptr<_StructBase>>(&மதிப்பு)) return "பொருள் ";
     if (மதிப்பு.has_value() && std::strstr(மதிப்பு.type().name(), "function") != nullptr) {
         return "வினை";
     }
@@ -259,15 +259,15 @@ bool fn_compare_any(const std::any& left, const std::any& right, _UlvexCompare c
         return fn_compare_values(numberLeft, numberRight, code);
     }
     const bool equality = code == _UlvexCompare::EQ || code == _UlvexCompare::NE;
-    const std::string* stringLeft = std::any_cast<std::string>(&left);
-    const std::string* stringRight = std::any_cast<std::string>(&right);
+    const std::string* stringLeft = ulvex_as<std::string>(&left);
+    const std::string* stringRight = ulvex_as<std::string>(&right);
     if (stringLeft && stringRight) return equality && fn_compare_values(*stringLeft, *stringRight, code);
     std::string textLeft, textRight;
     if (fn_get_text(left, textLeft) && fn_get_text(right, textRight)) {
         return equality && fn_compare_values(textLeft, textRight, code);
     }
-    const bool* truthLeft = std::any_cast<bool>(&left);
-    const bool* truthRight = std::any_cast<bool>(&right);
+    const bool* truthLeft = ulvex_as<bool>(&left);
+    const bool* truthRight = ulvex_as<bool>(&right);
     if (truthLeft && truthRight) {
         return equality && fn_compare_values(*truthLeft, *truthRight, code);
     }
@@ -302,7 +302,7 @@ long long fn_index(T val) {
 long long fn_index(const std::any& val) {
     long long whole = 0;
     if (fn_get_integer(val, whole)) return whole;
-    if (const long double* p = std::any_cast<long double>(&val)) return static_cast<long long>(*p);
+    if (const long double* p = ulvex_as<long double>(&val)) return static_cast<long long>(*p);
     throw std::runtime_error("பொருந்தாத தரவு வகை (Type Mismatch)!");
 }
 #endif
@@ -332,7 +332,7 @@ inline long double fn_real_operand(const std::any& v) {
 inline bool fn_is_zero_divisor(const std::any& v) {
     long long whole = 1;
     if (fn_get_integer(v, whole)) return whole == 0;
-    const long double* real = std::any_cast<long double>(&v);
+    const long double* real = ulvex_as<long double>(&v);
     return real && *real == 0.0L;
 }
 #endif
@@ -375,6 +375,9 @@ long double fn_div_real(long double left, long double right) {
 }
 
 std::any fn_div_any(const std::any& left, const std::any& right) {
+    if (const long double* a = ulvex_as<long double>(&left)) {
+        if (const long double* b = ulvex_as<long double>(&right)) return std::any(fn_div_real(*a, *b));
+    }
     if (fn_is_zero_divisor(right)) fn_throw_division_by_zero();
     long long wholeLeft = 0, wholeRight = 0;
     if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
@@ -384,6 +387,9 @@ std::any fn_div_any(const std::any& left, const std::any& right) {
 }
 
 std::any fn_add_any(const std::any& left, const std::any& right) {
+    if (const long double* a = ulvex_as<long double>(&left)) {
+        if (const long double* b = ulvex_as<long double>(&right)) return std::any(*a + *b);
+    }
     long long wholeLeft = 0, wholeRight = 0;
     if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
         long long sum = 0;
@@ -392,8 +398,8 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
     }
     // A text and a whole number, as in a key made per use: the same result
     // as below with one copy of the text instead of two.
-    if (const std::string* text = std::any_cast<std::string>(&left)) {
-        if (const long long* whole = std::any_cast<long long>(&right)) return std::any(*text + std::to_string(*whole));
+    if (const std::string* text = ulvex_as<std::string>(&left)) {
+        if (const long long* whole = ulvex_as<long long>(&right)) return std::any(*text + std::to_string(*whole));
     }
     long double numberLeft = 0, numberRight = 0;
     if (fn_get_number(left, numberLeft) && fn_get_number(right, numberRight)) {
@@ -405,8 +411,8 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
 // A text made for this one use (`"சாவி" கூட்டு i`) grows in place and the
 // value holding it is passed on.
 std::any fn_add_any(std::any&& left, const std::any& right) {
-    if (std::string* text = std::any_cast<std::string>(&left)) {
-        if (const long long* whole = std::any_cast<long long>(&right)) {
+    if (std::string* text = ulvex_as<std::string>(&left)) {
+        if (const long long* whole = ulvex_as<long long>(&right)) {
             text->append(std::to_string(*whole));
             return std::move(left);
         }
@@ -417,15 +423,22 @@ std::any fn_add_any(std::any&& left, const std::any& right) {
 // `target = target + right` with the same result as fn_add_any, but a text
 // grows in place, so building a text piece by piece takes linear time.
 void fn_add_into(std::any& target, const std::any& right) {
-    if (long long* whole = std::any_cast<long long>(&target)) {
-        if (const long long* step = std::any_cast<long long>(&right)) {
+    if (long long* whole = ulvex_as<long long>(&target)) {
+        if (const long long* step = ulvex_as<long long>(&right)) {
             long long sum = 0;
             if (__builtin_add_overflow(*whole, *step, &sum)) fn_throw_overflow();
             *whole = sum;
             return;
         }
     }
-    if (std::string* text = std::any_cast<std::string>(&target)) {
+    if (long double* real = ulvex_as<long double>(&target)) {
+        long double number = 0;
+        if (fn_get_number(right, number)) {
+            *real += number;
+            return;
+        }
+    }
+    if (std::string* text = ulvex_as<std::string>(&target)) {
         std::string piece = fn_any_to_string(right);  // read before it grows: right may be the target
         text->append(piece);
         return;
@@ -444,7 +457,7 @@ std::string fn_resolve_module_path(const std::string& module_name) {
 
 #ifndef KELA_PRELUDE_PREBUILT
 std::any fn_cast_to_number(const std::any& val, int line_num) {
-    if (const std::string* text = std::any_cast<std::string>(&val)) {
+    if (const std::string* text = ulvex_as<std::string>(&val)) {
         try {
             std::size_t used = 0;
             const long long whole = std::stoll(*text, &used, 10);
@@ -461,32 +474,39 @@ std::any fn_cast_to_number(const std::any& val, int line_num) {
     }
     long long whole = 0;
     if (fn_get_integer(val, whole)) return std::any(whole);
-    if (const long double* real = std::any_cast<long double>(&val)) return std::any(*real);
+    if (const long double* real = ulvex_as<long double>(&val)) return std::any(*real);
     ulvex_runtime_error("கெல-302", g_source_file, line_num);
 }
 #endif
 
 #ifndef KELA_PRELUDE_PREBUILT
-std::any fn_logic_not(const std::any& val) {
-    if (const bool* p = std::any_cast<bool>(&val)) return std::any(!*p);
-    if (const _UlvexChar* p = std::any_cast<_UlvexChar>(&val)) return std::any(p->val.empty());
-    if (const char* p = std::any_cast<char>(&val)) return std::any(*p == 0);
+inline bool fn_is_false(const std::any& val) {
+    if (const bool* p = ulvex_as<bool>(&val)) return !*p;
     long double number = 0;
-    if (fn_get_number(val, number)) return std::any(number == 0);
-    if (const std::string* p = std::any_cast<std::string>(&val)) return std::any(p->empty());
-    return std::any(false);
+    if (fn_get_number(val, number)) return number == 0;
+    if (const std::string* p = ulvex_as<std::string>(&val)) return p->empty();
+    if (const _UlvexChar* p = ulvex_as<_UlvexChar>(&val)) return p->val.empty();
+    if (const char* p = ulvex_as<char>(&val)) return *p == 0;
+    return false;
+}
+
+std::any fn_logic_not(const std::any& val) {
+    return std::any(fn_is_false(val));
 }
 
 // The truth of a value as a condition: always the opposite of its negation,
 // so a condition and its negation never hold together.
 bool fn_is_true(const std::any& val) {
-    return !std::any_cast<bool>(fn_logic_not(val));
+    return !fn_is_false(val);
 }
 
 // Arithmetic on values whose kinds are known only at run time. Two integers
 // stay integers (an overflow is an error, not a wrapped result); a decimal on
 // either side makes a decimal; anything else fails like a wrong std::any read.
 std::any fn_sub_any(const std::any& left, const std::any& right) {
+    if (const long double* a = ulvex_as<long double>(&left)) {
+        if (const long double* b = ulvex_as<long double>(&right)) return std::any(*a - *b);
+    }
     long long wholeLeft = 0, wholeRight = 0;
     if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
         long long difference = 0;
@@ -497,6 +517,9 @@ std::any fn_sub_any(const std::any& left, const std::any& right) {
 }
 
 std::any fn_mul_any(const std::any& left, const std::any& right) {
+    if (const long double* a = ulvex_as<long double>(&left)) {
+        if (const long double* b = ulvex_as<long double>(&right)) return std::any(*a * *b);
+    }
     long long wholeLeft = 0, wholeRight = 0;
     if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
         long long product = 0;
@@ -552,8 +575,8 @@ inline long long fn_integer_operand(const std::any& v) {
 // Two truth values combine bit by bit into a truth value, as they do when
 // the translation sees them as truth values already.
 inline bool fn_truth_pair(const std::any& left, const std::any& right, bool& a, bool& b) {
-    const bool* l = std::any_cast<bool>(&left);
-    const bool* r = std::any_cast<bool>(&right);
+    const bool* l = ulvex_as<bool>(&left);
+    const bool* r = ulvex_as<bool>(&right);
     if (!l || !r) return false;
     a = *l;
     b = *r;

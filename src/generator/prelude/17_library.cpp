@@ -24,6 +24,11 @@ std::any fn_நேரம்_வினாடிகள்();
 std::any fn_உள்ளீடு(std::string prompt = "");
 long long fn_நீளம்(const std::any& val);
 std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line);
+std::any fn_எடு(const std::any& obj, long long index, const char* file, int line);
+const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
+                               std::any&& scratch = std::any());
+const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line,
+                               std::any&& scratch = std::any());
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0);
 std::any& fn_index_ref(std::any& obj, std::any&& key, const char* file = "", int line = 0);
@@ -241,37 +246,51 @@ void fn_print_line(const std::string& text) {
 // ---- Length, indexing, properties ----
 
 long long fn_நீளம்(const std::any& val) {
-    if (const std::string* p = std::any_cast<std::string>(&val)) return static_cast<long long>(p->size());
-    if (std::any_cast<_UlvexChar>(&val) || std::any_cast<char>(&val)) return 1;
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&val)) {
+    if (const std::string* p = ulvex_as<std::string>(&val)) return static_cast<long long>(p->size());
+    if (ulvex_as<_UlvexChar>(&val) || ulvex_as<char>(&val)) return 1;
+    if (const auto* list = ulvex_as<std::vector<std::any>>(&val)) {
         return static_cast<long long>(list->size());
     }
-    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&val)) {
+    if (const auto* map = ulvex_as<std::map<std::string, std::any>>(&val)) {
         return static_cast<long long>(map->size());
     }
     long long whole = 0;
     if (fn_get_integer(val, whole)) return static_cast<long long>(std::to_string(whole).size());
-    if (const long double* p = std::any_cast<long double>(&val)) {
+    if (const long double* p = ulvex_as<long double>(&val)) {
         return static_cast<long long>(std::to_string(*p).size());
     }
     return 0;
 }
 
-std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line) {
-    long long index = 0;
-    const bool integerKey = fn_get_integer(key, index);
-    if (const std::string* text = std::any_cast<std::string>(&obj); text && integerKey) {
-        if (index < 0 || index >= static_cast<long long>(text->size())) return std::any(std::string());
-        return std::any(_UlvexChar{std::string(1, (*text)[static_cast<std::size_t>(index)])});
-    }
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&obj); list && integerKey) {
+// An element read where it stands, for a read that goes on into it
+// (`x[i][j]`) or only looks at it: a list's or map's element is not copied.
+// A text's character is made anew, in `scratch`, which the caller's full
+// expression keeps.
+const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line,
+                               std::any&& scratch) {
+    if (const auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
         if (index < 0 || index >= static_cast<long long>(list->size())) {
             ulvex_runtime_error("கெல-311", file, line);
         }
         return (*list)[static_cast<std::size_t>(index)];
     }
-    const auto* map = std::any_cast<std::map<std::string, std::any>>(&obj);
-    const std::string* name = std::any_cast<std::string>(&key);
+    if (const std::string* text = ulvex_as<std::string>(&obj)) {
+        if (index < 0 || index >= static_cast<long long>(text->size())) {
+            scratch = std::any(std::string());
+        } else {
+            scratch = std::any(_UlvexChar{std::string(1, (*text)[static_cast<std::size_t>(index)])});
+        }
+        return scratch;
+    }
+    ulvex_runtime_error("கெல-313", file, line);
+}
+
+const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
+                               std::any&& scratch) {
+    long long index = 0;
+    if (fn_get_integer(key, index)) return fn_element_ref(obj, index, file, line, std::move(scratch));
+    const auto* map = ulvex_as<std::map<std::string, std::any>>(&obj);
+    const std::string* name = ulvex_as<std::string>(&key);
     if (map && name) {
         auto found = map->find(*name);
         if (found == map->end()) ulvex_runtime_error("கெல-312", file, line);
@@ -280,13 +299,21 @@ std::any fn_எடு(const std::any& obj, const std::any& key, const char* file
     ulvex_runtime_error("கெல-313", file, line);
 }
 
+std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line) {
+    return fn_element_ref(obj, key, file, line);
+}
+
+std::any fn_எடு(const std::any& obj, long long index, const char* file, int line) {
+    return fn_element_ref(obj, index, file, line);
+}
+
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file, int line) {
     static std::any nothing;
-    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        const std::string* name = std::any_cast<std::string>(&key);
+    if (auto* map = ulvex_as<std::map<std::string, std::any>>(&obj)) {
+        const std::string* name = ulvex_as<std::string>(&key);
         return name ? (*map)[*name] : (*map)[fn_any_to_string(key)];
     }
-    if (auto* list = std::any_cast<std::vector<std::any>>(&obj)) {
+    if (auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
         const long long index = fn_index(key);
         if (index < 0 || index >= static_cast<long long>(list->size())) {
             ulvex_runtime_error("கெல-311", file, line);
@@ -304,8 +331,8 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file, int
 // A key made for this one use (`m["k" கூட்டு i] = v`): a new map entry takes
 // its text over instead of copying it.
 std::any& fn_index_ref(std::any& obj, std::any&& key, const char* file, int line) {
-    if (auto* map = std::any_cast<std::map<std::string, std::any>>(&obj)) {
-        if (std::string* name = std::any_cast<std::string>(&key)) return map->try_emplace(std::move(*name)).first->second;
+    if (auto* map = ulvex_as<std::map<std::string, std::any>>(&obj)) {
+        if (std::string* name = ulvex_as<std::string>(&key)) return map->try_emplace(std::move(*name)).first->second;
     }
     return fn_index_ref(obj, static_cast<const std::any&>(key), file, line);
 }
@@ -414,7 +441,7 @@ template <typename... Args>
 std::any fn_call_value(const std::any& callee, const char* file, int line, Args&&... args) {
     using Function = std::function<std::any(decltype((void)args, std::any())...)>;
     g_current_call_line = line;
-    const Function* function = std::any_cast<Function>(&callee);
+    const Function* function = ulvex_as<Function>(&callee);
     if (function == nullptr || !*function) ulvex_runtime_error("கெல-332", file, line);
     return (*function)(std::any(std::forward<Args>(args))...);
 }
@@ -423,7 +450,7 @@ std::any fn_call_value(const std::any& callee, const char* file, int line, Args&
 // ---- Removal ----
 
 std::any fn_நீக்கு(std::any& lst_any, const std::any& item, const char* file, int line) {
-    auto* list = std::any_cast<std::vector<std::any>>(&lst_any);
+    auto* list = ulvex_as<std::vector<std::any>>(&lst_any);
     if (list == nullptr) ulvex_runtime_error("கெல-304", file, line);
     for (auto element = list->begin(); element != list->end(); ++element) {
         if (fn_compare_any(*element, item, "==")) {

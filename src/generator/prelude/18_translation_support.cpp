@@ -56,7 +56,7 @@ std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* f
 // The property itself, so that an indexed assignment or an append through a
 // member changes the object.
 std::any& fn_property_ref(const std::any& obj, const std::string& prop, const char* file, int line) {
-    const auto* object = std::any_cast<std::shared_ptr<_StructBase>>(&obj);
+    const auto* object = ulvex_as<std::shared_ptr<_StructBase>>(&obj);
     if (object == nullptr) throw std::bad_any_cast();
     if (!*object) ulvex_runtime_error("கெல-313", file, line);
     auto found = (*object)->properties.find(prop);
@@ -93,17 +93,17 @@ void fn_add_whole_into(std::any& target, long long value);
 
 #ifndef KELA_PRELUDE_PREBUILT
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
-    if (const long long* whole = std::any_cast<long long>(&left)) return fn_compare_values(*whole, right, code);
+    if (const long long* whole = ulvex_as<long long>(&left)) return fn_compare_values(*whole, right, code);
     return fn_compare_any(left, std::any(right), code);
 }
 
 std::any fn_add_any_whole(const std::any& left, long long right) {
-    if (const long long* whole = std::any_cast<long long>(&left)) return std::any(fn_add_int(*whole, right));
+    if (const long long* whole = ulvex_as<long long>(&left)) return std::any(fn_add_int(*whole, right));
     return fn_add_any(left, std::any(right));
 }
 
 std::any fn_sub_any_whole(const std::any& left, long long right) {
-    if (const long long* whole = std::any_cast<long long>(&left)) return std::any(fn_sub_int(*whole, right));
+    if (const long long* whole = ulvex_as<long long>(&left)) return std::any(fn_sub_int(*whole, right));
     return fn_sub_any(left, std::any(right));
 }
 
@@ -145,7 +145,7 @@ std::any& fn_global_slot(std::any*& slot, const char* name) {
 }
 
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
-    auto* list = std::any_cast<std::vector<std::any>>(&target);
+    auto* list = ulvex_as<std::vector<std::any>>(&target);
     if (list == nullptr) throw std::bad_any_cast();
     try {
         list->push_back(value);
@@ -157,6 +157,19 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
 }
 
 #endif
+
+// The elements of a list literal, evaluated in order (a braced list's rule,
+// which a call's arguments do not have) and each moved in: an element made
+// for the list (a call's result, a list inside it) is not copied again.
+struct _UlvexListOf {
+    std::vector<std::any> items;
+    _UlvexListOf() = default;
+    template <typename... Values>
+    _UlvexListOf(Values&&... values) {
+        items.reserve(sizeof...(values));
+        (items.emplace_back(std::forward<Values>(values)), ...);
+    }
+};
 
 // A list of the given values, each moved in: `x = [x]` puts the variable's
 // value into the new list without copying everything it holds.
@@ -177,8 +190,8 @@ std::any fn_list_append(std::any&& target, const std::any& value, const char* fi
 // A copy of a list's elements, or a map's keys in order; any other value is
 // the run-time error 313.
 std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line) {
-    if (const auto* list = std::any_cast<std::vector<std::any>>(&iterable)) return *list;
-    if (const auto* map = std::any_cast<std::map<std::string, std::any>>(&iterable)) {
+    if (const auto* list = ulvex_as<std::vector<std::any>>(&iterable)) return *list;
+    if (const auto* map = ulvex_as<std::map<std::string, std::any>>(&iterable)) {
         std::vector<std::any> keys;
         keys.reserve(map->size());
         for (const auto& entry : *map) keys.push_back(std::any(entry.first));

@@ -15,10 +15,53 @@
 int ulvex_run_main(int (*body)());
 
 #ifndef KELA_PRELUDE_PREBUILT
+#include <new>
 #include <pthread.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+
+// Blocks of 16 bytes, the size of a boxed decimal (a long double does not
+// fit in std::any's own room), come back to the program that freed them
+// instead of to malloc: arithmetic on decimals makes and frees one for
+// nearly every value it computes. Every block is malloc's all the same, so
+// a block freed without its size goes back to malloc, as anything else.
+namespace {
+constexpr std::size_t kUlvexPooledSize = 16;
+thread_local void* g_ulvex_pooled_blocks = nullptr;
+
+void* ulvex_allocate(std::size_t size) {
+    if (size == 0) size = 1;
+    for (;;) {
+        if (void* block = std::malloc(size)) return block;
+        std::new_handler handler = std::get_new_handler();
+        if (handler == nullptr) throw std::bad_alloc();
+        handler();
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (size == kUlvexPooledSize && g_ulvex_pooled_blocks != nullptr) {
+        void* block = g_ulvex_pooled_blocks;
+        g_ulvex_pooled_blocks = *static_cast<void**>(block);
+        return block;
+    }
+    return ulvex_allocate(size);
+}
+
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+
+void operator delete(void* block, std::size_t size) noexcept {
+    if (block != nullptr && size == kUlvexPooledSize) {
+        *static_cast<void**>(block) = g_ulvex_pooled_blocks;
+        g_ulvex_pooled_blocks = block;
+        return;
+    }
+    std::free(block);
+}
 
 struct _UlvexMainCall {
     int (*body)();
