@@ -93,9 +93,10 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
     const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
 
     // The build's file packager carries only files of the program's folder,
-    // so a path that leaves it is refused before a video is opened below.
+    // so a path that leaves it, or a link there to a file elsewhere, is
+    // refused before a video is opened below.
     for (const NamedFile& file : namedFiles(app)) {
-        if (leavesProgramFolder(file.path)) {
+        if (!staysInFolder(file.path, context.programFolder)) {
             context.பிழை("கெல-342", file.line, file.path);
         }
     }
@@ -152,7 +153,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
         // can only fail in the browser.
         if (auto* path = dynamic_cast<const StringLiteral*>(video)) {
             const std::string file = decodeTextLiteral(path->value);
-            if (!videoOpens(file)) {
+            if (!videoOpens(file, context.programFolder)) {
                 context.பிழை("கெல-254", context.lineOf(path),
                              "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
             }
