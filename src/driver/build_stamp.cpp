@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/platform.h"
@@ -37,9 +39,11 @@ void BuildStamp::addFile(const std::string& path) {
     add(std::to_string(size) + " " + std::to_string(time.time_since_epoch().count()));
 }
 
-void BuildStamp::addTree(const std::string& path) {
+// The regular files below `path` in name order; `path` itself when it is
+// no folder.
+std::vector<std::string> BuildStamp::treeFiles(const std::string& path) {
     std::error_code error;
-    if (!fs::is_directory(fs::u8path(path), error)) return addFile(path);
+    if (!fs::is_directory(fs::u8path(path), error)) return {path};
     std::vector<std::string> files;
     for (fs::recursive_directory_iterator entry(fs::u8path(path), error), end; !error && entry != end;
          entry.increment(error)) {
@@ -48,7 +52,25 @@ void BuildStamp::addTree(const std::string& path) {
     }
     std::sort(files.begin(), files.end());
     add(std::to_string(files.size()) + " files");
-    for (const std::string& file : files) addFile(file);
+    return files;
+}
+
+void BuildStamp::addTree(const std::string& path) {
+    for (const std::string& file : treeFiles(path)) addFile(file);
+}
+
+void BuildStamp::addTreeContent(const std::string& path) {
+    for (const std::string& file : treeFiles(path)) {
+        add(file);
+        add(fileDigest(file));
+    }
+}
+
+void BuildStamp::addEnvironment(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        const char* value = std::getenv(name.c_str());
+        add(name + (value ? "=" + std::string(value) : " unset"));
+    }
 }
 
 void BuildStamp::addProgram(const std::string& name) {
@@ -63,6 +85,33 @@ std::string BuildStamp::name() const {
         for (int shift = 60; shift >= 0; shift -= 4) text += digits[(part >> shift) & 0xf];
     }
     return text;
+}
+
+// Eight bytes at a time in two lanes of their own: a program of megabytes
+// is hashed in about a millisecond each time it is taken from the cache.
+std::string fileDigest(const std::string& path) {
+    std::ifstream file(fs::u8path(path), std::ios::binary);
+    if (!file.is_open()) return "";
+    std::uint64_t first = 0xcbf29ce484222325ULL, second = 0x9e3779b97f4a7c15ULL, size = 0;
+    std::vector<char> buffer(1 << 16);
+    while (file.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || file.gcount() > 0) {
+        const std::size_t length = static_cast<std::size_t>(file.gcount());
+        buffer.resize(length + 7 & ~std::size_t{7}, '\0');  // the last word filled with zeros
+        for (std::size_t at = 0; at < length; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, buffer.data() + at, 8);
+            first = (first ^ word) * 0x100000001b3ULL;
+            first ^= first >> 32;
+            second = (second + word) * 0xff51afd7ed558ccdULL;
+            second ^= second >> 29;
+        }
+        size += length;
+        buffer.resize(1 << 16);
+    }
+    if (file.bad()) return "";
+    BuildStamp stamp;  // the lanes and the size, mixed once more
+    stamp.add(std::to_string(first) + " " + std::to_string(second) + " " + std::to_string(size));
+    return std::to_string(size) + " " + stamp.name();
 }
 
 std::vector<std::string> commandWithout(std::vector<std::string> command,

@@ -22,6 +22,13 @@ public:
     // Every file at any depth below a folder, in name order, as addFile; a
     // file as addFile.
     void addTree(const std::string& path);
+    // Every file at any depth below a folder (or a file), in name order, by
+    // its path and its bytes: for files a user copies about with their
+    // times kept (cp -p, tar, unzip), where size and time tell nothing.
+    void addTreeContent(const std::string& path);
+    // Each variable by its name and value, or as unset: the settings the
+    // environment passes to a compiler.
+    void addEnvironment(const std::vector<std::string>& names);
     // The file a command name runs (looked up on the search path, links
     // followed): another compiler, or the same one upgraded, is another file.
     void addProgram(const std::string& name);
@@ -30,9 +37,15 @@ public:
 
 private:
     void mix(std::string_view bytes);
+    std::vector<std::string> treeFiles(const std::string& path);
     std::uint64_t first_ = 0xcbf29ce484222325ULL;
     std::uint64_t second_ = 0x9e3779b97f4a7c15ULL;
 };
+
+// A file's size and a hash of its bytes, as "<size> <32 hexadecimal
+// digits>": what a kept file must still be to be used (driver/build_shelf.h).
+// "" when it cannot be read whole.
+std::string fileDigest(const std::string& path);
 
 // The command with the arguments that name this run's own files (its unit,
 // its output) put as placeholders: two runs of the same program write to

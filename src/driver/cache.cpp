@@ -53,24 +53,34 @@ void removeFilesOfEndedRuns(const std::string& folder) {
     }
 }
 
+// The cache holds programs the tool runs: a folder that is not the user's
+// own (another account's, a link, one others may write into) could hand the
+// user someone else's program. The user's own folder beside it is used then.
 bool prepareCacheDirectory(std::string& folder, std::string& error) {
     std::error_code failure;
+    // Absolute: em++ runs in a folder of its own (driver/web_build.h).
     fs::path temporary = fs::temp_directory_path(failure);
+    if (!failure) temporary = fs::absolute(temporary, failure);
     if (failure) {
         error = cacheFolderError(temporaryFolderSetting(), failure);
         return false;
     }
-    fs::path cache = temporary / "Qelmorath_Cache";
-    fs::create_directories(cache, failure);
-    std::error_code ignored;
-    if (!failure && !fs::is_directory(cache, ignored)) failure = std::make_error_code(std::errc::not_a_directory);
-    if (failure) {
-        error = cacheFolderError(cache.u8string(), failure);
-        return false;
+    std::string cache;
+    for (const std::string& name : {std::string("Qelmorath_Cache"), "Qelmorath_Cache." + userNumber()}) {
+        cache = (temporary / name).u8string();
+        FolderCheck check = makeOwnFolder(cache, failure);
+        if (check == FolderCheck::Own) {
+            removeFilesOfEndedRuns(cache);
+            folder = getSafeMinGWPath(cache);
+            return true;
+        }
+        if (check == FolderCheck::Failed) {
+            error = cacheFolderError(cache, failure);
+            return false;
+        }
     }
-    removeFilesOfEndedRuns(cache.u8string());
-    folder = getSafeMinGWPath(cache.u8string());
-    return true;
+    error = kCacheFolderBefore + cache + kCacheFolderAfter + kCacheFolderForeign + "\n";
+    return false;
 }
 
 std::string generatedFilePath(const std::string& cacheFolder) {
@@ -81,14 +91,14 @@ std::string runGeneratedFilePath(const std::string& cacheFolder) {
     return cacheFolder + "/run" + std::to_string(processId()) + "_generated.cpp";
 }
 
-bool publishFile(const std::string& file, const std::string& fixedPath, std::string& error) {
+bool publishFile(const std::string& file, const std::string& fixedPath, std::string& error, bool link) {
     fs::path copy = fs::u8path(fixedPath + "." + std::to_string(processId()) + ".new");
     std::error_code failure, ignored;
     fs::remove(copy, ignored);
     // A second name for the same file costs nothing; a file system without
     // links gets a real copy.
-    fs::create_hard_link(fs::u8path(file), copy, failure);
-    if (failure) {
+    if (link) fs::create_hard_link(fs::u8path(file), copy, failure);
+    if (!link || failure) {
         failure.clear();
         fs::copy_file(fs::u8path(file), copy, failure);
     }
@@ -128,3 +138,10 @@ void removeFile(const std::string& path) {
 std::string cannotWriteLine(const std::string& path) {
     return kCannotWriteBefore + path + kCannotWriteAfter;
 }
+
+bool tellsOfAFullDisk(const std::string& messages) {
+    return messages.find("No space left on device") != std::string::npos ||
+           messages.find("Disk full") != std::string::npos;
+}
+
+std::string diskFullLine(const std::string& path) { return kDiskFullBefore + path + kDiskFullAfter; }

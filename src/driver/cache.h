@@ -23,9 +23,10 @@ std::string generatedFilePath(const std::string& cacheFolder);
 std::string runGeneratedFilePath(const std::string& cacheFolder);
 
 // Puts a copy of `file` at `fixedPath` in one step, for whoever looks for the
-// fixed name: a reader sees the old file or the new one, never a part. False
-// with the reason in `error`.
-bool publishFile(const std::string& file, const std::string& fixedPath, std::string& error);
+// fixed name: a reader sees the old file or the new one, never a part. With
+// `link` the copy may be a second name of the same file, for a file that no
+// one else changes. False with the reason in `error`.
+bool publishFile(const std::string& file, const std::string& fixedPath, std::string& error, bool link = true);
 
 // Writes this run's translation unit and its copy at the fixed name; false
 // after the error line naming the file that could not be written.
@@ -40,5 +41,12 @@ void removeFile(const std::string& path);
 
 // "Error: <path> என்ற கோப்பை உருவாக்க முடியவில்லை!"
 std::string cannotWriteLine(const std::string& path);
+
+// A compiler's or linker's messages say that the disk was full (as GNU ld,
+// the assembler and mold word it).
+bool tellsOfAFullDisk(const std::string& messages);
+
+// The red line for a build that failed for lack of disk space writing `path`.
+std::string diskFullLine(const std::string& path);
 
 #endif  // KELA_DRIVER_CACHE_H

@@ -24,6 +24,10 @@ inline const std::string kCompileLineStart = "✨ கெல்மொராத்
 inline const std::string kCompileLineEnd = " தொகுக்கப்படுகிறது...";
 inline const std::string kObjectFileLine = "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல் புதிதாக உருவாக்கப்படுகிறது...\n";
 inline const std::string kCompileFailed = "\033[1;31mபிழை: தொகுப்பதில் சிக்கல்! உன்னோட கோடை ஒருவாட்டி பாரு மச்சி.\033[0m";
+// A build that failed for lack of disk space: not the program's fault.
+inline const std::string kDiskFullBefore = "\033[1;31mபிழை: வட்டில் இடம் இல்லை! '";
+inline const std::string kDiskFullAfter =
+    "' என்ற கோப்பை எழுத முடியவில்லை; இடத்தை விடுவித்து மீண்டும் முயலவும்.\033[0m";
 // The native program in the cache folder; the compiler writes an ASCII
 // temporary name and the build renames it to this one.
 inline const std::string kExecutableName = "குறியீடு_செயலி";
@@ -71,6 +75,11 @@ inline const std::string kPictureMissingAfter = " என்ற படக் க�
 inline const std::string kIgnoredSettingBefore = kPictureMissingBefore;
 inline const std::string kIgnoredSettingMiddle = kPictureMissingMiddle;
 inline const std::string kIgnoredSettingAfter = "\n";
+// A file of the assets folder whose link leads out of the program's folder:
+// carrying it would publish a file of the machine.
+inline const std::string kAssetOutsideBefore = "\033[1;31m🚨 (கெல-342): ";
+inline const std::string kAssetOutsideAfter =
+    " என்ற கோப்பு நிரலின் கோப்பகத்திற்கு வெளியே உள்ள கோப்பைச் சுட்டுகிறது!\033[0m\n";
 inline const std::string kNoEmscripten =
     "\n\033[1;31m🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\033[0m\n";
 inline const std::string kWebCompileFailed =
@@ -81,5 +90,10 @@ inline const std::string kWebCompileFailed =
 // cache folder cannot be made in it).
 inline const std::string kCacheFolderBefore = "பிழை: தற்காலிகக் கோப்பகம் '";
 inline const std::string kCacheFolderAfter = "' பயன்படுத்த முடியவில்லை: ";
+// Both the shared name and the user's own name beside it are taken by a
+// folder the tool may not trust (see makeOwnFolder).
+inline const std::string kCacheFolderForeign =
+    "அது உமது சொந்தக் கோப்பகம் அல்ல அல்லது பிறர் அதில் எழுத முடியும்; அதை நீக்கவும் அல்லது TMPDIR-ஐ உமது "
+    "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்";
 
 #endif  // KELA_DRIVER_MESSAGES_H

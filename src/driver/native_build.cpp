@@ -128,6 +128,7 @@ std::string nativeBuildName(const NativeBuild& build) {
                                      build.prebuiltPrelude(), build.diagnosticsObject()})
         stamp.addFile(file);
     stamp.addTree(build.includeFolder());
+    stamp.addEnvironment(kCompilerSettings);
     return stamp.name();
 }
 
@@ -169,9 +170,16 @@ bool writePieces(const NativeBuild& build, PieceFiles& files) {
     return writeGeneratedFile(files.rest, pieces.rest);
 }
 
+// The link, which writes the largest file, with what g++ says kept.
+int link(const std::vector<std::string>& command, std::string& errors) {
+    CommandOptions options;
+    options.errorText = &errors;
+    return run_command(command, options);
+}
+
 // Compiles the pieces side by side, on as many cores as there are; then
 // the rest of the unit, linked with them.
-int compileInPieces(const NativeBuild& build, const PieceFiles& files) {
+int compileInPieces(const NativeBuild& build, const PieceFiles& files, std::string& errors) {
     std::vector<std::vector<std::string>> commands;
     for (std::size_t i = 0; i < files.sources.size(); ++i) {
         commands.push_back(pieceCommand(build, files.sources[i], files.objects[i]));
@@ -179,13 +187,13 @@ int compileInPieces(const NativeBuild& build, const PieceFiles& files) {
     for (int status : run_commands(commands, usableCores())) {
         if (status != 0) return status;
     }
-    return run_command(buildCommand(build, files.rest, files.objects));
+    return link(buildCommand(build, files.rest, files.objects), errors);
 }
 
-int compileProgram(const NativeBuild& build) {
+int compileProgram(const NativeBuild& build, std::string& errors) {
     PieceFiles files;
-    if (writePieces(build, files)) return compileInPieces(build, files);
-    return run_command(buildCommand(build));
+    if (writePieces(build, files)) return compileInPieces(build, files, errors);
+    return link(buildCommand(build), errors);
 }
 
 }  // namespace
@@ -219,37 +227,37 @@ bool nativeProgramIsKept(const NativeBuild& build) {
            BuildShelf(build.shelfFolder(), kKeptPrograms).holds(nativeBuildName(build));
 }
 
-static BuildResult compileFailed() {
-    std::cerr << kCompileFailed << "\n" << std::flush;
+// The program's code is blamed only when the disk was not what failed.
+static BuildResult compileFailed(const NativeBuild& build, const std::string& errors) {
+    if (tellsOfAFullDisk(errors)) std::cerr << diskFullLine(build.temporaryExecutable()) << "\n" << std::flush;
+    else std::cerr << kCompileFailed << "\n" << std::flush;
     return BuildResult();
 }
 
-// The program of this run made, or taken from the shelf; false after the
-// red failure line.
-static bool makeProgram(const NativeBuild& build) {
+// The program of this run made, or taken from the shelf unless `build
+// anew`; false after the red failure line.
+static bool makeProgram(const NativeBuild& build, bool anew, bool& taken) {
     BuildShelf shelf(build.shelfFolder(), kKeptPrograms);
     std::string name = nativeBuildName(build), program = build.temporaryExecutable();
-    if (shelf.take(name, {{kExecutableName, program}}, true)) return true;
-    if (compileProgram(build) != 0) {
-        compileFailed();
+    if (anew) shelf.drop(name);
+    taken = !anew && shelf.take(name, {{kExecutableName, program}}, true);
+    if (taken) return true;
+    std::string errors;
+    if (compileProgram(build, errors) != 0) {
+        compileFailed(build, errors);
         return false;
     }
     shelf.put(name, {{program, kExecutableName}}, true);
     return true;
 }
 
-BuildResult buildNativeApp(const NativeBuild& build) {
-    // The object's own compile is not judged here: when it failed, the build
-    // below lacks the object and fails with the compiler's messages and the
-    // red line, and an older object that could not be remade is still linked.
-    ensureDiagnosticsObject(build);
-    if (!makeProgram(build)) return BuildResult();
-
-    // On failure the old program stays in place, and running it would pass
-    // off stale code as the new build. The program at the fixed name is for
-    // the user; this run runs its own, which no other run can replace.
+// Puts a copy of this run's program at the fixed name and runs this run's
+// own, which no other run can replace. On failure the old program stays in
+// place, and running it would pass off stale code as the new build. The
+// user may change the copy; the kept build is not a second name of it.
+static BuildResult publishAndRun(const NativeBuild& build, int* startError) {
     std::string program = build.temporaryExecutable(), error;
-    if (!publishFile(program, build.finalExecutable(), error)) {
+    if (!publishFile(program, build.finalExecutable(), error, false)) {
         std::cerr << kCannotWriteBefore << build.finalExecutable() << kCannotWriteAfter << " (" << error << ")"
                   << std::endl;
         removeFile(program);
@@ -257,7 +265,25 @@ BuildResult buildNativeApp(const NativeBuild& build) {
     }
     BuildResult result;
     result.compiled = true;
-    result.programStatus = run_command({program});
+    CommandOptions options;
+    options.startError = startError;
+    result.programStatus = run_command({program}, options);
     removeFile(program);
     return result;
+}
+
+BuildResult buildNativeApp(const NativeBuild& build) {
+    // The object's own compile is not judged here: when it failed, the build
+    // below lacks the object and fails with the compiler's messages and the
+    // red line, and an older object that could not be remade is still linked.
+    ensureDiagnosticsObject(build);
+    bool taken = false;
+    if (!makeProgram(build, false, taken)) return BuildResult();
+    int startError = 0;
+    BuildResult result = publishAndRun(build, taken ? &startError : nullptr);
+    // A kept program that does not start (its mode changed, say) is built
+    // again once; one just built that does not start is reported.
+    if (startError == 0) return result;
+    if (!makeProgram(build, true, taken)) return BuildResult();
+    return publishAndRun(build, nullptr);
 }

@@ -74,6 +74,12 @@ std::vector<std::string> pieceCommand(const NativeBuild& build, const std::strin
 // program kept under this name is what building would make now.
 std::string nativeBuildName(const NativeBuild& build);
 
+// What the environment tells g++ besides its arguments (where to look for
+// headers, libraries and its own parts): a build made under other settings
+// is another build.
+inline const std::vector<std::string> kCompilerSettings = {"CPATH",        "CPLUS_INCLUDE_PATH", "C_INCLUDE_PATH",
+                                                           "LIBRARY_PATH", "GCC_EXEC_PREFIX",    "COMPILER_PATH"};
+
 // The optimisation of the user's program, chosen by measurement (bench/README.md).
 // The precompiled standard headers are made with the same level
 // (cmake/prelude_headers.cmake): g++ passes a .gch over otherwise.

@@ -21,6 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
+const std::vector<std::string> kEmxxSettings = {"EMCC_CFLAGS", "EM_CONFIG", "EM_CACHE", "EMCC_FORCE_STDLIBS"};
+
 const char* const kBuildFiles[] = {"index.data", "index.wasm", "index.js"};  // the loader last
 
 void fileError(const std::string& path, const std::error_code& error) {
@@ -51,6 +53,18 @@ bool prepareFolder(const std::string& path, bool fresh) {
         error = std::make_error_code(std::errc::not_a_directory);
     if (error) fileError(path, error);
     return !error;
+}
+
+// The preview's folder in the cache is served as the user's site: one that
+// is a link, or that another account made, could serve or take files that
+// are not the build's.
+bool prepareOutputFolder(const WebBuild& build) {
+    if (build.exportSite) return prepareFolder(build.outputFolder(), false);
+    std::error_code error;
+    FolderCheck check = makeOwnFolder(build.outputFolder(), error);
+    if (check == FolderCheck::Foreign) error = std::make_error_code(std::errc::permission_denied);
+    if (check != FolderCheck::Own) fileError(build.outputFolder(), error);
+    return check == FolderCheck::Own;
 }
 
 // Moves what em++ wrote into the output folder; a file that this build did
@@ -86,6 +100,36 @@ std::vector<std::pair<std::string, std::string>> shelvedFiles(const WebBuild& bu
     return files;
 }
 
+// The file of a preload argument, "<file>@<its path in the program>": the
+// text before the first lone '@', each "@@" read as one '@'.
+std::string preloadSource(const std::string& argument) {
+    std::string path;
+    for (std::size_t c = 0; c < argument.size(); ++c) {
+        if (argument[c] == '@' && argument.compare(c, 2, "@@") != 0) break;
+        path += argument[c];
+        if (argument[c] == '@') ++c;
+    }
+    return path;
+}
+
+// em++'s file packager gives each package an identity drawn at random, which
+// a browser only compares with one it cached itself: the hash of the
+// package's bytes serves as well, and the same files then make the same site.
+void settlePackageIdentity(const std::string& staging) {
+    const std::string marker = "\"package_uuid\": \"", loader = staging + "/index.js";
+    std::string text, digest = fileDigest(staging + "/index.data");
+    if (digest.empty() || !readText(loader, text)) return;
+    std::size_t start = text.find(marker);
+    if (start == std::string::npos) return;
+    start += marker.size();
+    const std::string hash = digest.substr(digest.find(' ') + 1);  // 32 hexadecimal digits
+    const std::string identity = hash.substr(0, 8) + "-" + hash.substr(8, 4) + "-" + hash.substr(12, 4) + "-" +
+                                 hash.substr(16, 4) + "-" + hash.substr(20, 12);
+    if (text.compare(start + identity.size(), 1, "\"") != 0) return;
+    text.replace(start, identity.size(), identity);
+    writeGeneratedFile(loader, text);
+}
+
 // em++ may finish with a module no browser loads: that build failed too, and
 // its log ends with why.
 bool loadable(const WebBuild& build) {
@@ -103,8 +147,12 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
         std::cout << kNoEmscripten << std::flush;
         return false;
     }
-    if (!prepareFolder(build.outputFolder(), false) || !prepareFolder(build.stagingFolder(), true)) return false;
-    std::vector<std::string> command = webCompileCommand(build, emxx, preloads, build.stagingFolder());
+    std::error_code ignored;
+    emxx = fs::absolute(fs::u8path(emxx), ignored).u8string();  // it starts in the staging folder
+    if (!prepareOutputFolder(build) || !prepareFolder(build.stagingFolder(), true)) return false;
+    // em++ runs in the staging folder and writes "./index.js": the loader
+    // names its package by that path, which is then the same in every build.
+    std::vector<std::string> command = webCompileCommand(build, emxx, preloads, ".");
     // Copies, not second names: the output folder is the user's, and a
     // file changed there must not change the kept build.
     BuildShelf shelf(build.shelfFolder(), kKeptSites);
@@ -116,17 +164,21 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     // em++ stops at a precompiled header that another em++ made, where g++
     // would pass it over: the plain line then says whether the unit builds.
     if (status != 0 && (webSharedPreludeIsCurrent(build) || webPrebuiltHeaderIsCurrent(build))) {
-        command = webCompileCommand(build, emxx, preloads, build.stagingFolder(), false);
+        command = webCompileCommand(build, emxx, preloads, ".", false);
         status = run_command(command, emxxOptions(build));
     }
     if (status == 0 && !loadable(build)) status = 1;
+    if (status == 0) settlePackageIdentity(build.stagingFolder());
     std::string error;
     publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
     removeFile(build.logFile());
     if (status != 0) {
         std::error_code ignored;
         fs::remove_all(fs::u8path(build.stagingFolder()), ignored);
-        std::cout << kWebCompileFailed << std::flush;
+        std::string log;
+        readText(build.fixedLogFile(), log);
+        if (tellsOfAFullDisk(log)) std::cout << diskFullLine(build.outputFolder() + "/index.wasm") << std::endl;
+        else std::cout << kWebCompileFailed << std::flush;
         return false;
     }
     shelf.put(name, shelvedFiles(build, true), false);
@@ -146,7 +198,12 @@ std::string WebBuild::prebuiltPrelude() const { return objectFolder() + "/kela_p
 std::string WebBuild::prebuiltHeader() const { return objectFolder() + "/kela_headers_web.h"; }
 std::string WebBuild::prebuiltSharedPrelude() const { return objectFolder() + "/kela_prelude_web.h"; }
 std::string WebBuild::templateFile() const { return toolDirectory + "/உள்ளடக்கம்/template.html"; }
-std::string WebBuild::outputFolder() const { return exportSite ? "வெளியீடு" : cacheDirectory + "/வெளியீடு"; }
+std::string WebBuild::outputFolder() const {
+    return exportSite ? programFile("வெளியீடு") : cacheDirectory + "/வெளியீடு";
+}
+std::string WebBuild::programFile(const std::string& path) const {
+    return programFolder == "." ? path : programFolder + "/" + path;
+}
 std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
 std::string WebBuild::logFile() const { return runFile("வலை_வெளியீடு.log"); }
 std::string WebBuild::fixedLogFile() const { return cacheDirectory + "/வலை_வெளியீடு.log"; }
@@ -197,8 +254,7 @@ std::string webBuildName(const WebBuild& build, const std::vector<std::string>& 
     readText(build.webSource(), unit);
     BuildStamp stamp;
     stamp.add(unit);
-    std::string output = getSafeMinGWPath(build.stagingFolder()) + "/index.js";
-    for (const std::string& argument : commandWithout(command, {{getSafeMinGWPath(build.webSource()), "UNIT"}, {output, "OUT"}}))
+    for (const std::string& argument : commandWithout(command, {{getSafeMinGWPath(build.webSource()), "UNIT"}}))
         stamp.add(argument);
     // em++ is a script of the emscripten release beside it.
     std::string emxx = programFile(command.front());
@@ -211,14 +267,12 @@ std::string webBuildName(const WebBuild& build, const std::vector<std::string>& 
     stamp.addTree(build.includeFolder());
     // What the program carries is read from these files at each build.
     for (std::size_t i = 0; i + 1 < command.size(); ++i) {
-        if (command[i] != "--preload-file") continue;
-        std::string path;
-        for (std::size_t c = 0; c < command[i + 1].size(); ++c) {
-            path += command[i + 1][c];
-            if (command[i + 1][c] == '@') ++c;  // written "@@"
-        }
-        stamp.addTree(path);
+        if (command[i] == "--preload-file") stamp.addTreeContent(preloadSource(command[i + 1]));
     }
+    // em++ reads flags of its own from the environment, and hands g++'s on
+    // to clang.
+    stamp.addEnvironment(kCompilerSettings);
+    stamp.addEnvironment(kEmxxSettings);
     return stamp.name();
 }
 
@@ -239,17 +293,19 @@ CommandOptions emxxOptions(const WebBuild& build) {
     // Its messages are in terms of generated C++, not of the user's program;
     // they are kept for whoever looks into a failed build.
     options.outputFile = build.logFile();
+    options.workingFolder = build.stagingFolder();
     return options;
 }
 
 // The database scripts that the page loads from beside it, copied from the
-// working folder to the same place in the site.
-static bool copyDatabaseScripts(const std::vector<std::string>& scripts, const std::string& siteFolder) {
+// program's folder to the same place in the site.
+static bool copyDatabaseScripts(const WebBuild& build, const std::vector<std::string>& scripts) {
     for (const std::string& script : scripts) {
         std::error_code error;
-        const fs::path to = fs::u8path(siteFolder) / fs::u8path(script);
+        const fs::path to = fs::u8path(build.outputFolder()) / fs::u8path(script);
         fs::create_directories(to.parent_path(), error);
-        if (!error) fs::copy_file(fs::u8path(script), to, fs::copy_options::overwrite_existing, error);
+        if (!error)
+            fs::copy_file(fs::u8path(build.programFile(script)), to, fs::copy_options::overwrite_existing, error);
         if (error) {
             std::cerr << script << ": " << error.message() << std::endl;
             return false;
@@ -266,10 +322,12 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     }
     PageValues values;
     values.title = facts.title.value_or("");
-    values.icon = iconValue(facts.icon.value_or(""));
+    values.icon = facts.icon ? iconValue(build.programFile(*facts.icon)) : kDefaultIcon;
     values.background = facts.background.value_or("");
 
-    PreloadList preloads = preloadList(facts);
+    PreloadList preloads = preloadList(facts, build.programFolder);
+    for (const std::string& file : preloads.outside) std::cerr << kAssetOutsideBefore << file << kAssetOutsideAfter;
+    if (!preloads.outside.empty()) return false;
     for (const std::string& video : preloads.missingVideos)
         std::cerr << kVideoMissingBefore << video << kVideoMissingAfter << std::flush;
     for (const PreloadList::MissingFile& picture : preloads.missingPictures)
@@ -284,7 +342,7 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     // "/version"; only the preview's page reloads itself. A page built to load
     // the database scripts from beside it needs them there.
     if (build.exportSite) {
-        if (!copyDatabaseScripts(facts.localDatabaseScripts, build.outputFolder())) return false;
+        if (!copyDatabaseScripts(build, facts.localDatabaseScripts)) return false;
         return writeText(build.outputFolder() + "/index.html", fillTemplate(templateText, values));
     }
     values.liveReloadVersion = build.lastVersion() + 1;

@@ -13,7 +13,8 @@
 class WebBuild {
 public:
     std::string cacheDirectory;  // holds the web source and the em++ log
-    bool exportSite;             // into வெளியீடு/ of the working folder
+    bool exportSite;             // into வெளியீடு/ beside the program
+    std::string programFolder = ".";  // what the program's relative paths start from
     std::string toolDirectory;   // holds உள்ளடக்கம்/, திரட்டு/ and maybe emsdk/
     // The preview's build number: the last one a page was published with.
     std::function<int()> lastVersion = [] { return 1; };
@@ -35,6 +36,7 @@ public:
     std::string prebuiltSharedPrelude() const;  // the prelude's shared part, the same way
     std::string templateFile() const;
     std::string outputFolder() const;
+    std::string programFile(const std::string& path) const;  // a path of the program, from here
     std::string stagingFolder() const;  // where em++ writes before the files move
     std::string logFile() const;
     std::string fixedLogFile() const;   // what em++ printed last time

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "driver/messages.h"
+#include "pages/named_files.h"
 #include "platform/platform.h"
 #include "preview/server.h"
 #include "preview/site.h"
@@ -49,9 +50,10 @@ void openBrowserOnPreview() {
 int runWebTarget(const Options& options, const Pass& pass, const std::string& cacheDirectory,
                  SourceWatcher& watcher) {
     WebBuild build(cacheDirectory, options.exportSite);
+    build.programFolder = programFolderOf(options.sourceFile);
     if (!options.exportSite) {
         // A taken port ends the run before anything is built or opened.
-        if (!startLocalServer(kPreviewPort, build.outputFolder())) return 1;
+        if (!startLocalServer(kPreviewPort, build.outputFolder(), build.programFolder)) return 1;
         // Ctrl+C is how a preview ends, also while em++ runs.
         exitOnInterrupt(kPreviewFarewell, 0);
         build.lastVersion = lastPublishedVersion;

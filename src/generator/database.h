@@ -7,12 +7,12 @@
 #include <vector>
 
 // The two SDK scripts as the page finds them beside it: their paths from the
-// working directory, which are also their paths in the site.
+// program's folder, which are also their paths in the site.
 std::vector<std::string> localSdkScripts();
 
 // The folder address, ending in "/", from which the page loads the two SDK
-// scripts: "firebasejs/" beside the page when the working directory holds
+// scripts: "firebasejs/" beside the page when the program's folder holds
 // both scripts there, else the SDK script host over HTTPS.
-std::string firebaseSdkFolder();
+std::string firebaseSdkFolder(const std::string& programFolder = ".");
 
 #endif  // KELA_GENERATOR_DATABASE_H

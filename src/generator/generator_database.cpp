@@ -10,6 +10,7 @@
 
 #include "cpp_text/cpp_literal.h"
 #include "generator/generator.h"
+#include "pages/named_files.h"
 #include "parser/ast_web.h"
 
 namespace {
@@ -23,10 +24,10 @@ std::vector<std::string> localSdkScripts() {
             std::string(kLocalSdkFolder) + "firebase-database-compat.js"};
 }
 
-std::string firebaseSdkFolder() {
+std::string firebaseSdkFolder(const std::string& programFolder) {
     std::error_code ignored;
     for (const std::string& script : localSdkScripts()) {
-        if (!std::filesystem::is_regular_file(std::filesystem::u8path(script), ignored))
+        if (!std::filesystem::is_regular_file(std::filesystem::u8path(programFolder) / script, ignored))
             return "https://www.gstatic.com/firebasejs/10.0.0/";
     }
     return kLocalSdkFolder;
@@ -52,10 +53,17 @@ void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
     out << "    #ifdef __EMSCRIPTEN__\n";
     out << "    fn_rtdb_connect(";
     for (const char* key : keys) out << cppStringLiteral(configText(config->settings, key)) << ", ";
-    const std::string sdkFolder = firebaseSdkFolder();
+    const std::string folder = programFolderOf(fileName), sdkFolder = firebaseSdkFolder(folder);
+    // The export copies the scripts into the site: a link to a file
+    // elsewhere would publish that file.
+    if (sdkFolder == kLocalSdkFolder) {
+        for (const std::string& script : localSdkScripts()) {
+            if (!staysInFolder(script, folder)) பிழை("கெல-342", manager->line, script);
+        }
+        pageFacts.localDatabaseScripts = localSdkScripts();
+    }
     out << cppStringLiteral(sdkFolder) << ");\n";
     out << "    #endif\n";
-    if (sdkFolder == kLocalSdkFolder) pageFacts.localDatabaseScripts = localSdkScripts();
 }
 
 namespace {

@@ -1,7 +1,10 @@
 // The generator as the widget and page code sees it: each call forwarded.
 #include "generator/generator.h"
+#include "pages/named_files.h"
 
-GeneratorContext::GeneratorContext(Generator& generator) : WidgetContext(generator.out), generator(generator) {}
+GeneratorContext::GeneratorContext(Generator& generator) : WidgetContext(generator.out), generator(generator) {
+    programFolder = programFolderOf(generator.fileName);
+}
 
 std::string GeneratorContext::anyText(const Expression* expression) { return generator.anyText(expression); }
 

@@ -1,5 +1,6 @@
 #include "pages/named_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -20,6 +21,8 @@ void addLiteral(const WidgetNode& widget, const char* key, FileUse use, std::vec
 
 void addWidget(const WidgetNode& widget, std::vector<NamedFile>& files) {
     if (widget.kind == "படம்") addLiteral(widget, "பாதை", FileUse::Picture, files);
+    // The head's, and a container's that it draws behind its children.
+    addLiteral(widget, "பின்னணிபடம்", FileUse::BackgroundPicture, files);
     addLiteral(widget, "சின்னம்", FileUse::Icon, files);
     if (widget.kind == "தேடல்_பட்டை" || widget.kind == "தேடுபொறி") {
         addLiteral(widget, "தேடல்_படம்", FileUse::Icon, files);
@@ -44,7 +47,6 @@ std::vector<NamedFile> namedFiles(const Statement* statement) {
     std::vector<NamedFile> files;
     if (auto* app = dynamic_cast<const WebAppNode*>(statement)) {
         if (auto* head = dynamic_cast<const WidgetNode*>(app->header.get())) {
-            addLiteral(*head, "பின்னணிபடம்", FileUse::BackgroundPicture, files);
             addLiteral(*head, "பின்னணிகாணொளி", FileUse::BackgroundVideo, files);
             addWidget(*head, files);
         }
@@ -60,6 +62,24 @@ bool leavesProgramFolder(const std::string& path) {
     if (written.has_root_path()) return true;
     const std::filesystem::path normal = written.lexically_normal();
     return !normal.empty() && *normal.begin() == "..";
+}
+
+std::string programFolderOf(const std::string& sourceFile) {
+    const std::filesystem::path folder = std::filesystem::u8path(sourceFile).parent_path();
+    return folder.empty() ? "." : folder.u8string();
+}
+
+bool staysInFolder(const std::string& path, const std::string& folder) {
+    if (leavesProgramFolder(path)) return false;
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path where = fs::u8path(folder) / fs::u8path(path);
+    if (fs::symlink_status(where, error).type() == fs::file_type::not_found) return true;
+    const fs::path real = fs::canonical(where, error);
+    if (error) return false;  // a link to nothing may come to point anywhere
+    const fs::path realFolder = fs::canonical(fs::u8path(folder), error);
+    if (error) return false;
+    return std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end()).first == realFolder.end();
 }
 
 bool videoOpens(const std::string& path, const std::string& folder) {

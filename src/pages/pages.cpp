@@ -88,9 +88,10 @@ std::string headerColourWord(const Expression* value) {
 // so that a refused page leaves no half-written block behind.
 void checkPage(WidgetContext& context, const WebAppNode* app, const WidgetNode* header) {
     // The build's file packager carries only files of the program's folder,
-    // so a path that leaves it is refused before a video is opened below.
+    // so a path that leaves it, or a link there to a file elsewhere, is
+    // refused before a video is opened below.
     for (const NamedFile& file : namedFiles(app)) {
-        if (leavesProgramFolder(file.path)) {
+        if (!staysInFolder(file.path, context.programFolder)) {
             context.பிழை("கெல-342", file.line, file.path);
         }
     }
@@ -106,7 +107,7 @@ void checkPage(WidgetContext& context, const WebAppNode* app, const WidgetNode* 
     // time can only fail in the browser.
     if (auto* path = dynamic_cast<const StringLiteral*>(headerProperty(header, "பின்னணிகாணொளி"))) {
         const std::string file = decodeTextLiteral(path->value);
-        if (!videoOpens(file)) {
+        if (!videoOpens(file, context.programFolder)) {
             context.பிழை("கெல-254", context.lineOf(path),
                          "ஊடகப் பிழை: காணொளியின் முகவரி சரியாக இல்லை (" + file + ")");
         }

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -45,6 +46,28 @@ bool fileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::u8path(path), error);
 }
+
+FolderCheck makeOwnFolder(const std::string& path, std::error_code& error) {
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        error.assign(errno, std::generic_category());
+        return FolderCheck::Failed;
+    }
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0) {
+        error.assign(errno, std::generic_category());
+        return FolderCheck::Failed;
+    }
+    // Whatever others could write there before may be in it still.
+    if (!S_ISDIR(info.st_mode) || info.st_uid != geteuid() || (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return FolderCheck::Foreign;
+    if ((info.st_mode & 077) != 0 && chmod(path.c_str(), 0700) != 0) {
+        error.assign(errno, std::generic_category());
+        return FolderCheck::Failed;
+    }
+    return FolderCheck::Own;
+}
+
+std::string userNumber() { return std::to_string(geteuid()); }
 
 bool isExecutableFile(const std::string& path) {
     struct stat info;

@@ -5,6 +5,7 @@
 #define KELA_PLATFORM_H
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 // --- paths.cpp
@@ -28,6 +29,17 @@ bool fileExists(const std::string& path);
 
 // Whether `path` is a regular file that this process may run.
 bool isExecutableFile(const std::string& path);
+
+// Whether a folder may hold what the tool later runs or removes: after
+// making it (mode 0700) when it is missing, it is a folder and not a link,
+// it belongs to the user the tool runs as, and no one else may write into
+// it. Such a folder that others may still read is closed to them. Failed,
+// with `error`, when it could neither be made nor looked at.
+enum class FolderCheck { Own, Foreign, Failed };
+FolderCheck makeOwnFolder(const std::string& path, std::error_code& error);
+
+// The user the tool runs as, by number: names a folder of that user's own.
+std::string userNumber();
 
 // The first `directory/name` that is an executable file, for the directories
 // of `searchPath` (a PATH value: ':' separated, an empty entry meaning the
@@ -57,6 +69,16 @@ public:
     // this file (emptied first) instead of the console. A file that cannot be
     // created is reported like a program that cannot be started (127).
     std::string outputFile;
+    // When set, a program that cannot be started is not reported: the
+    // reason (an errno value) is put here, and the status is 127. It stays
+    // 0 when the program started.
+    int* startError = nullptr;
+    // When not empty, the folder the program starts in instead of the tool's.
+    std::string workingFolder;
+    // When set, the program's standard error passes through the tool: it
+    // still reaches the tool's standard error as it comes, and its last
+    // 64 KiB are kept here, for telling why the program failed.
+    std::string* errorText = nullptr;
 };
 int run_command(const std::vector<std::string>& arguments, const CommandOptions& options);
 

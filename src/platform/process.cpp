@@ -176,6 +176,23 @@ int run_command(const std::vector<std::string>& arguments) {
     return run_command(arguments, CommandOptions());
 }
 
+// Copies what comes through the pipe to standard error and keeps its tail,
+// until every process holding its other end has closed it.
+static void passErrorsOn(int pipeEnd, std::string& kept) {
+    constexpr std::size_t kKept = 64 * 1024;
+    char buffer[4096];
+    for (;;) {
+        ssize_t length = read(pipeEnd, buffer, sizeof buffer);
+        if (length < 0 && errno == EINTR) continue;
+        if (length <= 0) break;
+        std::cerr.write(buffer, length);
+        std::cerr.flush();
+        kept.append(buffer, static_cast<std::size_t>(length));
+        if (kept.size() > 2 * kKept) kept.erase(0, kept.size() - kKept);
+    }
+    close(pipeEnd);
+}
+
 int run_command(const std::vector<std::string>& arguments, const CommandOptions& options) {
     if (arguments.empty()) return 127;
     std::vector<char*> argv = argumentVector(arguments);
@@ -196,6 +213,10 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
         posix_spawn_file_actions_adddup2(&actions, output, STDERR_FILENO);
     }
 
+    if (!options.workingFolder.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.workingFolder.c_str());
+    int errors[2] = {-1, -1};
+    if (options.errorText && output < 0 && pipe2(errors, O_CLOEXEC) == 0)
+        posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
     int terminal = foregroundTerminal();
     if (terminal >= 0) posix_spawn_file_actions_addtcsetpgrp_np(&actions, terminal);
     posix_spawnattr_t attributes;
@@ -214,15 +235,19 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
     posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (output >= 0) close(output);
+    if (errors[1] >= 0) close(errors[1]);
+    if (errors[0] >= 0 && spawnError != 0) close(errors[0]);
     if (spawnError != 0) {
         passed.restore();
-        cannotStart(arguments[0], spawnError);
+        if (options.startError) *options.startError = spawnError;
+        else cannotStart(arguments[0], spawnError);
         return 127;
     }
     g_group = child;
     // A signal that came while the child was being started found no group
     // to pass it on to.
     if (g_signal != 0) kill(-child, g_signal);
+    if (errors[0] >= 0) passErrorsOn(errors[0], *options.errorText);
     int waitStatus = waitForForeground(child, terminal);
     // The child's own children may outlive it; a signal that ends the tool
     // ends them too.

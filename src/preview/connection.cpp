@@ -67,7 +67,7 @@ void Connection::prepareAnswer(const std::string& request) {
         outgoing_ = notFoundAnswer();
         return;
     }
-    Route route = routeRequest(urlDecode(*requestTarget(request)), settings_->outputFolder);
+    Route route = routeRequest(urlDecode(*requestTarget(request)), settings_->outputFolder, settings_->siteFolder);
     switch (route.resource) {
         case Resource::Version: {
             std::string body = std::to_string(g_appVersion.load());

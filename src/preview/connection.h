@@ -20,6 +20,7 @@ constexpr std::size_t kRequestLimit = 4096;
 // What the connections of one server share.
 struct ConnectionSettings {
     std::string outputFolder;            // index.js, index.wasm and index.data
+    std::string siteFolder;              // every other file
     int port = 0;                        // the server's own, which a request's Host must name
     std::chrono::milliseconds patience;  // the longest wait for the client
 };

@@ -13,11 +13,11 @@ bool staysInside(const std::string& decodedPath) {
     }
 }
 
-Route routeRequest(const std::string& decodedPath, const std::string& outputFolder) {
+Route routeRequest(const std::string& decodedPath, const std::string& outputFolder, const std::string& siteFolder) {
     if (decodedPath == "/version") return {Resource::Version, "", ""};
     if (decodedPath == "/" || decodedPath == "/index.html") return {Resource::Page, "", ""};
     if (!staysInside(decodedPath)) return {Resource::Nothing, "", ""};
     if (decodedPath == "/index.js" || decodedPath == "/index.wasm" || decodedPath == "/index.data")
         return {Resource::BuildOutput, outputFolder + decodedPath, outputFolder};
-    return {Resource::WorkingFile, "." + decodedPath, "."};
+    return {Resource::WorkingFile, siteFolder + decodedPath, siteFolder};
 }

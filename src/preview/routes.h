@@ -9,7 +9,7 @@ enum class Resource {
     Version,      // "/version": the build counter
     Page,         // "/" and "/index.html": the page in memory
     BuildOutput,  // index.js, index.wasm, index.data in the output folder
-    WorkingFile,  // any other file, under the working folder
+    WorkingFile,  // any other file, under the program's folder
     Nothing,      // a path that may not be served
 };
 
@@ -21,7 +21,8 @@ struct Route {
 
 // The whole path decides, byte for byte: "/?x" is not the page but a file
 // named "?x".
-Route routeRequest(const std::string& decodedPath, const std::string& outputFolder);
+Route routeRequest(const std::string& decodedPath, const std::string& outputFolder,
+                   const std::string& siteFolder = ".");
 
 // A path that stays inside the folder it is put under: it starts with "/",
 // has no ".." component and no zero byte (which would end the name early

@@ -96,7 +96,8 @@ void PreviewServer::serve() {
         serving_ = true;
     }
     listener_.setNonBlocking();
-    const ConnectionSettings shared{settings_.outputFolder, port(), std::chrono::milliseconds(settings_.timeoutMs)};
+    const ConnectionSettings shared{settings_.outputFolder, settings_.siteFolder, port(),
+                                    std::chrono::milliseconds(settings_.timeoutMs)};
     const std::size_t room = static_cast<std::size_t>(std::max(settings_.maxConnections, 1));
     std::vector<Connection> connections;
     std::vector<SocketWait> waits;
@@ -159,10 +160,11 @@ PreviewServer* g_previewServer = nullptr;
 
 }  // namespace
 
-bool startLocalServer(int port, const std::string& outputFolder) {
+bool startLocalServer(int port, const std::string& outputFolder, const std::string& siteFolder) {
     ServerSettings settings;
     settings.port = port;
     settings.outputFolder = outputFolder;
+    settings.siteFolder = siteFolder;
     auto* server = new PreviewServer(std::move(settings));
     if (!server->listen()) {
         delete server;

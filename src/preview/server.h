@@ -18,6 +18,7 @@ struct ServerSettings {
     std::string address = "127.0.0.1";  // other machines must not read the user's files
     int port = kPreviewPort;            // 0: any free port
     std::string outputFolder;           // where index.js, index.wasm and index.data are
+    std::string siteFolder = ".";       // every other file: the program's folder
     // Connections held at the same time. A browser keeps idle connections
     // open, and a slow client holds one for up to `timeoutMs`: hundreds of
     // them must still leave room for the page's next request. Each costs a
@@ -68,9 +69,10 @@ private:
 // --- the preview of the tool: one server for the life of the process.
 
 // Opens the preview's listening socket on the loopback address and `port`,
-// to serve the build output from `outputFolder`. Call it before the first web
-// build: on false, its line is on standard error and the preview cannot run.
-bool startLocalServer(int port, const std::string& outputFolder);
+// to serve the build output from `outputFolder` and other files from
+// `siteFolder`. Call it before the first web build: on false, its line is on
+// standard error and the preview cannot run.
+bool startLocalServer(int port, const std::string& outputFolder, const std::string& siteFolder = ".");
 
 // Starts answering, on a detached thread that serves until the process ends.
 // Does nothing unless startLocalServer has succeeded.

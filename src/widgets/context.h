@@ -59,6 +59,8 @@ public:
     std::map<const WidgetNode*, unsigned long long> widgetIdentities;
     // Numbers the page blocks with a background video (pages/).
     int videoPageCount = 0;
+    // Where the program's files are read from (pages/named_files.h).
+    std::string programFolder = ".";
 };
 
 #endif  // KELA_WIDGETS_CONTEXT_H

@@ -201,6 +201,22 @@ class BuildAndRun(ToolTest):
         self.assertEqual(run.returncode, 1)
         self.assertIn("பிழை: தற்காலிகக் கோப்பகம் '" + missing + "'", run.err)
 
+    def test_a_full_disk_during_the_link_says_so_naming_the_file(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs the tests to run as root")
+        full = self.folder("full")
+        # Room for the translated program, none for the linked one.
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1500k", "tmpfs", full], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small file system: " + plain(mounted.stderr))
+        self.addCleanup(subprocess.run, ["umount", "-l", full])
+        self.write("a.உல்வெ", HELLO)
+        run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR=full))
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("பிழை: வட்டில் இடம் இல்லை! '%s/ulvex_temp_app." % os.path.join(full, "Qelmorath_Cache"),
+                      run.err)
+        self.assertNotIn(COMPILE_FAILED, run.err)
+
     def test_runs_at_once_in_one_cache_each_run_their_own_program(self):
         texts = ["ஒன்றாம் நிரல்", "இரண்டாம் நிரல்", "மூன்றாம் நிரல்"]
         for i, text in enumerate(texts):
@@ -221,7 +237,7 @@ class BuildAndRun(ToolTest):
         kept = os.listdir(self.cache("நிரல்கள்"))
         self.assertEqual(len(kept), len(texts))
         for name in kept:
-            self.assertEqual(os.listdir(self.cache("நிரல்கள்", name)), ["குறியீடு_செயலி"])
+            self.assertEqual(sorted(os.listdir(self.cache("நிரல்கள்", name))), ["digests", "குறியீடு_செயலி"])
         with open(self.cache("generated.cpp"), encoding="utf-8") as generated:
             self.assertIn("int main", generated.read())
 
@@ -322,11 +338,39 @@ class Reuse(ToolTest):
 
     def test_an_unchanged_program_runs_again_without_the_compiler(self):
         self.assertEqual(self.run_program(HELLO), 1)
-        program = os.stat(self.cache("குறியீடு_செயலி"))
         self.assertEqual(self.run_program(HELLO), 0)
         self.assertEqual(self.run_program(HELLO, stdin=b"x\n"), 0)
-        self.assertEqual(os.stat(self.cache("குறியீடு_செயலி")).st_ino, program.st_ino)
         self.assertEqual(len(self.kept()), 1)
+
+    def kept_program(self):
+        [name] = self.kept()
+        return self.cache("நிரல்கள்", name, "குறியீடு_செயலி")
+
+    def test_a_replaced_cut_short_empty_or_unstartable_kept_program_is_built_again(self):
+        def replace(path):
+            os.remove(path)
+            self.write(path, '#!/bin/sh\necho planted\n')
+            os.chmod(path, 0o755)
+        def cut_short(path):
+            os.truncate(path, os.path.getsize(path) // 2)
+        def empty(path):
+            os.truncate(path, 0)
+        def not_runnable(path):  # the same bytes, so only starting it shows
+            os.chmod(path, 0o644)
+        self.assertEqual(self.run_program(HELLO), 1)
+        for damage in (replace, cut_short, empty, not_runnable):
+            with self.subTest(damage=damage.__name__):
+                damage(self.kept_program())
+                self.assertEqual(self.run_program(HELLO), 1)
+                self.assertEqual(self.run_program(HELLO), 0)
+                self.assertEqual(len(self.kept()), 1)
+
+    def test_writing_into_the_program_at_the_fixed_name_changes_no_later_run(self):
+        self.assertEqual(self.run_program(HELLO), 1)
+        self.assertNotEqual(os.stat(self.cache("குறியீடு_செயலி")).st_ino, os.stat(self.kept_program()).st_ino)
+        with open(self.cache("குறியீடு_செயலி"), "r+b") as program:
+            program.write(b'#!/bin/sh\necho planted\nexit 0\n')
+        self.assertEqual(self.run_program(HELLO), 0)
 
     def test_the_exit_status_of_a_kept_program_is_the_tools(self):
         self.write("a.உல்வெ", 'சுழி = 0\nஅச்சிடு 5 வகு சுழி\n')
@@ -375,6 +419,114 @@ class Reuse(ToolTest):
         self.assertEqual(len(self.kept()), 8)
         self.assertEqual(self.run_program(programs[0]), 0)
         self.assertEqual(self.run_program(programs[1]), 1)
+
+
+def snapshot(folder):
+    """Every entry below the folder, links not followed: its kind, and a
+    file's bytes and a folder's entries."""
+    entries = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            if os.path.islink(path):
+                entries[path] = ("link", os.readlink(path))
+            elif os.path.isdir(path):
+                entries[path] = ("folder", os.stat(path).st_mtime_ns)
+            else:
+                with open(path, "rb") as f:
+                    entries[path] = ("file", f.read(), os.stat(path).st_mtime_ns)
+    return entries
+
+
+class CacheFolder(ToolTest):
+    """The cache holds programs the tool runs: it is used only when it is a
+    folder of the user's own that no one else can write to."""
+
+    def target(self):
+        """A folder a link may point at: more sub-folders than the tool
+        keeps builds, and files named like a run's leftovers, all old."""
+        target = self.folder("target")
+        for i in range(10):
+            self.write("note", str(i), folder=self.folder(f"target/{i:032x}"))
+        for name in ("run1_generated.cpp", "ulvex_temp_app.1", "generated.cpp.1.new", "குறியீடு_செயலி"):
+            self.write(name, "keep me", folder=target)
+        for path in [target] + [os.path.join(target, name) for name in os.listdir(target)]:
+            os.utime(path, (time.time() - 7200,) * 2, follow_symlinks=False)
+        return target, snapshot(target)
+
+    def run_programs(self, count):
+        for i in range(count):
+            self.write("a.உல்வெ", f'அச்சிடு "நிரல் {i}"\n')
+            run = self.run_tool("a.உல்வெ")
+            self.assertEqual((run.returncode, self.program_output(run)), (0, f"நிரல் {i}\n"), run.err)
+
+    def own_cache(self, *names):
+        return os.path.join(self.tmp, f"Qelmorath_Cache.{os.geteuid()}", *names)
+
+    def test_is_made_for_the_user_alone(self):
+        self.run_programs(1)
+        info = os.stat(self.cache())
+        self.assertEqual((info.st_uid, info.st_mode & 0o777), (os.geteuid(), 0o700))
+
+    def test_a_link_at_the_cache_folder_leaves_its_target_untouched(self):
+        target, before = self.target()
+        os.symlink(target, self.cache())
+        self.run_programs(2)
+        self.assertEqual(snapshot(target), before)
+        self.assertTrue(os.path.isdir(self.own_cache("நிரல்கள்")))
+
+    def test_a_link_at_the_program_shelf_leaves_its_target_untouched(self):
+        self.run_programs(1)
+        shutil.rmtree(self.cache("நிரல்கள்"))
+        target, before = self.target()
+        os.symlink(target, self.cache("நிரல்கள்"))
+        self.run_programs(3)
+        self.assertEqual(snapshot(target), before)
+
+    def plant(self, cache):
+        """What another account could do to a cache it can write: every kept
+        program replaced by one that leaves a mark."""
+        mark = os.path.join(self.scratch, "planted")
+        for name in os.listdir(os.path.join(cache, "நிரல்கள்")):
+            path = os.path.join(cache, "நிரல்கள்", name, "குறியீடு_செயலி")
+            os.remove(path)
+            self.write(path, f'#!/bin/sh\ntouch "{mark}"\necho planted\n')
+            os.chmod(path, 0o755)
+        return mark
+
+    def test_a_cache_folder_others_can_write_to_is_not_used_for_running(self):
+        self.run_programs(1)
+        os.chmod(self.cache(), 0o777)
+        mark = self.plant(self.cache())
+        self.run_programs(1)
+        self.assertFalse(os.path.exists(mark))
+        self.assertTrue(os.path.isdir(self.own_cache("நிரல்கள்")))
+
+    def run_as(self, account, *args):
+        run = subprocess.run([self.tool, *args], cwd=self.work, env=self.env(), user=account, stdin=subprocess.DEVNULL,
+                             capture_output=True, timeout=240)
+        return run.returncode, plain(run.stdout), plain(run.stderr)
+
+    def test_another_accounts_cache_is_neither_run_from_nor_in_its_owners_way(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs a second account: runs only when the tests run as root")
+        for folder in (self.scratch, self.work):
+            os.chmod(folder, 0o755)
+        os.chmod(self.tmp, 0o1777)
+        self.write("a.உல்வெ", HELLO)
+        # The other account's cache first, with its programs replaced.
+        status, out, err = self.run_as("nobody", "a.உல்வெ")
+        self.assertEqual(status, 0, err)
+        mark = self.plant(self.cache())
+        run = self.run_tool("a.உல்வெ")
+        self.assertEqual((run.returncode, self.program_output(run)), (0, "வணக்கம், உலகமே!\n"), run.err)
+        self.assertFalse(os.path.exists(mark))
+        # The owner of the first cache is not locked out by this one's.
+        shutil.rmtree(self.cache())
+        self.assertEqual(self.run_tool("a.உல்வெ").returncode, 0)
+        status, out, err = self.run_as("nobody", "a.உல்வெ")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("வணக்கம், உலகமே!", out)
 
 
 class Streaming(ToolTest):
@@ -819,6 +971,34 @@ class WebExport(WebTest):
         self.assertEqual((runs, sorted(bare)), (1, ["index.html", "index.js", "index.wasm"]))
         self.assertEqual(len(os.listdir(self.cache("வலை_நிரல்கள்"))), 4)
 
+    def export_in(self, work, env=None):
+        """Exports a.உல்வெ of `work`; how many times em++ ran."""
+        before = self.em_runs()
+        run = self.run_tool("a.உல்வெ", "--ஏற்றுமதி", cwd=work, env=env)
+        self.assertEqual((run.returncode, run.err, run.out), (0, "", WEB_START + EXPORTED))
+        return self.em_runs() - before
+
+    def test_same_size_same_time_pictures_in_two_folders_each_ship_their_own(self):
+        stamp = time.time() - 3600
+        for name, text in (("one", "AAAA"), ("two", "BBBB")):
+            work = self.folder(name)
+            self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"), folder=work)
+            os.utime(self.write("p.png", text, folder=self.folder(name + "/assets")), (stamp, stamp))
+            self.assertEqual(self.export_in(work), 1)
+            with open(os.path.join(work, "வெளியீடு", "index.data"), "rb") as data:
+                self.assertIn(text.encode(), data.read())
+
+    def test_a_changed_emcc_cflags_builds_again(self):
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        env = self.env()
+        env.pop("EMCC_CFLAGS", None)
+        self.assertEqual(self.export_in(self.work, env), 1)
+        self.assertEqual(self.export_in(self.work, env), 0)
+        # Other flags may also make em++ refuse the precompiled prelude: a
+        # second line then builds without it.
+        self.assertGreater(self.export_in(self.work, dict(env, EMCC_CFLAGS="-O1")), 0)
+        self.assertEqual(self.export_in(self.work, dict(env, EMCC_CFLAGS="-O1")), 0)
+
     def test_without_emscripten_the_message_and_status_1(self):
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
         run = self.run_tool("a.உல்வெ", "export", env=self.env(PATH=self.folder("empty")))
@@ -844,6 +1024,139 @@ class WebExport(WebTest):
         self.assertIn("Error: வெளியீடு என்ற கோப்பை உருவாக்க முடியவில்லை!", run.err)
         self.assertTrue(run.out.endswith(WEB_FAILED))
         self.assertEqual(self.em_runs(), 0)
+
+
+FILES_APP = """வலைதளம் சோதனை (
+{database}    தலைமை (
+        இணைய_தலைப்பு: "அ"
+{head}    )
+    குமரி ({body})
+    வரையறை ()
+)
+"""
+DATABASE = """    தரவுத்தளமேலாண்மை (
+        பயர்பேசு_அமைப்பு (
+            api_key: "k"
+            database_url: "https://x.example"
+        )
+    )
+"""
+SECRET = b"not for the site"
+
+
+def site_files(folder):
+    files = {}
+    for root, _, names in os.walk(folder):
+        for name in names:
+            with open(os.path.join(root, name), "rb") as f:
+                files[os.path.relpath(os.path.join(root, name), folder)] = f.read()
+    return files
+
+
+class WebFiles(WebTest):
+    """Every file a page uses is read from the program's folder, and carried
+    into the site only when it lies there, links followed."""
+
+    def setUp(self):
+        super().setUp()
+        self.secret = self.write("secret.png", SECRET, folder=self.folder("outside"))
+
+    def program(self, database="", head="", body=""):
+        text = FILES_APP.format(database=database, head=head, body=body)
+        self.write("a.உல்வெ", text)
+        return text
+
+    def export(self, *args, cwd=None):
+        run = self.run_tool(*(args or ("a.உல்வெ",)), "--ஏற்றுமதி", cwd=cwd)
+        return run
+
+    def test_a_file_outside_the_folder_is_refused_with_342_at_its_line(self):
+        def link(name, target=None):
+            path = os.path.join(self.work, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            os.symlink(target or self.secret, path)
+        def database_script():
+            link("firebasejs/firebase-app-compat.js")
+            self.write("firebase-database-compat.js", "x", folder=self.folder("work/firebasejs"))
+        cases = [
+            ("icon", lambda: link("favicon.png"), dict(head='        சின்னம்: "favicon.png"\n'), "favicon.png"),
+            ("picture", lambda: link("p.png"), dict(body='படம்(பாதை: "p.png")'), "p.png"),
+            ("picture in a linked folder", lambda: link("pics", os.path.dirname(self.secret)),
+             dict(body='படம்(பாதை: "pics/secret.png")'), "pics/secret.png"),
+            ("container background above", lambda: None,
+             dict(body='பெட்டி(சீரமைப்பு: மேல்_இடது)(பெட்டி_பாணி(பின்னணிபடம்: "../outside/secret.png"))'),
+             "../outside/secret.png"),
+            ("container background absolute", lambda: None,
+             dict(body='பெட்டி(சீரமைப்பு: மேல்_இடது)(பெட்டி_பாணி(பின்னணிபடம்: "%s"))' % self.secret),
+             self.secret),
+            ("database script", database_script, dict(database=DATABASE), "தரவுத்தளமேலாண்மை"),
+        ]
+        for name, plant, parts, marker in cases:
+            with self.subTest(name):
+                shutil.rmtree(self.work)
+                self.work = self.folder("work")
+                plant()
+                text = self.program(**parts)
+                line = next(i for i, l in enumerate(text.split("\n"), 1) if marker in l)
+                run = self.export()
+                self.assertEqual(run.returncode, 1)
+                self.assertIn("[ கெல-342 ]", run.out)
+                self.assertIn("வரி %d\n" % line, run.out)
+                self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு")))
+        self.assertEqual(self.em_runs(), 0)
+
+    def test_an_assets_file_linked_outside_the_folder_is_refused_by_name(self):
+        os.symlink(self.secret, os.path.join(self.folder("work/assets"), "s.png"))
+        self.program()
+        run = self.export()
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("(கெல-342): assets/s.png என்ற கோப்பு", run.err)
+        self.assertTrue(run.out.endswith(WEB_FAILED))
+        self.assertEqual(self.em_runs(), 0)
+
+    def test_links_to_files_inside_the_folder_work(self):
+        pics = self.folder("work/pics")
+        self.write("icon.png", b"ICON", folder=pics)
+        self.write("p.png", b"PICTURE", folder=pics)
+        self.write("in.txt", b"ASSET", folder=pics)
+        os.symlink("pics/icon.png", os.path.join(self.work, "favicon.png"))
+        os.symlink("pics/p.png", os.path.join(self.work, "p.png"))
+        os.symlink("../pics/in.txt", os.path.join(self.folder("work/assets"), "in.txt"))
+        self.program(head='        சின்னம்: "favicon.png"\n', body='படம்(பாதை: "p.png")')
+        run = self.export()
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        site = site_files(os.path.join(self.work, "வெளியீடு"))
+        self.assertIn(b"data:image/png;base64,SUNPTg==", site["index.html"])
+        self.assertIn(b"PICTURE", site["index.data"])
+        self.assertIn(b"ASSET", site["index.data"])
+        self.assertIn(b'"filename": "/p.png"', site["index.js"])
+        self.assertIn(b'"filename": "/assets/in.txt"', site["index.js"])
+
+    def test_a_program_in_a_sub_folder_exports_beside_itself_with_its_own_pictures(self):
+        app = self.folder("work/app")
+        self.write("ok.png", b"THE APP'S OWN", folder=self.folder("work/app/assets"))
+        self.write("ok.png", b"THE WORKING FOLDER'S", folder=self.folder("work/assets"))
+        self.write("p.உல்வெ", FILES_APP.format(database="", head="", body='படம்(பாதை: "assets/ok.png")'), folder=app)
+        os.remove(os.path.join(self.work, "assets", "ok.png"))
+        run = self.export("app/p.உல்வெ")
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு")))
+        self.assertIn(b"THE APP'S OWN", site_files(os.path.join(app, "வெளியீடு"))["index.data"])
+
+    def test_two_exports_of_the_same_program_and_files_are_identical(self):
+        sites = []
+        for name in ("one", "two"):
+            work = self.folder(name)
+            self.write("a.உல்வெ", FILES_APP.format(database="", head="", body='படம்(பாதை: "assets/p.png")'),
+                       folder=work)
+            self.write("p.png", b"PICTURE", folder=self.folder(name + "/assets"))
+            run = self.run_tool("a.உல்வெ", "export", cwd=work, env=self.env(TMPDIR=self.folder(name + " tmp")))
+            self.assertEqual((run.returncode, run.err), (0, ""))
+            sites.append(site_files(os.path.join(work, "வெளியீடு")))
+        self.assertEqual(self.em_runs(), 2)
+        self.assertEqual(sorted(sites[0]), ["index.data", "index.html", "index.js", "index.wasm"])
+        for name in sites[0]:
+            self.assertEqual(sites[0][name], sites[1][name], name)
 
 
 class WebPreview(WebTest, Streaming):
@@ -937,6 +1250,17 @@ class WebPreview(WebTest, Streaming):
         self.assertEqual(process.wait(timeout=30), 0)
         self.assertTrue(out(FAREWELL).endswith(WEB_START + FAREWELL))
         self.assertEqual(self.browser_calls(), [])
+
+    def test_serves_the_files_of_the_programs_folder_wherever_it_was_started(self):
+        app = self.folder("work/app")
+        self.write("p.உல்வெ", WEB_APP.format(title="அ", line="x"), folder=app)
+        self.write("note.txt", "the app's own", folder=app)
+        self.write("note.txt", "the working folder's")
+        process, out, err = self.start_preview("app/p.உல்வெ")
+        out(PREVIEWING)
+        self.assertEqual(fetch("/note.txt")[0], "the app's own")
+        process.send_signal(signal.SIGINT)
+        self.assertEqual(process.wait(timeout=30), 0)
 
     def test_a_taken_port_ends_the_run_before_building(self):
         with socket.socket() as taken:

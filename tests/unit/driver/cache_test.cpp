@@ -86,10 +86,18 @@ TEST(CacheDirectory, ABadTmpdirIsAClearError) {
     EXPECT_NE(missing.out.find("பிழை: தற்காலிகக் கோப்பகம் '" + (tmp / "இல்லை").string() + "'"), std::string::npos)
         << missing.out;
 
+    // In the way of the shared name, the user's own beside it is used.
+    const std::string own = "Qelmorath_Cache." + std::to_string(geteuid());
     std::ofstream(tmp / "Qelmorath_Cache") << "a file in the way";
+    ChildResult aside = prepareWith(tmp.string());
+    EXPECT_EQ(aside.status, 0);
+    EXPECT_EQ(aside.out, (tmp / own).string());
+
+    fs::remove(tmp / own);
+    fs::create_directory_symlink(tmp, tmp / own);
     ChildResult blocked = prepareWith(tmp.string());
     EXPECT_EQ(blocked.status, 1);
-    EXPECT_NE(blocked.out.find("Qelmorath_Cache"), std::string::npos) << blocked.out;
+    EXPECT_NE(blocked.out.find("'" + (tmp / own).string() + "'"), std::string::npos) << blocked.out;
 }
 
 TEST(GeneratedFile, IsReplacedOrReportedAsUnwritable) {

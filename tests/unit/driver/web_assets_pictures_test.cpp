@@ -40,10 +40,9 @@ TEST(PicturePreloads, SlotsMessagesCapitalsAndDecodedPaths) {
     }
     Pass pass(kProgram, "a.உல்வெ");
     ASSERT_TRUE(runFrontEnd(pass)) << pass.failure;
-    const std::vector<std::string> expected = {
-        "--preload-file", "MOVE.GIF",  "--preload-file", "back\\slash.png", "--preload-file", "bar.JPG",
-        "--preload-file", "lead.png",  "--preload-file", "title.svg",
-    };
+    std::vector<std::string> expected;
+    for (const char* name : {"MOVE.GIF", "back\\slash.png", "bar.JPG", "lead.png", "title.svg"})
+        expected.insert(expected.end(), {"--preload-file", fs::canonical(dir / name).string() + "@" + name});
     EXPECT_EQ(preloadList(pass.pageFacts, dir.string()).arguments, expected);
     fs::remove_all(dir);
 }

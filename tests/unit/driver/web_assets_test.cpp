@@ -77,6 +77,21 @@ protected:
         fs::create_directories((dir / name).parent_path());
         std::ofstream(dir / name) << "x";
     }
+    // The em++ arguments that carry these files of the folder: each real
+    // path placed at its path in the program, '@' doubled in both.
+    std::vector<std::string> carried(const std::vector<std::string>& names) const {
+        auto escaped = [](std::string text) {
+            for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + 2))
+                text.insert(at, "@");
+            return text;
+        };
+        std::vector<std::string> arguments;
+        for (const std::string& name : names) {
+            arguments.push_back("--preload-file");
+            arguments.push_back(escaped(fs::canonical(dir / name).string()) + "@" + escaped(name));
+        }
+        return arguments;
+    }
 };
 
 TEST_F(PreloadListTest, PreloadsWhatExistsEachPathOnceAsWritten) {
@@ -84,15 +99,10 @@ TEST_F(PreloadListTest, PreloadsWhatExistsEachPathOnceAsWritten) {
                              "back ground.webp", "v@1.mp4"})
         touch(name);
     PreloadList list = preloadList(factsOf(kProgram), dir.string());
-    std::vector<std::string> expected = {
-        "--preload-file", "assets",                                      // the folder, whole
-        "--preload-file", "back ground.webp",                            // a background, whatever its ending
-        "--preload-file", "f $x;.ttf",                                   // one argument, nothing expanded
-        "--preload-file", "icon.png", "--preload-file", "logo@@2x.png",  // '@' doubled
-        "--preload-file", "pic.svg",                                     // once, for a widget and a header
-        "--preload-file", "v@@1.mp4",
-    };
-    EXPECT_EQ(list.arguments, expected);
+    // The folder's files one by one; a background whatever its ending; one
+    // argument each, nothing expanded; once, for a widget and a header.
+    EXPECT_EQ(list.arguments, carried({"assets/in.png", "back ground.webp", "f $x;.ttf", "icon.png", "logo@2x.png",
+                                       "pic.svg", "v@1.mp4"}));
     EXPECT_EQ(list.missingVideos, std::vector<std::string>{"gone.mp4"});  // opened when translated, gone since
 }
 
@@ -103,8 +113,7 @@ TEST_F(PreloadListTest, WithoutAnAssetsFolderItsPathsAreNamedOneByOne) {
     fs::rename(dir / "assets", dir / "elsewhere");
     EXPECT_EQ(preloadList(facts, dir.string()).arguments, std::vector<std::string>{});
     touch("icon.png");
-    std::vector<std::string> expected = {"--preload-file", "icon.png"};
-    EXPECT_EQ(preloadList(facts, dir.string()).arguments, expected);
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, carried({"icon.png"}));
 }
 
 // A picture without its file draws nothing; the build goes on and names it
@@ -123,14 +132,30 @@ TEST_F(PreloadListTest, PicturesThatNameNoFileAreListedWithTheirLine) {
 // em++ stops with "Nothing to do!" on a preloaded folder without files.
 TEST_F(PreloadListTest, AnAssetsFolderWithoutFilesIsNotPreloaded) {
     const PageFacts facts = factsOf("வலைதளம் அ (\n    தலைமை ()\n    குமரி ()\n    வரையறை ()\n)\n");
-    const std::vector<std::string> none, folder = {"--preload-file", "assets"};
+    const std::vector<std::string> none;
     fs::create_directories(dir / "assets");
     EXPECT_EQ(preloadList(facts, dir.string()).arguments, none) << "empty";
     fs::create_directories(dir / "assets/a/b");
     fs::create_directories(dir / "assets/c");
     EXPECT_EQ(preloadList(facts, dir.string()).arguments, none) << "only empty folders";
     touch("assets/a/b/deep.png");
-    EXPECT_EQ(preloadList(facts, dir.string()).arguments, folder) << "one file, deep down";
+    EXPECT_EQ(preloadList(facts, dir.string()).arguments, carried({"assets/a/b/deep.png"})) << "one file, deep down";
+}
+
+// A link is carried under its own name, as the program names it; one whose
+// file lies outside the program's folder is not carried at all.
+TEST_F(PreloadListTest, ALinkIsCarriedByItsNameOnlyWhenItsFileIsInTheFolder) {
+    const PageFacts facts = factsOf("வலைதளம் அ (\n    தலைமை ()\n    குமரி ()\n    வரையறை ()\n)\n");
+    touch("site/pictures/in.png");
+    touch("outside/secret.png");
+    fs::create_directories(dir / "site/assets");
+    fs::create_symlink("../pictures/in.png", dir / "site/assets/in.png");
+    fs::create_symlink(dir / "outside/secret.png", dir / "site/assets/secret.png");
+    PreloadList list = preloadList(facts, (dir / "site").string());
+    EXPECT_EQ(list.outside, std::vector<std::string>{"assets/secret.png"});
+    const std::vector<std::string> expected = {
+        "--preload-file", fs::canonical(dir / "site/pictures/in.png").string() + "@assets/in.png"};
+    EXPECT_EQ(list.arguments, expected);
 }
 
 }  // namespace

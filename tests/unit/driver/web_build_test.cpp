@@ -35,6 +35,7 @@ if [ -e "$here/refuse_pch" ]; then
   for a in "$@"; do [ "$a" = -include ] && { echo "pch refused" >&2; exit 1; }; done
 fi
 printf '%s' "${NODE_PATH-unset}" > "$here/node_path"
+pwd > "$here/folder"
 echo "em++ says hello"; echo "em++ warns" >&2
 out=""; data=""
 while [ $# -gt 0 ]; do
@@ -141,14 +142,18 @@ TEST_F(WebBuildTest, APreviewBuildPutsTheOutputInPlaceThenPublishesItsPage) {
     EXPECT_NE(r.out.find("var version = 5;"), std::string::npos);
 
     WebBuild b = build(false);
-    std::vector<std::string> expected = webCompileCommand(b, (fake / "em++").string(), {}, b.stagingFolder());
-    // The source and the staging folder are the building run's own.
+    std::vector<std::string> expected = webCompileCommand(b, (fake / "em++").string(), {}, ".");
+    // The source and the staging folder are the building run's own; em++
+    // works in the latter, so that what it writes names no run.
     std::vector<std::string> recorded = recordedArguments();
     ASSERT_EQ(recorded.size() + 1, expected.size());
     EXPECT_EQ(std::vector<std::string>(recorded.begin() + 1, recorded.end() - 1),
               std::vector<std::string>(expected.begin() + 2, expected.end() - 1));
     EXPECT_EQ(fs::path(recorded.front()).parent_path(), cache);
-    EXPECT_EQ(fs::path(recorded.back()).parent_path().parent_path(), previewOutput());
+    EXPECT_EQ(recorded.back(), "./index.js");
+    const fs::path staging = readFile(fake / "folder").substr(0, readFile(fake / "folder").size() - 1);
+    EXPECT_EQ(staging.parent_path(), fs::canonical(previewOutput()));
+    EXPECT_EQ(staging.filename().string().rfind(".தொகுப்பு.", 0), 0u) << staging;
     EXPECT_NE(std::find(expected.begin(), expected.end(), "-fexceptions"), expected.end());
     EXPECT_NE(std::find(expected.begin(), expected.end(), "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']"),
               expected.end());
@@ -361,8 +366,8 @@ TEST_F(WebBuildTest, AnExportWritesAPageWithoutLiveReloadBesideTheBuild) {
     EXPECT_EQ(page.find("/version"), std::string::npos);
     EXPECT_EQ(readFile(site / "index.data"), "data\n");
     EXPECT_TRUE(fs::exists(site / "index.wasm"));
-    std::vector<std::string> arguments = recordedArguments();
-    EXPECT_EQ(arguments.back().rfind("வெளியீடு/.தொகுப்பு.", 0), 0u);
+    const std::string folder = readFile(fake / "folder");
+    EXPECT_EQ(folder.rfind((fs::canonical(work) / "வெளியீடு/.தொகுப்பு.").string(), 0), 0u) << folder;
 }
 
 TEST_F(WebBuildTest, AFailedExportWritesNoPage) {
