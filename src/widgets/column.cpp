@@ -60,8 +60,9 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     emitLayoutSize(g, node, false, isRootX);
     out << "        float colW = containerW;\n";
     if (scrolls) {
-        // The viewport ends at the window's edge, however tall the column.
-        out << "        float colH = winHeight - colY;\n";
+        // The viewport is as tall as the column, never past the window's
+        // edge, however tall its children.
+        out << "        float colH = std::min(containerH, winHeight - colY);\n";
         out << "        if (colH < 0.0f) colH = 0.0f;\n";
         out << "        static float " << scroll << " = 0;\n";
         out << "        float contentH = stackedH;\n";

@@ -104,7 +104,7 @@ TEST(ColumnWidget, ScrollingViewportEndsAtTheWindowEdge) {
     EXPECT_EQ(still.find("static float scrollY_"), std::string::npos);
 
     const std::string scrolling = column("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
-    EXPECT_NE(scrolling.find("float colH = winHeight - colY;\n        if (colH < 0.0f) colH = 0.0f;"),
+    EXPECT_NE(scrolling.find("float colH = std::min(containerH, winHeight - colY);\n        if (colH < 0.0f) colH = 0.0f;"),
               std::string::npos)
         << scrolling.substr(0, 4000);
     EXPECT_NE(scrolling.find("float contentH = stackedH;\n        if (contentH < colH) contentH = colH;\n"
