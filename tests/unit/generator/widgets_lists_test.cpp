@@ -46,7 +46,7 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
 }
 
 TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowIt) {
-    const std::string frame = frameCode(widgetUnit("        நெடுவரிசை()\n        (\n" +
+    const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n" +
                                                    listBody("            உரை(\"அ\")\n") + "\n            உரை(\"ஆ\")\n"
                                                    "        )"));
     expectParts(frame, {"float listStartY = writtenBackY;", "writtenBackY = listStartY + viewH;",
@@ -68,7 +68,8 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                 {}, "write-back");
     // Exactly one advance of the list's by a measured height: the text's,
     // not also the column's.
-    EXPECT_EQ(countOf(frame, "currentY += childHeights["), 1u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "currentY += childHeights[1];"), 1u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "currentY += childHeights[0];"), 0u);
 }
 
 TEST(GridViewWidget, CountsGapsAndWidths) {
