@@ -1,9 +1,10 @@
 // The card: a raised, opaque, rounded panel with a soft shadow below it. Its
 // children stand one under another from 15 pixels inside its top-left corner,
-// each sized to the whole card and clipped to it.
+// 10 apart, each given the card's inner width and clipped to it; without a
+// written height the card is as tall as they are, with 15 pixels below them.
 #include <initializer_list>
 
-#include "widgets/metrics.h"
+#include "widgets/drawn_height.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -75,11 +76,16 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
     out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
     out << "        (void)winWidth; (void)winHeight;\n";
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    emitChildHeights(g, children);
     out << "        float cardW = 350.0f;\n";
     emitSize(g, node, "style_அகலம்", "அகலம்", "cardW", kWidthReference);
-    out << "        float cardH = 200.0f;\n";
+    // Never wider than the room its parent offers.
+    out << "        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n";
+    out << "        if (cardW > offeredW) cardW = offeredW;\n";
+    out << "        float cardH = "
+        << (children.empty() ? std::string("200.0f") : "30.0f + " + stackedHeights(children, "10.0f")) << ";\n";
     emitSize(g, node, "style_உயரம்", "உயரம்", "cardH", kHeightReference);
-    out << "        if (forcedW > 0.0f) cardW = forcedW;\n";
     out << "        if (forcedH > 0.0f) cardH = forcedH;\n";
     out << "        float radius = 12.0f;\n";
     if (!radius.empty()) out << "        radius = " << radius << ";\n";
@@ -94,18 +100,21 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        g_currentClipX = cardX; g_currentClipY = cardY; g_currentClipW = cardW; g_currentClipH = cardH;\n";
     out << "        float oldForcedW = forcedW;\n";
     out << "        float oldForcedH = forcedH;\n";
-    out << "        forcedW = cardW;\n";
-    out << "        forcedH = cardH;\n";
+    // The children are sized by the card's inside, their heights their own.
+    out << "        forcedW = cardW - 30.0f;\n";
+    out << "        forcedH = -1.0f;\n";
     out << "        float currentChildY = cardY + 15.0f;\n";
-    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+        const std::string height = "childHeights[" + std::to_string(i) + "]";
         out << "        {\n";
-        emitWidget(g, child, "cardX + 15.0f", "currentChildY");
         if (movesParentCursor(child->kind)) {
-            // The child has moved currentChildY past itself already.
-            out << "            currentChildY += 10.0f;\n";
+            // The child moves the cursor past itself.
+            out << "            float writtenBackY = currentChildY;\n";
+            emitWidget(g, child, "cardX + 15.0f", "writtenBackY");
+            out << "            if (" << height << " >= 0.0f) currentChildY = writtenBackY + 10.0f;\n";
         } else {
-            const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-            out << "            currentChildY += " << to_fstr(h) << " + 10.0f;\n";
+            emitWidget(g, child, "cardX + 15.0f", "currentChildY");
+            out << "            if (" << height << " >= 0.0f) currentChildY += " << height << " + 10.0f;\n";
         }
         out << "        }\n";
     });

@@ -1,11 +1,12 @@
-// The column: children one under another. Everything that can be measured is
-// measured while generating; the frame code sizes the column, shares the
-// remaining height among flexible children, aligns them, optionally scrolls
-// as a viewport, and hands its end position back to its parent.
+// The column: children one under another. The frame code measures the
+// children's drawn sizes, sizes the column, shares the remaining height among
+// flexible children, aligns them, optionally scrolls as a viewport, and hands
+// its bottom edge back to its parent.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -32,7 +33,6 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     const LineMeasure line = measureLine(g, node, true);
     const std::vector<const WidgetNode*>& children = line.children;
     const NumberLiteral* gapNumber = line.gapNumber;
-    float measuredH = line.along;
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
@@ -52,31 +52,23 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
     emitLayoutSize(g, node, true, isRootX);
     out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
-    out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(measuredH) << ";\n";
+    out << "        float spacing = 0;\n";
+    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
+    emitChildHeights(g, children);
+    out << "        float stackedH = " << stackedHeights(children, "spacing") << ";\n";
+    out << "        float containerH = forcedH > 0.0f ? forcedH : stackedH;\n";
     emitLayoutSize(g, node, false, isRootX);
     out << "        float colW = containerW;\n";
     if (scrolls) {
-        // The viewport ends at the window's edge, however tall the column.
-        out << "        float colH = winHeight - colY;\n";
+        // The viewport is as tall as the column, never past the window's
+        // edge, however tall its children.
+        out << "        float colH = std::min(containerH, winHeight - colY);\n";
         out << "        if (colH < 0.0f) colH = 0.0f;\n";
         out << "        static float " << scroll << " = 0;\n";
-        out << "        float contentH = " << defaultFloat(measuredH) << ";\n";
+        out << "        float contentH = stackedH;\n";
         out << "        if (contentH < colH) contentH = colH;\n";
-        out << "        {\n";
-        out << "            float wheelX = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });\n";
-        out << "            float wheelY = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });\n";
-        out << "            if (wheelX >= colX && wheelX <= colX + colW && wheelY >= colY && wheelY <= colY + colH && "
-               "!g_isHoveringH) {\n";
-        out << "                " << scroll
-            << " += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });\n";
-        out << "            }\n";
-        out << "        }\n";
-        out << "        float maxScroll = contentH - colH;\n";
-        out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
-        out << "        if (" << scroll << " < 0.0f) " << scroll << " = 0.0f;\n";
-        out << "        if (" << scroll << " > maxScroll) " << scroll << " = maxScroll;\n";
+        out << "        ulvex_scroll_view(" << scroll << ", 'y', colX, colY, colW, colH, contentH, true);\n";
         emitClipTo(g, "colX", "colY", "colW", "colH");
-        emitSteering(g, scroll, "y", "colY + 50.0f");
     } else {
         out << "        float colH = containerH;\n";
     }
@@ -85,26 +77,24 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float alignX = " << unitText(align.first) << ";\n";
     out << "        float alignY = " << unitText(align.second) << ";\n";
     out << "        (void)alignX;\n";
-    out << "        float totalContentH = " << to_fstr(measuredH) << ";\n";
+    out << "        float totalContentH = stackedH;\n";
     out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
     out << "        float currentY = startY" << (scrolls ? " - " + scroll : std::string()) << ";\n";
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
-    out << "        float spacing = 0;\n";
-    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
-    // The heights measured while generating, added up there; the spacers'
-    // heights the program writes, every frame.
-    float measuredSum = 0;
-    std::size_t measuredCount = 0;
+    // The room the children that take no share take, with a gap after
+    // each; the spacers' heights the program writes, every frame.
+    out << "        float fixedHeightSum = 0.0f;\n";
     std::vector<const WidgetNode*> spacers;
-    for (const WidgetNode* child : children) {
-        if (child->kind == "இவெ") {
-            spacers.push_back(child);
-        } else if (child->kind != "விரிவாக்கம்" && child->kind != "வெற்றிடம்" && child->kind != "நெகிழ்வு") {
-            measuredSum += withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-            ++measuredCount;
-        }
+    if (totalFlex > 0) {
+        emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+            if (child->kind == "இவெ") {
+                spacers.push_back(child);
+            } else if (child->kind != "விரிவாக்கம்" && child->kind != "வெற்றிடம்" && child->kind != "நெகிழ்வு") {
+                out << "        if (childHeights[" << i << "] >= 0.0f) fixedHeightSum += childHeights[" << i
+                    << "] + spacing;\n";
+            }
+        });
     }
-    out << "        float fixedHeightSum = " << to_fstr(measuredSum) << " + " << measuredCount << " * spacing;\n";
     emitChildrenGrouped(g, spacers, [&](const WidgetNode* spacer) {
         const std::string height = sizeText(g, property(spacer, "உயரம்"), "containerH");
         if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
@@ -117,6 +107,7 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         if (child->kind == "அசைவூட்டம்") return;
         const std::string inner = "            ";
+        const std::string room = "childHeights[" + std::to_string(i) + "]";
         if (child->kind == "வெற்றிடம்") {
             out << "        currentY += unitFlexH + spacing;\n";
             return;
@@ -138,31 +129,27 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
             emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);
             out << inner << "currentY += " << share << " + spacing;\n";
         } else if (movesParentCursor(child->kind)) {
-            // The child moves the cursor itself; adding its measured height
-            // too would move it twice.
+            // The child moves the cursor itself, past the box it draws.
             out << inner << "float writtenBackY = currentY;\n";
-            emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
-            out << inner << "currentY = writtenBackY + spacing;\n";
+            if (child->kind == "தத்தல்") {
+                // A tab bar spans the column, whatever its alignment.
+                emitChildWithSize(g, child, "colX", "writtenBackY", "containerW", "-1.0f", inner);
+            } else {
+                emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
+            }
+            out << inner << "if (" << room << " >= 0.0f) currentY = writtenBackY + spacing;\n";
         } else {
-            const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-            emitChildInView(g, child, h, scrolls ? "colY" : "", "colH", inner);
-            if (h > 0) out << inner << "currentY += " << to_fstr(h) << " + spacing;\n";
+            emitChildInView(g, child, room, scrolls ? "colY" : "", "colH", inner);
+            out << inner << "if (" << room << " >= 0.0f) currentY += " << room << " + spacing;\n";
         }
         out << "        }\n";
     });
 
     if (scrolls) {
         emitClipRestore(g);
-        out << "        if (maxScroll > 0.0f) {\n";
-        out << "            float barH = (colH / contentH) * colH;\n";
-        out << "            float barY = colY + (" << scroll << " / contentH) * colH;\n";
-        out << "            nvgBeginPath(vg);\n";
-        out << "            nvgRoundedRect(vg, colX + colW - 6, barY, 4, barH, 2);\n";
-        out << "            nvgFillColor(vg, nvgRGBA(0,0,0,100));\n";
-        out << "            nvgFill(vg);\n";
-        out << "        }\n";
+        out << "        ulvex_scroll_bar(" << scroll << ", 'y', colX, colY, colW, colH, contentH);\n";
     }
-    if (!isRootY) out << "        " << y << " = currentY;\n";
+    if (!isRootY) out << "        " << y << " = colY + colH;\n";
     out << kCloseBlock;
 }
 

@@ -8,6 +8,8 @@
 
 #include "cpp_text/translation_text.h"
 #include "widgets/container.h"
+#include "widgets/drawn_height.h"
+#include "widgets/drawn_size.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
@@ -15,32 +17,7 @@ namespace widgets {
 
 namespace {
 
-// A width known while generating (`text` empty), or frame code.
-struct Width {
-    float value = 0;
-    std::string text;
-};
-
-bool known(const Width& w) { return w.text.empty(); }
-
-std::string textOf(const Width& w) { return known(w) ? to_fstr(w.value) : w.text; }
-
-Width measured(std::string text) { return Width{0, std::move(text)}; }
-
-// A size the program writes may read its variables, which are long double.
-Width programSize(const std::string& sizeText) { return measured("static_cast<float>(" + sizeText + ")"); }
-
-Width sum(const Width& a, const Width& b) {
-    if (known(a) && known(b)) return Width{a.value + b.value, ""};
-    if (known(a) && a.value == 0) return b;
-    if (known(b) && b.value == 0) return a;
-    return measured("(" + textOf(a) + " + " + textOf(b) + ")");
-}
-
-Width widest(const Width& a, const Width& b) {
-    if (known(a) && known(b)) return Width{std::max(a.value, b.value), ""};
-    return measured("std::max(" + textOf(a) + ", " + textOf(b) + ")");
-}
+using Width = DrawnSize;
 
 const WidgetNode* firstWidget(const WidgetNode* node) {
     const std::vector<const WidgetNode*> children = widgetChildren(node);
@@ -140,7 +117,9 @@ Width containerWidth(WidgetContext& g, const WidgetNode* node) {
 Width cardWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     const Width width = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
-    return present ? width : Width{350, ""};
+    // Never wider than the window, as the card draws itself with no width
+    // imposed.
+    return measured("std::min(" + textOf(present ? width : Width{350, ""}) + ", winWidth)");
 }
 
 Width buttonWidthOf(WidgetContext& g, const WidgetNode* node) {
@@ -173,6 +152,13 @@ Width widthOf(WidgetContext& g, const WidgetNode* node) {
 
 std::string drawnWidth(WidgetContext& g, const WidgetNode* node) { return textOf(widthOf(g, node)); }
 
+std::string roomWidth(WidgetContext& g, const WidgetNode* child) {
+    const std::string condition = roomCondition(g, child);
+    if (condition == "false") return "-1.0f";
+    const std::string width = drawnWidth(g, child);
+    return condition.empty() ? width : "(" + condition + " ? " + width + " : -1.0f)";
+}
+
 void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children, const std::string& condition) {
     if (children.empty()) return;
     if (!condition.empty()) {
@@ -180,14 +166,14 @@ void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& chi
         if (condition == "false") return;
         g.out << "        if (" << condition << ") {\n";
         emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-            g.out << "        childWidths[" << i << "] = " << drawnWidth(g, child) << ";\n";
+            g.out << "        childWidths[" << i << "] = " << roomWidth(g, child) << ";\n";
         });
         g.out << "        }\n";
         return;
     }
     if (children.size() <= kChildrenPerFunction) {
         g.out << "        const float childWidths[] = {";
-        for (std::size_t i = 0; i < children.size(); ++i) g.out << (i > 0 ? ", " : "") << drawnWidth(g, children[i]);
+        for (std::size_t i = 0; i < children.size(); ++i) g.out << (i > 0 ? ", " : "") << roomWidth(g, children[i]);
         g.out << "};\n";
         return;
     }
@@ -195,7 +181,7 @@ void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& chi
     // every width would again be a function that grows with the page.
     g.out << "        float childWidths[" << children.size() << "] = {};\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        g.out << "        childWidths[" << i << "] = " << drawnWidth(g, child) << ";\n";
+        g.out << "        childWidths[" << i << "] = " << roomWidth(g, child) << ";\n";
     });
 }
 

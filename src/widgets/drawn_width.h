@@ -23,7 +23,11 @@ namespace widgets {
 // values; a literal when nothing in the subtree is measured.
 std::string drawnWidth(WidgetContext& g, const WidgetNode* node);
 
-// `childWidths[]`: the drawn width of each child, in order, for a layout to
+// The drawn width as a parent's list of its children holds it: below 0
+// while the child takes no room (widgets/drawn_height.h).
+std::string roomWidth(WidgetContext& g, const WidgetNode* child);
+
+// `childWidths[]`: the room width of each child, in order, for a layout to
 // place them by; nothing without children. With a `condition`, measured only
 // in a frame where it holds (zeros in the others; "false" for never).
 void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children,

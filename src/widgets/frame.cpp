@@ -308,6 +308,22 @@ void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::str
     emitWidget(g, child, x, y);
 }
 
+namespace {
+
+// The name a widget is shown by, "" for none.
+std::string visibilityName(const WidgetNode* widget) {
+    auto* name = dynamic_cast<const StringLiteral*>(property(widget, "காட்சி_பெயர்"));
+    return name ? decodeTextLiteral(name->value) : std::string();
+}
+
+// Whether the program value under the C++ key is the truth value true.
+std::string isTrueText(const std::string& key) {
+    const std::string entry = "global_vars[" + key + "]";
+    return "(" + entry + ".type() == typeid(bool) && std::any_cast<bool>(" + entry + "))";
+}
+
+}  // namespace
+
 void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x, const std::string& y) {
     if (widget == nullptr) return;
     std::ostream& out = g.out;
@@ -320,27 +336,28 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
         out << "    ulvex_record_place(" << g.stringText(id) << ", " << x << ", " << y << ");\n";
     }
 
-    std::string visibility;
-    if (auto* name = dynamic_cast<const StringLiteral*>(property(widget, "காட்சி_பெயர்"))) {
-        visibility = decodeTextLiteral(name->value);
-    }
+    const std::string visibility = visibilityName(widget);
     if (!visibility.empty()) {
         const std::string key = cppStringLiteral(visibility);
-        const std::string entry = "global_vars[" + key + "]";
-        const std::string isTrue =
-            "(" + entry + ".type() == typeid(bool) && std::any_cast<bool>(" + entry + "))";
         if (widget->kind == "எச்சரிக்கை") {
             // Only an alert blocks the page behind it while it is shown.
             out << "    g_alert_names.insert(" << key << ");\n";
-            out << "    if (global_vars.count(" << key << ") && " << isTrue << ") {\n";
+            out << "    if (global_vars.count(" << key << ") && " << isTrueText(key) << ") {\n";
         } else {
-            out << "    if (!global_vars.count(" << key << ") || " << isTrue << ") {\n";
+            out << "    if (" << visibilityCondition(widget) << ") {\n";
         }
     }
 
     if (KindGenerator kind = kindGenerator(widget->kind)) kind(g, widget, x, y);
 
     if (!visibility.empty()) out << "    }\n";
+}
+
+std::string visibilityCondition(const WidgetNode* widget) {
+    const std::string visibility = visibilityName(widget);
+    if (visibility.empty()) return "";
+    const std::string key = cppStringLiteral(visibility);
+    return "!global_vars.count(" + key + ") || " + isTrueText(key);
 }
 
 // ---------------------------------------------------------------- text values
@@ -379,7 +396,8 @@ std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
 namespace widgets {
 
 bool movesParentCursor(const std::string& kind) {
-    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை";
+    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை" ||
+           kind == "பட்டியல்_காட்சி";
 }
 
 bool onlyDraws(const WidgetNode* child) {
@@ -394,13 +412,13 @@ bool onlyDraws(const WidgetNode* child) {
     return true;
 }
 
-void emitChildInView(WidgetContext& g, const WidgetNode* child, float measuredHeight, const std::string& top,
-                     const std::string& height, const std::string& indent) {
+void emitChildInView(WidgetContext& g, const WidgetNode* child, const std::string& childHeight,
+                     const std::string& top, const std::string& height, const std::string& indent) {
     if (top.empty() || !onlyDraws(child)) {
         emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent);
         return;
     }
-    g.out << indent << "if (ulvex_in_view(currentY, " << to_fstr(measuredHeight) << ", " << top << ", " << height
+    g.out << indent << "if (ulvex_in_view(currentY, " << childHeight << ", " << top << ", " << height
           << ")) {\n";
     emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent + "    ");
     g.out << indent << "}\n";
@@ -428,21 +446,6 @@ void emitClipRestore(WidgetContext& g) {
     g.out << "        nvgRestore(vg);\n";
     g.out << "        g_currentClipX = savedClipX; g_currentClipY = savedClipY; g_currentClipW = savedClipW; "
              "g_currentClipH = savedClipH;\n";
-}
-
-void emitSteering(WidgetContext& g, const std::string& offset, const std::string& axis, const std::string& desired) {
-    std::ostream& out = g.out;
-    out << "        if (!g_scrollToId.empty() && g_widgetPositions.count(g_scrollToId)) {\n";
-    out << "            float target = g_widgetPositions[g_scrollToId]." << axis << ";\n";
-    out << "            float error = target - (" << desired << ");\n";
-    out << "            " << offset << " += error * 0.1f;\n";
-    // At an end the target may be out of reach: stop steering there.
-    out << "            bool atLimit = false;\n";
-    out << "            if (" << offset << " <= 0.5f) { " << offset << " = 0.0f; atLimit = error < 0.0f; }\n";
-    out << "            if (" << offset << " >= maxScroll - 0.5f) { " << offset
-        << " = maxScroll; atLimit = error > 0.0f; }\n";
-    out << "            if (std::abs(error) < 2.0f || atLimit) g_scrollToId = \"\";\n";
-    out << "        }\n";
 }
 
 // ---------------------------------------------------------------- layout size

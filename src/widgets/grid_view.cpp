@@ -1,9 +1,11 @@
 // The grid view: children flowed into rows of a fixed number of columns,
 // fewer on narrow windows (decided every frame, so a resize reflows it). A
-// child stands at its cell's left edge and the row's top; a row is as tall
-// as its tallest child.
+// child stands at its cell's left edge and the row's top, given its cell's
+// width; a row is as tall as the tallest child drawn in it, and a child that
+// takes no room takes no cell.
 #include <string>
 
+#include "widgets/drawn_height.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -21,13 +23,19 @@ float gapOf(WidgetContext& g, const WidgetNode* node, const char* first, const c
     return gap;
 }
 
-int columnCountOf(WidgetContext& g, const WidgetNode* node) {
+}  // namespace
+
+float gridRowGap(WidgetContext& g, const WidgetNode* node) { return gapOf(g, node, "v_gap", "நெ_இவெ"); }
+
+int gridColumnCount(WidgetContext& g, const WidgetNode* node) {
     auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "cols", "குறுக்கு_எண்ணிக்கை"));
     if (number == nullptr) return 2;
     const int count = withSizeReport(g, [&] { return countNumberValue(number->value, g.lineOf(number)); });
     // No count of columns below one: every child then has a row of its own.
     return count < 1 ? 1 : count;
 }
+
+namespace {
 
 std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
     if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", "அகலம்"))) {
@@ -39,15 +47,12 @@ std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
 }  // namespace
 
 void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        int cols = " << columnCountOf(g, node) << ";\n";
-    out << "        if (cols > 1) {\n";
-    out << "            if (winWidth <= 768.0f && cols >= 3) cols = 2;\n";
-    out << "            if (winWidth <= 480.0f) cols = 1;\n";
-    out << "        }\n";
+    out << "        int cols = ulvex_grid_columns(" << gridColumnCount(g, node) << ", winWidth);\n";
     out << "        float gapH = " << defaultFloat(gapOf(g, node, "h_gap", "கி_இவெ")) << ";\n";
-    out << "        float gapV = " << defaultFloat(gapOf(g, node, "v_gap", "நெ_இவெ")) << ";\n";
+    out << "        float gapV = " << defaultFloat(gridRowGap(g, node)) << ";\n";
     out << "        float gX = " << x << ";\n";
     out << "        float gY = " << y << ";\n";
     out << "        float gW = " << gridWidthText(g, node) << ";\n";
@@ -56,15 +61,21 @@ void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float curX = gX;\n";
     out << "        float curY = gY;\n";
     out << "        float maxRowH = 0;\n";
-    emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
-        const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
-        out << "        {\n";
-        emitChildWithSize(g, child, "curX", "curY", "-1.0f", "-1.0f", "            ");
+    emitChildHeights(g, children);
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+        const std::string room = "childHeights[" + std::to_string(i) + "]";
+        out << "        if (" << room << " >= 0.0f) {\n";
+        out << "            {\n";
+        // A child that moves the cursor it is given moves a copy: the row
+        // makes room for it.
+        out << "            float cellY = curY;\n";
+        emitChildWithSize(g, child, "curX", "cellY", "cellW", "-1.0f", "            ");
+        out << "            }\n";
+        out << "            maxRowH = std::max(maxRowH, " << room << ");\n";
+        out << "            colIndex += 1;\n";
+        out << "            curX += cellW + gapH;\n";
+        out << "            if (colIndex >= cols) { colIndex = 0; curX = gX; curY += maxRowH + gapV; maxRowH = 0; }\n";
         out << "        }\n";
-        if (h > 0) out << "        if (maxRowH < " << defaultFloat(h) << ") maxRowH = " << defaultFloat(h) << ";\n";
-        out << "        colIndex += 1;\n";
-        out << "        curX += cellW + gapH;\n";
-        out << "        if (colIndex >= cols) { colIndex = 0; curX = gX; curY += maxRowH + gapV; maxRowH = 0; }\n";
     });
     out << "        (void)cellW; (void)colIndex; (void)maxRowH; (void)curX; (void)curY;\n";
     out << kCloseBlock;

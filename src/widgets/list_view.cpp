@@ -1,11 +1,11 @@
 // The list view: children one under another, each centred in a band of the
-// window's width, in a viewport that always scrolls and ends at the window's
-// bottom edge. Heights are measured while generating; the frame code takes
-// the wheel while hovered, steers towards a requested id and draws a
-// scrollbar at the window's right edge.
+// window's width, in a viewport that always scrolls: as tall as the program
+// writes, else as its children up to the window's bottom edge. It moves its
+// parent's cursor below the viewport.
 #include <string>
 #include <vector>
 
+#include "widgets/drawn_height.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -21,22 +21,21 @@ std::string floatLiteral(float value) {
     return text + (whole ? ".0f" : "f");
 }
 
-void emitChild(WidgetContext& g, const WidgetNode* child) {
+void emitChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     std::ostream& out = g.out;
     const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
-    const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
+    const std::string room = "childHeights[" + std::to_string(i) + "]";
     const std::string inner = "            ";
     out << "        {\n";
     out << inner << "float childX = listStartX + (winWidth - " << floatLiteral(w) << ") / 2.0f;\n";
     if (movesParentCursor(child->kind)) {
-        // The child moves the cursor itself; adding its measured height
-        // too would move it twice.
+        // The child moves the cursor itself, past the box it draws.
         out << inner << "float writtenBackY = currentY;\n";
         emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
-        out << inner << "currentY = writtenBackY;\n";
+        out << inner << "if (" << room << " >= 0.0f) currentY = writtenBackY;\n";
     } else {
-        emitChildInView(g, child, h, "listStartY", "viewH", inner);
-        out << inner << "currentY += " << defaultFloat(h) << ";\n";
+        emitChildInView(g, child, room, "listStartY", "viewH", inner);
+        out << inner << "if (" << room << " >= 0.0f) currentY += " << room << ";\n";
     }
     out << "        }\n";
 }
@@ -44,52 +43,31 @@ void emitChild(WidgetContext& g, const WidgetNode* child) {
 }  // namespace
 
 void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::vector<const WidgetNode*> children;
-    float totalHeight = 0;
-    for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
-        if (widget == nullptr) continue;
-        children.push_back(widget);
-        totalHeight += withSizeReport(g, [&] { return calculateWidgetHeight(widget); });
-    }
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
     const std::string offset = "scrollOffset_" + std::to_string(identity(g, node));
+    const std::string height = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float listStartX = " << x << ";\n";
     out << "        float listStartY = " << y << ";\n";
-    out << "        float totalContentHeight = " << defaultFloat(totalHeight) << ";\n";
-    // The viewport ends at the window's bottom edge, so that the largest
-    // offset brings the last child into view wherever the list starts.
-    out << "        float viewH = winHeight - listStartY;\n";
+    emitChildHeights(g, children);
+    out << "        float totalContentHeight = " << stackedHeights(children, "0.0f") << ";\n";
+    // Never past the window's bottom edge, so that the largest offset brings
+    // the last child into view wherever the list starts.
+    out << "        float viewH = std::min(totalContentHeight, winHeight - listStartY);\n";
+    if (!height.empty()) out << "        viewH = std::min(static_cast<float>(" << height << "), winHeight - listStartY);\n";
     out << "        if (viewH < 0.0f) viewH = 0.0f;\n";
+    out << "        float viewW = winWidth - listStartX;\n";
     out << "        static float " << offset << " = 0;\n";
-    emitClipTo(g, "listStartX", "listStartY", "winWidth", "viewH");
-    out << "        {\n";
-    out << "            float wheelX = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });\n";
-    out << "            float wheelY = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });\n";
-    out << "            if (wheelX >= listStartX && wheelX <= listStartX + winWidth && wheelY >= listStartY && "
-           "wheelY <= listStartY + viewH) {\n";
-    out << "                " << offset
-        << " += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });\n";
-    out << "            }\n";
-    out << "        }\n";
-    out << "        float maxScroll = totalContentHeight - viewH;\n";
-    out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
-    out << "        if (" << offset << " < 0.0f) " << offset << " = 0.0f;\n";
-    out << "        if (" << offset << " > maxScroll) " << offset << " = maxScroll;\n";
-    emitSteering(g, offset, "y", "listStartY + 50.0f");
+    emitClipTo(g, "listStartX", "listStartY", "viewW", "viewH");
+    out << "        ulvex_scroll_view(" << offset
+        << ", 'y', listStartX, listStartY, viewW, viewH, totalContentHeight, false);\n";
     out << "        float currentY = listStartY - " << offset << ";\n";
-    emitChildrenGrouped(g, children, [&](const WidgetNode* child) { emitChild(g, child); });
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitChild(g, child, i); });
     emitClipRestore(g);
-    out << "        if (maxScroll > 0.0f) {\n";
-    out << "            float barH = (viewH / totalContentHeight) * viewH;\n";
-    out << "            float barY = listStartY + (" << offset << " / totalContentHeight) * viewH;\n";
-    out << "            nvgBeginPath(vg);\n";
-    out << "            nvgRoundedRect(vg, winWidth - 6, barY, 4, barH, 2);\n";
-    out << "            nvgFillColor(vg, nvgRGBA(0,0,0,100));\n";
-    out << "            nvgFill(vg);\n";
-    out << "        }\n";
+    out << "        ulvex_scroll_bar(" << offset << ", 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);\n";
+    if (!isLiteralPosition(y)) out << "        " << y << " = listStartY + viewH;\n";
     out << kCloseBlock;
 }
 

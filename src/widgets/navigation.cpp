@@ -184,7 +184,9 @@ void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << kOpenBlock;
     out << "        float tbX = " << x << ";\n";
     out << "        float tbY = " << y << ";\n";
-    out << "        float tbW = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
+    // Its parent's width, which places it at its own left edge; else the
+    // window's, from where it stands to the right edge.
+    out << "        float tbW = forcedW > 0.0f ? forcedW : winWidth - tbX;\n";
     out << "        float tbH = 50;\n";
     out << "        static int " << state << " = " << initial << ";\n";
     out << "        int& curTabIdx = " << state << ";\n";

@@ -2,6 +2,7 @@
 // its children right and down by one padding, and the wrap, which flows its
 // children left to right in rows like words in a paragraph and then moves its
 // parent's cursor below its last row.
+#include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -47,10 +48,11 @@ void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
         out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
     }
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
-        const float h = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         out << "        {\n";
-        out << "            float childW = " << drawnWidth(g, child) << ";\n";
-        out << "            float childH = " << to_fstr(h) << ";\n";
+        out << "            float childW = " << roomWidth(g, child) << ";\n";
+        // Hidden, it takes no room and no gap.
+        out << "            if (childW >= 0.0f) {\n";
+        out << "            float childH = " << drawnHeight(g, child) << ";\n";
         // The first child of a row stays in it, however wide.
         out << "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n";
         out << "                curX = wrapStartX;\n";
@@ -73,10 +75,12 @@ void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
         out << "            forcedW = oldForcedW;\n";
         out << "            forcedH = oldForcedH;\n";
         out << "            curX += childW + spacing;\n";
+        out << "            }\n";
         out << "        }\n";
     });
     out << "        (void)curX; (void)rowMaxH;\n";
-    if (!isLiteralPosition(y)) out << "        " << y << " = curY + rowMaxH + spacing;\n";
+    // Its box ends below its last row.
+    if (!isLiteralPosition(y)) out << "        " << y << " = curY + rowMaxH;\n";
     out << kCloseBlock;
 }
 

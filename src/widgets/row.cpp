@@ -1,5 +1,5 @@
-// The row: children side by side from left to right. Like the column it is
-// measured while generating; the frame code sizes the row, shares the
+// The row: children side by side from left to right. Like the column, the
+// frame code measures its children's drawn sizes, sizes the row, shares the
 // remaining width among flexible children, places each child vertically by
 // the row's alignment, and optionally scrolls sideways as a viewport. It
 // hands nothing back to its parent.
@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -42,7 +43,6 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     const LineMeasure line = measureLine(g, node, false);
     const std::vector<const WidgetNode*>& children = line.children;
     const NumberLiteral* gapNumber = line.gapNumber;
-    float tallestH = line.across;
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));
@@ -51,7 +51,7 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
     const Vertical vertical = verticalRule(node->alignment);
     const std::string spacerReference = "(forcedW > 0.0f ? forcedW : containerW)";
-    const std::string gaps = children.size() > 1 ? std::to_string(children.size() - 1) + " * spacing" : "0.0f";
+    const std::string count = std::to_string(children.size());
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -61,11 +61,14 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
     emitChildWidths(g, children);
     // As wide as its children drawn side by side, a gap between each two.
-    out << "        float naturalW = " << gaps << ";\n";
-    if (!children.empty()) out << "        for (float childWidth : childWidths) naturalW += childWidth;\n";
+    // A child that takes no room this frame takes no gap either.
+    out << "        float naturalW = "
+        << (children.empty() ? std::string("0.0f") : "ulvex_stacked(childWidths, " + count + ", spacing)") << ";\n";
     out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
     emitLayoutSize(g, node, true, isRootX);
-    out << "        float containerH = forcedH > 0.0f ? forcedH : " << to_fstr(tallestH) << ";\n";
+    emitChildHeights(g, children);
+    out << "        float containerH = forcedH > 0.0f ? forcedH : "
+        << (children.empty() ? std::string("0.0f") : "ulvex_tallest(childHeights, " + count + ")") << ";\n";
     emitLayoutSize(g, node, false, isRootX);
     out << "        float rowH = containerH;\n";
     if (scrolls) {
@@ -75,20 +78,7 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
         out << "        static float " << scroll << " = 0;\n";
         out << "        float contentW = naturalW + 150.0f;\n";
         out << "        if (contentW < rowW) contentW = rowW;\n";
-        out << "        {\n";
-        out << "            float wheelX = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });\n";
-        out << "            float wheelY = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });\n";
-        out << "            if (wheelX >= rowX && wheelX <= rowX + rowW && wheelY >= rowY && wheelY <= rowY + rowH) {\n";
-        out << "                " << scroll
-            << " += (float)EM_ASM_DOUBLE({ var dx = window.wheelDeltaX || 0; var dy = window.wheelDelta || 0; "
-               "window.wheelDeltaX = 0; window.wheelDelta = 0; return dx != 0 ? dx : dy; });\n";
-        out << "            }\n";
-        out << "        }\n";
-        out << "        float maxScroll = contentW - rowW;\n";
-        out << "        if (maxScroll < 0.0f) maxScroll = 0.0f;\n";
-        out << "        if (" << scroll << " < 0.0f) " << scroll << " = 0.0f;\n";
-        out << "        if (" << scroll << " > maxScroll) " << scroll << " = maxScroll;\n";
-        emitSteering(g, scroll, "x", "rowX + 50.0f");
+        out << "        ulvex_scroll_view(" << scroll << ", 'x', rowX, rowY, rowW, rowH, contentW, false);\n";
         emitClipTo(g, "rowX", "rowY", "rowW", "rowH");
     } else {
         out << "        float rowW = containerW;\n";
@@ -96,17 +86,24 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << "        (void)rowW;\n";
     out << "        (void)rowH;\n";
     out << "        float alignX = " << unitText(align.first) << ";\n";
-    // The gaps between the children, and the children that take no share.
-    out << "        float fixedWidthSum = " << gaps << ";\n";
+    // The children that take no share, and the gaps between those that
+    // take room.
+    out << "        float fixedWidthSum = 0.0f;\n";
+    out << "        int roomCount = 0;\n";
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+        const std::string room = "childWidths[" + std::to_string(i) + "]";
         if (child->kind == "இவெ") {
             const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
             if (!width.empty()) out << "        fixedWidthSum += " << width << ";\n";
+            out << "        roomCount += 1;\n";
         } else if (!takesFlex(child->kind)) {
-            out << "        fixedWidthSum += childWidths[" << i << "];\n";
+            out << "        if (" << room << " >= 0.0f) { fixedWidthSum += " << room << "; roomCount += 1; }\n";
+        } else {
+            out << "        roomCount += 1;\n";
         }
     });
+    out << "        if (roomCount > 1) fixedWidthSum += (roomCount - 1) * spacing;\n";
     out << "        float remainingW = containerW - fixedWidthSum;\n";
     out << "        if (remainingW < 0.0f) remainingW = 0.0f;\n";
     out << "        float unitFlexW = totalFlex > 0.0f ? remainingW / totalFlex : 0.0f;\n";
@@ -116,10 +113,9 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << "        float currentX = startX" << (scrolls ? " - " + scroll : std::string()) << ";\n";
 
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        const float childH = withSizeReport(g, [&] { return calculateWidgetHeight(child); });
         const std::string inner = "            ";
         out << "        {\n";
-        out << inner << "float childH_val = " << to_fstr(childH) << ";\n";
+        out << inner << "float childH_val = childHeights[" << i << "];\n";
         out << inner << "(void)childH_val;\n";
         // A child that moves the y text it is given moves only this local.
         switch (vertical) {
@@ -152,22 +148,15 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
         } else {
             out << inner << "float current_wW = childWidths[" << i << "];\n";
             emitChildWithSize(g, child, "currentX", "finalChildY", "-1.0f", "-1.0f", inner);
-            // Always, also for a width of 0.
-            out << inner << "currentX += current_wW + spacing;\n";
+            // Always while it takes room, also for a width of 0.
+            out << inner << "if (current_wW >= 0.0f) currentX += current_wW + spacing;\n";
         }
         out << "        }\n";
     });
 
     if (scrolls) {
         emitClipRestore(g);
-        out << "        if (maxScroll > 0.0f) {\n";
-        out << "            float barW = (rowW / contentW) * rowW;\n";
-        out << "            float barX = rowX + (" << scroll << " / contentW) * rowW;\n";
-        out << "            nvgBeginPath(vg);\n";
-        out << "            nvgRoundedRect(vg, barX, rowY + rowH - 6, barW, 4, 2);\n";
-        out << "            nvgFillColor(vg, nvgRGBA(0,0,0,100));\n";
-        out << "            nvgFill(vg);\n";
-        out << "        }\n";
+        out << "        ulvex_scroll_bar(" << scroll << ", 'x', rowX, rowY, rowW, rowH, contentW);\n";
     }
     out << kCloseBlock;
 }

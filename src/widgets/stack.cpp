@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -22,14 +23,7 @@ float offsetOf(WidgetContext& g, const WidgetNode* child, const char* word) {
 }  // namespace
 
 void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::vector<const WidgetNode*> children;
-    float boxH = 0;
-    for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
-        if (widget == nullptr) continue;
-        children.push_back(widget);
-        boxH = std::max(boxH, withSizeReport(g, [&] { return calculateWidgetHeight(widget); }));
-    }
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
 
     std::ostream& out = g.out;
@@ -37,18 +31,21 @@ void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
     emitChildWidths(g, children);
     out << "        float stackW = 0.0f;\n";
     if (!children.empty()) out << "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n";
-    out << "        float stackH = " << defaultFloat(boxH) << ";\n";
+    emitChildHeights(g, children);
+    out << "        float stackH = "
+        << (children.empty() ? std::string("0.0f")
+                             : "ulvex_tallest(childHeights, " + std::to_string(children.size()) + ")")
+        << ";\n";
     out << "        float sStartX = " << x << ";\n";
     out << "        float sStartY = " << y << ";\n";
     out << "        (void)stackW; (void)stackH; (void)sStartX; (void)sStartY;\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* widget, std::size_t i) {
-        const float h = withSizeReport(g, [&] { return calculateWidgetHeight(widget); });
         const float dx = offsetOf(g, widget, "நகர்வு_X");
         const float dy = offsetOf(g, widget, "நகர்வு_Y");
         out << "        {\n";
         out << "            float childX = sStartX + (stackW - childWidths[" << i << "]) * (1 + " << unitText(align.first)
             << ") / 2 + " << defaultFloat(dx) << ";\n";
-        out << "            float childY = sStartY + (stackH - " << defaultFloat(h) << ") * (1 + "
+        out << "            float childY = sStartY + (stackH - childHeights[" << i << "]) * (1 + "
             << unitText(align.second) << ") / 2 + " << defaultFloat(dy) << ";\n";
         // No size is imposed on a child; the size and clip of the stack's
         // parent come back after each one.

@@ -58,6 +58,9 @@ void snackBarWidget(WidgetContext& g, const WidgetNode* node, const std::string&
 // where it was drawn, the guard of its visibility name, and what its kind
 // draws. Snack bars draw nothing here (snackBarValue).
 void emitWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
+// The C++ condition under which a widget with a visibility name is drawn
+// (its name unset or true); "" for a widget without one.
+std::string visibilityCondition(const WidgetNode* widget);
 
 // The brace block of one widget's code. It is the body of a lambda called at
 // once: every widget gets a function of its own, so that a page of many
@@ -226,9 +229,9 @@ bool onlyDraws(const WidgetNode* child);
 
 // A child at childX, currentY with no size imposed; in a view from `top`,
 // `height` high (`top` "" for none), a child that only draws is passed over
-// while it is out of view by the height measured while generating.
-void emitChildInView(WidgetContext& g, const WidgetNode* child, float measuredHeight, const std::string& top,
-                     const std::string& height, const std::string& indent);
+// while it is out of view by `childHeight`, the C++ text of its height.
+void emitChildInView(WidgetContext& g, const WidgetNode* child, const std::string& childHeight,
+                     const std::string& top, const std::string& height, const std::string& indent);
 
 // The property holding a widget's id, by which the program scrolls to it;
 // null for none.
@@ -239,11 +242,6 @@ const Expression* idProperty(const WidgetNode* widget);
 void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,
                 const std::string& h);
 void emitClipRestore(WidgetContext& g);
-
-// Steering towards g_scrollToId: `offset` (a static float) approaches, a
-// tenth per frame, the place where the target's `axis` ("x" or "y") stands
-// at `desired`; clamped to [0, maxScroll], which the block declares.
-void emitSteering(WidgetContext& g, const std::string& offset, const std::string& axis, const std::string& desired);
 
 // ---- the snack bar as a value
 

@@ -14,9 +14,9 @@ Marks, HTML comments that a reader does not see:
                                    page's definitions, for the variables its
                                    widgets show or their handlers change
   <!-- not drawn in place -->     in a row: its widget draws nothing where
-                                   it stands in the column: a gap, a list
-                                   view or a bottom bar (drawn down to, or
-                                   at, the window's foot) or an
+                                   it stands in the column: a gap, a
+                                   bottom bar (drawn at the window's foot)
+                                   or an
                                    alert (drawn over the page, only while its
                                    variable is true, as page examples show)
 Picture files that the examples name are supplied as small pictures."""

@@ -27,8 +27,10 @@ if (!window.spyInstalled) {
     window.spyInstalled = true;
     const fill = CanvasRenderingContext2D.prototype.fillText;
     CanvasRenderingContext2D.prototype.fillText = function(text, x, y) {
+        const m = this.measureText(String(text));
         window.drawnTexts.push({text: String(text), x: x, y: y, font: this.font, align: this.textAlign,
-                                alpha: this.globalAlpha, width: this.measureText(String(text)).width});
+                                alpha: this.globalAlpha, width: m.width,
+                                inkTop: y - m.actualBoundingBoxAscent, inkBottom: y + m.actualBoundingBoxDescent});
         return fill.apply(this, arguments);
     };
 }

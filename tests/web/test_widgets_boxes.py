@@ -119,20 +119,24 @@ class BoxWidgets(base.SteppedPage):
         shot = self.browser.screenshot_rgba()
         bg = self.background(shot)
         self.assertPixels(shot, [
+            # As tall as its children: 15 + 16 + 40 + 16 + 16 + 3 gaps of 10 + 15.
             ("default white panel", (200, 100), WHITE),
-            ("near its bottom right corner", (345, 195), WHITE),
+            ("near its bottom right corner", (345, 143), WHITE),
+            ("below it", (200, 185), bg),
             ("beyond the shadow", (200, 235), bg),
             # A colour's alpha is dropped; no elevation, no shadow.
             ("opaque red", (550, 100), RED),
             ("no shadow under it", (550, 205), bg),
-            # The inner card takes the outer one's full size from 15 in and
-            # is cut at the outer card's right edge.
-            ("inner card", (340, 400), BLUE),
+            # The inner card takes the outer one's inner width from 15 in,
+            # and the outer card is as tall as the inner one and its margins.
+            ("inner card", (330, 400), BLUE),
             ("inner card near the inset", (40, 340), BLUE),
             ("outer card left of the inset", (10, 400), WHITE),
+            ("outer card right of the inner one", (342, 400), WHITE),
+            ("outer card below the inner one", (200, 522), WHITE),
         ])
         # The elevation-4 shadow darkens the page just under the card.
-        self.assertLess(sum(shot.pixel(200, 204)[:3]), sum(bg) - 15)
+        self.assertLess(sum(shot.pixel(200, 152)[:3]), sum(bg) - 15)
         self.assertNotEqual(shot.pixel(355, 400)[:3], BLUE)
 
     def test_progress_bar_in_a_card_stands_at_its_inset_and_moves_its_cursor(self):
@@ -140,15 +144,17 @@ class BoxWidgets(base.SteppedPage):
                           'முன்னேற்றவரி(மதிப்பு: 50, அகலம்: 400, உயரம்: 20), உரை("பின்"))')
         texts = self.frame()
         shot = self.browser.screenshot_rgba()
-        # Like every child of a card, the bar takes the card's size (600 by
-        # 300) from the inset 15, cut at the card's edges; half of it filled,
-        # its ends rounded by half its height, and its middle at 165.
+        # Like every child of a card, the bar takes the card's inner width
+        # (600 less two margins of 15) from the inset 15, and its own height;
+        # half of it filled, its middle at 25.
         self.assertPixels(shot, [
             ("above the bar", (100, 10), WHITE),
-            ("left of the bar", (10, 165), WHITE),
-            ("filled", (100, 165), BAR),
-            ("filled to 315", (310, 165), BAR),
-            ("track beyond", (320, 165), TRACK),
+            ("left of the bar", (10, 25), WHITE),
+            ("filled", (100, 25), BAR),
+            ("filled to 300", (295, 25), BAR),
+            ("track beyond", (305, 25), TRACK),
+            ("track to 585", (580, 25), TRACK),
+            ("below the bar", (100, 38), WHITE),
         ])
         # The text after the bar's own height 20 and the card's gap.
         self.assertTexts(texts, [("பின்", (15, 45))])
@@ -168,9 +174,9 @@ class BoxWidgets(base.SteppedPage):
             # right-aligned in 200, it is 2 x 5 and its text's drawn width wide.
             ("ப5", (200 - 10 - texts["ப5"]["width"] + 5, 97)),
             # A column in a wrap leaves the row's top where it was; the wrap
-            # moves the outer column past its row (16) and its spacing.
+            # moves the outer column past its row (16).
             ("ம1", (0, 118)),
-            ("பின்", (0, 144)),
+            ("பின்", (0, 134)),
         ])
         self.assertEqual(texts["ம2"]["y"], 118)
         self.assertGreater(texts["ம2"]["x"], 10)
@@ -179,17 +185,17 @@ class BoxWidgets(base.SteppedPage):
         self.open_program(LAYOUTS)
         self.frame()
         shot = self.browser.screenshot_rgba()
-        # The card at y 160 imposes 300: bars of 100 at x 15 and 125, the
-        # third would end at 335 > 315; rows 6 + 10 apart from y 175.
+        # The card at y 150 imposes its inner 270: bars of 100 at x 15 and
+        # 125, the third would end at 335 > 285; rows 6 + 10 apart from y 165.
         self.assertPixels(shot, [
-            ("row 1, first", (65, 178), BAR),
-            ("row 1, second", (175, 178), BAR),
-            ("row 1 has no third", (285, 178), WHITE),
-            ("row 2, first", (65, 194), BAR),
-            ("row 2, second", (175, 194), BAR),
-            ("between rows", (65, 186), WHITE),
-            ("row 3, the fifth alone", (65, 210), BAR),
-            ("row 3 has no second", (175, 210), WHITE),
+            ("row 1, first", (65, 168), BAR),
+            ("row 1, second", (175, 168), BAR),
+            ("row 1 has no third", (260, 168), WHITE),
+            ("row 2, first", (65, 184), BAR),
+            ("row 2, second", (175, 184), BAR),
+            ("between rows", (65, 176), WHITE),
+            ("row 3, the fifth alone", (65, 200), BAR),
+            ("row 3 has no second", (175, 200), WHITE),
         ])
 
     # ------------------------------------------------------------ indicators

@@ -87,6 +87,78 @@ inline float ulvex_align_x(float x, float parentW, float childW, float align) {
     return x + (parentW - childW) * (1.0f + align) / 2.0f;
 }
 
+// ---------------------------------------------------------------- stacking
+
+// Children's sizes along their parent's axis, laid end to end with `gap`
+// between each two: a size below 0 is a child that takes no room this frame
+// (hidden, or an alert drawn over the page), and no gap either.
+inline float ulvex_stacked(const float* heights, std::size_t count, float gap) {
+    float total = 0.0f;
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (heights[i] < 0.0f) continue;
+        total += heights[i] + (any ? gap : 0.0f);
+        any = true;
+    }
+    return total;
+}
+inline float ulvex_stacked(std::initializer_list<float> heights, float gap) {
+    return ulvex_stacked(heights.begin(), heights.size(), gap);
+}
+
+inline float ulvex_tallest(const float* heights, std::size_t count) {
+    float most = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) most = std::max(most, heights[i]);
+    return most;
+}
+inline float ulvex_tallest(std::initializer_list<float> heights) {
+    return ulvex_tallest(heights.begin(), heights.size());
+}
+
+// A grid's count of columns in a window `winWidth` wide: the count it is
+// given, fewer on narrow windows.
+inline int ulvex_grid_columns(int cols, float winWidth) {
+    if (cols > 1) {
+        if (winWidth <= 768.0f && cols >= 3) cols = 2;
+        if (winWidth <= 480.0f) cols = 1;
+    }
+    return cols;
+}
+
+// The rows a grid draws: its children taking room, `cols` to a row, each row
+// as tall as its tallest, `gap` between each two rows.
+inline float ulvex_grid_height(const float* heights, std::size_t count, int cols, float gap) {
+    float total = 0.0f, rowH = 0.0f;
+    int inRow = 0, rows = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (heights[i] < 0.0f) continue;
+        rowH = std::max(rowH, heights[i]);
+        if (++inRow < cols) continue;
+        total += rowH + (rows++ > 0 ? gap : 0.0f);
+        inRow = 0;
+        rowH = 0.0f;
+    }
+    if (inRow > 0) total += rowH + (rows > 0 ? gap : 0.0f);
+    return total;
+}
+inline float ulvex_grid_height(std::initializer_list<float> heights, int cols, float gap) {
+    return ulvex_grid_height(heights.begin(), heights.size(), cols, gap);
+}
+
+// ---------------------------------------------------------------- scrolling views
+
+// A view from (x, y), w by h, that scrolls over `content` pixels along its
+// axis ('y' down, 'x' across) by `offset`, the view's own static: the wheel
+// moves it while the pointer is over the view (a view across also takes a
+// wheel turned down; one down leaves the wheel to a view across under the
+// pointer when `yields`), it stays within [0, content - view], and it steers
+// a tenth of the way per frame towards the widget the program scrolls to
+// (g_scrollToId), to stand 50 pixels into the view. The largest offset.
+float ulvex_scroll_view(float& offset, char axis, float x, float y, float w, float h, float content, bool yields);
+
+// The view's bar, along its far edge, while there is anything to scroll.
+void ulvex_scroll_bar(float offset, char axis, float x, float y, float w, float h, float content);
+
 // ---------------------------------------------------------------- the box
 
 // A box's shadow around it, never over it: the box's outline is a hole in
@@ -289,6 +361,55 @@ void ulvex_call_if_function(const std::any& value) {
 
 void ulvex_record_place(const std::string& id, float x, float y) {
     if (!id.empty()) g_widgetPositions[id] = WidgetPos{x, y};
+}
+
+float ulvex_scroll_view(float& offset, char axis, float x, float y, float w, float h, float content, bool yields) {
+    const float mx = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });
+    const float my = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });
+    if (mx >= x && mx <= x + w && my >= y && my <= y + h && !(yields && g_isHoveringH)) {
+        if (axis == 'x') {
+            offset += (float)EM_ASM_DOUBLE({
+                var dx = window.wheelDeltaX || 0;
+                var dy = window.wheelDelta || 0;
+                window.wheelDeltaX = 0;
+                window.wheelDelta = 0;
+                return dx != 0 ? dx : dy;
+            });
+        } else {
+            offset += (float)EM_ASM_DOUBLE({ var d = window.wheelDelta || 0; window.wheelDelta = 0; return d; });
+        }
+    }
+    const float view = axis == 'x' ? w : h;
+    const float maxScroll = content > view ? content - view : 0.0f;
+    if (offset < 0.0f) offset = 0.0f;
+    if (offset > maxScroll) offset = maxScroll;
+    auto target = g_scrollToId.empty() ? g_widgetPositions.end() : g_widgetPositions.find(g_scrollToId);
+    if (target != g_widgetPositions.end()) {
+        const float error = (axis == 'x' ? target->second.x - (x + 50.0f) : target->second.y - (y + 50.0f));
+        offset += error * 0.1f;
+        // At an end the target may be out of reach: stop steering there.
+        bool atLimit = false;
+        if (offset <= 0.5f) {
+            offset = 0.0f;
+            atLimit = error < 0.0f;
+        }
+        if (offset >= maxScroll - 0.5f) {
+            offset = maxScroll;
+            atLimit = error > 0.0f;
+        }
+        if (std::abs(error) < 2.0f || atLimit) g_scrollToId = "";
+    }
+    return maxScroll;
+}
+
+void ulvex_scroll_bar(float offset, char axis, float x, float y, float w, float h, float content) {
+    const float view = axis == 'x' ? w : h;
+    if (!(content > view)) return;
+    nvgBeginPath(vg);
+    if (axis == 'x') nvgRoundedRect(vg, x + (offset / content) * w, y + h - 6, (w / content) * w, 4, 2);
+    else nvgRoundedRect(vg, x + w - 6, y + (offset / content) * h, 4, (h / content) * h, 2);
+    nvgFillColor(vg, nvgRGBA(0, 0, 0, 100));
+    nvgFill(vg);
 }
 
 void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow) {

@@ -65,7 +65,7 @@ TEST(AlertWidget, EveryChildStartsAtTheBoxCornerWithTheBoxSize) {
     EXPECT_EQ(countOf(frame, "alertX = boxLeft; alertY = boxTop;"), 2u) << frame.substr(0, 6000);
     EXPECT_EQ(countOf(frame, "float forcedW = W, forcedH = H;"), 2u);
     // The column moves the box's cursor, which the next child resets.
-    EXPECT_NE(frame.find("alertY = currentY;"), std::string::npos);
+    EXPECT_NE(frame.find("alertY = colY + colH;"), std::string::npos);
     EXPECT_NE(frame.find("ulvex_button_place(kButton, alertX, alertY);"), std::string::npos);
     EXPECT_NE(frame.find("g_currentClipX = alertClipX;"), std::string::npos);
     // The page's own elements and the text layer are dimmed before any child.

@@ -16,7 +16,9 @@ namespace {
 
 TEST(CardWidget, FirstPresentWordDecidesEachProperty) {
     expectLookUps("அட்டை", {
-        {"defaults", {}, "float cardW = 350.0f;\n        float cardH = 200.0f;", "\n        cardW = "},
+        {"defaults", {}, "float cardW = 350.0f;\n        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n"
+                         "        if (cardW > offeredW) cardW = offeredW;\n        float cardH = 200.0f;",
+         "\n        cardW = "},
         {"style width first", {{"style_அகலம்", "300"}, {"அகலம்", "200"}}, "cardW = 300.0f;", "cardW = 200.0f;"},
         {"plain width", {{"அகலம்", "50%"}}, "cardW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
         {"unusable style width hides the plain one", {{"style_அகலம்", "மெய்"}, {"அகலம்", "200"}},
@@ -43,14 +45,20 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
                                                    "நெடுவரிசை(உரை(\"இ\")), உரை(\"ஈ\"))"));
     EXPECT_NE(frame.find("float currentChildY = cardY + 15.0f;"), std::string::npos) << frame;
     EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX + 15.0f, currentChildY, forcedW);"), std::string::npos);
-    EXPECT_NE(frame.find("currentChildY += 40.000f + 10.0f;"), std::string::npos);
-    // The wrap and the column assign currentChildY themselves; the card adds
-    // only its gap after them.
-    EXPECT_NE(frame.find("currentChildY = curY + rowMaxH + spacing;\n    }();\n            currentChildY += 10.0f;"),
+    EXPECT_NE(frame.find("const float childHeights[] = {16.000f, 40.000f, "), std::string::npos);
+    EXPECT_NE(frame.find("float cardH = 30.0f + ulvex_stacked(childHeights, 5, 10.0f);"), std::string::npos);
+    EXPECT_NE(frame.find("forcedW = cardW - 30.0f;\n        forcedH = -1.0f;"), std::string::npos);
+    EXPECT_NE(frame.find("if (childHeights[1] >= 0.0f) currentChildY += childHeights[1] + 10.0f;"), std::string::npos);
+    // The wrap and the column move a copy of currentChildY themselves; the
+    // card adds only its gap after them.
+    EXPECT_NE(frame.find("writtenBackY = curY + rowMaxH;\n    }();\n"
+                         "            if (childHeights[2] >= 0.0f) currentChildY = writtenBackY + 10.0f;"),
               std::string::npos);
-    EXPECT_NE(frame.find("currentChildY = currentY;\n    }();\n            currentChildY += 10.0f;"), std::string::npos);
-    EXPECT_EQ(countOf(frame, "currentChildY += 10.0f;"), 2u);
-    EXPECT_EQ(countOf(frame, " + 10.0f;"), 3u);
+    EXPECT_NE(frame.find("writtenBackY = colY + colH;\n    }();\n"
+                         "            if (childHeights[3] >= 0.0f) currentChildY = writtenBackY + 10.0f;"),
+              std::string::npos);
+    EXPECT_EQ(countOf(frame, "currentChildY = writtenBackY + 10.0f;"), 2u);
+    EXPECT_EQ(countOf(frame, "currentChildY += childHeights["), 3u);
     // Imposed size and clip come back.
     EXPECT_NE(frame.find("forcedW = oldForcedW;\n        forcedH = oldForcedH;\n        g_currentClipX = oldClipX;"),
               std::string::npos);
@@ -107,11 +115,11 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
     const std::string root = frameCode(widgetUnit("        மடிப்பு(உரை(\"அ\"), உரை(\"ஆ\"))"));
     EXPECT_NE(root.find("if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {"), std::string::npos)
         << root;
-    EXPECT_EQ(root.find("= curY + rowMaxH + spacing;"), std::string::npos);
+    EXPECT_EQ(root.find("= curY + rowMaxH;"), std::string::npos);
 
     // In a column the wrap moves the column's cursor once.
     const std::string inColumn = frameCode(widgetUnit("        நெடுவரிசை(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\"))"));
-    EXPECT_NE(inColumn.find("writtenBackY = curY + rowMaxH + spacing;"), std::string::npos) << inColumn;
+    EXPECT_NE(inColumn.find("writtenBackY = curY + rowMaxH;"), std::string::npos) << inColumn;
 
     // Inside a wrap the row makes room for a child that writes back; what
     // it writes goes to a copy.
@@ -120,7 +128,7 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
     EXPECT_EQ(nested.find("float curX = curX"), std::string::npos);
     EXPECT_EQ(countOf(nested, "float rowTopY = curY;"), 2u) << nested;
     EXPECT_NE(nested.find("float wrapStartY = rowTopY;"), std::string::npos);
-    EXPECT_NE(nested.find("rowTopY = curY + rowMaxH + spacing;"), std::string::npos);
+    EXPECT_NE(nested.find("rowTopY = curY + rowMaxH;"), std::string::npos);
     EXPECT_NE(nested.find("ulvex_text_draw(kUlvexText, \"அ\", curX, curY, forcedW);"), std::string::npos);
 }
 

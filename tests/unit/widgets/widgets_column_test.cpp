@@ -72,8 +72,9 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
                                      "            இவெ(உயரம்: 10%)\n"
                                      "            பொத்தான்(\"ஈ\")\n");
     EXPECT_NE(frame.find("float totalFlex = 4.0f;"), std::string::npos) << frame.substr(0, 4000);
-    // The button's height is measured while generating; the spacer's is the program's, every frame.
-    EXPECT_NE(frame.find("float fixedHeightSum = 40.000f + 1 * spacing;"), std::string::npos);
+    // The button's drawn height while it takes room; the spacer's is the program's, every frame.
+    EXPECT_NE(frame.find("if (childHeights[4] >= 0.0f) fixedHeightSum += childHeights[4] + spacing;"),
+              std::string::npos);
     EXPECT_NE(frame.find("fixedHeightSum += (containerH * 0.100000f) + spacing;"), std::string::npos);
     EXPECT_NE(frame.find("current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);"), std::string::npos);
     EXPECT_NE(frame.find("float forcedW = -1.0f, forcedH = unitFlexH * 2;"), std::string::npos);
@@ -91,8 +92,8 @@ TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                      "            )\n"
                                      "            உரை(\"ஆ\")\n");
     EXPECT_NE(frame.find("float colY = writtenBackY;"), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("        writtenBackY = currentY;\n"), std::string::npos);
-    EXPECT_NE(frame.find("currentY = writtenBackY + spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("        writtenBackY = colY + colH;\n"), std::string::npos);
+    EXPECT_NE(frame.find("if (childHeights[0] >= 0.0f) currentY = writtenBackY + spacing;"), std::string::npos);
     // The root column has no parent cursor to move.
     EXPECT_EQ(frame.find("0.0f = currentY"), std::string::npos);
 }
@@ -103,12 +104,15 @@ TEST(ColumnWidget, ScrollingViewportEndsAtTheWindowEdge) {
     EXPECT_EQ(still.find("static float scrollY_"), std::string::npos);
 
     const std::string scrolling = column("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
-    EXPECT_NE(scrolling.find("float colH = winHeight - colY;\n        if (colH < 0.0f) colH = 0.0f;"),
+    EXPECT_NE(scrolling.find("float colH = std::min(containerH, winHeight - colY);\n        if (colH < 0.0f) colH = 0.0f;"),
               std::string::npos)
         << scrolling.substr(0, 4000);
-    EXPECT_NE(scrolling.find("float maxScroll = contentH - colH;"), std::string::npos);
+    EXPECT_NE(scrolling.find("float contentH = stackedH;\n        if (contentH < colH) contentH = colH;\n"
+                             "        ulvex_scroll_view(scrollY_1, 'y', colX, colY, colW, colH, contentH, true);"),
+              std::string::npos);
     EXPECT_NE(scrolling.find("g_currentClipH = savedClipH;"), std::string::npos);
-    EXPECT_NE(scrolling.find("&& !g_isHoveringH"), std::string::npos);
+    EXPECT_NE(scrolling.find("ulvex_scroll_bar(scrollY_1, 'y', colX, colY, colW, colH, contentH);"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -33,14 +33,28 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
     const std::string frame = frameCode(widgetUnit(listBody("            இவெ(அகலம்: 120, உயரம்: 300)\n"
                                                             "            உரை(\"அ\")\n")));
     expectParts(frame,
-                {"float totalContentHeight = 316;", "float viewH = winHeight - listStartY;",
-                 "if (viewH < 0.0f) viewH = 0.0f;", "float maxScroll = totalContentHeight - viewH;",
-                 "nvgScissor(vg, listStartX, listStartY, winWidth, viewH);",
-                 "float barH = (viewH / totalContentHeight) * viewH;",
-                 "float barY = listStartY + (scrollOffset_", "(winWidth - 120.0f) / 2.0f",
-                 "(winWidth - 10.4f) / 2.0f", "currentY += 300;",
-                 "g_currentClipH = savedClipH;"},
+                {"const float childHeights[] = {300.000f, 16.000f};",
+                 "float totalContentHeight = ulvex_stacked(childHeights, 2, 0.0f);",
+                 "float viewH = std::min(totalContentHeight, winHeight - listStartY);",
+                 "if (viewH < 0.0f) viewH = 0.0f;", "nvgScissor(vg, listStartX, listStartY, viewW, viewH);",
+                 "ulvex_scroll_view(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight, "
+                 "false);",
+                 "ulvex_scroll_bar(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);",
+                 "(winWidth - 120.0f) / 2.0f", "(winWidth - 10.4f) / 2.0f",
+                 "if (childHeights[0] >= 0.0f) currentY += childHeights[0];", "g_currentClipH = savedClipH;"},
                 {}, "list");
+}
+
+TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowIt) {
+    const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n" +
+                                                   listBody("            உரை(\"அ\")\n") + "\n            உரை(\"ஆ\")\n"
+                                                   "        )"));
+    expectParts(frame, {"float listStartY = writtenBackY;", "writtenBackY = listStartY + viewH;",
+                        "if (childHeights[0] >= 0.0f) currentY = writtenBackY + spacing;"},
+                {}, "in a column");
+    const std::string written = frameCode(widgetUnit(
+        "        பட்டியல்_காட்சி(உயரம்: 120)\n        (\n            உரை(\"அ\")\n        )"));
+    expectParts(written, {"viewH = std::min(static_cast<float>(120.0f), winHeight - listStartY);"}, {}, "written");
 }
 
 TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
@@ -49,14 +63,13 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                                             "                உரை(\"அ\")\n"
                                                             "            )\n"
                                                             "            உரை(\"ஆ\")\n")));
-    expectParts(frame, {"float colY = writtenBackY;", "        writtenBackY = currentY;\n",
-                        "            currentY = writtenBackY;\n"},
+    expectParts(frame, {"float colY = writtenBackY;", "        writtenBackY = colY + colH;\n",
+                        "            if (childHeights[0] >= 0.0f) currentY = writtenBackY;\n"},
                 {}, "write-back");
     // Exactly one advance of the list's by a measured height: the text's,
     // not also the column's.
-    const std::regex advance("\\n *currentY \\+= [0-9.]+;\\n");
-    EXPECT_EQ(std::distance(std::sregex_iterator(frame.begin(), frame.end(), advance), std::sregex_iterator()), 1)
-        << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "currentY += childHeights[1];"), 1u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "currentY += childHeights[0];"), 0u);
 }
 
 TEST(GridViewWidget, CountsGapsAndWidths) {
@@ -66,28 +79,27 @@ TEST(GridViewWidget, CountsGapsAndWidths) {
         std::string properties;
         std::vector<std::string> present;
     } cases[] = {
-        {"defaults", "அகலம்: 470", {"int cols = 2;", "float gapH = 10;", "float gapV = 10;", "float gW = 470.0f;"}},
+        {"defaults", "அகலம்: 470", {"int cols = ulvex_grid_columns(2, winWidth);", "float gapH = 10;", "float gapV = 10;", "float gW = 470.0f;"}},
         {"Tamil digits by value", "cols: ௪, இவெ(உயரம்: ௫, அகலம்: ௧௨), அகலம்: ௩௦௦",
-         {"int cols = 4;", "float gapH = 12;", "float gapV = 5;", "float gW = 300.0f;"}},
-        {"a count below one is one", "cols: 0", {"int cols = 1;"}},
-        {"the Tamil word for the count", "குறுக்கு_எண்ணிக்கை: 3", {"int cols = 3;"}},
-        {"reduced every frame",
-         "cols: 4",
-         {"if (winWidth <= 768.0f && cols >= 3) cols = 2;", "if (winWidth <= 480.0f) cols = 1;",
-          "float cellW = (gW - (cols - 1) * gapH) / cols;"}},
+         {"int cols = ulvex_grid_columns(4, winWidth);", "float gapH = 12;", "float gapV = 5;", "float gW = 300.0f;"}},
+        {"a count below one is one", "cols: 0", {"int cols = ulvex_grid_columns(1, winWidth);"}},
+        {"the Tamil word for the count", "குறுக்கு_எண்ணிக்கை: 3", {"int cols = ulvex_grid_columns(3, winWidth);"}},
+        {"cells", "cols: 4", {"float cellW = (gW - (cols - 1) * gapH) / cols;"}},
     };
     for (const auto& c : cases) expectParts(frameCode(widgetUnit(gridBody(c.properties, child))), c.present, {}, c.name);
 }
 
-TEST(GridViewWidget, RowsEndAfterColsChildrenAndTakeTheTallest) {
+TEST(GridViewWidget, RowsEndAfterColsChildrenAndTakeTheTallestAndChildrenTakeTheCellsWidth) {
     const std::string frame = frameCode(widgetUnit(gridBody("cols: 3",
                                                             "            இவெ(அகலம்: 10, உயரம்: 30)\n"
-                                                            "            இவெ(அகலம்: 10, உயரம்: 0)\n")));
+                                                            "            உரை(\"அ\", காட்சி_பெயர்: \"கா\")\n")));
     expectParts(frame,
-                {"if (maxRowH < 30) maxRowH = 30;", "if (colIndex >= cols) { colIndex = 0; curX = gX; "
-                                                    "curY += maxRowH + gapV; maxRowH = 0; }"},
-                {"maxRowH < 0)"}, "rows");
-    EXPECT_EQ(countOf(frame, "float forcedW = -1.0f, forcedH = -1.0f;"), 2u);
+                {"const float childHeights[] = {30.000f, (!global_vars.count(",
+                 "maxRowH = std::max(maxRowH, childHeights[0]);",
+                 "if (childHeights[1] >= 0.0f) {", "if (colIndex >= cols) { colIndex = 0; curX = gX; "
+                                                   "curY += maxRowH + gapV; maxRowH = 0; }"},
+                {}, "rows");
+    EXPECT_EQ(countOf(frame, "float forcedW = cellW, forcedH = -1.0f;"), 2u);
 }
 
 TEST(GridViewWidget, ACountBeyondAnIntIsReportedAtItsLine) {

@@ -30,11 +30,13 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     EXPECT_NE(frame.find("containerW = 500.000f;"), std::string::npos) << frame.substr(0, 5000);
     EXPECT_EQ(frame.find("responsiveW(containerW"), std::string::npos);
     EXPECT_NE(frame.find("float totalFlex = 5.0f;"), std::string::npos);
-    // One gap between each two of the five children; the spacer's width and
-    // the button's take no share.
-    EXPECT_NE(frame.find("float fixedWidthSum = 4 * spacing;"), std::string::npos);
+    // One gap between each two of the children that take room; the
+    // spacer's width and the button's take no share.
+    EXPECT_EQ(countOf(frame, "roomCount += 1;"), 5u);
+    EXPECT_NE(frame.find("if (roomCount > 1) fixedWidthSum += (roomCount - 1) * spacing;"), std::string::npos);
     EXPECT_NE(frame.find("fixedWidthSum += ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f);"), std::string::npos);
-    EXPECT_NE(frame.find("fixedWidthSum += childWidths[4];"), std::string::npos);
+    EXPECT_NE(frame.find("if (childWidths[4] >= 0.0f) { fixedWidthSum += childWidths[4]; roomCount += 1; }"),
+              std::string::npos);
     EXPECT_NE(frame.find("current_wW = ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f);"), std::string::npos);
     EXPECT_NE(frame.find("float current_wW = unitFlexW * 3;"), std::string::npos);
     EXPECT_NE(frame.find("float usedW = totalFlex > 0.0f ? containerW : fixedWidthSum;"), std::string::npos);
@@ -42,6 +44,7 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     EXPECT_EQ(countOf(frame, "float forcedW = current_wW, forcedH = -1.0f;"), 2u);
     EXPECT_EQ(countOf(frame, ", forcedH = "), 3u);
     EXPECT_EQ(countOf(frame, "currentX += current_wW + spacing;"), 5u);
+    EXPECT_EQ(countOf(frame, "if (current_wW >= 0.0f) currentX += current_wW + spacing;"), 1u);
     EXPECT_EQ(frame.find("static float scrollX_"), std::string::npos);
 }
 
@@ -54,7 +57,7 @@ TEST(RowWidget, AChildThatWritesBackMovesOnlyItsOwnTop) {
                                   "            உரை(\"ஆ\")\n");
     EXPECT_NE(frame.find("spacing = 8;"), std::string::npos) << frame.substr(0, 5000);
     EXPECT_NE(frame.find("float colY = finalChildY;"), std::string::npos);
-    EXPECT_NE(frame.find("        finalChildY = currentY;\n"), std::string::npos);
+    EXPECT_NE(frame.find("        finalChildY = colY + colH;\n"), std::string::npos);
     // The row itself writes nothing back.
     EXPECT_EQ(frame.find("0.0f = "), std::string::npos);
     EXPECT_EQ(frame.find("rowY = currentX"), std::string::npos);
@@ -65,11 +68,9 @@ TEST(RowWidget, ScrollingViewportEndsAtTheWindowEdge) {
     EXPECT_NE(frame.find("float rowW = winWidth - rowX;\n        if (rowW < 0.0f) rowW = 0.0f;"), std::string::npos)
         << frame.substr(0, 5000);
     EXPECT_NE(frame.find("+ 150.0f;\n        if (contentW < rowW) contentW = rowW;"), std::string::npos);
-    EXPECT_NE(frame.find("float maxScroll = contentW - rowW;"), std::string::npos);
-    EXPECT_NE(frame.find("return dx != 0 ? dx : dy;"), std::string::npos);
-    EXPECT_NE(frame.find("wheelY <= rowY + rowH) {\n"), std::string::npos);
-    EXPECT_NE(frame.find("float target = g_widgetPositions[g_scrollToId].x;"), std::string::npos);
-    EXPECT_NE(frame.find("float barW = (rowW / contentW) * rowW;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_scroll_view(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW, false);"),
+              std::string::npos);
+    EXPECT_NE(frame.find("ulvex_scroll_bar(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW);"), std::string::npos);
     EXPECT_NE(frame.find("g_currentClipW = savedClipW;"), std::string::npos);
 }
 

@@ -24,7 +24,9 @@ TEST(StackWidget, BoxAlignmentOffsetsAndRestore) {
     } cases[] = {
         {"box of the widest and tallest", frameCode(widgetUnit(stack("மையம்", kTwo))),
          "const float childWidths[] = {100.000f, 40.000f};\n        float stackW = 0.0f;\n"
-         "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n        float stackH = 50;"},
+         "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n"
+         "        const float childHeights[] = {50.000f, 40.000f};\n"
+         "        float stackH = ulvex_tallest(childHeights, 2);"},
         {"centred child", frameCode(widgetUnit(stack("மையம்", kTwo))),
          "float childX = sStartX + (stackW - childWidths[1]) * (1 + 0.0f) / 2 + 0;"},
         {"offset", frameCode(widgetUnit(stack("கீழ்_வலது", "படம்(அகலம்: 40, உயரம்: 40, நகர்வு_X: 10)"))),

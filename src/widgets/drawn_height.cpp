@@ -1,0 +1,203 @@
+// The height a widget is drawn at, as frame code. Each rule follows what its
+// kind's own code draws; a subtree without anything measured or hidden folds
+// to one constant.
+#include "widgets/drawn_height.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "widgets/drawn_size.h"
+#include "widgets/metrics.h"
+#include "widgets/sizes.h"
+
+namespace widgets {
+
+namespace {
+
+using Height = DrawnSize;
+
+Height heightOf(WidgetContext& g, const WidgetNode* node);
+
+Height estimate(WidgetContext& g, const WidgetNode* node) {
+    return Height{withSizeReport(g, [&] { return calculateWidgetHeight(node); }), ""};
+}
+
+const WidgetNode* firstWidget(const WidgetNode* node) {
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    return children.empty() ? nullptr : children.front();
+}
+
+// A height the program writes, taken of the imposed height, else the
+// window's; `present` false when there is none or it is no size.
+Height written(WidgetContext& g, const WidgetNode* node, bool& present) {
+    const Expression* value = firstPresent(node, "style_உயரம்", "உயரம்");
+    present = false;
+    if (auto* number = dynamic_cast<const NumberLiteral*>(value)) {
+        present = true;
+        return Height{numberValue(g, number), ""};
+    }
+    const std::string text = sizeText(g, value, kHeightReference);
+    present = !text.empty();
+    return present ? programSize(text) : Height{};
+}
+
+// A child's height as its parent's list holds it: below 0 while the child
+// takes no room. `varies` tells whether it is known while generating.
+std::string entryOf(WidgetContext& g, const WidgetNode* child, bool& varies, float& value) {
+    const Height height = heightOf(g, child);
+    const std::string condition = roomCondition(g, child);
+    varies = !known(height) || !condition.empty();
+    value = height.value;
+    if (condition == "false") return "-1.0f";
+    if (!condition.empty()) return "(" + condition + " ? " + textOf(height) + " : -1.0f)";
+    return textOf(height);
+}
+
+// The children's heights as a C++ array initialiser; "" when every child
+// always takes its room and every height is known (`total` then holds them
+// stacked with `gap`).
+std::string heightList(WidgetContext& g, const std::vector<const WidgetNode*>& children, float gap, float& total) {
+    std::string list;
+    bool anyVaries = false;
+    total = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        bool varies = false;
+        float value = 0;
+        list += (i > 0 ? ", " : "") + entryOf(g, children[i], varies, value);
+        anyVaries = anyVaries || varies;
+        total += value + (i > 0 ? gap : 0.0f);
+    }
+    return anyVaries ? list : "";
+}
+
+// The children one under another, `gap` between each two that take room.
+Height stacked(WidgetContext& g, const std::vector<const WidgetNode*>& children, float gap) {
+    if (children.empty()) return Height{};
+    float total = 0;
+    const std::string list = heightList(g, children, gap, total);
+    if (list.empty()) return Height{total, ""};
+    return measured("ulvex_stacked(std::initializer_list<float>{" + list + "}, " + to_fstr(gap) + ")");
+}
+
+Height tallest(WidgetContext& g, const std::vector<const WidgetNode*>& children) {
+    float total = 0;
+    const std::string list = heightList(g, children, 0.0f, total);
+    if (list.empty()) {
+        float most = 0;
+        for (const WidgetNode* child : children) most = std::max(most, heightOf(g, child).value);
+        return Height{most, ""};
+    }
+    return measured("ulvex_tallest(std::initializer_list<float>{" + list + "})");
+}
+
+float gapOf(WidgetContext& g, const WidgetNode* node) {
+    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    return gap ? numberValue(g, gap) : 0.0f;
+}
+
+Height cardHeight(WidgetContext& g, const WidgetNode* node) {
+    bool present = false;
+    const Height given = written(g, node, present);
+    if (present) return given;
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    if (children.empty()) return Height{200, ""};
+    return sum(Height{30, ""}, stacked(g, children, 10.0f));
+}
+
+Height columnHeight(WidgetContext& g, const WidgetNode* node) {
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) return Height{size, ""};
+    return stacked(g, widgetChildren(node), gapOf(g, node));
+}
+
+Height rowHeight(WidgetContext& g, const WidgetNode* node) {
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) return Height{size, ""};
+    return tallest(g, widgetChildren(node));
+}
+
+// Its items up to the window's height: a list view ends at the window's
+// bottom edge, so where it starts cuts it shorter still (it tells its parent
+// that itself, as it moves the parent's cursor).
+Height listViewHeight(WidgetContext& g, const WidgetNode* node) {
+    bool present = false;
+    const Height given = written(g, node, present);
+    if (present) return given;
+    const Height items = stacked(g, widgetChildren(node), 0.0f);
+    return measured("std::min(" + textOf(items) + ", winHeight)");
+}
+
+// The rows it draws, in as many columns as the window leaves it.
+Height gridHeight(WidgetContext& g, const WidgetNode* node) {
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    if (children.empty()) return Height{};
+    float total = 0;
+    std::string list = heightList(g, children, 0.0f, total);
+    if (list.empty()) {
+        for (std::size_t i = 0; i < children.size(); ++i) list += (i > 0 ? ", " : "") + drawnHeight(g, children[i]);
+    }
+    const float gap = gridRowGap(g, node);
+    return measured("ulvex_grid_height(std::initializer_list<float>{" + list + "}, ulvex_grid_columns(" +
+                    std::to_string(gridColumnCount(g, node)) + ", winWidth), " + to_fstr(gap) + ")");
+}
+
+Height heightOf(WidgetContext& g, const WidgetNode* node) {
+    if (node == nullptr) return Height{};
+    const std::string& kind = node->kind;
+    if (kind == "எச்சரிக்கை") return Height{};
+    if (kind == "அட்டை") return cardHeight(g, node);
+    if (kind == "நெடுவரிசை") return columnHeight(g, node);
+    if (kind == "கிடைவரிசை") return rowHeight(g, node);
+    if (kind == "அடுக்கி") return tallest(g, widgetChildren(node));
+    if (kind == "பட்டியல்_காட்சி") return listViewHeight(g, node);
+    if (kind == "கட்டம்_காட்சி") return gridHeight(g, node);
+    if (auto* padding = dynamic_cast<const PaddingNode*>(node)) {
+        return sum(Height{2.0f * padding->padding, ""}, heightOf(g, firstWidget(node)));
+    }
+    if (kind == "உள்_இவெ" || kind == "உள்_இவே") return sum(Height{20, ""}, heightOf(g, firstWidget(node)));
+    if (kind == "நெகிழ்வு" || kind == "விரிவாக்கம்") return heightOf(g, firstWidget(node));
+    return estimate(g, node);
+}
+
+}  // namespace
+
+std::string drawnHeight(WidgetContext& g, const WidgetNode* node) { return textOf(heightOf(g, node)); }
+
+std::string roomCondition(WidgetContext&, const WidgetNode* node) {
+    // Drawn over the page, or nowhere (a snack bar is a value).
+    if (node->kind == "எச்சரிக்கை" || node->kind == "அறிவிப்பு_பட்டை") return "false";
+    return visibilityCondition(node);
+}
+
+std::string stackedHeights(const std::vector<const WidgetNode*>& children, const std::string& gap) {
+    if (children.empty()) return "0.0f";
+    return "ulvex_stacked(childHeights, " + std::to_string(children.size()) + ", " + gap + ")";
+}
+
+void emitChildHeights(WidgetContext& g, const std::vector<const WidgetNode*>& children) {
+    if (children.empty()) return;
+    std::vector<std::string> entries;
+    bool anyVaries = false;
+    for (const WidgetNode* child : children) {
+        bool varies = false;
+        float value = 0;
+        entries.push_back(entryOf(g, child, varies, value));
+        anyVaries = anyVaries || varies;
+    }
+    if (!anyVaries || children.size() <= kChildrenPerFunction) {
+        g.out << "        const float childHeights[] = {";
+        for (std::size_t i = 0; i < entries.size(); ++i) g.out << (i > 0 ? ", " : "") << entries[i];
+        g.out << "};\n";
+        return;
+    }
+    // Set in groups, as the children are drawn: one initialiser of every
+    // measured height would again be a function that grows with the page.
+    g.out << "        float childHeights[" << children.size() << "] = {};\n";
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode*, std::size_t i) {
+        g.out << "        childHeights[" << i << "] = " << entries[i] << ";\n";
+    });
+}
+
+}  // namespace widgets
