@@ -243,7 +243,7 @@ TEST_F(NativeBuildTest, PlainAndPrebuiltBuildsRunTheSame) {
         {"control/switch_enum_try", {kBoth, kAll}},
         {"maps/missing_key", {kBoth, kAll}},
         {"lambdas/lambdas", {kBoth, kAll}},
-        {"errors/uncaught_error_names_the_failing_statement", {kBoth, kAll}},
+        {"errors/uncaught_names_statement", {kBoth, kAll}},
     };
     for (const Case& c : cases) {
         fs::path path = fs::path(KELA_SOURCE_DIR "/tests/programs") / (std::string(c.name) + ".உல்வெ");
