@@ -73,8 +73,10 @@ const char* const kShowVideo = R"CPP(        EM_ASM({
             video.src = url;
         }, )CPP";
 
-// The colour a head's background value names, as written; a value of no
-// colour kind gives the empty text, which names none.
+}  // namespace
+
+namespace pages {
+
 std::string headerColourWord(const Expression* value) {
     if (auto* text = dynamic_cast<const StringLiteral*>(value)) return decodeTextLiteral(text->value);
     if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
@@ -83,10 +85,6 @@ std::string headerColourWord(const Expression* value) {
     if (auto* member = dynamic_cast<const GetExpression*>(value)) return member->member.value;
     return "";
 }
-
-}  // namespace
-
-namespace pages {
 
 void writePage(WidgetContext& context, const WebAppNode* app) {
     std::ostream& out = context.out;
