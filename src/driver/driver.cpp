@@ -102,6 +102,10 @@ int runDriver(const std::vector<std::string>& arguments) {
         return 1;
     }
     Options options = readOptions(arguments);
+    if (options.hasUnknownArgument) {
+        std::cerr << kUnknownArgumentBefore << options.unknownArgument << kUnknownArgumentAfter << std::flush;
+        return 2;
+    }
     if (options.showVersion) {
         printVersionBanner();
         return 0;

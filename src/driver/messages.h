@@ -7,6 +7,12 @@
 
 inline const std::string kDefaultSourceFile = "முதன்மை.உல்வெ";
 inline const std::string kUsageLines = "பிழை: இயலவில்லை! \nபயன்பாடு: ./கெல <கோப்புப்பெயர்.உல்வெ>\nஅல்லது 'முதன்மை.உல்வெ' என்ற கோப்பை உருவாக்கவும்.\n";
+// An argument the tool does not know: it is named between the two parts,
+// then the usage with every option.
+inline const std::string kUnknownArgumentBefore = "பிழை: தெரியாத விருப்பம்: '";
+inline const std::string kUnknownArgumentAfter =
+    "'\nபயன்பாடு: ./கெல [விருப்பங்கள்] <கோப்புப்பெயர்.உல்வெ>\n"
+    "விருப்பங்கள்: --வலை, --கண்காணி, --ஏற்றுமதி (export), --பதிப்பு (--version, -v)\n";
 inline const std::string kDefaultFileInfo = "ℹ️ கோப்புப் பெயர் தரப்படவில்லை. தானாகவே 'முதன்மை.உல்வெ' எடுக்கப்படுகிறது...\n";
 inline const std::string kNoSourceFile = "பிழை: செல்லாத கோப்பு அல்லது கோப்பு இல்லை! ❌\n";
 inline const std::string kCannotOpenBefore = "பிழை: '";

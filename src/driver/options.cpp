@@ -45,6 +45,10 @@ Options readOptions(const std::vector<std::string>& arguments) {
             }
         } else if (hasEnding(argument, kSourceSuffix)) {
             options.sourceFile = argument;
+        } else {
+            options.unknownArgument = argument;
+            options.hasUnknownArgument = true;
+            return options;
         }
     }
     return options;

@@ -12,11 +12,15 @@ public:
     bool watch = false;
     bool exportSite = false;
     std::string sourceFile;  // empty when no argument names a source file
+    // The first argument that is neither an option nor a source file; the
+    // reading stops there, since what the user meant by it is unknown.
+    std::string unknownArgument;
+    bool hasUnknownArgument = false;
 };
 
 // Reads the arguments after the program name, in order. A version flag stops
 // the reading; the last argument ending in ".உல்வெ" names the source file;
-// anything unknown is ignored.
+// anything else stops the reading and is kept as the unknown argument.
 Options readOptions(const std::vector<std::string>& arguments);
 
 #endif  // KELA_DRIVER_OPTIONS_H

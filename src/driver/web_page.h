@@ -8,7 +8,9 @@
 #include <vector>
 
 inline const std::string kDefaultTitle = "கெல்மொராத் தளம்";
-inline const std::string kDefaultIcon = "file-icon.png";
+// An empty icon of the page's own: the browser asks the server for no icon
+// file (neither a named one nor /favicon.ico), as the export writes none.
+inline const std::string kDefaultIcon = "data:,";
 inline const std::string kDefaultBackground = "#ffffff";
 inline const std::string kScriptTag = "<script async type=\"text/javascript\" src=\"index.js\"></script>";
 

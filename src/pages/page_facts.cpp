@@ -2,6 +2,7 @@
 #include "pages/page_facts.h"
 
 #include "cpp_text/translation_text.h"
+#include "pages/pages.h"
 #include "parser/ast_web.h"
 #include "widgets/colours.h"
 
@@ -53,11 +54,13 @@ void addPageFacts(const WebAppNode& app, PageFacts& facts) {
     if (auto* head = dynamic_cast<const WidgetNode*>(app.header.get())) {
         takeFirst(*head, "இணைய_தலைப்பு", facts.title);
         takeFirst(*head, "சின்னம்", facts.icon);
-        const bool hadBackground = facts.background.has_value();
-        takeFirst(*head, "பின்னணி", facts.background);
         // Only a checked colour reaches the style sheet; the generator has
         // refused any other text already.
-        if (!hadBackground && facts.background) facts.background = pageColourText(decodeTextLiteral(*facts.background));
+        auto background = head->properties.find("பின்னணி");
+        if (!facts.background && background != head->properties.end()) {
+            const std::string word = pages::headerColourWord(background->second.get());
+            if (!word.empty()) facts.background = pageColourText(word);
+        }
     }
     for (const NamedFile& file : namedFiles(&app)) addFile(file, facts);
     for (IgnoredSetting& setting : ignoredSettings(app.body.get())) facts.ignoredSettings.push_back(std::move(setting));

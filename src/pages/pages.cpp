@@ -73,8 +73,10 @@ const char* const kShowVideo = R"CPP(        EM_ASM({
             video.src = url;
         }, )CPP";
 
-// The colour a head's background value names, as written; a value of no
-// colour kind gives the empty text, which names none.
+}  // namespace
+
+namespace pages {
+
 std::string headerColourWord(const Expression* value) {
     if (auto* text = dynamic_cast<const StringLiteral*>(value)) return decodeTextLiteral(text->value);
     if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
@@ -83,6 +85,10 @@ std::string headerColourWord(const Expression* value) {
     if (auto* member = dynamic_cast<const GetExpression*>(value)) return member->member.value;
     return "";
 }
+
+}  // namespace pages
+
+namespace {
 
 // What the page's head names is checked before any of its code is written,
 // so that a refused page leaves no half-written block behind.
@@ -99,7 +105,7 @@ void checkPage(WidgetContext& context, const WebAppNode* app, const WidgetNode* 
     // The page's style sheet receives this text: anything but a colour there
     // could restyle or hide the page.
     if (const Expression* colour = headerProperty(header, "பின்னணி")) {
-        const std::string word = headerColourWord(colour);
+        const std::string word = pages::headerColourWord(colour);
         if (pageColourText(word).empty()) context.பிழை("கெல-362", context.lineOf(colour), "'" + word + "'");
     }
 

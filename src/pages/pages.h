@@ -9,6 +9,7 @@
 
 #include "widgets/context.h"
 
+struct Expression;
 struct WebAppNode;
 
 namespace pages {
@@ -31,6 +32,12 @@ void writeWidgetStatement(WidgetContext& context, const WidgetNode* widget, cons
 // A snack bar met where a value stands: a callable that shows the bar each
 // time it is called.
 void writeSnackBarValue(WidgetContext& context, const WidgetNode* snackBar);
+
+// The colour a head's background value names, as written (a text, a colour
+// literal, or the colour word of நிறம்.<word>); a value of no colour kind
+// gives the empty text, which names none. The canvas and the page's style
+// sheet both paint it.
+std::string headerColourWord(const Expression* value);
 
 }  // namespace pages
 

@@ -54,7 +54,7 @@ bool readContainerItem(Parser& parser, ContainerParts& parts, bool alignmentForm
     } else if (isTapHandlerWord(token)) {
         readTapHandler(parser, parts.properties, TapHandlerRules());
     } else if (!readLookAheadProperty(parser, parts.properties, {T::IDENTIFIER, T::WIDTH, T::HEIGHT})) {
-        return false;
+        return refuseUnknownWidget(parser);
     }
     return true;
 }
@@ -130,7 +130,7 @@ StatementPtr parseExpanded(Parser& parser, int widgetLine) {
         } else if (isChildStart(parser)) {
             readChild(parser, children);
         } else {
-            return false;
+            return refuseUnknownWidget(parser);
         }
         return true;
     });
@@ -162,7 +162,7 @@ StatementPtr parseFlexible(Parser& parser, int widgetLine) {
         } else if (isChildStart(parser)) {
             readChild(parser, children);
         } else {
-            return false;
+            return refuseUnknownWidget(parser);
         }
         return true;
     });

@@ -15,6 +15,7 @@ void readButtonText(Parser& parser, PropertyMap& properties) {
     if (parser.check(T::LEFT_PAREN)) {
         int openLine = parser.advance().line;
         properties["உரை"] = parser.parseExpression();
+        refuseWidgetIn(parser, properties["உரை"].get());
         parser.consume(T::RIGHT_PAREN, "கெல-204", openLine);
     } else if (parser.check(T::STRING)) {
         properties["உரை"] = parser.parseExpression();
@@ -30,6 +31,7 @@ void readButtonStyle(Parser& parser, PropertyMap& properties) {
         if (parser.check(T::COLON)) {
             parser.advance();
             properties["style_" + key] = parser.parseExpression();
+            refuseWidgetIn(parser, properties["style_" + key].get());
         }
         return true;
     });
@@ -48,6 +50,7 @@ void readSnackBarValue(Parser& parser, SnackBarNode& bar, const std::string& key
         return;
     }
     ExpressionPtr value = parser.parseExpression();
+    refuseWidgetIn(parser, value.get());
     if (key == "பின்னணி") {
         if (auto* text = dynamic_cast<const StringLiteral*>(value.get())) bar.background = text->value;
     } else if (key == "காலம்") {
@@ -84,7 +87,7 @@ StatementPtr parseTextButton(Parser& parser, int widgetLine) {
         } else if (isSectionWord(token)) {
             parser.பிழை("கெல-204", widgetLine);
         } else {
-            return false;
+            return refuseUnknownWidget(parser);
         }
         return true;
     });

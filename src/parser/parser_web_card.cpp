@@ -56,9 +56,25 @@ bool readBoxItem(Parser& parser, BoxParts& parts, TokenType styleKind, const cha
     } else if (startsBoxChild(parser) || (pageStartsChild && token.type == T::PAGE)) {
         readChild(parser, parts.children);
     } else {
-        return false;
+        return refuseUnknownWidget(parser);
     }
     return true;
+}
+
+// The list tile's parts that hold a widget.
+bool isSlotWord(const std::string& key) {
+    return key == "முன்னணி" || key == "தலைப்பு" || key == "துணைத்_தலைப்பு" || key == "பின்னணி_விட்ஜெட்";
+}
+
+// With the cursor on a slot's key: a slot's value written as a call is the
+// widget meant for it.
+void refuseUnknownSlotWidget(Parser& parser) {
+    int distance = 2;  // past the key and ":"
+    while (isKind(lookAhead(parser, distance), {T::NEWLINE, T::INDENT, T::DEDENT})) ++distance;
+    const Token& word = lookAhead(parser, distance);
+    if (lookAhead(parser, distance + 1).type == T::LEFT_PAREN && !namesAWidget(word)) {
+        parser.பிழை("கெல-251", word.line, "'" + word.value + "'");
+    }
 }
 
 }  // namespace
@@ -106,9 +122,14 @@ StatementPtr parseListTile(Parser& parser) {
             readTapHandler(parser, properties, rules);
         } else if (colonFollows(parser)) {  // every kind of word is a key here
             std::string key = token.value;
-            readPropertyInto(parser, properties, key);
+            if (isSlotWord(key)) {
+                refuseUnknownSlotWidget(parser);
+                readWidgetSlotInto(parser, properties, key);
+            } else {
+                readPropertyInto(parser, properties, key);
+            }
         } else {
-            return false;
+            return refuseUnknownWidget(parser);
         }
         return true;
     });

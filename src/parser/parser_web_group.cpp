@@ -50,12 +50,29 @@ bool isAlignmentWord(const Token& token) {
 
 bool isTapHandlerWord(const Token& token) { return isWordOf(token, TokenType::ON_PRESS, "அழுத்தினால்"); }
 
+// Widget words that are no widget in a value slot, where they are calls, but
+// draw where a widget stands.
+const char* const kPlacedOnlyWords[] = {"பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை", "கடவுமறை"};
+
+bool namesAWidget(const Token& naming) {
+    if (naming.type != TokenType::IDENTIFIER || isWidgetToken(naming)) return true;
+    for (const char* word : kPlacedOnlyWords) {
+        if (naming.value == word) return true;
+    }
+    return false;
+}
+
 bool startsBoxChild(Parser& parser) {
     const Token& token = parser.peek();
     if (isWidgetToken(token)) return true;
-    if (token.type != TokenType::IDENTIFIER || lookAhead(parser).type != TokenType::LEFT_PAREN) return false;
-    for (const char* name : {"கடவுமறை", "பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை"}) {
-        if (token.value == name) return true;
+    return token.type == TokenType::IDENTIFIER && lookAhead(parser).type == TokenType::LEFT_PAREN &&
+           namesAWidget(token);
+}
+
+bool refuseUnknownWidget(Parser& parser) {
+    const Token& token = parser.peek();
+    if (lookAhead(parser).type == TokenType::LEFT_PAREN && !namesAWidget(token)) {
+        parser.பிழை("கெல-251", token.line, "'" + token.value + "'");
     }
     return false;
 }
@@ -157,14 +174,89 @@ void settleBetweenGroups(Parser& parser, int depth) {
 
 // ---------------------------------------------------------------- items
 
-ExpressionPtr readColonValue(Parser& parser) {
+namespace {
+
+const WidgetNode* firstWidgetIn(const Expression* e);
+
+const WidgetNode* firstWidgetAmong(std::initializer_list<const Expression*> parts) {
+    for (const Expression* part : parts) {
+        if (const WidgetNode* widget = firstWidgetIn(part)) return widget;
+    }
+    return nullptr;
+}
+
+const WidgetNode* firstWidgetIn(const Expression* e) {
+    if (e == nullptr) return nullptr;
+    if (const WidgetNode* widget = widgetOf(e)) return widget;
+    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return firstWidgetAmong({b->left.get(), b->right.get()});
+    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return firstWidgetAmong({l->left.get(), l->right.get()});
+    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return firstWidgetIn(u->operand.get());
+    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) return firstWidgetIn(g->expression.get());
+    if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
+        return firstWidgetAmong({t->condition.get(), t->thenExpr.get(), t->elseExpr.get()});
+    }
+    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return firstWidgetAmong({i->object.get(), i->index.get()});
+    if (auto* get = dynamic_cast<const GetExpression*>(e)) return firstWidgetIn(get->object.get());
+    if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) return firstWidgetIn(a->value.get());
+    if (auto* set = dynamic_cast<const SetMemberExpression*>(e)) {
+        return firstWidgetAmong({set->object.get(), set->value.get()});
+    }
+    if (auto* lambda = dynamic_cast<const LambdaExpression*>(e)) return firstWidgetIn(lambda->body.get());
+    const ExpressionList* elements = nullptr;
+    if (auto* call = dynamic_cast<const CallExpression*>(e)) {
+        if (const WidgetNode* widget = firstWidgetIn(call->callee.get())) return widget;
+        elements = &call->arguments;
+    } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
+        elements = &list->elements;
+    } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries) {
+            if (const WidgetNode* widget = firstWidgetIn(entry.second.get())) return widget;
+        }
+    }
+    if (elements == nullptr) return nullptr;
+    for (const ExpressionPtr& element : *elements) {
+        if (const WidgetNode* widget = firstWidgetIn(element.get())) return widget;
+    }
+    return nullptr;
+}
+
+bool isHandlerKey(const std::string& key) { return key == "அழுத்தினால்" || key == "மாறியதால்"; }
+
+}  // namespace
+
+void refuseWidgetIn(Parser& parser, const Expression* value) {
+    if (const WidgetNode* widget = firstWidgetIn(value)) {
+        parser.பிழை("கெல-401", widget->line, "'" + widget->kind + "'");
+    }
+}
+
+namespace {
+
+// ":" and one expression, which may be a widget.
+ExpressionPtr readColonExpression(Parser& parser) {
     parser.consume(TokenType::COLON, "கெல-202");
     return parser.parseExpression();
 }
 
+}  // namespace
+
+ExpressionPtr readColonValue(Parser& parser) {
+    ExpressionPtr value = readColonExpression(parser);
+    refuseWidgetIn(parser, value.get());
+    return value;
+}
+
 void readPropertyInto(Parser& parser, PropertyMap& properties, const std::string& key) {
+    if (isHandlerKey(key)) return readWidgetSlotInto(parser, properties, key);
     parser.advance();
     properties[key] = readColonValue(parser);
+}
+
+void readWidgetSlotInto(Parser& parser, PropertyMap& properties, const std::string& key) {
+    parser.advance();
+    ExpressionPtr value = readColonExpression(parser);
+    if (!isHandlerKey(key) && widgetOf(value.get()) == nullptr) refuseWidgetIn(parser, value.get());
+    properties[key] = std::move(value);
 }
 
 bool readLookAheadProperty(Parser& parser, PropertyMap& properties,
@@ -248,7 +340,7 @@ bool startsStatementBlock(const Token& token, const TapHandlerRules& rules) {
 void readTapHandler(Parser& parser, PropertyMap& properties, const TapHandlerRules& rules) {
     parser.advance();
     if (!parser.check(TokenType::LEFT_PAREN)) {
-        properties["அழுத்தினால்"] = readColonValue(parser);
+        properties["அழுத்தினால்"] = readColonExpression(parser);
         return;
     }
     int openLine = parser.advance().line;

@@ -37,6 +37,16 @@ bool isTapHandlerWord(const Token& token);
 // word, or the name of a widget that has no word kind of its own followed by
 // "(" (a column takes those through its generic rule).
 bool startsBoxChild(Parser& parser);
+// A widget word, or a word of a widget that draws only where a widget stands
+// (not in a value slot, where it is a call). True for any token that is no
+// identifier: those are told apart by their kind.
+bool namesAWidget(const Token& naming);
+// Where a widget may stand and no item of the construct starts: a word
+// followed by "(" is a widget the user named, and one that names none is
+// கெல-251 at its line, naming it. Skipped token by token, its ")" would
+// close the enclosing group early and the word would vanish from the page.
+// Returns false, for an item reader to return, when the token is no such word.
+bool refuseUnknownWidget(Parser& parser);
 
 // ---------------------------------------------------------------- numbers
 
@@ -84,10 +94,19 @@ void settleBetweenGroups(Parser& parser, int depth);
 
 // ---------------------------------------------------------------- items
 
-// ":" (missing: கெல-202 at the current token) and one expression.
+// A widget written where a setting's value goes (anywhere inside it, in a
+// list or an argument too) is கெல-401 at the widget's line, naming its kind:
+// a widget reads its settings by what they are, and would silently draw
+// nothing of it.
+void refuseWidgetIn(Parser& parser, const Expression* value);
+// ":" (missing: கெல-202 at the current token) and one expression, which
+// holds no widget.
 ExpressionPtr readColonValue(Parser& parser);
-// Key token (consumed), ":" and value, stored under `key`.
+// Key token (consumed), ":" and value, stored under `key`. A handler's value
+// may be a widget (a snack bar to show; the generator judges the others).
 void readPropertyInto(Parser& parser, PropertyMap& properties, const std::string& key);
+// The same for a part that holds a widget: the value may be one.
+void readWidgetSlotInto(Parser& parser, PropertyMap& properties, const std::string& key);
 // A key of one of `kinds` directly followed by ":"; reads it under its own text.
 bool readLookAheadProperty(Parser& parser, PropertyMap& properties,
                            std::initializer_list<TokenType> kinds);

@@ -62,6 +62,7 @@ void readTextStyleBlock(Parser& parser, TextStyle& style, PropertyMap& propertie
         parser.consume(T::COLON, "கெல-202");
         parser.skipNewlines();
         ExpressionPtr value = parser.parseExpression();
+        refuseWidgetIn(parser, value.get());
         applyTextStyle(parser, keyText, value, style, properties);
         return true;
     });
@@ -119,11 +120,49 @@ struct GenericParts {
     TextStyle textStyle;
     std::unique_ptr<AnimationNode> animation;
     int positional = 0;  // positional arguments stored so far
+    bool itemsAreWidgets = false;
+    bool takesChildren = true;
+    bool leadingSlot = false;  // a text field's "முன்னணி" holds a widget
 };
+
+// Kinds that show a value of their own and draw no child: a widget among
+// their items stands where their value goes.
+bool takesNoChildren(const std::string& kind) {
+    static const char* const kinds[] = {"உரை", "வட்டத்தேர்வு", "மாற்றி", "அளவி", "கீழ்வரி", "படம்",
+                                        "பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை",
+                                        "தேடல்_பட்டை", "தேடுபொறி", "உரைபெட்டி", "கடவுமறை", "தத்தல்_உருப்படி"};
+    for (const char* word : kinds) {
+        if (kind == word) return true;
+    }
+    return false;
+}
+
+// A style word that is read as a child is its parent's style, not a widget.
+bool isStyleChild(const Statement* child) {
+    auto* widget = dynamic_cast<const WidgetNode*>(child);
+    return widget == nullptr || widget->kind == "பெட்டி_பாணி" || widget->kind == "அட்டை_பாணி" ||
+           widget->kind == "உரைபாணி";
+}
+
+void readGenericChild(Parser& parser, GenericParts& parts) {
+    readChild(parser, parts.children);
+    const Statement* child = parts.children.back().get();
+    if (!parts.takesChildren && !isStyleChild(child)) {
+        parser.பிழை("கெல-401", child->line, "'" + static_cast<const WidgetNode*>(child)->kind + "'");
+    }
+}
+
+// Kinds that read widgets among their items and no positional value: tabs
+// and the bottom bar hold their items, a bottom-bar item and a check box
+// their label, an avatar its picture or initials.
+bool itemsAreWidgets(const Token& naming) {
+    return isKind(naming, {T::TAB_BAR, T::BOTTOM_BAR, T::BOTTOM_ITEM, T::CHECKBOX, T::CIRCLE_IMAGE});
+}
 
 void readPositional(Parser& parser, GenericParts& parts) {
     std::string key = parts.positional == 0 ? "உரை" : "arg" + std::to_string(parts.positional);
     parts.properties[key] = parser.parseExpression();
+    refuseWidgetIn(parser, parts.properties[key].get());
     ++parts.positional;
 }
 
@@ -151,28 +190,21 @@ bool readGenericItem(Parser& parser, GenericParts& parts) {
         readAlignmentItem(parser, parts.alignment);
     } else if (isNamedPropertyKey(token) && colonFollows(parser)) {
         std::string key = token.value;
-        readPropertyInto(parser, parts.properties, key);
+        if (parts.leadingSlot && key == "முன்னணி") {
+            readWidgetSlotInto(parser, parts.properties, key);
+        } else {
+            readPropertyInto(parser, parts.properties, key);
+        }
     } else if (isIdentifier(token, "அடையாளம்")) {
         parser.advance();
         parser.consume(T::COLON, "கெல-202");
     } else if (isWidgetToken(token) || isKind(token, {T::HEADER, T::UI_BODY, T::PAGE})) {
-        readChild(parser, parts.children);
+        readGenericChild(parser, parts);
     } else {
+        if (parts.itemsAreWidgets) refuseUnknownWidget(parser);
         readPositional(parser, parts);
     }
     return true;
-}
-
-// Widget words that are no widget in a value slot, where they are calls, but
-// draw where a widget stands.
-const char* const kPlacedOnlyWords[] = {"பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை", "கடவுமறை"};
-
-bool namesAWidget(const Token& naming) {
-    if (naming.type != T::IDENTIFIER || isWidgetToken(naming)) return true;
-    for (const char* word : kPlacedOnlyWords) {
-        if (naming.value == word) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -184,6 +216,9 @@ StatementPtr parseGenericWidget(Parser& parser) {
     parser.skipNewlines();
     parser.consume(T::LEFT_PAREN, "கெல-203", naming.line);
     GenericParts parts;
+    parts.itemsAreWidgets = itemsAreWidgets(naming);
+    parts.takesChildren = !takesNoChildren(naming.value);
+    parts.leadingSlot = naming.type == T::TEXT_FIELD;
     readGroupItems(parser, naming.line, [&] { return readGenericItem(parser, parts); }, true);
     auto node = std::make_unique<WidgetNode>(naming.value, std::move(parts.properties),
                                              std::move(parts.children), parts.alignment);

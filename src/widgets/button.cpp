@@ -168,7 +168,12 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     // A block of its parent's function, not a function of its own.
     out << "    {\n";
     out << "        static const UlvexButtonStyle kButton = " << settingsInitialiser(fields, 1) << ";\n";
-    out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ");\n";
+    if (label.value != nullptr) {
+        out << "        const std::string label = " << shownValue(g, label.value) << ";\n";
+        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ", label.c_str());\n";
+    } else {
+        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ");\n";
+    }
     emitWindowNames(g, width + height);
     if (!width.empty()) out << "        b.w = " << width << ";\n";
     if (!height.empty()) out << "        b.h = " << height << ";\n";

@@ -53,12 +53,18 @@ Width textWidth(WidgetContext& g, const WidgetNode* node) {
                     quoted(style.fontPath) + ", winWidth)");
 }
 
+// The label's value in this frame, as the text button draws it.
+std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
+    const Expression* value = property(node, "உரை");
+    if (value == nullptr) return quoted("Home");
+    if (auto* text = dynamic_cast<const StringLiteral*>(value)) return textLiteral(text->value);
+    return "(" + shownValue(g, value) + ").c_str()";
+}
+
 Width textButtonWidth(WidgetContext& g, const WidgetNode* node) {
-    std::string label = "Home";
-    if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = decodeTextLiteral(text->value);
     float size = 16;
     if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "style_அளவு"))) size = numberValue(g, n);
-    return measured("ulvex_text_button_width(" + quoted(label) + ", " + to_fstr(size) + ")");
+    return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", " + to_fstr(size) + ")");
 }
 
 // The box, a gap of 12 and the label.
@@ -124,7 +130,7 @@ Width cardWidth(WidgetContext& g, const WidgetNode* node) {
 
 Width buttonWidthOf(WidgetContext& g, const WidgetNode* node) {
     const ButtonLabel label = buttonLabel(g, node);
-    return measured(buttonWidth(g, node, label, quoted(label.text),
+    return measured(buttonWidth(g, node, label, buttonLabelArgument(g, label),
                                 "responsiveTextSize(" + defaultFloat(label.size) + ", winWidth)", "winWidth"));
 }
 
@@ -198,6 +204,10 @@ std::string buttonWidth(WidgetContext& g, const WidgetNode* node, const ButtonLa
            quoted(label.fontPath) + ", winWidth)";
 }
 
+std::string buttonLabelArgument(WidgetContext& g, const ButtonLabel& label) {
+    return label.value != nullptr ? "(" + shownValue(g, label.value) + ").c_str()" : quoted(label.text);
+}
+
 // The first text child gives the label and its style; its style children
 // first, then its own text style for what they left unset.
 ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
@@ -210,14 +220,13 @@ ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
             break;
         }
     }
-    if (textChild == nullptr) {
-        if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label.text = text->value;
-        label.text = decodeTextLiteral(label.text);
-        return label;
-    }
-    if (auto* text = dynamic_cast<const StringLiteral*>(property(textChild, "உரை"))) {
+    const Expression* value = property(textChild != nullptr ? textChild : node, "உரை");
+    if (auto* text = dynamic_cast<const StringLiteral*>(value)) {
         label.text = decodeTextLiteral(text->value);
+    } else {
+        label.value = value;
     }
+    if (textChild == nullptr) return label;
     for (const StatementPtr& child : textChild->children) {
         auto* style = dynamic_cast<const WidgetNode*>(child.get());
         if (style == nullptr || style->kind != "உரைபாணி") continue;

@@ -41,7 +41,12 @@ struct ButtonLabel {
     std::string weight = "400";
     std::string fontPath;
     std::string colour;  // empty: white unless the button names a label colour
+    // The label's expression when it is not a text literal: its value is
+    // the label, every frame (`text` then stays the default).
+    const Expression* value = nullptr;
 };
+// The label as a `const char*` expression valid for the call it is in.
+std::string buttonLabelArgument(WidgetContext& g, const ButtonLabel& label);
 ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node);
 
 // A button's width: the width it is given, else its label's (the prelude's

@@ -362,8 +362,9 @@ std::string visibilityCondition(const WidgetNode* widget) {
 
 // ---------------------------------------------------------------- text values
 
-std::string shownText(WidgetContext& g, const WidgetNode* text) {
-    const Expression* value = property(text, "உரை");
+std::string shownText(WidgetContext& g, const WidgetNode* text) { return shownValue(g, property(text, "உரை")); }
+
+std::string shownValue(WidgetContext& g, const Expression* value) {
     if (value == nullptr) return "std::string()";
     std::string global;
     if (auto* get = dynamic_cast<const GetExpression*>(value)) {
@@ -382,6 +383,14 @@ std::string literalText(const WidgetNode* text) {
     if (literal == nullptr) return "";
     const std::string decoded = decodeTextLiteral(literal->value);
     return decoded.find('\0') == std::string::npos ? cppStringLiteral(decoded) : "";
+}
+
+std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
+                       const std::string& indent) {
+    if (value == nullptr) return quoted(fallback);
+    if (auto* literal = dynamic_cast<const StringLiteral*>(value)) return textLiteral(literal->value);
+    g.out << indent << "const std::string " << name << " = " << shownValue(g, value) << ";\n";
+    return name + ".c_str()";
 }
 
 std::string shownArgument(WidgetContext& g, const WidgetNode* text) {

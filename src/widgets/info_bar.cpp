@@ -8,12 +8,10 @@
 namespace widgets {
 
 void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::string message = quoted("தகவல்");
-    if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "செய்தி"))) message = textLiteral(text->value);
-
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitStrip(g, node, x, y, 300, 40);
+    const std::string message = shownLabel(g, property(node, "செய்தி"), "தகவல்", "messageText", "        ");
     out << "        std::string message = " << message << ";\n";
     out << "        float r = 50.0f/255.0f, g = 50.0f/255.0f, b = 50.0f/255.0f, a = 230.0f/255.0f;\n";
     std::string text;

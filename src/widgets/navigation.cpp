@@ -105,22 +105,23 @@ void emitNavItem(WidgetContext& g, const WidgetNode* item, std::size_t index) {
 }
 
 void emitTab(WidgetContext& g, const WidgetNode* item, std::size_t index) {
-    bool hasLabel = false;
-    const std::string label = stringProperty(item, "உரை", hasLabel);
+    const Expression* value = property(item, "உரை");
+    const bool hasLabel = value != nullptr;
     std::ostream& out = g.out;
     out << "        {\n";
+    const std::string label = hasLabel ? shownLabel(g, value, "", "tabText", "            ") : "";
     out << "            float labelX = tbX + " << index << " * tabW + tabW / 2;\n";
     out << "            bool selected = curTabIdx == " << index << ";\n";
     out << "            (void)labelX; (void)selected;\n";
     if (hasLabel) {
         out << "#ifdef __EMSCRIPTEN__\n";
-        out << "            drawFixedText(labelX, tbY + 25, " << quoted(label)
+        out << "            drawFixedText(labelX, tbY + 25, " << label
             << ", selected ? \"#FFFFFF\" : \"#E0E0E0\", selected ? 15 : 14, \"center\");\n";
         out << "#else\n";
         out << "            nvgFontSize(vg, selected ? 15 : 14);\n";
         out << "            nvgFillColor(vg, selected ? nvgRGBA(255, 255, 255, 255) : nvgRGBA(255, 255, 255, 180));\n";
         out << "            nvgTextAlign(vg, NVG_ALIGN_CENTER | NVG_ALIGN_MIDDLE);\n";
-        out << "            nvgText(vg, labelX, tbY + 25, " << quoted(label) << ", NULL);\n";
+        out << "            nvgText(vg, labelX, tbY + 25, " << label << ", NULL);\n";
         out << "#endif\n";
     }
     out << "        }\n";

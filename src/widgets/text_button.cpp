@@ -19,8 +19,6 @@ UlvexColor colourOr(WidgetContext& g, const WidgetNode* node, const char* word, 
 }  // namespace
 
 void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::string label = "Home";
-    if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = decodeTextLiteral(text->value);
     const UlvexColor colour = colourOr(g, node, "style_நிறம்", "#ffffff");
     const UlvexColor hover = colourOr(g, node, "style_மேம்படுத்தப்பட்ட_நிறம்", "#3AAD68");
     float size = 16;
@@ -30,7 +28,8 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        const char* txt = " << quoted(label) << ";\n";
+    const std::string label = shownLabel(g, property(node, "உரை"), "Home", "txtText", "        ");
+    out << "        const char* txt = " << label << ";\n";
     out << "        float fs = " << to_fstr(size) << ";\n";
     out << "        float bX = " << x << ";\n";
     out << "        float bY = " << y << ";\n";

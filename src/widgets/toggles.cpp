@@ -90,8 +90,6 @@ void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
     const Expression* value = property(node, "மதிப்பு");
     const Expression* group = property(node, "குழு_மதிப்பு");
     const std::string state = "demoState_" + std::to_string(identity(g, node));
-    std::string label = quoted("");
-    if (auto* text = dynamic_cast<const StringLiteral*>(property(node, "உரை"))) label = textLiteral(text->value);
     const Channels selected = colourProperty(g, node, "தேர்வு_நிறம்", {33, 150, 243, 255});
     const Channels unselected = colourProperty(g, node, "தேர்வற்ற_நிறம்", {120, 120, 120, 255});
 
@@ -107,6 +105,7 @@ void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
         out << "        static bool " << state << " = false;\n";
         out << "        bool isSelected = " << state << ";\n";
     }
+    const std::string label = shownLabel(g, property(node, "உரை"), "", "rbText", "        ");
     out << "        const char* rbLabel = " << label << ";\n";
     // Measured as it is drawn below, so that the whole label takes the click.
     out << "#ifdef __EMSCRIPTEN__\n";

@@ -202,6 +202,14 @@ void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::str
 // program-wide variable, so that a text bound to a variable follows it
 // wherever the text is drawn (a check box measures its label with it).
 std::string shownText(WidgetContext& g, const WidgetNode* text);
+// The same for any value: a label, a title or a message given as an
+// expression.
+std::string shownValue(WidgetContext& g, const Expression* value);
+// A label as a `const char*` expression: a text literal as itself, no value
+// as `fallback`, and an expression as a std::string `name` declared at
+// `indent` in the current block, holding its value in this frame.
+std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
+                       const std::string& indent);
 // What a text widget shows as a C++ string literal when the program writes
 // it as one (the prelude takes it with nothing to build or free); "" else.
 std::string literalText(const WidgetNode* text);

@@ -86,9 +86,22 @@ class CommandLine(ToolTest):
         self.assertEqual((run.returncode, run.err, run.out), (1, USAGE, ""))
 
     def test_only_options_and_no_default_file(self):
-        for option in ["--கண்காணி", "--வலை", "unknown"]:
+        for option in ["--கண்காணி", "--வலை"]:
             run = self.run_tool(option)
             self.assertEqual((run.returncode, run.err, run.out), (1, NO_SOURCE, ""), option)
+
+    def test_an_unknown_argument_is_named_with_the_usage_and_nothing_is_built(self):
+        self.write("a.உல்வெ", HELLO)
+        self.write("முதன்மை.உல்வெ", HELLO)
+        for args, word in [(["unknown"], "unknown"), (["a.உல்வெ", "--watch"], "--watch"),
+                           (["--வலை", "a.உல்வெ", "-x", "--version"], "-x"), (["a.txt"], "a.txt")]:
+            run = self.run_tool(*args)
+            self.assertEqual((run.returncode, run.out), (2, ""), args)
+            self.assertEqual(run.err, "பிழை: தெரியாத விருப்பம்: '%s'\n"
+                             "பயன்பாடு: ./கெல [விருப்பங்கள்] <கோப்புப்பெயர்.உல்வெ>\n"
+                             "விருப்பங்கள்: --வலை, --கண்காணி, --ஏற்றுமதி (export), "
+                             "--பதிப்பு (--version, -v)\n" % word, args)
+        self.assertFalse(os.path.exists(self.cache()))
 
     def test_a_named_file_that_does_not_exist(self):
         run = self.run_tool("இல்லை.உல்வெ")
@@ -128,7 +141,7 @@ class CommandLine(ToolTest):
     def test_the_last_source_argument_wins(self):
         self.write("முதல்.உல்வெ", 'அச்சிடு "முதல்"\n')
         self.write("இரண்டாம்.உல்வெ", 'அச்சிடு "இரண்டாம்"\n')
-        run = self.run_tool("முதல்.உல்வெ", "--ignored", "இரண்டாம்.உல்வெ")
+        run = self.run_tool("முதல்.உல்வெ", "இரண்டாம்.உல்வெ")
         self.assertEqual(run.returncode, 0, run.err)
         self.assertEqual(self.program_output(run), "இரண்டாம்\n")
         self.assertIn("✨ கெல்மொராத் -> இரண்டாம்.உல்வெ தொகுக்கப்படுகிறது...\n", run.out)

@@ -31,7 +31,7 @@ REPO = os.path.dirname(os.path.dirname(HERE))
 DEFAULT_BUILD = os.path.join(REPO, "build")
 
 DEFAULT_TITLE = "கெல்மொராத் தளம்"
-DEFAULT_ICON = "file-icon.png"
+DEFAULT_ICON = "data:,"
 DEFAULT_BACKGROUND = "#ffffff"
 PROGRAM_NAME = "முதன்மை.உல்வெ"
 EXPORT_FOLDER = "வெளியீடு"
@@ -356,6 +356,10 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
                       ".wasm": "application/wasm", ".js": "text/javascript",
                       ".data": "application/octet-stream"}
 
+    def do_GET(self):
+        self.server.requested.append(self.path)
+        super().do_GET()
+
     def end_headers(self):
         # Pages are rebuilt under the same names between tests.
         self.send_header("Cache-Control", "no-store")
@@ -367,6 +371,7 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class _Server(http.server.ThreadingHTTPServer):
     daemon_threads = True
+    requested = None  # the paths asked for, in order
 
     def handle_error(self, request, client_address):
         pass  # the browser dropping a connection when it navigates away
@@ -382,9 +387,15 @@ def serve(page_dir):
     if page_dir not in _servers:
         handler = functools.partial(_QuietHandler, directory=page_dir)
         server = _Server(("127.0.0.1", 0), handler)
+        server.requested = []
         threading.Thread(target=server.serve_forever, daemon=True).start()
         _servers[page_dir] = server
     return "http://127.0.0.1:%d/" % _servers[page_dir].server_address[1]
+
+
+def requested_paths(page_dir):
+    """The paths the browser has asked the server of a folder for."""
+    return list(_servers[os.path.abspath(page_dir)].requested)
 
 
 @atexit.register

@@ -5,6 +5,7 @@ head's blocking of background input while an alert is open.
 Programs are built with a few test hooks appended, which switch the page,
 step single frames and register alerts the way alert widgets do."""
 import base64, os, struct, sys, time, zlib
+from urllib.parse import unquote
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
@@ -307,6 +308,33 @@ class Pages(harness.PageTest):
         self.call("hook_set_integer", "எண்", 1)
         self.assertFalse(frame(register="எண்"))
         self.assertFalse(frame(register="இல்லாதது"))
+
+
+class ExportedPage(harness.PageTest):
+    """The page as the tool exports it: its style sheet and what it asks
+    the server for."""
+
+    def test_the_style_sheet_has_the_canvas_colour_for_every_colour_form(self):
+        for written, colour in [("நிறம்.நீலம்", (0, 0, 255)), ('"#f80"', (255, 136, 0)),
+                                ('"சிவப்பு"', (255, 0, 0))]:
+            with self.subTest(written):
+                page = self.build_page(app("அ", "பின்னணி: " + written))
+                self.browser.open(page)
+                self.browser.wait_frames(3)
+                body = self.browser.js("getComputedStyle(document.body).backgroundColor")
+                self.assertEqual(body, "rgb(%d, %d, %d)" % colour)
+                self.assertColour(self.browser.pixel(512, 384)[:3], colour)
+
+    def test_a_page_without_an_icon_asks_for_no_icon_file(self):
+        page = self.build_page(app("அ", 'இணைய_தலைப்பு: "அ"'))
+        self.browser.open(page)
+        self.browser.wait_frames(3)
+        time.sleep(0.5)  # the icon is asked for after the page's own files
+        asked = harness.requested_paths(page)
+        self.assertIn("/index.wasm", asked)
+        self.assertEqual([path for path in asked if "icon" in path], [])
+        missing = [p for p in asked if not os.path.exists(os.path.join(page, unquote(p.lstrip("/").split("?")[0])))]
+        self.assertEqual(missing, [])
 
 
 if __name__ == "__main__":

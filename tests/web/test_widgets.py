@@ -131,6 +131,30 @@ class Widgets(SteppedPage):
 
     # ------------------------------------------------------------ button
 
+    def test_labels_titles_and_messages_from_values_show_them_each_frame_at_their_drawn_width(self):
+        self.open_program('        நெடுவரிசை(\n'
+                          '            கிடைவரிசை(பொத்தான்(உரை(அ)), உரை("பின்"))\n'
+                          '            கிடைவரிசை(உரைபொத்தான்(உரை(ஆ)), உரை("அடுத்து"))\n'
+                          '            தகவல்பட்டை(செய்தி: இ)\n'
+                          '            வட்டத்தேர்வு(ஈ)\n'
+                          '            தத்தல்(தத்தல்_உருப்படி(உ))\n'
+                          '        )',
+                          "        அ = 5\n        ஆ = 2\n        இ = 3\n        ஈ = 4\n        உ = 6\n")
+        texts = self.frame()
+        for shown in ["5", "2", "3", "4", "6"]:
+            self.assertIn(shown, texts)
+        after_button, after_text_button = texts["பின்"]["x"], texts["அடுத்து"]["x"]
+        for name, value in [("அ", 123456789), ("ஆ", 987654321), ("இ", 30), ("ஈ", 40), ("உ", 60)]:
+            self.call("hook_set_integer", name, value)
+        texts = self.frame()
+        for shown in ["123456789", "987654321", "30", "40", "60"]:
+            self.assertIn(shown, texts)
+        for old in ["5", "2", "3", "4", "6"]:
+            self.assertNotIn(old, texts)
+        # The longer labels are measured as drawn: what follows them moves on.
+        self.assertGreater(texts["பின்"]["x"], after_button + 15)
+        self.assertGreater(texts["அடுத்து"]["x"], after_text_button + 40)
+
     def test_button_is_at_least_80_by_36_darkens_under_the_pointer_and_runs_its_handler(self):
         self.open_program('        நெடுவரிசை(இடைவெளி: 0)\n        (\n'
                           '            பொத்தான்("ச", அழுத்தினால்(\n                எண் = எண் கூட்டு 1\n            ))\n'

@@ -305,6 +305,7 @@ struct UlvexButtonStyle {
 // This frame's button: its box, corner and colour, which the program's sizes
 // and an animation may still change before it is drawn.
 struct UlvexButton {
+    const char* label;  // this frame's: the style's, or the program's value
     float x, y, w, h;
     float radius;
     float textSize;
@@ -314,8 +315,10 @@ struct UlvexButton {
 };
 
 // Sized by its label: 18 pixels taller than the label's glyphs, at least 36,
-// and as wide as the label's rule makes it.
-UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y);
+// and as wide as the label's rule makes it. A label given here (a value of
+// the program, kept alive by the caller until the button is drawn) replaces
+// the style's.
+UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y, const char* label = nullptr);
 
 // The size its parent imposes wins; the pointer is tested on that box, before
 // an animation moves it.
@@ -555,8 +558,9 @@ void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y
     ulvex_text_draw(s, std::string(text), x, y, forcedW);
 }
 
-UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y) {
+UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y, const char* label) {
     UlvexButton b{};
+    b.label = label != nullptr ? label : s.label;
     b.x = x;
     b.y = y;
     b.winW = ulvex_window_width();
@@ -571,8 +575,8 @@ UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y) {
     nvgFontSize(vg, b.textSize);
     nvgFontFace(vg, s.face);
     float bounds[4];
-    nvgTextBounds(vg, 0, 0, s.label, NULL, bounds);
-    if (!s.widthWritten) b.w = ulvex_button_width(s.label, b.textSize, s.weight, s.fontPath, b.winW);
+    nvgTextBounds(vg, 0, 0, b.label, NULL, bounds);
+    if (!s.widthWritten) b.w = ulvex_button_width(b.label, b.textSize, s.weight, s.fontPath, b.winW);
     b.h = bounds[3] - bounds[1] + 18.0f;
     if (b.h < 36.0f) b.h = 36.0f;
     return b;
@@ -633,7 +637,7 @@ void ulvex_button_draw(const UlvexButtonStyle& s, const UlvexButton& b) {
     }
     const std::string colour = "rgb(" + std::to_string(s.text[0]) + "," + std::to_string(s.text[1]) + "," +
                                std::to_string(s.text[2]) + ")";
-    drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - b.textSize / 2 + 2, s.label, colour.c_str(), b.textSize, "center",
+    drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - b.textSize / 2 + 2, b.label, colour.c_str(), b.textSize, "center",
                   s.weight, false, s.fontPath);
 }
 #endif

@@ -22,7 +22,6 @@ TEST(ReadOptions, FollowsTheArgumentTable) {
         {{"--வலை", "--version"}, true, true, false, false, ""},
         {{"a.உல்வெ", "-v", "b.உல்வெ"}, true, false, false, false, "a.உல்வெ"},  // nothing after it is read
         {{"--பதிப்பு"}, true, false, false, false, ""},
-        {{"--VERSION", "--watch", "-V", "a.உல்வெ.txt", "x.உல்வெ "}, false, false, false, false, ""},
         {{".உல்வெ"}, false, false, false, false, ".உல்வெ"},
     };
     for (const OptionsCase& c : cases) {
@@ -35,6 +34,29 @@ TEST(ReadOptions, FollowsTheArgumentTable) {
         EXPECT_EQ(o.watch, c.watch) << shown;
         EXPECT_EQ(o.exportSite, c.exportSite) << shown;
         EXPECT_EQ(o.sourceFile, c.sourceFile) << shown;
+        EXPECT_FALSE(o.hasUnknownArgument) << shown;
+    }
+}
+
+// A near miss of an option or of a source name is not guessed at: it is
+// the argument reported, and nothing after it is read.
+TEST(ReadOptions, StopsAtTheFirstArgumentItDoesNotKnow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--VERSION"}, {"--watch"}, {"-V"}, {"a.உல்வெ.txt"}, {"x.உல்வெ "}, {""}, {"-"}, {"நிரல்"},
+        {"a.உல்வெ", "--web", "-v"}, {"--வலை", "--வலை=1", "b.உல்வெ"},
+    };
+    const std::vector<std::string> unknown = {
+        "--VERSION", "--watch", "-V", "a.உல்வெ.txt", "x.உல்வெ ", "", "-", "நிரல்", "--web", "--வலை=1",
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        std::vector<std::string> arguments = {"கெல"};
+        arguments.insert(arguments.end(), cases[i].begin(), cases[i].end());
+        Options o = readOptions(arguments);
+        std::string shown = testing::PrintToString(cases[i]);
+        EXPECT_TRUE(o.hasUnknownArgument) << shown;
+        EXPECT_EQ(o.unknownArgument, unknown[i]) << shown;
+        EXPECT_FALSE(o.showVersion) << shown;
+        EXPECT_EQ(o.sourceFile, i == 8 ? "a.உல்வெ" : "") << shown;
     }
 }
 

@@ -67,8 +67,9 @@ std::string app(const std::string& head) {
     return "வலைதளம் அ (\n    தலைமை (\n" + head + "    )\n    குமரி ()\n    வரையறை ()\n)\n";
 }
 
-// The first head that gives a text or a colour sets each value; a value of
-// another kind leaves it to a later head.
+// The first head that gives a text or a colour (a text, a colour literal or
+// நிறம்.<word>) sets each value; a value of another kind leaves it to a
+// later head.
 TEST(PageFacts, TheFirstHeadThatGivesAValueSetsIt) {
     ScratchFolder folder("page-values");
     const struct {
@@ -82,8 +83,9 @@ TEST(PageFacts, TheFirstHeadThatGivesAValueSetsIt) {
          "ஒன்று", "#102030"},
         {"an empty text counts", app("        இணைய_தலைப்பு: \"\"\n") + app("        இணைய_தலைப்பு: \"இரண்டு\"\n"), "",
          std::nullopt},
-        {"a colour name, checked, after a member", app("        பின்னணி: நிறம்.சிவப்பு\n") + app("        பின்னணி: \"நீலம்\"\n"),
-         std::nullopt, "#0000ff"},
+        {"a member's colour word", app("        பின்னணி: நிறம்.சிவப்பு\n") + app("        பின்னணி: \"நீலம்\"\n"),
+         std::nullopt, "#ff0000"},
+        {"a colour name, checked", app("        பின்னணி: \"நீலம்\"\n"), std::nullopt, "#0000ff"},
     };
     for (const auto& c : cases) {
         const PageFacts facts = factsOf(folder.path(), c.source);

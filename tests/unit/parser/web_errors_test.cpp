@@ -2,6 +2,10 @@
 // that the box shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "parse_helpers.h"
 
 namespace {
@@ -126,6 +130,113 @@ TEST(WebErrors, NumberSettingsThatDoNotFitAreReportedAtTheirLine) {
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.box.code, cases[i].code) << outcome.output;
         EXPECT_EQ(outcome.box.line, cases[i].line);
+    }
+}
+
+// A place in a program where a widget is written: the text before it and
+// after it.
+struct Place {
+    const char* name;
+    const char* before;
+    const char* after;
+};
+
+// Each source made of a place fails with `code` on the place's second line
+// (counted from `before`), and the box names `word`.
+void expectEachNamed(const std::vector<Place>& places, const std::function<std::string(const Place&)>& source,
+                     const std::string& code, const std::string& word) {
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        const std::string before = place.before;
+        const int line = 2 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+        ParseOutcome outcome = parseInChild(source(place));
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.box.code, code) << outcome.output;
+        EXPECT_EQ(outcome.box.line, line);
+        EXPECT_NE(outcome.box.title.find("'" + word + "'"), std::string::npos) << outcome.output;
+    }
+}
+
+// Wherever a widget may stand, among children, in an item group or in a
+// list tile's slot, a word that names no widget is the error at its line:
+// skipped, it would vanish from the page or close its parent's group early.
+TEST(WebErrors, AnUnknownWidgetWordIsNamedWhereverAWidgetMayStand) {
+    // The unknown widget follows on the next line.
+    const std::vector<Place> places = {
+        {"column", "நெடுவரிசை(", ")"},
+        {"row", "கிடைவரிசை(இடைவெளி: 4)(", ")"},
+        {"stack", "அடுக்கி(", ")"},
+        {"wrap", "நெடுவரிசை(மடிப்பு(", "))"},
+        {"list view", "பட்டியல்_காட்சி(", ")"},
+        {"grid view", "கட்டம்_காட்சி(நெடுவரிசைகள்: 2)(", ")"},
+        {"container", "பெட்டி(அகலம்: 10,", ")"},
+        {"container after its alignment", "பெட்டி(சீரமைப்பு: மையம்)(", ")"},
+        {"padding", "உள்_இவே(அளவு: 8)(", ")"},
+        {"expanded", "விரிவாக்கம்(", ")"},
+        {"flexible", "நெகிழ்வு(பங்கு: 2,", ")"},
+        {"card", "அட்டை(", ")"},
+        {"alert", "எச்சரிக்கை(காட்டு: மெய்,", ")"},
+        {"alert's second group", "எச்சரிக்கை(காட்டு: மெய்)\n(உரை(\"அ\"),", ")"},
+        {"text button", "உரைபொத்தான்(", ")"},
+        {"tabs", "தத்தல்(தத்தல்_தேர்வு: 0,", ")"},
+        {"bottom bar", "அடிப்பகுதி(", ")"},
+        {"bottom-bar item", "அடிப்பகுதி(அடி_உருப்படி(", "))"},
+        {"check box", "தேர்வுபெட்டி(", ")"},
+        {"avatar", "வட்டபடம்(அகலம்: 40,", ")"},
+        {"list tile", "பட்டியல்_உருப்படி(", ")"},
+        {"list tile's leading slot", "பட்டியல்_உருப்படி(முன்னணி:", ")"},
+        {"list tile's title slot", "பட்டியல்_உருப்படி(தலைப்பு:", ")"},
+        {"list tile's subtitle slot", "பட்டியல்_உருப்படி(துணைத்_தலைப்பு:", ")"},
+        {"list tile's trailing slot", "பட்டியல்_உருப்படி(பின்னணி_விட்ஜெட்:", ")"},
+    };
+    expectEachNamed(places, [](const Place& place) {
+        return place.before + std::string("\n    மாயம்(\"அ\")") + place.after + "\nஅச்சிடு 1\n";
+    }, "கெல-251", "மாயம்");
+    // Where a value is read, a call is a value.
+    for (const char* source : {"உரை(வடிவம்(1))\n", "பொத்தான்(வடிவம்(1))\n", "தத்தல்_உருப்படி(வடிவம்(1))\n",
+                               "அறிவிப்பு_பட்டை(செய்தி: வடிவம்(1))\n"}) {
+        EXPECT_EQ(parseInChild(source).status, 0) << source;
+    }
+}
+
+// A widget where a setting's value goes, even inside a list, is the error at
+// the widget's line, naming it: the widget reads a setting by what it is and
+// would draw nothing of it. Slots that hold a widget and handlers keep theirs.
+TEST(WebErrors, AWidgetWhereAValueGoesIsNamedAtItsLine) {
+    // A container follows, in a column.
+    const std::vector<Place> places = {
+        {"dropdown's items", "கீழ்வரி(பட்டியல்: [\"அ\",", "])"},
+        {"text's value", "உரை(", ")"},
+        {"text's value in a list", "உரை([", "])"},
+        {"slider's value", "அளவி(மதிப்பு:", ")"},
+        {"text style", "உரை(\"அ\", பாணி(அளவு:", "))"},
+        {"image's path", "படம்(பாதை:", ")"},
+        {"radio button's label", "வட்டத்தேர்வு(", ")"},
+        {"switch", "மாற்றி(", ")"},
+        {"tab's label", "தத்தல்(தத்தல்_உருப்படி(", "))"},
+        {"text field's hint", "உரைபெட்டி(குறிப்பு:", ")"},
+        {"info bar's message", "தகவல்பட்டை(செய்தி:", ")"},
+        {"button's positional value", "பொத்தான்([", "])"},
+        {"container's width", "பெட்டி(அகலம்:", ")"},
+        {"column's gap", "நெடுவரிசை(இடைவெளி:", ")(உரை(\"அ\"))"},
+        {"padding's size", "உள்_இவே(அளவு:", ")"},
+        {"card's style", "அட்டை(அட்டை_பாணி(நிழல்:", "))"},
+        {"alert's setting", "எச்சரிக்கை(காட்டு:", ")"},
+        {"list tile's width", "பட்டியல்_உருப்படி(அகலம்:", ")"},
+        {"list tile's title in a list", "பட்டியல்_உருப்படி(தலைப்பு: [", "])"},
+        {"text button's text", "உரைபொத்தான்(உரை(", "))"},
+        {"text button's style", "உரைபொத்தான்(உரைபொ_பாணி(நிறம்:", "))"},
+        {"snack bar's background", "அறிவிப்பு_பட்டை(பின்னணி:", ")"},
+    };
+    expectEachNamed(places, [](const Place& place) {
+        return "நெடுவரிசை(\n    " + std::string(place.before) + " பெட்டி()" + place.after + ")\n";
+    }, "கெல-401", "பெட்டி");
+    for (const char* source : {"பட்டியல்_உருப்படி(தலைப்பு: உரை(\"அ\"), முன்னணி: வட்டபடம்(உரை(\"க\")))\n",
+                               "பொத்தான்(உரை(\"அ\"), அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: \"ஆ\"))\n",
+                               "அளவி(மாறியதால்: அறிவிப்பு_பட்டை(செய்தி: \"ஆ\"))\n",
+                               "தேர்வுபெட்டி(உரை(\"அ\"))\n", "உரைபெட்டி(முன்னணி: படம்(பாதை: \"a.png\"))\n",
+                               "உரை(\"அ\", பெட்டி_பாணி(அகலம்: 1))\n"}) {
+        EXPECT_EQ(parseInChild(source).status, 0) << source;
     }
 }
 

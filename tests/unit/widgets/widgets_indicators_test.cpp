@@ -66,7 +66,7 @@ TEST(InfoBarWidget, MessageAndBackground) {
         {"default message", {}, "std::string message = \"தகவல்\";", ""},
         {"default dark grey", {}, "float r = 50.0f/255.0f, g = 50.0f/255.0f, b = 50.0f/255.0f, a = 230.0f/255.0f;",
          "r = 1"},
-        {"a variable message keeps the default", {{"செய்தி", "x"}}, "std::string message = \"தகவல்\";", ""},
+        {"a variable message shows its value", {{"செய்தி", "x"}}, "std::string message = messageText.c_str();", ""},
         {"message through the literal writer", {{"செய்தி", "\"a\\\\b\\n\""}}, "std::string message = \"a\\\\b\\n\";",
          ""},
         {"colour name", {{"பின்னணி", "\"வெள்ளை\""}}, "r = 1.000f; g = 1.000f; b = 1.000f; a = 1.000f;", ""},
