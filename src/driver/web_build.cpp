@@ -87,14 +87,30 @@ std::vector<std::pair<std::string, std::string>> shelvedFiles(const WebBuild& bu
 }
 
 // em++ may finish with a module no browser loads: that build failed too, and
-// its log ends with why.
-bool loadable(const WebBuild& build) {
+// its log ends with why. "" when the browser loads it.
+std::string loadProblem(const WebBuild& build) {
     const std::string problem =
         wasmLoadProblem(build.stagingFolder() + "/index.wasm", searchPath(), build.logFile() + ".wasm");
-    if (problem.empty()) return true;
+    if (problem.empty()) return "";
     std::ofstream log(fs::u8path(build.logFile()), std::ios::binary | std::ios::app);
     log << "\nகெல: உலாவி index.wasm-ஐ ஏற்கவில்லை: " << problem << "\n";
-    return false;
+    return "உலாவி index.wasm-ஐ ஏற்கவில்லை: " + problem;
+}
+
+// The line of em++'s log that tells of a limit of the compiler itself, met
+// by generated code that is valid C++; "" when there is none.
+std::string compilerLimitLine(const std::string& logFile) {
+    static const char* const kLimits[] = {"bracket nesting level exceeded", "instantiation depth exceeds",
+                                          "stack nearly exhausted", "exceeds maximum"};
+    std::ifstream log(fs::u8path(logFile), std::ios::binary);
+    for (std::string line; std::getline(log, line);) {
+        for (const char* limit : kLimits) {
+            if (line.find(limit) == std::string::npos) continue;
+            const std::size_t error = line.find("error: ");  // after the generated file's place
+            return error == std::string::npos ? line : line.substr(error + 7);
+        }
+    }
+    return "";
 }
 
 bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
@@ -119,14 +135,17 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
         command = webCompileCommand(build, emxx, preloads, build.stagingFolder(), false);
         status = run_command(command, emxxOptions(build));
     }
-    if (status == 0 && !loadable(build)) status = 1;
+    std::string toolLimit = status == 0 ? loadProblem(build) : compilerLimitLine(build.logFile());
+    if (status == 0 && !toolLimit.empty()) status = 1;
     std::string error;
     publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
     removeFile(build.logFile());
     if (status != 0) {
         std::error_code ignored;
         fs::remove_all(fs::u8path(build.stagingFolder()), ignored);
-        std::cout << kWebCompileFailed << std::flush;
+        if (toolLimit.empty()) std::cout << kWebCompileFailed << std::flush;
+        else std::cout << kWebToolLimitBefore << toolLimit << kWebToolLimitAfter << std::flush;
+        build.failedAtToolLimit = !toolLimit.empty();
         return false;
     }
     shelf.put(name, shelvedFiles(build, true), false);
