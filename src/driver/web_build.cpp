@@ -192,7 +192,11 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1", "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']",
         // Without it em++ turns every throw into an abort, and a program's
         // try statement could never catch its run-time errors.
-        "-fexceptions"};
+        "-fexceptions",
+        // Brackets nest in the generated code as deep as parentheses and
+        // calls do in the program, two or three a level; em++'s compiler
+        // stops at 256 unless told, where g++ goes on.
+        "-fbracket-depth=1024"};
     // Its variables are initialised before the program's, as they are when
     // the prelude heads the unit.
     if (preludeObjectIsCurrent(build.prebuiltPrelude())) {
