@@ -91,6 +91,14 @@ inline const std::string kNoEmscripten =
 inline const std::string kWebCompileFailed =
     "\n\033[1;31m🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\033[0m\n"
     "\033[1;33m💡 குறிப்பு: உமது தமிழ் குறியீட்டின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\033[0m\n";
+// A build that failed at a limit of em++ or of the browser's engine, not at
+// anything the program got wrong: the first line of the failure above, then
+// what was met, in the words of the one that met it.
+inline const std::string kWebToolLimitBefore =
+    "\n\033[1;31m🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\033[0m\n"
+    "\033[1;33m💡 கெல கருவியின் வரம்பு, உமது குறியீட்டின் பிழை அல்ல: ";
+inline const std::string kWebToolLimitAfter = "\033[0m\n";
+inline const std::string kWebToolLimitFailed = "\033[1;31mதோல்வி!\033[0m";
 
 // The system's temporary folder is unusable (TMPDIR names no folder, or the
 // cache folder cannot be made in it).

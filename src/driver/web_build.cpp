@@ -131,14 +131,30 @@ void settlePackageIdentity(const std::string& staging) {
 }
 
 // em++ may finish with a module no browser loads: that build failed too, and
-// its log ends with why.
-bool loadable(const WebBuild& build) {
+// its log ends with why. "" when the browser loads it.
+std::string loadProblem(const WebBuild& build) {
     const std::string problem =
         wasmLoadProblem(build.stagingFolder() + "/index.wasm", searchPath(), build.logFile() + ".wasm");
-    if (problem.empty()) return true;
+    if (problem.empty()) return "";
     std::ofstream log(fs::u8path(build.logFile()), std::ios::binary | std::ios::app);
     log << "\nகெல: உலாவி index.wasm-ஐ ஏற்கவில்லை: " << problem << "\n";
-    return false;
+    return "உலாவி index.wasm-ஐ ஏற்கவில்லை: " + problem;
+}
+
+// The line of em++'s log that tells of a limit of the compiler itself, met
+// by generated code that is valid C++; "" when there is none.
+std::string compilerLimitLine(const std::string& logFile) {
+    static const char* const kLimits[] = {"bracket nesting level exceeded", "instantiation depth exceeds",
+                                          "stack nearly exhausted", "exceeds maximum"};
+    std::ifstream log(fs::u8path(logFile), std::ios::binary);
+    for (std::string line; std::getline(log, line);) {
+        for (const char* limit : kLimits) {
+            if (line.find(limit) == std::string::npos) continue;
+            const std::size_t error = line.find("error: ");  // after the generated file's place
+            return error == std::string::npos ? line : line.substr(error + 7);
+        }
+    }
+    return "";
 }
 
 bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
@@ -167,7 +183,8 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
         command = webCompileCommand(build, emxx, preloads, ".", false);
         status = run_command(command, emxxOptions(build));
     }
-    if (status == 0 && !loadable(build)) status = 1;
+    std::string toolLimit = status == 0 ? loadProblem(build) : compilerLimitLine(build.logFile());
+    if (status == 0 && !toolLimit.empty()) status = 1;
     if (status == 0) settlePackageIdentity(build.stagingFolder());
     std::string error;
     publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
@@ -178,7 +195,9 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
         std::string log;
         readText(build.fixedLogFile(), log);
         if (tellsOfAFullDisk(log)) std::cout << diskFullLine(build.outputFolder() + "/index.wasm") << std::endl;
-        else std::cout << kWebCompileFailed << std::flush;
+        else if (toolLimit.empty()) std::cout << kWebCompileFailed << std::flush;
+        else std::cout << kWebToolLimitBefore << toolLimit << kWebToolLimitAfter << std::flush;
+        build.failedAtToolLimit = !toolLimit.empty();
         return false;
     }
     shelf.put(name, shelvedFiles(build, true), false);
@@ -230,7 +249,16 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1", "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']",
         // Without it em++ turns every throw into an abort, and a program's
         // try statement could never catch its run-time errors.
-        "-fexceptions"};
+        "-fexceptions",
+        // Brackets nest in the generated code as deep as parentheses and
+        // calls do in the program, two or three a level; em++'s compiler
+        // stops at 256 unless told, where g++ goes on.
+        "-fbracket-depth=1024",
+        // Unoptimised, every value of a function is a local of its own, and
+        // the engine gives each a place in the function's frame: a function
+        // of 40 statements took so much of the page's stack that it could
+        // not recurse 60 deep. Locals that are never live at once share one.
+        "-s", "BINARYEN_EXTRA_PASSES=--coalesce-locals"};
     // Its variables are initialised before the program's, as they are when
     // the prelude heads the unit.
     if (preludeObjectIsCurrent(build.prebuiltPrelude())) {

@@ -20,6 +20,9 @@ public:
     std::function<int()> lastVersion = [] { return 1; };
     // Gives the preview a page and its number, once its build is in place.
     std::function<void(const std::string& page, int version)> publish = [](const std::string&, int) {};
+    // Set by a build that failed at a limit of em++ or of the browser, which
+    // the program is not to blame for.
+    mutable bool failedAtToolLimit = false;
 
     WebBuild(const std::string& cacheDirectory, bool exportSite,
              const std::string& toolDirectory = getAppDirectory());

@@ -61,7 +61,7 @@ int runWebTarget(const Options& options, const Pass& pass, const std::string& ca
     }
     std::cout << kWebMediaLine << std::endl << kWebCompileLine << std::endl;
     if (!buildWebApp(build, pass.pageFacts, pass.generated)) {
-        std::cout << kWebFailed << std::endl;
+        std::cout << (build.failedAtToolLimit ? kWebToolLimitFailed : kWebFailed) << std::endl;
         return 1;
     }
     if (options.exportSite) {

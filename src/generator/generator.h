@@ -273,6 +273,8 @@ public:
     void visitMapLiteral(const MapLiteral* expression);
     void visitIndexExpression(const IndexExpression* expression);
     void visitBinaryExpression(const BinaryExpression* expression);
+    void checkOperands(const BinaryExpression* expression);
+    void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
     std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind);
     void visitLogicalExpression(const LogicalExpression* expression);
     void visitUnaryExpression(const UnaryExpression* expression);

@@ -72,7 +72,13 @@ std::string applyForm(const std::string& form, const std::string& a, const std::
 
 }  // namespace
 
-void Generator::visitBinaryExpression(const BinaryExpression* expression) {
+// A chain of operations written one after another, a + b + c + ..., would
+// nest its C++ text as deep as it is long, and em++'s compiler stops at 256
+// brackets: a chain longer than this is computed one operation a statement,
+// left to right, each on the value of the ones before.
+const std::size_t kLongestNestedChain = 32;
+
+void Generator::checkOperands(const BinaryExpression* expression) {
     const std::string& word = expression->op.value;
     const int line = lineOf(expression);
     const VarType leftType = inferExpressionType(expression->left.get());
@@ -84,13 +90,46 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
                        (rightType == VarType::STRING && isNumberType(leftType)))) {
         பிழை("கெல-303", line, "");
     }
+}
+
+void Generator::visitBinaryExpression(const BinaryExpression* expression) {
+    // The chain's operations from the last written to the first.
+    std::vector<const BinaryExpression*> chain;
+    const Expression* first = expression;
+    while (auto* operation = dynamic_cast<const BinaryExpression*>(first)) {
+        chain.push_back(operation);
+        first = operation->left.get();
+        while (auto* group = dynamic_cast<const GroupingExpression*>(first)) first = group->expression.get();
+    }
+    if (chain.size() > kLongestNestedChain) {
+        writeLongChain(chain, first);
+        return;
+    }
+    checkOperands(expression);
     std::vector<Rendered> operands{render(expression->left.get()), render(expression->right.get())};
     const std::string prologue =
         sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {});
     CppKind kind = CppKind::ANY;
-    const std::string text = operationText(word, operands[0], operands[1], kind);
+    const std::string text = operationText(expression->op.value, operands[0], operands[1], kind);
     out << withPrologue(prologue, text, kind);
     lastKind = kind;
+}
+
+// Each operation's left operand is then a variable that holds the value so
+// far, so the order of its operands cannot show.
+void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first) {
+    for (const BinaryExpression* operation : chain) checkOperands(operation);
+    Rendered value = render(first);
+    std::string steps;
+    for (auto operation = chain.rbegin(); operation != chain.rend(); ++operation) {
+        const Rendered right = render((*operation)->right.get());
+        CppKind kind = CppKind::ANY;
+        const std::string text = operationText((*operation)->op.value, value, right, kind);
+        value = Rendered{nextTemporary("chain"), kind};
+        steps += "auto " + value.text + " = " + text + "; ";
+    }
+    out << "[&]() { " << steps << "return " << value.text << "; }()";
+    lastKind = value.kind;
 }
 
 std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind) {

@@ -19,6 +19,27 @@ namespace {
 
 using Width = DrawnSize;
 
+// The widths of many children combined by `combine`, in halves: a row of
+// hundreds of children would otherwise nest its frame code as deep as it
+// is long, past what em++'s compiler reads.
+Width balanced(const std::vector<Width>& parts, std::size_t first, std::size_t last,
+               Width (*combine)(const Width&, const Width&)) {
+    if (last - first == 1) return parts[first];
+    const std::size_t middle = first + (last - first) / 2;
+    return combine(balanced(parts, first, middle, combine), balanced(parts, middle, last, combine));
+}
+
+// What `combine` makes of the widths, those known while generating folded
+// into one first.
+Width combined(const std::vector<Width>& widths, Width start, Width (*combine)(const Width&, const Width&)) {
+    std::vector<Width> parts;
+    for (const Width& width : widths) {
+        if (known(width)) start = combine(start, width);
+        else parts.push_back(width);
+    }
+    return parts.empty() ? start : combine(start, balanced(parts, 0, parts.size(), combine));
+}
+
 const WidgetNode* firstWidget(const WidgetNode* node) {
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     return children.empty() ? nullptr : children.front();
@@ -87,16 +108,16 @@ Width rowWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
     const std::vector<const WidgetNode*> children = widgetChildren(node);
-    Width total;
-    for (const WidgetNode* child : children) total = sum(total, widthOf(g, child));
-    if (children.size() > 1) total = sum(total, Width{static_cast<float>(children.size() - 1) * gapOf(g, node), ""});
-    return total;
+    std::vector<Width> widths;
+    for (const WidgetNode* child : children) widths.push_back(widthOf(g, child));
+    if (children.size() > 1) widths.push_back(Width{static_cast<float>(children.size() - 1) * gapOf(g, node), ""});
+    return combined(widths, Width{}, sum);
 }
 
 Width widestChild(WidgetContext& g, const WidgetNode* node) {
-    Width most;
-    for (const WidgetNode* child : widgetChildren(node)) most = widest(most, widthOf(g, child));
-    return most;
+    std::vector<Width> widths;
+    for (const WidgetNode* child : widgetChildren(node)) widths.push_back(widthOf(g, child));
+    return combined(widths, Width{}, widest);
 }
 
 Width columnWidth(WidgetContext& g, const WidgetNode* node) {

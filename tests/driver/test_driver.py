@@ -826,6 +826,8 @@ WEB_FAILED = "தோல்வி! குறியீட்டில் உள்
 NO_EMSCRIPTEN = "\n🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\n"
 EM_FAILED = ("\n🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\n"
              "💡 குறிப்பு: உமது தமிழ் குறியீட்டின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\n")
+TOOL_LIMIT = ("\n🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\n"
+              "💡 கெல கருவியின் வரம்பு, உமது குறியீட்டின் பிழை அல்ல: ")
 WEB_CHANGE = "\n🔄 மாற்றம் கண்டறியப்பட்டது! வலைத்தளம் புதுப்பிக்கப்படுகிறது...\n"
 SITE_UPDATED = "✅ தளம் புதுப்பிக்கப்பட்டது! பிரவுசரில் பார்க்கவும்.\n"
 BIND_FAILED = "🚨 6931 போர்ட்டில் சர்வரைத் தொடங்க முடியவில்லை!\n"
@@ -848,6 +850,7 @@ class WebTest(ToolTest):
     records the address it was asked to open and then stays open (the tool
     must not wait for it); an em++ wrapper first on
     the search path that counts its runs, fails while `fail` exists beside it
+    (at one of the compiler's own limits while `limit` does)
     and waits while `slow` does, else runs the real em++."""
 
     def setUp(self):
@@ -859,6 +862,8 @@ class WebTest(ToolTest):
                    folder=self.bin)
         self.write("em++", '#!/bin/sh\nhere=$(dirname "$0")\necho run >> "$here/runs"\n'
                    '[ -e "$here/fail" ] && { echo "broken on purpose"; exit 1; }\n'
+                   '[ -e "$here/limit" ] && { echo "u.cpp:3:9: fatal error: bracket nesting level exceeded maximum of 256";'
+                   ' exit 1; }\n'
                    'while [ -e "$here/slow" ]; do sleep 0.1; done\n'
                    'exec "%s" "$@"\n' % REAL_EMXX, folder=self.bin)
         for name in ("browser", "em++"):
@@ -1018,6 +1023,28 @@ class WebExport(WebTest):
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.out, WEB_START + NO_EMSCRIPTEN + WEB_FAILED)
         self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
+
+    def test_a_module_the_browser_refuses_fails_with_the_engines_reason_and_no_blame(self):
+        # V8 takes at most 1,000 parameters in a function type; em++ does
+        # not stop at it, and this function's type has two more of its own.
+        names = ", ".join("மாற்று p%d" % i for i in range(1000))
+        program = WEB_APP.format(title="அ", line="x").replace(
+            '        அச்சிடு "x"', "        அ = 0\n        எண் = பலர்(%s)" % ", ".join(["அ"] * 1000))
+        self.write("a.உல்வெ", "செயல் பலர்(%s):\n    திரும்பு 0\n%s" % (names, program))
+        run = self.run_tool("a.உல்வெ", "export")
+        self.assertEqual(run.returncode, 1)
+        self.assertTrue(run.out.startswith(WEB_START + TOOL_LIMIT), run.out)
+        self.assertIn("param count of 1002 exceeds internal limit of 1000", run.out)
+        self.assertTrue(run.out.endswith("\nதோல்வி!\n"), run.out)
+        self.assertNotIn("Syntax", run.out)
+        self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.wasm")))
+
+    def test_a_limit_of_the_compiler_is_the_tools_failure_with_the_compilers_words(self):
+        self.set_em("limit")
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "export")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.out, WEB_START + TOOL_LIMIT + "bracket nesting level exceeded maximum of 256\nதோல்வி!\n")
 
     def test_a_failed_compile_writes_no_page(self):
         self.set_em("fail")

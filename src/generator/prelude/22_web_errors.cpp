@@ -54,22 +54,72 @@ void ulvex_report_web_error() {
     seen.toldAt = now;
 }
 
-void ulvex_run_definitions(void (*definitions)()) {
+// The engine's stack may end before the language's 150 calls do, in a
+// function of many statements: the engine then throws a RangeError, which
+// unwinds the module's frames without any C++ catch or destructor seeing it.
+// Each piece of work the page does is called from JavaScript, inside a
+// catch of its own; an overflow restores em++'s stack, drops the call depth
+// the lost frames had counted, and is the language's error of a recursion
+// too deep, shown like any other.
+extern "C" EMSCRIPTEN_KEEPALIVE void ulvex_sheltered_call(void (*work)()) { work(); }
+
+// False when the engine's stack overflowed inside `work`.
+bool ulvex_sheltered(void (*work)()) {
+    return EM_ASM_INT({
+        var top = stackSave();
+        try {
+            Module['_ulvex_sheltered_call']($0);
+            return 1;
+        } catch (e) {
+            if (!(e instanceof RangeError)) throw e;
+            stackRestore(top);
+            return 0;
+        }
+    }, work);
+}
+
+void ulvex_report_stack_overflow() {
+    g_call_depth = 0;
     try {
-        definitions();
+        ulvex_runtime_error("கெல-335", g_source_file, g_current_call_line);
     } catch (...) {
         ulvex_report_web_error();
     }
 }
 
-void ulvex_guarded_frame() {
+void (*g_definitions)() = nullptr;
+
+void ulvex_definitions_once() {
+    try {
+        g_definitions();
+    } catch (...) {
+        ulvex_report_web_error();
+    }
+}
+
+void ulvex_run_definitions(void (*definitions)()) {
+    g_definitions = definitions;
+    if (!ulvex_sheltered(ulvex_definitions_once)) ulvex_report_stack_overflow();
+}
+
+void ulvex_end_failed_frame() {
+    g_overlays.clear();
+    g_inside_overlay = false;
+    nvgEndFrame(vg);
+}
+
+void ulvex_frame_once() {
     try {
         render_frame();
     } catch (...) {
         ulvex_report_web_error();
-        g_overlays.clear();
-        g_inside_overlay = false;
-        nvgEndFrame(vg);
+        ulvex_end_failed_frame();
     }
+}
+
+void ulvex_guarded_frame() {
+    if (ulvex_sheltered(ulvex_frame_once)) return;
+    ulvex_report_stack_overflow();
+    ulvex_end_failed_frame();
 }
 #endif

@@ -39,6 +39,19 @@ std::string moduleWithLocals(unsigned locals) {
     return kHeader + type + function + code;
 }
 
+// A module of one function whose type takes `parameters` i32 values.
+std::string moduleWithParameters(unsigned parameters) {
+    const std::string type = section(1, "\1\x60" + leb128(parameters) + std::string(parameters, '\x7f') + '\0');
+    const std::string function = section(3, std::string("\1\0", 2));
+    const std::string code = section(10, std::string("\1\2\0\x0b", 4));
+    return kHeader + type + function + code;
+}
+
+// A module of one memory of `pages` pages at first, or one table of
+// `entries` function references.
+std::string moduleWithMemory(unsigned pages) { return kHeader + section(5, std::string("\1\0", 2) + leb128(pages)); }
+std::string moduleWithTable(unsigned entries) { return kHeader + section(4, std::string("\1\x70\0", 3) + leb128(entries)); }
+
 std::string searchPath() {
     const char* path = std::getenv("PATH");
     return path ? path : "";
@@ -60,6 +73,10 @@ TEST(WasmCheck, NodeRefusesWhatABrowserRefuses) {
         {"an empty module", kHeader, ""},
         {"50,000 locals", moduleWithLocals(50000), ""},
         {"50,001 locals", moduleWithLocals(50001), "local count too large"},
+        {"a type of 1,000 parameters", moduleWithParameters(1000), ""},
+        {"a type of 1,001 parameters", moduleWithParameters(1001), "param count of 1001 exceeds internal limit of 1000"},
+        {"a memory of 65,536 pages", moduleWithMemory(65536), ""},
+        {"a memory of 65,537 pages", moduleWithMemory(65537), "65536"},
         {"no module at all", "wasm\n", "CompileError"},
     };
     for (const auto& c : cases) {
@@ -90,6 +107,13 @@ TEST(WasmCheck, NodeIsAskedOnlyNearALimitOrAboutAStrangeModule) {
         {"an empty module", kHeader, false},
         {"a function of 10,000 locals", moduleWithLocals(10000), false},
         {"a function of 10,001 locals", moduleWithLocals(10001), true},
+        {"a type of 200 parameters", moduleWithParameters(200), false},
+        {"a type of 201 parameters", moduleWithParameters(201), true},
+        {"a memory of 13,107 pages", moduleWithMemory(13107), false},
+        {"a memory of 13,108 pages", moduleWithMemory(13108), true},
+        {"a table of 2,000,000 entries", moduleWithTable(2000000), false},
+        {"a table of 2,000,001 entries", moduleWithTable(2000001), true},
+        {"a section of an unknown kind", kHeader + section(14, "\0"), true},
         {"a module cut short", moduleWithLocals(3).substr(0, 20), true},
         {"a code section longer than the file", kHeader + std::string("\x0a\x7f\x01", 3), true},
         {"another version", std::string("\0asm\2\0\0\0", 8), true},
