@@ -253,12 +253,10 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         // Brackets nest in the generated code as deep as parentheses and
         // calls do in the program, two or three a level; em++'s compiler
         // stops at 256 unless told, where g++ goes on.
-        "-fbracket-depth=1024",
-        // Unoptimised, every value of a function is a local of its own, and
-        // the engine gives each a place in the function's frame: a function
-        // of 40 statements took so much of the page's stack that it could
-        // not recurse 60 deep. Locals that are never live at once share one.
-        "-s", "BINARYEN_EXTRA_PASSES=--coalesce-locals"};
+        // (Sharing locals that are never live at once, binaryen's
+        // --coalesce-locals, would let a long function recurse deeper on the
+        // engine's stack, but it ran for many minutes on a large page.)
+        "-fbracket-depth=1024"};
     // Its variables are initialised before the program's, as they are when
     // the prelude heads the unit.
     if (preludeObjectIsCurrent(build.prebuiltPrelude())) {

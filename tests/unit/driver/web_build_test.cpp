@@ -343,7 +343,9 @@ TEST_F(WebBuildTest, AModuleNoBrowserLoadsFailsTheBuild) {
     for (bool exportSite : {false, true}) {
         ChildResult r = buildInChild(exportSite, nullptr, edited);
         EXPECT_EQ(r.status, 1) << exportSite;
-        EXPECT_EQ(r.out, kWebCompileFailed) << exportSite;
+        // The engine's reason, not a line blaming the program's syntax.
+        EXPECT_EQ(r.out.rfind(kWebToolLimitBefore + "உலாவி index.wasm-ஐ ஏற்கவில்லை: CompileError", 0), 0u) << r.out;
+        EXPECT_EQ(r.out.find("Syntax"), std::string::npos) << r.out;
         const std::string log = readFile(build(exportSite).fixedLogFile());
         EXPECT_EQ(log.rfind("em++ says hello\nem++ warns\n\nகெல: உலாவி index.wasm-ஐ ஏற்கவில்லை: CompileError", 0), 0u)
             << log;
