@@ -13,9 +13,9 @@ faster).
                                  [--flags "-O0;-O1"] [--only fib,map]
                                  [--baseline OTHER/tool/கெல] [--cpu 7]
 
-The classic benchmarks (nbody, spectral_norm, fannkuch, binary_trees, words)
+The classic benchmarks (nbody, matrix_norm, fannkuch, binary_trees, words)
 also have NAME.cpp, the same algorithm in C++ built with g++ -O2 (the limit),
-and NAME.expected, their published output (n-body's energies, the spectral
+and NAME.expected, their published output (n-body's energies, the matrix
 norm, fannkuch's checksum and most flips, binary-trees' lines): every
 program, CPython and C++ must print it. --baseline times the programs
 another build of the tool makes (an older commit's, built in a tree of its
@@ -41,7 +41,7 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "spectral_norm", "fannkuch", "binary_trees", "words"]
+WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "matrix_norm", "fannkuch", "binary_trees", "words"]
 EXECUTABLE = "குறியீடு_செயலி"
 
 

@@ -15,7 +15,7 @@ def times(v, n, transposed):
     return result
 
 
-def spectral_norm(n):
+def matrix_norm(n):
     u = [1.0] * n
     v = u
     for _ in range(10):
@@ -29,5 +29,5 @@ def spectral_norm(n):
     return math.sqrt(vbv / vv)
 
 
-print("%.6f" % spectral_norm(100))
-print("%.6f" % spectral_norm(300))
+print("%.6f" % matrix_norm(100))
+print("%.6f" % matrix_norm(300))

@@ -1,4 +1,4 @@
-// spectral-norm at -O2: the limit the generated program is held against.
+// matrix-norm at -O2: the limit the generated program is held against.
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -17,7 +17,7 @@ std::vector<double> times(const std::vector<double>& v, long n, bool transposed)
     return result;
 }
 
-double spectralNorm(long n) {
+double matrixNorm(long n) {
     std::vector<double> u(n, 1.0), v = u;
     for (int step = 0; step < 10; ++step) {
         v = times(times(u, n, false), n, true);
@@ -34,6 +34,6 @@ double spectralNorm(long n) {
 }  // namespace
 
 int main() {
-    std::printf("%.6f\n", spectralNorm(100));
-    std::printf("%.6f\n", spectralNorm(300));
+    std::printf("%.6f\n", matrixNorm(100));
+    std::printf("%.6f\n", matrixNorm(300));
 }
