@@ -221,13 +221,14 @@ class Pages(harness.PageTest):
         self.browser.wait_console(VIDEO_LOADED)
         b = self.browser
         # The video loops: seeking back to its start it has no current frame
-        # for a moment, which a loaded machine can make the moment of reading.
+        # for a moment, which a loaded machine can make the moment of reading:
+        # having had a frame once is what is checked, not having one now.
         b.wait_for("document.getElementById('ulvexVideo').readyState >= 2")
         style = b.js("(function(){var v = document.getElementById('ulvexVideo'); var s = v.style;"
                      "return [v.parentElement === document.body, s.position, s.top, s.left, s.width, s.height,"
-                     " s.objectFit, s.zIndex, v.muted, v.autoplay, v.loop, v.readyState >= 2];})()")
+                     " s.objectFit, s.zIndex, v.muted, v.autoplay, v.loop];})()")
         self.assertEqual(style, [True, "fixed", "0px", "0px", "100vw", "100vh", "cover", "-1",
-                                 True, True, True, True])
+                                 True, True, True])
         self.assertEqual(b.js("document.querySelectorAll('video').length"), 1)
         self.assertColour(self.wait_colour(512, 384, (0, 255, 0), tolerance=24), (0, 255, 0), tolerance=24)
         b.wait_frames(10)
