@@ -65,7 +65,9 @@ void readChildrenGroup(Parser& parser, int keywordLine, StatementList& children,
 void readTwoGroups(Parser& parser, int widgetLine, LayoutParts& parts, const LayoutRules& rules) {
     parser.skipNewlines();
     parser.consume(T::LEFT_PAREN, "கெல-203", widgetLine);
-    if (!startsPropertyGroup(parser, rules)) {
+    // An empty first group may be an empty property group before the
+    // children: "()(...)" as well as "()".
+    if (!startsPropertyGroup(parser, rules) && !parser.check(T::RIGHT_PAREN)) {
         readChildrenGroup(parser, widgetLine, parts.children, rules.sectionStop);
         return;
     }

@@ -23,6 +23,9 @@ void expectTrees(const TreeCase* cases, std::size_t count) {
 
 const TreeCase kLayoutCases[] = {
     {"empty_column", "நெடுவரிசை()\n", "(நெடுவரிசை@1 [column])"},
+    {"empty_property_group_then_children", "நெடுவரிசை()(உரை(\"a\"))\n",
+     "(நெடுவரிசை@1 [column] (உரை@1 {உரை: \"a\"}))"},
+    {"empty_groups", "கிடைவரிசை()()\n", "(கிடைவரிசை@1 [row])"},
     {"row_with_property_group_only", "கிடைவரிசை(சீரமைப்பு: மையம்)\n", "(கிடைவரிசை@1 [row] align=CENTER)"},
     {"newline_after_paren_makes_a_children_group", "நெடுவரிசை(\nஉரை(\"a\"))\n",
      "(நெடுவரிசை@1 [column] (உரை@2 {உரை: \"a\"}))"},
