@@ -85,8 +85,8 @@ void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
 // entry point live in the prelude, so the text here only calls them.
 void Generator::writeWebEnding() {
     const std::vector<const WebAppNode*> apps = topLevelWebApps(program);
-    pages::writeFrame(widgetContext, apps);
-    for (const WebAppNode* app : apps) addPageFacts(*app, pageFacts);
+    pages::writeFrame(context, apps);
+    for (const WebAppNode* app : apps) addPageFacts(*app, facts);
 
     const WebAppNode* first = apps.front();
     ScreenConfig screen;
