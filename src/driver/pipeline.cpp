@@ -50,7 +50,7 @@ bool generatePass(Pass& pass) {
         Generator generator(pass.program, pass.functionSignatures, pass.structs, pass.abstractStructs, pass.source,
                             pass.fileName);
         pass.generated = generator.generate();
-        pass.pageFacts = std::move(generator.pageFacts);
+        pass.pageFacts = generator.pageFacts();
     } catch (const std::exception& error) {
         return fail(pass, Stage::Generation, error);
     }

@@ -28,6 +28,7 @@
 #include "pages/page_facts.h"
 #include "parser/ast.h"
 #include "parser/var_type.h"
+#include "generator/names.h"
 #include "widgets/context.h"
 
 // Nodes of the web-app sub-language, used here only through pointers.
@@ -59,6 +60,46 @@ private:
 
 class Generator {
 public:
+    Generator(const Program& program, const std::map<std::string, std::vector<Param>>& functionSignatures,
+              const std::map<std::string, StructDefinitionStatement*>& structs,
+              const std::map<std::string, AbstractStructDefinitionStatement*>& abstractStructs,
+              const std::string& source, const std::string& fileName);
+    ~Generator() = default;
+    Generator(const Generator&) = delete;
+    Generator& operator=(const Generator&) = delete;
+
+    // The whole translation unit. Called once per object.
+    std::string generate();
+    // What the build of a web program needs besides its unit; generate()
+    // fills it from the top-level web apps.
+    const PageFacts& pageFacts() const { return facts; }
+
+    // The door widgets/ and pages/ write through. A single widget or page
+    // block can be written through it outside a whole unit (their unit tests
+    // do); `written` is everything the output has received so far.
+    WidgetContext& widgetContext() { return context; }
+    std::string written() const { return out.str(); }
+
+    // The C++ type of a translated expression's text. Operands whose type is
+    // certain take direct arithmetic; everything else is a std::any and goes
+    // through the run-time helpers, so every accepted program compiles.
+    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER };
+    struct Rendered {
+        std::string text;
+        CppKind kind = CppKind::ANY;
+    };
+
+private:
+    // The generator's face toward widgets/ and pages/: it forwards to the
+    // translator below.
+    friend class GeneratorContext;
+    // One built-in call being translated (generator_builtins.cpp): the rows
+    // of the built-ins table read its arguments through it.
+    friend struct BuiltinCall;
+    // Names the file and source of an imported module's statement while it
+    // is translated (generator_layout.cpp).
+    class OriginScope;
+
     const Program& program;
     std::stringstream out;
     std::map<std::string, VarType> variableTypes;
@@ -73,20 +114,11 @@ public:
     std::map<std::string, bool> locals;
     int indentLevel = 0;
 
-    Generator(const Program& program, const std::map<std::string, std::vector<Param>>& functionSignatures,
-              const std::map<std::string, StructDefinitionStatement*>& structs,
-              const std::map<std::string, AbstractStructDefinitionStatement*>& abstractStructs,
-              const std::string& source, const std::string& fileName);
-    ~Generator() = default;
-    Generator(const Generator&) = delete;
-    Generator& operator=(const Generator&) = delete;
 
     // ---- core (generator_core.cpp)
 
     // Four spaces per indentation level.
     void indent();
-    // The 1-based line of the source; empty for 0, negative or past the end.
-    std::string getLineText(int line) const;
     // The boxed semantic error report; ends the process with status 1.
     [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra);
     // The same with `hint` in place of the catalogue's, for a fault that is a
@@ -102,8 +134,6 @@ public:
 
     // ---- layout (generator_layout.cpp)
 
-    // The whole translation unit. Called once per object.
-    std::string generate();
     void writeInitGlobals();
     void writeConsoleMain();
     static bool isDeclaration(const Statement* statement);
@@ -137,15 +167,6 @@ public:
     void visitSetMemberExpression(const SetMemberExpression* expression);
     void visitCallExpression(const CallExpression* call);
 
-    // The C++ type of a translated expression's text. Operands whose type is
-    // certain take direct arithmetic; everything else is a std::any and goes
-    // through the run-time helpers, so every accepted program compiles.
-    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER };
-    struct Rendered {
-        std::string text;
-        CppKind kind = CppKind::ANY;
-    };
-
     // While one lives, what is written to `out` goes to a stream of its own.
     class Diverted {
     public:
@@ -176,10 +197,6 @@ public:
     std::map<std::string, bool> assignedLocals;
     // Locals that hold a nested function; a call of such a name calls it.
     std::map<std::string, bool> localFunctions;
-    // User names (by kind) to the C++ identifiers emitted for them, and every
-    // identifier already taken (the prelude's included).
-    std::map<std::string, std::string> emittedNames;
-    std::map<std::string, bool> takenNames;
     // What the whole program tells about scopes; filled once, on first use.
     bool scopesAnalysed = false;
     std::map<std::string, bool> topLevelAssigned;  // names the top level assigns
@@ -189,14 +206,8 @@ public:
     std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
     std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
 
-    // names (generator_names.cpp)
-    std::string localName(const std::string& name);
-    std::string functionName(const std::string& name);
-    std::string methodName(const std::string& structName, const std::string& method);
-    std::string structTypeName(const std::string& name);
-    std::string structAliasName(const std::string& name);
-    std::string claimName(const std::string& key, const std::string& preferred, const std::string& fallback,
-                          bool needsTamil);
+    // C++ identifiers for the program's names (generator_names.cpp)
+    NameTable cppNames;
     std::string nextTemporary(const std::string& stem);
 
     // scopes (generator_scopes.cpp)
@@ -303,17 +314,22 @@ public:
     void visitRTDBInsertExpression(const RTDBInsertExpression* expression);
     void visitRTDBUpdateExpression(const RTDBUpdateExpression* expression);
     void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
-    // What the build of a web program needs besides its unit; generate()
-    // fills it from the top-level web apps.
-    PageFacts pageFacts;
+    void openOperation();
+    void closeOperation();
+    void writePath(const Expression* path);
+    void writeJson(const Expression* data);
+    PageFacts facts;
 
     // What the widget and page code reach the generator through.
-    GeneratorContext widgetContext{*this};
+    GeneratorContext context{*this};
 };
 
 // The type of a two-operand operation with the word `word` on values of the
 // given types (also the type a compound assignment leaves behind).
 VarType operationType(const std::string& word, VarType left, VarType right);
+
+// The 1-based line `line` of `source`; empty for 0, negative or past the end.
+std::string sourceLineText(const std::string& source, int line);
 
 // A catalogue error raised as std::runtime_error ("code: title - hint" and
 // " (extra)" when extra is given); the driver catches it.

@@ -4,10 +4,6 @@
 // so a built-in accepts any expression that the language does.
 #include "generator/generator.h"
 
-namespace {
-
-using Kind = Generator::CppKind;
-
 // One call of a built-in, its arguments already translated in order (the
 // first as the stored value itself where the built-in changes it).
 struct BuiltinCall {
@@ -21,7 +17,12 @@ struct BuiltinCall {
     std::string ref(std::size_t i) const { return args[i].text; }
     std::string where() const { return g.fileLiteral() + ", " + std::to_string(line); }
     std::size_t count() const { return call->arguments.size(); }
+    [[noreturn]] void fail(const std::string& code, const std::string& extra) const { g.பிழை(code, line, extra); }
 };
+
+namespace {
+
+using Kind = Generator::CppKind;
 
 enum class Arguments { IGNORED, VALUES, FIRST_STORED };
 
@@ -67,8 +68,8 @@ const BuiltinForm kBuiltins[] = {
          const Expression* target = c.call->arguments[0].get();
          if (!dynamic_cast<const VariableAccess*>(target) && !dynamic_cast<const IndexExpression*>(target) &&
              !dynamic_cast<const GetExpression*>(target)) {
-             c.g.பிழை("கெல-313", c.line,
-                      "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
+             c.fail("கெல-313",
+                    "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
          }
          return storeInto(c);
      },

@@ -172,7 +172,7 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     CppKind kind = CppKind::ANY;
-    const std::string text = "(g_current_call_line = " + std::to_string(line) + ", " + functionName(name) + "(" +
+    const std::string text = "(g_current_call_line = " + std::to_string(line) + ", " + cppNames.functionName(name) + "(" +
                              joinTexts(arguments) + "))";
     out << withPrologue(prologue, text, kind);
     lastKind = kind;
@@ -215,7 +215,7 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     out << "[&]() -> std::any {\n";
     ++indentLevel;
     indent();
-    out << "auto _obj = std::make_shared<" << structTypeName(name) << ">();\n";
+    out << "auto _obj = std::make_shared<" << cppNames.structTypeName(name) << ">();\n";
     bindPropertiesAndMethods(name, "_obj");
     if (constructor != nullptr) {
         if (!prologue.empty()) {
@@ -225,7 +225,7 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
         indent();
         out << "g_current_call_line = " << line << ";\n";
         indent();
-        out << methodName(owner, kConstructor) << "(std::static_pointer_cast<_StructBase>(_obj)"
+        out << cppNames.methodName(owner, kConstructor) << "(std::static_pointer_cast<_StructBase>(_obj)"
             << (arguments.empty() ? "" : ", " + joinTexts(arguments)) << ");\n";
     }
     indent();

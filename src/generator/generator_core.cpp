@@ -26,7 +26,7 @@ void Generator::indent() {
     }
 }
 
-std::string Generator::getLineText(int line) const {
+std::string sourceLineText(const std::string& source, int line) {
     if (line <= 0) {
         return "";
     }
@@ -57,7 +57,7 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
     if (!extra.empty()) {
         title += " (" + extra + ")";
     }
-    ErrorHandler::அறிக்கை(பிழைவகை::SEMANTIC, code, title, fileName, line, getLineText(line),
+    ErrorHandler::அறிக்கை(பிழைவகை::SEMANTIC, code, title, fileName, line, sourceLineText(source, line),
                          hint.empty() ? entry->second.தீர்வு : hint);
 }
 

@@ -60,90 +60,86 @@ void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
         for (const std::string& script : localSdkScripts()) {
             if (!staysInFolder(script, folder)) பிழை("கெல-342", manager->line, script);
         }
-        pageFacts.localDatabaseScripts = localSdkScripts();
+        facts.localDatabaseScripts = localSdkScripts();
     }
     out << cppStringLiteral(sdkFolder) << ");\n";
     out << "    #endif\n";
 }
-
-namespace {
 
 // Insert, update and delete are expressions, which the statement writer puts
 // in parentheses: the block is an immediately called lambda whose directive
 // lines start lines of their own. Its value is the empty value, so an
 // operation also compiles where a value is expected; a native build keeps
 // only that value.
-void openOperation(Generator& g) {
-    g.out << "\n#ifdef __EMSCRIPTEN__\n";
-    g.indent();
-    g.out << "[&]() -> std::any {\n";
-    ++g.indentLevel;
+void Generator::openOperation() {
+    out << "\n#ifdef __EMSCRIPTEN__\n";
+    indent();
+    out << "[&]() -> std::any {\n";
+    ++indentLevel;
 }
 
-void closeOperation(Generator& g) {
-    g.indent();
-    g.out << "return std::any();\n";
-    --g.indentLevel;
-    g.indent();
-    g.out << "}()\n#else\n";
-    g.indent();
-    g.out << "std::any()\n#endif\n";
-    g.indent();
+void Generator::closeOperation() {
+    indent();
+    out << "return std::any();\n";
+    --indentLevel;
+    indent();
+    out << "}()\n#else\n";
+    indent();
+    out << "std::any()\n#endif\n";
+    indent();
 }
 
-void writePath(Generator& g, const Expression* path) {
-    g.indent();
-    g.out << "std::string path_str = fn_any_to_string(";
-    g.visitExpression(path);
-    g.out << ");\n";
+void Generator::writePath(const Expression* path) {
+    indent();
+    out << "std::string path_str = fn_any_to_string(";
+    visitExpression(path);
+    out << ");\n";
 }
 
 // json_data: an object of the map's entries in source order, each value in
 // its own JSON type.
-void writeJson(Generator& g, const Expression* data) {
-    g.indent();
-    g.out << "std::string json_data = \"{\";\n";
+void Generator::writeJson(const Expression* data) {
+    indent();
+    out << "std::string json_data = \"{\";\n";
     if (auto* map = dynamic_cast<const MapLiteral*>(data)) {
         bool first = true;
         for (const auto& entry : map->entries) {
-            g.indent();
-            g.out << "json_data += " << cppStringLiteral(first ? "" : ", ") << " + fn_rtdb_json_string("
+            indent();
+            out << "json_data += " << cppStringLiteral(first ? "" : ", ") << " + fn_rtdb_json_string("
                   << cppStringLiteral(entry.first) << ") + \": \" + fn_rtdb_json(";
-            g.visitExpression(entry.second.get());
-            g.out << ");\n";
+            visitExpression(entry.second.get());
+            out << ");\n";
             first = false;
         }
     }
-    g.indent();
-    g.out << "json_data += \"}\";\n";
+    indent();
+    out << "json_data += \"}\";\n";
 }
 
-}  // namespace
-
 void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* expression) {
-    openOperation(*this);
-    writePath(*this, expression->path.get());
-    writeJson(*this, expression->data.get());
+    openOperation();
+    writePath(expression->path.get());
+    writeJson(expression->data.get());
     indent();
     out << "fn_rtdb_insert(path_str, json_data);\n";
-    closeOperation(*this);
+    closeOperation();
 }
 
 void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* expression) {
-    openOperation(*this);
-    writePath(*this, expression->path.get());
-    writeJson(*this, expression->data.get());
+    openOperation();
+    writePath(expression->path.get());
+    writeJson(expression->data.get());
     indent();
     out << "fn_rtdb_update(path_str, json_data);\n";
-    closeOperation(*this);
+    closeOperation();
 }
 
 void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* expression) {
-    openOperation(*this);
-    writePath(*this, expression->path.get());
+    openOperation();
+    writePath(expression->path.get());
     indent();
     out << "fn_rtdb_delete(path_str);\n";
-    closeOperation(*this);
+    closeOperation();
 }
 
 // The body is registered before the read starts and runs once, when the data
@@ -154,7 +150,7 @@ void Generator::visitRTDBReadStatement(const RTDBReadStatement* statement) {
     indent();
     out << "{\n";
     ++indentLevel;
-    writePath(*this, statement->path.get());
+    writePath(statement->path.get());
     indent();
     out << "int cb_id = ++g_rtdb_cb_counter;\n";
     indent();

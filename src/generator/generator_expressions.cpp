@@ -116,7 +116,7 @@ std::string Generator::globalSlotDeclarations() const {
 
 std::string Generator::variableText(const std::string& name, int line) {
     if (isSelfWord(name) && currentStruct.empty()) பிழை("கெல-325", line, "");
-    return locals.count(name) ? localName(name) : globalEntry(name);
+    return locals.count(name) ? cppNames.localName(name) : globalEntry(name);
 }
 
 // A translator that does not set the kind of what it wrote leaves ANY: the
@@ -173,7 +173,7 @@ void Generator::visitExpression(const Expression* e) {
                 "விட்ஜெட் ஒரு மதிப்பு இல்ல மச்சி: அதை 'குமரி' உள்ளே, ஒரு பக்கத்திலோ இன்னொரு விட்ஜெட்டின் "
                 "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
         }
-        pages::writeSnackBarValue(widgetContext, widget);
+        pages::writeSnackBarValue(context, widget);
         lastKind = CppKind::OTHER;
         return;
     }
@@ -247,7 +247,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
                                       int line) {
     if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
     const std::string target =
-        !currentFunction.empty() && locals.count(name) ? localName(name) : globalEntry(name);
+        !currentFunction.empty() && locals.count(name) ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
     // A compound word leaves the result of its operation, which may be of
@@ -443,7 +443,7 @@ void Generator::visitLambdaExpression(const LambdaExpression* expression) {
         assignedLocals.erase(names[i]);
         localFunctions.erase(names[i]);
         types += i > 0 ? ", std::any" : "std::any";
-        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + localName(names[i]);
+        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + cppNames.localName(names[i]);
     }
     const Rendered body = render(expression->body.get());
     locals = savedLocals;

@@ -44,7 +44,7 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
             list += "std::shared_ptr<_StructBase> _self";
         } else {
             list += std::string("[[maybe_unused]] ") + (param.isByRef ? "std::any& " : "std::any ") +
-                    localName(param.name.value);
+                    cppNames.localName(param.name.value);
         }
     }
     return list;
@@ -53,7 +53,7 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
 void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* function) {
     const bool method = !currentStruct.empty();
     const std::string emitted =
-        method ? methodName(currentStruct, function->name.value) : functionName(function->name.value);
+        method ? cppNames.methodName(currentStruct, function->name.value) : cppNames.functionName(function->name.value);
     currentFunction = function->name.value;
     locals.clear();
     assignedLocals.clear();
@@ -66,7 +66,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     out << "_StmtLineKeeper _line_keeper;\n";
     if (method && !function->params.empty()) {
         indent();
-        out << "std::any " << localName(function->params[0].name.value) << " = _self;\n";
+        out << "std::any " << cppNames.localName(function->params[0].name.value) << " = _self;\n";
     }
     writeFunctionBody(function, "return std::any(); // Default return");
     --indentLevel;
@@ -83,7 +83,7 @@ void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, c
     for (const auto& name : bodyLocalNames(function->body.get(), function->params, nested)) {
         if (locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         indent();
-        out << "std::any " << localName(name.first) << ";\n";
+        out << "std::any " << cppNames.localName(name.first) << ";\n";
         if (!nested.count(name.first)) {
             locals[name.first] = true;
             assignedLocals[name.first] = true;
@@ -106,10 +106,10 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     std::string params;
     for (std::size_t i = 0; i < names.size(); ++i) {
         types += i > 0 ? ", std::any" : "std::any";
-        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + localName(names[i]);
+        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + cppNames.localName(names[i]);
     }
     indent();
-    out << localName(function->name.value) << " = std::any(std::function<std::any(" << types << ")>([=](" << params
+    out << cppNames.localName(function->name.value) << " = std::any(std::function<std::any(" << types << ")>([=](" << params
         << ") mutable -> std::any {\n";
     ++indentLevel;
     indent();
@@ -171,7 +171,7 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         // whole list or text. By-reference parameters and the values a nested
         // function keeps between calls are not its own: C++ copies those.
         const auto* variable = dynamic_cast<const VariableAccess*>(value);
-        if (variable && locals.count(variable->name) && text == localName(variable->name)) {
+        if (variable && locals.count(variable->name) && text == cppNames.localName(variable->name)) {
             out << "return " << text;
         } else {
             out << "return std::any(" << text << ")";

@@ -14,9 +14,11 @@ namespace {
 // next top-level statement).
 constexpr std::size_t kMainPartBytes = 4 * 1024;
 
+}  // namespace
+
 // While a statement of an imported module is translated, errors and run-time
 // calls name that module's file and its lines.
-class OriginScope {
+class Generator::OriginScope {
 public:
     OriginScope(Generator& generator, const Statement* statement) : generator(generator) {
         auto origin = generator.program.origins.find(statement);
@@ -41,8 +43,6 @@ private:
     std::string savedFile;
     std::string savedSource;
 };
-
-}  // namespace
 
 std::string Generator::generate() {
     out.imbue(std::locale::classic());

@@ -17,7 +17,7 @@ void Generator::visitForStatement(const ForStatement* statement) {
 // Declares the loop variable for the body, or reuses the local of that name.
 void Generator::writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value) {
     indent();
-    out << (wasLocal ? "" : "std::any ") << localName(variable) << " = " << value << ";\n";
+    out << (wasLocal ? "" : "std::any ") << cppNames.localName(variable) << " = " << value << ";\n";
     locals[variable] = true;
 }
 

@@ -82,44 +82,44 @@ std::string encoded(const std::string& name) {
 
 }  // namespace
 
-std::string Generator::claimName(const std::string& key, const std::string& preferred, const std::string& fallback,
-                                 bool needsTamil) {
-    auto known = emittedNames.find(key);
-    if (known != emittedNames.end()) return known->second;
+std::string NameTable::claim(const std::string& key, const std::string& preferred, const std::string& fallback,
+                             bool needsTamil) {
+    auto known = emitted.find(key);
+    if (known != emitted.end()) return known->second;
     const bool isLocal = preferred.compare(0, 2, "v_") == 0;
     auto usable = [&](const std::string& candidate) {
         return hasIdentifierCharactersOnly(candidate) && candidate[0] != '_' &&
                (isLocal || candidate.compare(0, 2, "v_") != 0) && !(needsTamil && isAsciiOnly(candidate)) &&
-               takenNames.count(candidate) == 0 && preludeIdentifiers().count(candidate) == 0;
+               taken.count(candidate) == 0 && preludeIdentifiers().count(candidate) == 0;
     };
     std::string chosen = preferred;
     for (int number = 1; !usable(chosen); ++number) {
         chosen = number == 1 ? fallback : fallback + "_" + std::to_string(number);
     }
-    takenNames[chosen] = true;
-    emittedNames[key] = chosen;
+    taken[chosen] = true;
+    emitted[key] = chosen;
     return chosen;
 }
 
-std::string Generator::localName(const std::string& name) {
-    return claimName("l:" + name, "v_" + name, "v_க_" + encoded(name), false);
+std::string NameTable::localName(const std::string& name) {
+    return claim("l:" + name, "v_" + name, "v_க_" + encoded(name), false);
 }
 
-std::string Generator::functionName(const std::string& name) {
-    return claimName("f:" + name, "fn_" + name, "fn_க_" + encoded(name), false);
+std::string NameTable::functionName(const std::string& name) {
+    return claim("f:" + name, "fn_" + name, "fn_க_" + encoded(name), false);
 }
 
-std::string Generator::methodName(const std::string& structName, const std::string& method) {
-    return claimName("m:" + structName + '\x01' + method, "fn_" + structName + "_" + method,
+std::string NameTable::methodName(const std::string& structName, const std::string& method) {
+    return claim("m:" + structName + '\x01' + method, "fn_" + structName + "_" + method,
                      "fn_க_" + encoded(structName) + "_" + encoded(method), false);
 }
 
-std::string Generator::structTypeName(const std::string& name) {
-    return claimName("s:" + name, name, "க_" + encoded(name), true);
+std::string NameTable::structTypeName(const std::string& name) {
+    return claim("s:" + name, name, "க_" + encoded(name), true);
 }
 
-std::string Generator::structAliasName(const std::string& name) {
-    return claimName("a:" + name, "T_" + name, "T_க_" + encoded(name), false);
+std::string NameTable::structAliasName(const std::string& name) {
+    return claim("a:" + name, "T_" + name, "T_க_" + encoded(name), false);
 }
 
 std::string Generator::nextTemporary(const std::string& stem) {

@@ -213,7 +213,7 @@ void Generator::writeFunctionPrototypes() {
     analyseScopes();
     for (const auto& entry : lastFunctionDefinition) {
         const FunctionDefinitionStatement* function = entry.second;
-        out << "std::any " << functionName(function->name.value) << "(";
+        out << "std::any " << cppNames.functionName(function->name.value) << "(";
         for (std::size_t i = 0; i < function->params.size(); ++i) {
             out << (i > 0 ? ", " : "") << (function->params[i].isByRef ? "std::any&" : "std::any");
         }

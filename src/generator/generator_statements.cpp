@@ -88,7 +88,7 @@ void Generator::visitStatement(const Statement* statement) {
     if (auto* s = dynamic_cast<const BlockStatement*>(statement)) return visitBlockStatement(s);
     if (statement != nullptr && visitWebNodeStatement(statement)) return;
     if (auto* s = dynamic_cast<const WidgetNode*>(statement)) {
-        return pages::writeWidgetStatement(widgetContext, s, std::string(4 * indentLevel, ' '));
+        return pages::writeWidgetStatement(context, s, std::string(4 * indentLevel, ' '));
     }
     throw_static_error("கெல-399", "Unknown statement type in generator");
 }
@@ -197,7 +197,7 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     ++indentLevel;
     indent();
     const std::string& name = statement->errorName;
-    out << (locals.count(name) ? localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
+    out << (locals.count(name) ? cppNames.localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
     if (statement->catchBlock) visitBlockStatement(statement->catchBlock.get());
     --indentLevel;
     indent();

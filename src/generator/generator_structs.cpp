@@ -87,19 +87,19 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
             const StructDefinitionStatement* parentDefinition = parentStruct(definition);
             if (parentDefinition == nullptr) பிழை("கெல-323", definition->line, "'" + parent + "'");
             visitStructDefinitionStatement(parentDefinition);
-            base = structTypeName(parent);
+            base = cppNames.structTypeName(parent);
         }
     }
     structNames[name] = true;
-    out << "struct " << structTypeName(name) << " : public " << base << " {\n";
+    out << "struct " << cppNames.structTypeName(name) << " : public " << base << " {\n";
     writeStructMembers(definition);
     out << "};\n";
-    out << "using " << structAliasName(name) << " = std::shared_ptr<" << structTypeName(name) << ">;\n";
+    out << "using " << cppNames.structAliasName(name) << " = std::shared_ptr<" << cppNames.structTypeName(name) << ">;\n";
     variableTypes[name] = VarType::OBJECT;
 
     const auto methods = effectiveMethods(definition);
     for (const FunctionDefinitionStatement* method : methods) {
-        out << "std::any " << methodName(name, method->name.value) << "(std::shared_ptr<_StructBase>";
+        out << "std::any " << cppNames.methodName(name, method->name.value) << "(std::shared_ptr<_StructBase>";
         for (std::size_t i = 1; i < method->params.size(); ++i) {
             out << (method->params[i].isByRef ? ", std::any&" : ", std::any");
         }
@@ -173,7 +173,7 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
         indent();
         out << objectName << "->properties[" << cppStringLiteral(method->name.value)
             << "] = std::any(std::function<std::any(" << types << ")>([=](" << params << ") { return "
-            << methodName(structName, method->name.value) << "(std::static_pointer_cast<_StructBase>(" << objectName
+            << cppNames.methodName(structName, method->name.value) << "(std::static_pointer_cast<_StructBase>(" << objectName
             << ")" << arguments << "); }));\n";
     }
     structsBinding.erase(structName);

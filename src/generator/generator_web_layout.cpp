@@ -9,6 +9,7 @@
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string Generator::findStartPage() const {
         auto* app = dynamic_cast<const WebAppNode*>(statement.get());
         const WidgetNode* header = app ? headerOf(app) : nullptr;
         if (header == nullptr) continue;
-        auto* page = dynamic_cast<const StringLiteral*>(property(header, "பக்கம்"));
+        auto* page = dynamic_cast<const StringLiteral*>(property(header, word::kPage));
         if (page == nullptr || page->value.empty()) continue;
         if (start.empty()) start = decodeTextLiteral(page->value);
         auto* mark = dynamic_cast<const BooleanLiteral*>(property(header, "ஆரம்ப_பக்கம்"));
@@ -85,8 +86,8 @@ void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
 // entry point live in the prelude, so the text here only calls them.
 void Generator::writeWebEnding() {
     const std::vector<const WebAppNode*> apps = topLevelWebApps(program);
-    pages::writeFrame(widgetContext, apps);
-    for (const WebAppNode* app : apps) addPageFacts(*app, pageFacts);
+    pages::writeFrame(context, apps);
+    for (const WebAppNode* app : apps) addPageFacts(*app, facts);
 
     const WebAppNode* first = apps.front();
     ScreenConfig screen;

@@ -9,7 +9,7 @@ bool Generator::visitWebNodeStatement(const Statement* statement) {
         return true;
     }
     if (auto* s = dynamic_cast<const WebAppNode*>(statement)) {
-        pages::writePage(widgetContext, s);
+        pages::writePage(context, s);
         return true;
     }
     if (auto* s = dynamic_cast<const LogicBlockNode*>(statement)) {

@@ -7,6 +7,7 @@
 
 #include "cpp_text/translation_text.h"
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
 
 namespace {
 
@@ -20,13 +21,13 @@ void addLiteral(const WidgetNode& widget, const char* key, FileUse use, std::vec
 }
 
 void addWidget(const WidgetNode& widget, std::vector<NamedFile>& files) {
-    if (widget.kind == "படம்") addLiteral(widget, "பாதை", FileUse::Picture, files);
+    if (widget.kind == word::kImage) addLiteral(widget, word::kPath, FileUse::Picture, files);
     // The head's, and a container's that it draws behind its children.
-    addLiteral(widget, "பின்னணிபடம்", FileUse::BackgroundPicture, files);
-    addLiteral(widget, "சின்னம்", FileUse::Icon, files);
-    if (widget.kind == "தேடல்_பட்டை" || widget.kind == "தேடுபொறி") {
-        addLiteral(widget, "தேடல்_படம்", FileUse::Icon, files);
-        addLiteral(widget, "அழி_படம்", FileUse::Icon, files);
+    addLiteral(widget, word::kBackgroundImage, FileUse::BackgroundPicture, files);
+    addLiteral(widget, word::kIcon, FileUse::Icon, files);
+    if (widget.kind == word::kSearchBar || widget.kind == word::kSearchField) {
+        addLiteral(widget, word::kSearchImage, FileUse::Icon, files);
+        addLiteral(widget, word::kClearImage, FileUse::Icon, files);
     }
     if (!widget.textStyle.fontPath.empty()) {
         files.push_back({decodeTextLiteral(widget.textStyle.fontPath), widget.line, FileUse::Font});
@@ -47,7 +48,7 @@ std::vector<NamedFile> namedFiles(const Statement* statement) {
     std::vector<NamedFile> files;
     if (auto* app = dynamic_cast<const WebAppNode*>(statement)) {
         if (auto* head = dynamic_cast<const WidgetNode*>(app->header.get())) {
-            addLiteral(*head, "பின்னணிகாணொளி", FileUse::BackgroundVideo, files);
+            addLiteral(*head, word::kBackgroundVideo, FileUse::BackgroundVideo, files);
             addWidget(*head, files);
         }
         if (auto* body = dynamic_cast<const WidgetNode*>(app->body.get())) addWidget(*body, files);

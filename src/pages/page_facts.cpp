@@ -4,6 +4,7 @@
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
 #include "widgets/colours.h"
 
 namespace {
@@ -52,11 +53,11 @@ void addFile(const NamedFile& file, PageFacts& facts) {
 
 void addPageFacts(const WebAppNode& app, PageFacts& facts) {
     if (auto* head = dynamic_cast<const WidgetNode*>(app.header.get())) {
-        takeFirst(*head, "இணைய_தலைப்பு", facts.title);
-        takeFirst(*head, "சின்னம்", facts.icon);
+        takeFirst(*head, word::kPageTitle, facts.title);
+        takeFirst(*head, word::kIcon, facts.icon);
         // Only a checked colour reaches the style sheet; the generator has
         // refused any other text already.
-        auto background = head->properties.find("பின்னணி");
+        auto background = head->properties.find(word::kBackground);
         if (!facts.background && background != head->properties.end()) {
             const std::string word = pages::headerColourWord(background->second.get());
             if (!word.empty()) facts.background = pageColourText(word);

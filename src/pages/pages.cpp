@@ -10,6 +10,7 @@
 #include "cpp_text/translation_text.h"
 #include "pages/named_files.h"
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
 #include "widgets/colours.h"
 #include "widgets/widgets.h"
 
@@ -104,14 +105,14 @@ void checkPage(WidgetContext& context, const WebAppNode* app, const WidgetNode* 
 
     // The page's style sheet receives this text: anything but a colour there
     // could restyle or hide the page.
-    if (const Expression* colour = headerProperty(header, "பின்னணி")) {
+    if (const Expression* colour = headerProperty(header, word::kBackground)) {
         const std::string word = pages::headerColourWord(colour);
         if (pageColourText(word).empty()) context.பிழை("கெல-362", context.lineOf(colour), "'" + word + "'");
     }
 
     // A video's path written out must name a file now; one computed at run
     // time can only fail in the browser.
-    if (auto* path = dynamic_cast<const StringLiteral*>(headerProperty(header, "பின்னணிகாணொளி"))) {
+    if (auto* path = dynamic_cast<const StringLiteral*>(headerProperty(header, word::kBackgroundVideo))) {
         const std::string file = decodeTextLiteral(path->value);
         if (!videoOpens(file, context.programFolder)) {
             context.பிழை("கெல-254", context.lineOf(path),
@@ -132,7 +133,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
     // The name as செல்க receives it: the text's escapes decoded, like the
     // start page that g_currentPage begins with.
     std::string page = "home";
-    if (auto* name = dynamic_cast<const StringLiteral*>(headerProperty(header, "பக்கம்"))) {
+    if (auto* name = dynamic_cast<const StringLiteral*>(headerProperty(header, word::kPage))) {
         page = decodeTextLiteral(name->value);
     }
 
@@ -142,7 +143,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
     out << "        bool bgSet = false;\n";
 
     // The canvas covers the style sheet's colour, so it paints the same one.
-    const Expression* colour = headerProperty(header, "பின்னணி");
+    const Expression* colour = headerProperty(header, word::kBackground);
     const std::string checkedColour = colour ? pageColourText(headerColourWord(colour)) : "";
     if (!checkedColour.empty()) {
         out << "        nvgFillColor(vg, " << nvgRGBAfText(pageCanvasColour(checkedColour)) << ");\n";
@@ -152,7 +153,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
 
     // Loaded on the page's first frame and never again: a failed load leaves
     // the handle at 0, and the colour or the grey shows instead.
-    if (const Expression* picture = headerProperty(header, "பின்னணிபடம்")) {
+    if (const Expression* picture = headerProperty(header, word::kBackgroundImage)) {
         out << "        static int bgImgHandle = -1;\n";
         out << "        if (bgImgHandle == -1) {\n";
         out << "            std::string bgPath = fn_any_to_string(" << context.anyText(picture) << ");\n";
@@ -169,7 +170,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
         out << "        }\n";
     }
 
-    if (const Expression* video = headerProperty(header, "பின்னணிகாணொளி")) {
+    if (const Expression* video = headerProperty(header, word::kBackgroundVideo)) {
         const int number = ++context.videoPageCount;
         const std::string loaded = "videoInit_" + std::to_string(number);
         out << "#ifdef __EMSCRIPTEN__\n";
@@ -192,7 +193,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
     out << "            nvgFill(vg);\n";
     out << "        }\n";
 
-    if (const Expression* title = headerProperty(header, "இணைய_தலைப்பு")) {
+    if (const Expression* title = headerProperty(header, word::kPageTitle)) {
         out << "#ifdef __EMSCRIPTEN__\n";
         out << "        ulvex_set_title(fn_any_to_string(" << context.anyText(title) << "));\n";
         out << "#endif\n";
@@ -206,8 +207,8 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
 
 void writeWidgetStatement(WidgetContext& context, const WidgetNode* widget, const std::string& indent) {
     std::ostream& out = context.out;
-    if (widget->kind == "உரை") {
-        auto text = widget->properties.find("உரை");
+    if (widget->kind == word::kText) {
+        auto text = widget->properties.find(word::kText);
         out << "#ifdef __EMSCRIPTEN__\n";
         out << "    drawFixedText(50, 50, ";
         if (text != widget->properties.end() && text->second) {
@@ -217,12 +218,12 @@ void writeWidgetStatement(WidgetContext& context, const WidgetNode* widget, cons
         }
         out << ", \"black\", 20.0, \"left\");\n";
         out << "#endif\n";
-    } else if (widget->kind == "நெடுவரிசை") {
+    } else if (widget->kind == word::kColumn) {
         // Its children as the statements they are.
         for (const StatementPtr& child : widget->children) {
             if (child) context.writeStatement(child.get());
         }
-    } else if (widget->kind == "அறிவிப்பு_பட்டை") {
+    } else if (widget->kind == word::kSnackBar) {
         // Shown when the statement runs.
         out << indent;
         writeSnackBarValue(context, widget);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace {
 
@@ -43,13 +44,13 @@ StatementPtr parseDatabaseManager(Parser& parser) {
 // What a header key's value must be, checked once the value is read.
 void checkHeaderValue(Parser& parser, const Token& key, const std::string& name, const Expression* value) {
     bool text = dynamic_cast<const StringLiteral*>(value) != nullptr;
-    if (name == "பின்னணி") {
+    if (name == word::kBackground) {
         bool colour = text || dynamic_cast<const ColorExpression*>(value) ||
                       dynamic_cast<const GetExpression*>(value);
         if (!colour) parser.பிழை("கெல-362", key.line);
-    } else if (name == "பின்னணிபடம்" || name == "பின்னணிகாணொளி") {
+    } else if (name == word::kBackgroundImage || name == word::kBackgroundVideo) {
         if (!text) parser.பிழை("கெல-303", key.line);
-    } else if (key.type == T::IDENTIFIER && (name == "இணைய_தலைப்பு" || name == "சின்னம்")) {
+    } else if (key.type == T::IDENTIFIER && (name == word::kPageTitle || name == word::kIcon)) {
         if (!text) parser.பிழை("கெல-402", key.line);
     }
 }
@@ -58,10 +59,10 @@ void checkHeaderValue(Parser& parser, const Token& key, const std::string& name,
 std::string headerKey(const Token& key) {
     switch (key.type) {
     case T::BACKGROUND:
-    case T::BOX_BACKGROUND: return "பின்னணி";
-    case T::BACKGROUND_IMAGE: return "பின்னணிபடம்";
-    case T::BACKGROUND_VIDEO: return "பின்னணிகாணொளி";
-    case T::PAGE: return "பக்கம்";
+    case T::BOX_BACKGROUND: return word::kBackground;
+    case T::BACKGROUND_IMAGE: return word::kBackgroundImage;
+    case T::BACKGROUND_VIDEO: return word::kBackgroundVideo;
+    case T::PAGE: return word::kPage;
     case T::IDENTIFIER: return key.value;
     default: return "";
     }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace web {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 using T = TokenType;
 
 bool isChildStart(Parser& parser) { return startsBoxChild(parser) || parser.peek().type == T::PAGE; }
-bool isFlexWord(const Token& token) { return isWordOf(token, T::FLEX, "பங்கு"); }
+bool isFlexWord(const Token& token) { return isWordOf(token, T::FLEX, word::kFlex); }
 
 // ---------------------------------------------------------------- container
 
@@ -33,7 +34,7 @@ void readBoxStyle(Parser& parser, PropertyMap& properties) {
             !colonFollows(parser)) {
             return false;
         }
-        std::string name = key.type == T::BOX_BACKGROUND ? "பின்னணி" : key.value;
+        std::string name = key.type == T::BOX_BACKGROUND ? word::kBackground : key.value;
         readPropertyInto(parser, properties, name);
         return true;
     });
@@ -43,11 +44,11 @@ void readBoxStyle(Parser& parser, PropertyMap& properties) {
 // only after an alignment group is it read as the container's own style.
 bool readContainerItem(Parser& parser, ContainerParts& parts, bool alignmentForm) {
     const Token& token = parser.peek();
-    if (alignmentForm && isWordOf(token, T::BOX_STYLE, "பெட்டி_பாணி")) {
+    if (alignmentForm && isWordOf(token, T::BOX_STYLE, word::kBoxStyle)) {
         readBoxStyle(parser, parts.properties);
     } else if (isChildStart(parser)) {
         readChild(parser, parts.children);
-    } else if (isWordOf(token, T::RATIO, "விகிதம்")) {
+    } else if (isWordOf(token, T::RATIO, word::kRatio)) {
         readPropertyInto(parser, parts.properties, "ratio");
     } else if (isAnimationWord(token)) {
         readAnimationItem(parser, parts.animation);
@@ -86,13 +87,13 @@ StatementPtr parseContainer(Parser& parser, int widgetLine) {
 StatementPtr parsePadding(Parser& parser, int widgetLine) {
     auto node = std::make_unique<PaddingNode>();
     parser.consume(T::LEFT_PAREN, "கெல-203", widgetLine);
-    if (parser.peek().value == "அளவு" && isKind(parser.peek(), {T::HEIGHT, T::IDENTIFIER})) {
+    if (parser.peek().value == word::kSize && isKind(parser.peek(), {T::HEIGHT, T::IDENTIFIER})) {
         parser.advance();
         ExpressionPtr size = readColonValue(parser);
         if (auto* whole = dynamic_cast<const NumberLiteral*>(size.get())) {
             node->padding = floatSetting(parser, whole->value, "கெல-252", size->line);
         }
-        node->properties["அளவு"] = std::move(size);
+        node->properties[word::kSize] = std::move(size);
     }
     parser.consume(T::RIGHT_PAREN, "கெல-204", widgetLine);
     parser.skipNewlines();
@@ -187,10 +188,10 @@ StatementPtr parseSpacer(Parser& parser, int) {
                 readAnimationItem(parser, animation);
             } else if (isFlexWord(token)) {
                 readPropertyInto(parser, properties, "flex");
-            } else if (isWordOf(token, T::HEIGHT, "உயரம்")) {
-                readPropertyInto(parser, properties, "உயரம்");
-            } else if (isWordOf(token, T::WIDTH, "அகலம்")) {
-                readPropertyInto(parser, properties, "அகலம்");
+            } else if (isWordOf(token, T::HEIGHT, word::kHeight)) {
+                readPropertyInto(parser, properties, word::kHeight);
+            } else if (isWordOf(token, T::WIDTH, word::kWidth)) {
+                readPropertyInto(parser, properties, word::kWidth);
             } else if (readLookAheadProperty(parser, properties, {T::IDENTIFIER})) {
                 // a named property
             } else if (isSectionWord(token)) {
@@ -201,7 +202,7 @@ StatementPtr parseSpacer(Parser& parser, int) {
             return true;
         });
     }
-    auto node = std::make_unique<WidgetNode>("வெற்றிடம்", std::move(properties), StatementList());
+    auto node = std::make_unique<WidgetNode>(word::kSpacer, std::move(properties), StatementList());
     node->animation = std::move(animation);
     return node;
 }

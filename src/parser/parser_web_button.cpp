@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace web {
 namespace {
@@ -14,11 +15,11 @@ void readButtonText(Parser& parser, PropertyMap& properties) {
     parser.advance();
     if (parser.check(T::LEFT_PAREN)) {
         int openLine = parser.advance().line;
-        properties["உரை"] = parser.parseExpression();
-        refuseWidgetIn(parser, properties["உரை"].get());
+        properties[word::kText] = parser.parseExpression();
+        refuseWidgetIn(parser, properties[word::kText].get());
         parser.consume(T::RIGHT_PAREN, "கெல-204", openLine);
     } else if (parser.check(T::STRING)) {
-        properties["உரை"] = parser.parseExpression();
+        properties[word::kText] = parser.parseExpression();
     }
 }
 
@@ -43,7 +44,7 @@ bool isButtonStyleWord(const Token& token) {
 
 // The value of one snack-bar entry, by its key.
 void readSnackBarValue(Parser& parser, SnackBarNode& bar, const std::string& key) {
-    if (key == "செய்தி" && isWidgetToken(parser.peek())) {
+    if (key == word::kMessage && isWidgetToken(parser.peek())) {
         // Owned as a child; `message` only points at it.
         bar.children.push_back(parseWidget(parser));
         bar.message = bar.children.back().get();
@@ -51,7 +52,7 @@ void readSnackBarValue(Parser& parser, SnackBarNode& bar, const std::string& key
     }
     ExpressionPtr value = parser.parseExpression();
     refuseWidgetIn(parser, value.get());
-    if (key == "பின்னணி") {
+    if (key == word::kBackground) {
         if (auto* text = dynamic_cast<const StringLiteral*>(value.get())) bar.background = text->value;
     } else if (key == "காலம்") {
         if (auto* whole = dynamic_cast<const NumberLiteral*>(value.get())) {
@@ -77,7 +78,7 @@ StatementPtr parseTextButton(Parser& parser, int widgetLine) {
             readAnimationItem(parser, animation);
         } else if (isTapHandlerWord(token)) {
             readTapHandler(parser, properties, rules);
-        } else if (isWordOf(token, T::TEXT, "உரை")) {
+        } else if (isWordOf(token, T::TEXT, word::kText)) {
             readButtonText(parser, properties);
         } else if (isButtonStyleWord(token)) {
             readButtonStyle(parser, properties);
@@ -91,7 +92,7 @@ StatementPtr parseTextButton(Parser& parser, int widgetLine) {
         }
         return true;
     });
-    auto node = std::make_unique<WidgetNode>("உரைபொத்தான்", std::move(properties), StatementList());
+    auto node = std::make_unique<WidgetNode>(word::kTextButton, std::move(properties), StatementList());
     node->animation = std::move(animation);
     return node;
 }

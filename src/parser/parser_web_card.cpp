@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace web {
 namespace {
@@ -48,7 +49,7 @@ bool readBoxItem(Parser& parser, BoxParts& parts, TokenType styleKind, const cha
     } else if (isWordOf(token, styleKind, styleWord)) {
         readStyleBlock(parser, parts.properties,
                        {T::IDENTIFIER, T::WIDTH, T::HEIGHT, T::BACKGROUND, T::CORNER_RADIUS, T::SHADOW, T::ELEVATION});
-    } else if (isIdentifier(token, "சீரமைப்பு")) {
+    } else if (isIdentifier(token, word::kAlignment)) {
         readAlignmentItem(parser, parts.alignment);
     } else if ((token.type == T::IDENTIFIER || token.type == T::ELEVATION) && colonFollows(parser)) {
         std::string key = token.value;
@@ -63,7 +64,7 @@ bool readBoxItem(Parser& parser, BoxParts& parts, TokenType styleKind, const cha
 
 // The list tile's parts that hold a widget.
 bool isSlotWord(const std::string& key) {
-    return key == "முன்னணி" || key == "தலைப்பு" || key == "துணைத்_தலைப்பு" || key == "பின்னணி_விட்ஜெட்";
+    return key == word::kLeading || key == word::kTitle || key == word::kSubtitle || key == word::kBackgroundWidget;
 }
 
 // With the cursor on a slot's key: a slot's value written as a call is the
@@ -83,9 +84,9 @@ StatementPtr parseCard(Parser& parser) {
     int line = readWidgetHead(parser);
     BoxParts parts;
     readGroupItems(parser, line, [&] {
-        return readBoxItem(parser, parts, T::CARD_STYLE, "அட்டை_பாணி", true);
+        return readBoxItem(parser, parts, T::CARD_STYLE, word::kCardStyle, true);
     });
-    return buildBox("அட்டை", parts, line);
+    return buildBox(word::kCard, parts, line);
 }
 
 StatementPtr parseAlert(Parser& parser) {
@@ -101,7 +102,7 @@ StatementPtr parseAlert(Parser& parser) {
         readGroupItems(parser, openLine, item);
         settleBetweenGroups(parser, depth);
     }
-    return buildBox("எச்சரிக்கை", parts, line);
+    return buildBox(word::kAlert, parts, line);
 }
 
 StatementPtr parseListTile(Parser& parser) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace web {
 
@@ -41,18 +42,18 @@ bool isSectionWord(const Token& token) {
     return isKind(token, {TokenType::DEFINITION, TokenType::UI_BODY, TokenType::HEADER});
 }
 
-bool isAnimationWord(const Token& token) { return isWordOf(token, TokenType::ANIMATION, "அசைவூட்டம்"); }
+bool isAnimationWord(const Token& token) { return isWordOf(token, TokenType::ANIMATION, word::kAnimation); }
 
 bool isAlignmentWord(const Token& token) {
     return (token.type == TokenType::IDENTIFIER || token.type == TokenType::KEYWORD) &&
-           token.value == "சீரமைப்பு";
+           token.value == word::kAlignment;
 }
 
-bool isTapHandlerWord(const Token& token) { return isWordOf(token, TokenType::ON_PRESS, "அழுத்தினால்"); }
+bool isTapHandlerWord(const Token& token) { return isWordOf(token, TokenType::ON_PRESS, word::kOnPress); }
 
 // Widget words that are no widget in a value slot, where they are calls, but
 // draw where a widget stands.
-const char* const kPlacedOnlyWords[] = {"பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை", "கடவுமறை"};
+const char* const kPlacedOnlyWords[] = {word::kDivider, word::kSpinner, word::kProgressBar, word::kInfoBar, word::kPasswordField};
 
 bool namesAWidget(const Token& naming) {
     if (naming.type != TokenType::IDENTIFIER || isWidgetToken(naming)) return true;
@@ -220,7 +221,7 @@ const WidgetNode* firstWidgetIn(const Expression* e) {
     return nullptr;
 }
 
-bool isHandlerKey(const std::string& key) { return key == "அழுத்தினால்" || key == "மாறியதால்"; }
+bool isHandlerKey(const std::string& key) { return key == word::kOnPress || key == word::kOnChange; }
 
 }  // namespace
 
@@ -340,7 +341,7 @@ bool startsStatementBlock(const Token& token, const TapHandlerRules& rules) {
 void readTapHandler(Parser& parser, PropertyMap& properties, const TapHandlerRules& rules) {
     parser.advance();
     if (!parser.check(TokenType::LEFT_PAREN)) {
-        properties["அழுத்தினால்"] = readColonExpression(parser);
+        properties[word::kOnPress] = readColonExpression(parser);
         return;
     }
     int openLine = parser.advance().line;
@@ -350,7 +351,7 @@ void readTapHandler(Parser& parser, PropertyMap& properties, const TapHandlerRul
     if (startsStatementBlock(parser.peek(), rules)) {
         readHandlerStatements(parser, depth, *rules.statements);
     } else {
-        properties["அழுத்தினால்"] = parser.parseExpression();
+        properties[word::kOnPress] = parser.parseExpression();
         skipGroupLayout(parser, depth);
     }
     int closingLine = parser.peek().line;

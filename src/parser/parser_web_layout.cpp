@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace web {
 namespace {
@@ -31,7 +32,7 @@ const LayoutRules kListViewRules{false, false};
 bool startsPropertyGroup(Parser& parser, const LayoutRules& rules) {
     const Token& token = parser.peek();
     if (rules.alignmentItem && isAlignmentWord(token)) return true;
-    if (isAnimationWord(token) || (token.type == T::KEYWORD && token.value == "அசைவூட்டம்")) return true;
+    if (isAnimationWord(token) || (token.type == T::KEYWORD && token.value == word::kAnimation)) return true;
     return isKind(token, {T::IDENTIFIER, T::HEIGHT, T::WIDTH}) && colonFollows(parser);
 }
 
@@ -97,8 +98,8 @@ StatementPtr parsePlainLayout(Parser& parser, int widgetLine, const char* kind) 
 
 // ---------------------------------------------------------------- grid view
 
-bool isHeightWord(const Token& token) { return isWordOf(token, T::HEIGHT, "உயரம்"); }
-bool isWidthWord(const Token& token) { return isWordOf(token, T::WIDTH, "அகலம்"); }
+bool isHeightWord(const Token& token) { return isWordOf(token, T::HEIGHT, word::kHeight); }
+bool isWidthWord(const Token& token) { return isWordOf(token, T::WIDTH, word::kWidth); }
 
 // "இவெ" "(" உயரம்: vertical, அகலம்: horizontal ")".
 void readGapGroup(Parser& parser, PropertyMap& properties) {
@@ -153,11 +154,11 @@ StatementPtr parseRow(Parser& parser, int widgetLine) {
 }
 
 StatementPtr parseStack(Parser& parser, int widgetLine) {
-    return parsePlainLayout(parser, widgetLine, "அடுக்கி");
+    return parsePlainLayout(parser, widgetLine, word::kStack);
 }
 
 StatementPtr parseWrap(Parser& parser, int widgetLine) {
-    return parsePlainLayout(parser, widgetLine, "மடிப்பு");
+    return parsePlainLayout(parser, widgetLine, word::kWrap);
 }
 
 StatementPtr parseListView(Parser& parser, int widgetLine) {

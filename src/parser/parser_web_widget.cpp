@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "parser/parser_web_internal.h"
+#include "parser/widget_words.h"
 
 namespace web {
 namespace {
@@ -20,31 +21,31 @@ void applyTextStyle(Parser& parser, const std::string& key, ExpressionPtr& owned
     const Expression* value = owned.get();
     auto* text = dynamic_cast<const StringLiteral*>(value);
     auto* name = dynamic_cast<const VariableAccess*>(value);
-    if (key == "நிறம்") {
+    if (key == word::kColour) {
         if (text) style.color = text->value;
         if (name) style.color = name->name;
         if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
             style.color = colour->isHex ? colour->hexValue : colour->colorName;
         }
-    } else if (key == "அளவு") {
+    } else if (key == word::kSize) {
         if (auto* whole = dynamic_cast<const NumberLiteral*>(value)) {
             style.fontSize = floatSetting(parser, whole->value, "கெல-252", value->line);
         } else if (auto* decimal = dynamic_cast<const DoubleLiteral*>(value)) {
             style.fontSize = floatSetting(parser, decimal->value, "கெல-252", value->line);
         }
-    } else if (key == "தடிமன்") {
+    } else if (key == word::kWeight) {
         if (text) style.fontWeight = text->value == "தடிமனான" || text->value == "bold" ? "700" : "400";
         if (auto* weight = dynamic_cast<const NumberLiteral*>(value)) style.fontWeight = weight->value;
-    } else if (key == "சீரமைப்பு" || key == "உரைசீரமைப்பு") {
+    } else if (key == word::kAlignment || key == word::kTextAlignment) {
         if (text) style.textAlign = text->value;
         if (name) style.textAlign = name->name;
         if (auto* member = dynamic_cast<const GetExpression*>(value)) style.textAlign = member->member.value;
-    } else if (key == "எழுத்துரு") {
+    } else if (key == word::kFont) {
         if (text) style.fontPath = text->value;
-    } else if (key == "அடிக்குறிப்பு") {
+    } else if (key == word::kUnderline) {
         if (auto* flag = dynamic_cast<const BooleanLiteral*>(value)) style.underline = flag->value == "மெய்";
-    } else if (key == "அகலம்" || key == "உயரம்" || key == "வளைவு" || key == "பின்னணி" ||
-               key == "நிழல்") {
+    } else if (key == word::kWidth || key == word::kHeight || key == word::kCornerRadius || key == word::kBackground ||
+               key == word::kShadow) {
         properties["style_" + key] = std::move(owned);
     }
 }
@@ -74,19 +75,19 @@ void readTextStyleBlock(Parser& parser, TextStyle& style, PropertyMap& propertie
 // its spelling; empty for a token that is no key.
 std::string buttonStyleKey(const Token& key) {
     switch (key.type) {
-    case T::BUTTON_BACKGROUND: return "style_பின்னணி";
-    case T::TEXT_COLOR: return "style_எழுத்து_நிறம்";
-    case T::CORNER_RADIUS: return "style_வளைவு";
-    case T::SHADOW: return "style_நிழல்";
-    case T::WIDTH: return "style_அகலம்";
-    case T::HEIGHT: return "style_உயரம்";
-    case T::BORDER_COLOR: return "style_கரை_நிறம்";
-    case T::BORDER_SIZE: return "style_கரை_அளவு";
+    case T::BUTTON_BACKGROUND: return word::kStyleBackground;
+    case T::TEXT_COLOR: return word::kStyleTextColour;
+    case T::CORNER_RADIUS: return word::kStyleCornerRadius;
+    case T::SHADOW: return word::kStyleShadow;
+    case T::WIDTH: return word::kStyleWidth;
+    case T::HEIGHT: return word::kStyleHeight;
+    case T::BORDER_COLOR: return word::kStyleBorderColour;
+    case T::BORDER_SIZE: return word::kStyleBorderSize;
     default: break;
     }
     if (key.type != T::IDENTIFIER) return "";
-    for (const char* word : {"அகலம்", "உயரம்", "மேம்படுத்தப்பட்ட_நிறம்", "கரை_நிறம்", "கரை_அளவு"}) {
-        if (key.value == word) return std::string("style_") + word;
+    for (const char* spelling : {word::kWidth, word::kHeight, word::kHoverColour, word::kBorderColour, word::kBorderSize}) {
+        if (key.value == spelling) return std::string("style_") + spelling;
     }
     return "";
 }
@@ -128,9 +129,9 @@ struct GenericParts {
 // Kinds that show a value of their own and draw no child: a widget among
 // their items stands where their value goes.
 bool takesNoChildren(const std::string& kind) {
-    static const char* const kinds[] = {"உரை", "வட்டத்தேர்வு", "மாற்றி", "அளவி", "கீழ்வரி", "படம்",
-                                        "பிரிப்பான்", "சுழல்_காட்டி", "முன்னேற்றவரி", "தகவல்பட்டை",
-                                        "தேடல்_பட்டை", "தேடுபொறி", "உரைபெட்டி", "கடவுமறை", "தத்தல்_உருப்படி"};
+    static const char* const kinds[] = {word::kText, word::kRadio, word::kSwitch, word::kSlider, word::kDropdown, word::kImage,
+                                        word::kDivider, word::kSpinner, word::kProgressBar, word::kInfoBar,
+                                        word::kSearchBar, word::kSearchField, word::kTextField, word::kPasswordField, word::kTabItem};
     for (const char* word : kinds) {
         if (kind == word) return true;
     }
@@ -140,8 +141,8 @@ bool takesNoChildren(const std::string& kind) {
 // A style word that is read as a child is its parent's style, not a widget.
 bool isStyleChild(const Statement* child) {
     auto* widget = dynamic_cast<const WidgetNode*>(child);
-    return widget == nullptr || widget->kind == "பெட்டி_பாணி" || widget->kind == "அட்டை_பாணி" ||
-           widget->kind == "உரைபாணி";
+    return widget == nullptr || widget->kind == word::kBoxStyle || widget->kind == word::kCardStyle ||
+           widget->kind == word::kTextStyle;
 }
 
 void readGenericChild(Parser& parser, GenericParts& parts) {
@@ -160,7 +161,7 @@ bool itemsAreWidgets(const Token& naming) {
 }
 
 void readPositional(Parser& parser, GenericParts& parts) {
-    std::string key = parts.positional == 0 ? "உரை" : "arg" + std::to_string(parts.positional);
+    std::string key = parts.positional == 0 ? word::kText : "arg" + std::to_string(parts.positional);
     parts.properties[key] = parser.parseExpression();
     refuseWidgetIn(parser, parts.properties[key].get());
     ++parts.positional;
@@ -186,16 +187,16 @@ bool readGenericItem(Parser& parser, GenericParts& parts) {
         rules.statements = &parts.onPress;
         rules.databaseWordsStartBlock = true;
         readTapHandler(parser, parts.properties, rules);
-    } else if (isIdentifier(token, "சீரமைப்பு")) {
+    } else if (isIdentifier(token, word::kAlignment)) {
         readAlignmentItem(parser, parts.alignment);
     } else if (isNamedPropertyKey(token) && colonFollows(parser)) {
         std::string key = token.value;
-        if (parts.leadingSlot && key == "முன்னணி") {
+        if (parts.leadingSlot && key == word::kLeading) {
             readWidgetSlotInto(parser, parts.properties, key);
         } else {
             readPropertyInto(parser, parts.properties, key);
         }
-    } else if (isIdentifier(token, "அடையாளம்")) {
+    } else if (isIdentifier(token, word::kIdentity)) {
         parser.advance();
         parser.consume(T::COLON, "கெல-202");
     } else if (isWidgetToken(token) || isKind(token, {T::HEADER, T::UI_BODY, T::PAGE})) {
@@ -245,20 +246,20 @@ struct DedicatedRow {
 
 // Widget words with a parser of their own, tried in this order.
 const DedicatedRow kDedicated[] = {
-    {TokenType::WRAP, {"மடிப்பு"}, web::parseWrap},
-    {TokenType::EXPANDED, {"விரிவாக்கம்"}, web::parseExpanded},
-    {TokenType::FLEXIBLE, {"நெகிழ்வு"}, web::parseFlexible},
+    {TokenType::WRAP, {word::kWrap}, web::parseWrap},
+    {TokenType::EXPANDED, {word::kExpanded}, web::parseExpanded},
+    {TokenType::FLEXIBLE, {word::kFlexible}, web::parseFlexible},
     {TokenType::FLEX, {}, web::parseFlexible},
-    {TokenType::SPACER, {"வெற்றிடம்"}, web::parseSpacer},
-    {TokenType::LIST_VIEW, {"பட்டியல்_காட்சி"}, web::parseListView},
-    {TokenType::GRID_VIEW, {"கட்டம்_காட்சி"}, web::parseGridView},
-    {TokenType::CONTAINER, {"பெட்டி"}, web::parseContainer},
-    {TokenType::PADDING, {"உள்_இவெ", "உள்_இவே"}, web::parsePadding},
-    {TokenType::COLUMN, {"நெடுவரிசை"}, web::parseColumn},
-    {TokenType::ROW, {"கிடைவரிசை"}, web::parseRow},
-    {TokenType::STACK, {"அடுக்கி"}, web::parseStack},
-    {TokenType::TEXT_BUTTON, {"உரைபொத்தான்"}, web::parseTextButton},
-    {TokenType::SNACK_BAR, {"அறிவிப்பு_பட்டை"}, web::parseSnackBar},
+    {TokenType::SPACER, {word::kSpacer}, web::parseSpacer},
+    {TokenType::LIST_VIEW, {word::kListView}, web::parseListView},
+    {TokenType::GRID_VIEW, {word::kGridView}, web::parseGridView},
+    {TokenType::CONTAINER, {word::kContainer}, web::parseContainer},
+    {TokenType::PADDING, {word::kPadding, word::kPaddingOtherSpelling}, web::parsePadding},
+    {TokenType::COLUMN, {word::kColumn}, web::parseColumn},
+    {TokenType::ROW, {word::kRow}, web::parseRow},
+    {TokenType::STACK, {word::kStack}, web::parseStack},
+    {TokenType::TEXT_BUTTON, {word::kTextButton}, web::parseTextButton},
+    {TokenType::SNACK_BAR, {word::kSnackBar}, web::parseSnackBar},
 };
 
 bool rowMatches(const DedicatedRow& row, const Token& token) {
@@ -280,9 +281,9 @@ StatementPtr dispatchWidget(Parser& parser) {
             return widget;
         }
     }
-    if (web::isWordOf(token, TokenType::CARD, "அட்டை")) return web::parseCard(parser);
-    if (web::isWordOf(token, TokenType::LIST_ITEM, "பட்டியல்_உருப்படி")) return web::parseListTile(parser);
-    if (web::isWordOf(token, TokenType::ALERT, "எச்சரிக்கை")) return web::parseAlert(parser);
+    if (web::isWordOf(token, TokenType::CARD, word::kCard)) return web::parseCard(parser);
+    if (web::isWordOf(token, TokenType::LIST_ITEM, word::kListTile)) return web::parseListTile(parser);
+    if (web::isWordOf(token, TokenType::ALERT, word::kAlert)) return web::parseAlert(parser);
     return web::parseGenericWidget(parser);
 }
 

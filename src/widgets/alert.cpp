@@ -2,6 +2,7 @@
 // above everything else while the page behind it is dimmed and deaf. Its
 // whole code is queued as an overlay: nothing of it runs in the main pass.
 // Its children are laid into the box, each from the box's top left corner.
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -94,13 +95,13 @@ const char* const kShadePageElements = R"JS(        EM_ASM({
 }  // namespace
 
 void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), "winWidth");
-    const std::string height = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), "winHeight");
-    auto* radius = dynamic_cast<const NumberLiteral*>(property(node, "style_வளைவு"));
-    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, "style_நிழல்"));
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), "winWidth");
+    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), "winHeight");
+    auto* radius = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleCornerRadius));
+    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleShadow));
     std::string background = "#FFFFFF";
     bool isHex = true;
-    colourText(firstPresent(node, "style_பின்னணி", "பின்னணி"), background, isHex);
+    colourText(firstPresent(node, word::kStyleBackground, word::kBackground), background, isHex);
     // The box is always opaque, whatever alpha its colour names.
     const UlvexColor fill = colourOf(g, background);
 

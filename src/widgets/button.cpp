@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/drawn_width.h"
 #include "widgets/sizes.h"
 
@@ -47,23 +48,23 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
     if (!label.fontPath.empty()) face = label.fontPath;
 
     float radius = 8;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "வளைவு"))) radius = numberValue(g, n);
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "style_வளைவு"))) radius = numberValue(g, n);
+    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kCornerRadius))) radius = numberValue(g, n);
+    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleCornerRadius))) radius = numberValue(g, n);
 
     UlvexColor fill;
-    const bool hasFill = colourProperty(g, node, "பொபின்னணி", fill);
+    const bool hasFill = colourProperty(g, node, word::kButtonBackground, fill);
     std::string fillText = "{33, 150, 243, 255}";
-    if (colourProperty(g, node, "style_பின்னணி", fill) || hasFill) fillText = channels(fill, 4);
+    if (colourProperty(g, node, word::kStyleBackground, fill) || hasFill) fillText = channels(fill, 4);
     UlvexColor hover;
-    const bool hasHover = colourProperty(g, node, "style_மேம்படுத்தப்பட்ட_நிறம்", hover);
+    const bool hasHover = colourProperty(g, node, word::kStyleHoverColour, hover);
     std::string textColour = "{255, 255, 255}";
     UlvexColor colour;
     if (!label.colour.empty()) {
         textColour = channels(colourOf(g, label.colour), 3);
-    } else if (colourProperty(g, node, "style_எழுத்து_நிறம்", colour)) {
+    } else if (colourProperty(g, node, word::kStyleTextColour, colour)) {
         textColour = channels(colour, 3);
     }
-    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, "style_நிழல்"));
+    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleShadow));
     const std::string shadowText = shadow ? integerDigits(g, shadow) + ".0f" : std::string("0");
     const char* shade = node->animation ? "ULVEX_HOVER_NONE" : hasHover ? "ULVEX_HOVER_COLOUR" : "ULVEX_HOVER_DARKEN";
     return {{quoted(label.text), ""},
@@ -91,8 +92,8 @@ struct ButtonBorder {
 ButtonBorder buttonBorder(WidgetContext& g, const WidgetNode* node) {
     ButtonBorder result;
     UlvexColor border;
-    const bool hasColour = colourProperty(g, node, "style_கரை_நிறம்", border);
-    auto* width = dynamic_cast<const NumberLiteral*>(property(node, "style_கரை_அளவு"));
+    const bool hasColour = colourProperty(g, node, word::kStyleBorderColour, border);
+    auto* width = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleBorderSize));
     if (!hasColour || width == nullptr) return result;
     std::string digits;
     if (!integerLiteralDigits(width->value, digits)) {
@@ -117,11 +118,11 @@ void emitButtonAnimation(WidgetContext& g, const WidgetNode* node, const Animati
         << "));\n";
     for (const auto& target : animation->numericTargets) {
         const std::string v = to_fstr(target.second);
-        if (target.first == "அகலம்") {
+        if (target.first == word::kWidth) {
             out << "        b.w = lerp(b.w, " << v << ", t);\n";
-        } else if (target.first == "உயரம்") {
+        } else if (target.first == word::kHeight) {
             out << "        b.h = lerp(b.h, " << v << ", t);\n";
-        } else if (target.first == "வளைவு") {
+        } else if (target.first == word::kCornerRadius) {
             out << "        b.radius = lerp(b.radius, " << v << ", t);\n";
         } else if (target.first == "விரிவு") {
             out << "        {\n";
@@ -139,7 +140,7 @@ void emitButtonAnimation(WidgetContext& g, const WidgetNode* node, const Animati
     }
     // Several fill targets: the last in key order wins, one mix each.
     for (const auto& target : animation->colorTargets) {
-        if (target.first != "பொபின்னணி" && target.first != "பின்னணி" && target.first != "பெட்டிபின்னணி") continue;
+        if (target.first != word::kButtonBackground && target.first != word::kBackground && target.first != word::kBoxBackground) continue;
         const std::string text = decodeTextLiteral(target.second);
         out << "        ulvex_button_mix(b, " << nvgRGBAfText(colourOf(g, text)) << ", t);\n";
     }
@@ -158,7 +159,7 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     std::vector<SettingsField> fields = buttonLook(g, node, label);
     const std::string width = writtenButtonWidth(g, node, kWidthReference);
     const std::string height =
-        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
+        sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     const ButtonBorder border = buttonBorder(g, node);
     fields.push_back({border.width, "-1"});
     fields.push_back({border.colour, "{0, 0, 0, 0}"});
@@ -179,7 +180,7 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     if (!height.empty()) out << "        b.h = " << height << ";\n";
     out << "        ulvex_button_settle(b, forcedW, forcedH);\n";
     if (const AnimationNode* animation = node->animation.get()) emitButtonAnimation(g, node, animation);
-    const Expression* handler = property(node, "அழுத்தினால்");
+    const Expression* handler = property(node, word::kOnPress);
     if (hasHandler(node, handler)) {
         out << "        if (ulvex_button_pointer(kButton, b)) {\n";
         emitHandler(g, node, handler, "பொத்தான் செயல் பிழை", "            ");

@@ -4,6 +4,7 @@
 // written height the card is as tall as they are, with 15 pixels below them.
 #include <initializer_list>
 
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -59,11 +60,11 @@ void emitShadowAndBody(std::ostream& out, const UlvexColor& colour) {
 void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string colourWords = "#FFFFFF";
     bool isHex = true;
-    colourText(firstOf(node, {"style_பின்னணி", "பின்னணி", "style_நிறம்"}), colourWords, isHex);
+    colourText(firstOf(node, {word::kStyleBackground, word::kBackground, word::kStyleColour}), colourWords, isHex);
     const UlvexColor colour = parseUlvexColor(colourWords, isHex);
-    const std::string radius = wholeFloat(g, firstPresent(node, "style_வளைவு", "வளைவு"));
+    const std::string radius = wholeFloat(g, firstPresent(node, word::kStyleCornerRadius, word::kCornerRadius));
     // "நிழல்" is the elevation word that a card's style block can hold.
-    const std::string elevation = wholeFloat(g, firstOf(node, {"style_எலிவேஷன்", "எலிவேஷன்", "style_நிழல்"}));
+    const std::string elevation = wholeFloat(g, firstOf(node, {word::kStyleElevation, word::kElevation, word::kStyleShadow}));
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -79,13 +80,13 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     emitChildHeights(g, children);
     out << "        float cardW = 350.0f;\n";
-    emitSize(g, node, "style_அகலம்", "அகலம்", "cardW", kWidthReference);
+    emitSize(g, node, word::kStyleWidth, word::kWidth, "cardW", kWidthReference);
     // Never wider than the room its parent offers.
     out << "        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n";
     out << "        if (cardW > offeredW) cardW = offeredW;\n";
     out << "        float cardH = "
         << (children.empty() ? std::string("200.0f") : "30.0f + " + stackedHeights(children, "10.0f")) << ";\n";
-    emitSize(g, node, "style_உயரம்", "உயரம்", "cardH", kHeightReference);
+    emitSize(g, node, word::kStyleHeight, word::kHeight, "cardH", kHeightReference);
     out << "        if (forcedH > 0.0f) cardH = forcedH;\n";
     out << "        float radius = 12.0f;\n";
     if (!radius.empty()) out << "        radius = " << radius << ";\n";

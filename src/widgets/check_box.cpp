@@ -3,6 +3,7 @@
 // message it shows below itself. What every check box does (the pointer, the
 // click, the binding, the drawing) is the prelude's; its code holds its
 // settings, the program's sizes and its label.
+#include "parser/widget_words.h"
 #include "widgets/toggles.h"
 
 namespace widgets {
@@ -17,19 +18,19 @@ std::string channels(const Channels& colour) {
 
 void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string name;  // the bound variable, as a C++ literal; "" when unbound
-    if (auto* binding = dynamic_cast<const StringLiteral*>(property(node, "அடையாளம்"))) {
+    if (auto* binding = dynamic_cast<const StringLiteral*>(property(node, word::kIdentity))) {
         name = textLiteral(binding->value);
     }
     const std::string state = "checked_" + std::to_string(identity(g, node));
     const WidgetNode* label = nullptr;
     if (!node->children.empty()) label = dynamic_cast<const WidgetNode*>(node->children.front().get());
-    const bool textLabel = label != nullptr && label->kind == "உரை";
-    const bool sized = property(node, "style_அகலம்") || property(node, "அகலம்") || property(node, "style_உயரம்") ||
-                       property(node, "உயரம்");
+    const bool textLabel = label != nullptr && label->kind == word::kText;
+    const bool sized = property(node, word::kStyleWidth) || property(node, word::kWidth) || property(node, word::kStyleHeight) ||
+                       property(node, word::kHeight);
     std::vector<SettingsField> look = {
         {name.empty() ? "\"\"" : name, "\"\""},
-        {channels(colourProperty(g, node, "தேர்வு_நிறம்", {33, 150, 243, 255})), "{33, 150, 243}"},
-        {channels(colourProperty(g, node, "தேர்வற்ற_நிறம்", {117, 117, 117, 255})), "{117, 117, 117}"},
+        {channels(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
+        {channels(colourProperty(g, node, word::kUnselectedColour, {117, 117, 117, 255})), "{117, 117, 117}"},
     };
     if (textLabel) {
         const StyleTexts style = styleTexts(label->textStyle);
@@ -40,7 +41,7 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
 
     std::ostream& out = g.out;
     out << "    {\n";
-    out << "        static bool " << state << " = " << (isTrue(property(node, "தேர்வுபெட்டிநிலை")) ? "true" : "false")
+    out << "        static bool " << state << " = " << (isTrue(property(node, word::kCheckBoxState)) ? "true" : "false")
         << ";\n";
     // Sizes the program writes, and a label of any other kind, may read the
     // window.

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
@@ -23,7 +24,7 @@ std::string widthsCondition(WidgetContext& g, const WidgetNode* node, float alig
     if (alignX != -1.0f) return "";
     float width = 0;
     bool present = false;
-    if (explicitSize(g, node, "style_அகலம்", "அகலம்", width, present)) return "false";
+    if (explicitSize(g, node, word::kStyleWidth, word::kWidth, width, present)) return "false";
     return isRoot && !present ? "forcedW == 0.0f" : "forcedW <= 0.0f";
 }
 
@@ -36,7 +37,7 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
-    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));
+    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, word::kScrollBar));
     const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
     const std::string scroll = "scrollY_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
@@ -87,16 +88,16 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     std::vector<const WidgetNode*> spacers;
     if (totalFlex > 0) {
         emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-            if (child->kind == "இவெ") {
+            if (child->kind == word::kGap) {
                 spacers.push_back(child);
-            } else if (child->kind != "விரிவாக்கம்" && child->kind != "வெற்றிடம்" && child->kind != "நெகிழ்வு") {
+            } else if (child->kind != word::kExpanded && child->kind != word::kSpacer && child->kind != word::kFlexible) {
                 out << "        if (childHeights[" << i << "] >= 0.0f) fixedHeightSum += childHeights[" << i
                     << "] + spacing;\n";
             }
         });
     }
     emitChildrenGrouped(g, spacers, [&](const WidgetNode* spacer) {
-        const std::string height = sizeText(g, property(spacer, "உயரம்"), "containerH");
+        const std::string height = sizeText(g, property(spacer, word::kHeight), "containerH");
         if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
     });
     out << "        float remainingH = containerH - fixedHeightSum;\n";
@@ -105,33 +106,33 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        (void)unitFlexH;\n";
 
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        if (child->kind == "அசைவூட்டம்") return;
+        if (child->kind == word::kAnimation) return;
         const std::string inner = "            ";
         const std::string room = "childHeights[" + std::to_string(i) + "]";
-        if (child->kind == "வெற்றிடம்") {
+        if (child->kind == word::kSpacer) {
             out << "        currentY += unitFlexH + spacing;\n";
             return;
         }
         out << "        {\n";
-        if (child->kind == "இவெ") {
+        if (child->kind == word::kGap) {
             out << inner << "float current_hH = 0;\n";
             const std::string height =
-                sizeText(g, property(child, "உயரம்"), "(forcedH > 0.0f ? forcedH : containerH)");
+                sizeText(g, property(child, word::kHeight), "(forcedH > 0.0f ? forcedH : containerH)");
             if (!height.empty()) out << inner << "current_hH = " << height << ";\n";
             out << inner << "currentY += current_hH + spacing;\n";
             out << "        }\n";
             return;
         }
         out << inner << "float childX = ulvex_align_x(colX, containerW, childWidths[" << i << "], alignX);\n";
-        if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
+        if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
             const std::string share =
-                child->kind == "நெகிழ்வு" ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
+                child->kind == word::kFlexible ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
             emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);
             out << inner << "currentY += " << share << " + spacing;\n";
         } else if (movesParentCursor(child->kind)) {
             // The child moves the cursor itself, past the box it draws.
             out << inner << "float writtenBackY = currentY;\n";
-            if (child->kind == "தத்தல்") {
+            if (child->kind == word::kTabBar) {
                 // A tab bar spans the column, whatever its alignment.
                 emitChildWithSize(g, child, "colX", "writtenBackY", "containerW", "-1.0f", inner);
             } else {

@@ -4,6 +4,7 @@
 // inside it and clipped to it. It writes nothing back to its parent. What
 // every box does (its place, the pointer, the drawing) is the prelude's; its
 // code holds its settings, the program's sizes, its animation and handler.
+#include "parser/widget_words.h"
 #include "widgets/container.h"
 #include "widgets/sizes.h"
 
@@ -57,7 +58,7 @@ void emitClick(WidgetContext& g, const WidgetNode* node, const Expression* handl
 
 void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const BoxStyle style = boxStyleOf(g, node);
-    const Expression* handler = property(node, "அழுத்தினால்");
+    const Expression* handler = property(node, word::kOnPress);
     const std::string width = sideText(g, style.width, kWidthReference);
     const std::string height = sideText(g, style.height, kHeightReference);
     std::ostream& out = g.out;

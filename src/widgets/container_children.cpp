@@ -5,6 +5,7 @@
 #include <map>
 
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/container.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
@@ -29,7 +30,7 @@ const std::map<std::string, std::pair<float, float>>& alignmentWords() {
 std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child) {
     std::pair<float, float> place = getAlignmentCoords(node->alignment);
     if (child->alignment != சீரமைப்பு_வகை::TOP_LEFT) place = getAlignmentCoords(child->alignment);
-    const Expression* named = property(child, "சீரமைப்பு");
+    const Expression* named = property(child, word::kAlignment);
     std::string word;
     if (auto* member = dynamic_cast<const GetExpression*>(named)) word = member->member.value;
     if (auto* name = dynamic_cast<const VariableAccess*>(named)) word = name->name;
@@ -40,7 +41,7 @@ std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child)
 
 void emitChild(WidgetContext& g, const WidgetNode* node, const WidgetNode* child) {
     const std::pair<float, float> place = placeOf(node, child);
-    const bool isText = child->kind == "உரை";
+    const bool isText = child->kind == word::kText;
     std::ostream& out = g.out;
     out << "        {\n";
     out << "            float childW = " << drawnWidth(g, child) << ";\n";

@@ -2,6 +2,7 @@
 // over those of its box style children, and among those the last one wins
 // (the picture excepted: the first that names one). Also its animation.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/container.h"
 #include "widgets/sizes.h"
 
@@ -21,7 +22,7 @@ bool readColour(WidgetContext& g, const Expression* value, UlvexColor& colour) {
     }
     auto* member = dynamic_cast<const GetExpression*>(value);
     auto* object = member ? dynamic_cast<const VariableAccess*>(member->object.get()) : nullptr;
-    if (object == nullptr || object->name != "நிறம்") return false;
+    if (object == nullptr || object->name != word::kColour) return false;
     auto found = ulvex_colors.find(member->member.value);
     if (found != ulvex_colors.end()) colour = found->second;
     return true;
@@ -33,14 +34,14 @@ void addWhole(WidgetContext& g, const Expression* value, std::vector<std::string
 }
 
 void applyStyleChild(WidgetContext& g, const WidgetNode* child, BoxStyle& style) {
-    if (const Expression* width = property(child, "அகலம்")) style.width = width;
-    if (const Expression* height = property(child, "உயரம்")) style.height = height;
-    addWhole(g, property(child, "வளைவு"), style.radii);
-    addWhole(g, property(child, "நிழல்"), style.shadows);
-    readColour(g, firstPresent(child, "பின்னணி", "பெட்டிபின்னணி"), style.fill);
-    const Expression* hover = firstPresent(child, "style_மேம்படுத்தப்பட்ட_நிறம்", "மேம்படுத்தப்பட்ட_நிறம்");
+    if (const Expression* width = property(child, word::kWidth)) style.width = width;
+    if (const Expression* height = property(child, word::kHeight)) style.height = height;
+    addWhole(g, property(child, word::kCornerRadius), style.radii);
+    addWhole(g, property(child, word::kShadow), style.shadows);
+    readColour(g, firstPresent(child, word::kBackground, word::kBoxBackground), style.fill);
+    const Expression* hover = firstPresent(child, word::kStyleHoverColour, word::kHoverColour);
     style.hasHover = readColour(g, hover, style.hover) || style.hasHover;
-    if (style.picture == nullptr) style.picture = property(child, "பின்னணிபடம்");
+    if (style.picture == nullptr) style.picture = property(child, word::kBackgroundImage);
 }
 
 void emitColourTarget(std::ostream& out, const UlvexColor& target) {
@@ -56,15 +57,15 @@ void emitColourTarget(std::ostream& out, const UlvexColor& target) {
 
 void emitNumericTarget(std::ostream& out, const std::string& word, float value) {
     const std::string v = to_fstr(value);
-    if (word == "அகலம்") {
+    if (word == word::kWidth) {
         out << "        box.w = lerp(box.w, " << v << ", t);\n";
-    } else if (word == "உயரம்") {
+    } else if (word == word::kHeight) {
         out << "        box.h = lerp(box.h, " << v << ", t);\n";
     } else if (word == "கி_நகர்வு") {
         out << "        box.x = lerp(box.x, box.x + " << v << ", t);\n";
     } else if (word == "நெ_நகர்வு") {
         out << "        box.y = lerp(box.y, box.y + " << v << ", t);\n";
-    } else if (word == "வளைவு") {
+    } else if (word == word::kCornerRadius) {
         out << "        box.radius = lerp(box.radius, " << v << ", t);\n";
     } else if (word == "விரிவு") {
         // Grows about its centre.
@@ -80,7 +81,7 @@ void emitNumericTarget(std::ostream& out, const std::string& word, float value) 
 
 }  // namespace
 
-bool isBoxStyle(const WidgetNode* child) { return child->kind == "பெட்டி_பாணி"; }
+bool isBoxStyle(const WidgetNode* child) { return child->kind == word::kBoxStyle; }
 
 BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node) {
     BoxStyle style;
@@ -88,17 +89,17 @@ BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node) {
         auto* child = dynamic_cast<const WidgetNode*>(statement.get());
         if (child != nullptr && isBoxStyle(child)) applyStyleChild(g, child, style);
     }
-    if (node->properties.count("style_அகலம்") || node->properties.count("அகலம்")) {
-        style.width = firstPresent(node, "style_அகலம்", "அகலம்");
+    if (node->properties.count(word::kStyleWidth) || node->properties.count(word::kWidth)) {
+        style.width = firstPresent(node, word::kStyleWidth, word::kWidth);
     }
-    if (node->properties.count("style_உயரம்") || node->properties.count("உயரம்")) {
-        style.height = firstPresent(node, "style_உயரம்", "உயரம்");
+    if (node->properties.count(word::kStyleHeight) || node->properties.count(word::kHeight)) {
+        style.height = firstPresent(node, word::kStyleHeight, word::kHeight);
     }
-    addWhole(g, firstPresent(node, "style_வளைவு", "வளைவு"), style.radii);
-    addWhole(g, property(node, "நிழல்"), style.shadows);
-    readColour(g, property(node, "பின்னணி"), style.fill);
-    style.hasHover = readColour(g, property(node, "style_மேம்படுத்தப்பட்ட_நிறம்"), style.hover) || style.hasHover;
-    if (const Expression* picture = property(node, "பின்னணிபடம்")) style.picture = picture;
+    addWhole(g, firstPresent(node, word::kStyleCornerRadius, word::kCornerRadius), style.radii);
+    addWhole(g, property(node, word::kShadow), style.shadows);
+    readColour(g, property(node, word::kBackground), style.fill);
+    style.hasHover = readColour(g, property(node, word::kStyleHoverColour), style.hover) || style.hasHover;
+    if (const Expression* picture = property(node, word::kBackgroundImage)) style.picture = picture;
     return style;
 }
 
@@ -125,7 +126,7 @@ void emitBoxAnimation(WidgetContext& g, const WidgetNode* node, const BoxStyle& 
     // Both fill words may be given: each applies in turn, in key order.
     bool fillTarget = false;
     for (const auto& target : animation.colorTargets) {
-        if (target.first != "பின்னணி" && target.first != "பெட்டிபின்னணி") continue;
+        if (target.first != word::kBackground && target.first != word::kBoxBackground) continue;
         emitColourTarget(out, colourOf(g, decodeTextLiteral(target.second)));
         fillTarget = true;
     }

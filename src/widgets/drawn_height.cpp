@@ -1,6 +1,7 @@
 // The height a widget is drawn at, as frame code. Each rule follows what its
 // kind's own code draws; a subtree without anything measured or hidden folds
 // to one constant.
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ const WidgetNode* firstWidget(const WidgetNode* node) {
 // A height the program writes, taken of the imposed height, else the
 // window's; `present` false when there is none or it is no size.
 Height written(WidgetContext& g, const WidgetNode* node, bool& present) {
-    const Expression* value = firstPresent(node, "style_உயரம்", "உயரம்");
+    const Expression* value = firstPresent(node, word::kStyleHeight, word::kHeight);
     present = false;
     if (auto* number = dynamic_cast<const NumberLiteral*>(value)) {
         present = true;
@@ -91,7 +92,7 @@ Height tallest(WidgetContext& g, const std::vector<const WidgetNode*>& children)
 }
 
 float gapOf(WidgetContext& g, const WidgetNode* node) {
-    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing));
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
@@ -107,14 +108,14 @@ Height cardHeight(WidgetContext& g, const WidgetNode* node) {
 Height columnHeight(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
-    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) return Height{size, ""};
+    if (explicitSize(g, node, word::kStyleHeight, word::kHeight, size, present)) return Height{size, ""};
     return stacked(g, widgetChildren(node), gapOf(g, node));
 }
 
 Height rowHeight(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
-    if (explicitSize(g, node, "style_உயரம்", "உயரம்", size, present)) return Height{size, ""};
+    if (explicitSize(g, node, word::kStyleHeight, word::kHeight, size, present)) return Height{size, ""};
     return tallest(g, widgetChildren(node));
 }
 
@@ -146,18 +147,18 @@ Height gridHeight(WidgetContext& g, const WidgetNode* node) {
 Height heightOf(WidgetContext& g, const WidgetNode* node) {
     if (node == nullptr) return Height{};
     const std::string& kind = node->kind;
-    if (kind == "எச்சரிக்கை") return Height{};
-    if (kind == "அட்டை") return cardHeight(g, node);
-    if (kind == "நெடுவரிசை") return columnHeight(g, node);
-    if (kind == "கிடைவரிசை") return rowHeight(g, node);
-    if (kind == "அடுக்கி") return tallest(g, widgetChildren(node));
-    if (kind == "பட்டியல்_காட்சி") return listViewHeight(g, node);
-    if (kind == "கட்டம்_காட்சி") return gridHeight(g, node);
+    if (kind == word::kAlert) return Height{};
+    if (kind == word::kCard) return cardHeight(g, node);
+    if (kind == word::kColumn) return columnHeight(g, node);
+    if (kind == word::kRow) return rowHeight(g, node);
+    if (kind == word::kStack) return tallest(g, widgetChildren(node));
+    if (kind == word::kListView) return listViewHeight(g, node);
+    if (kind == word::kGridView) return gridHeight(g, node);
     if (auto* padding = dynamic_cast<const PaddingNode*>(node)) {
         return sum(Height{2.0f * padding->padding, ""}, heightOf(g, firstWidget(node)));
     }
-    if (kind == "உள்_இவெ" || kind == "உள்_இவே") return sum(Height{20, ""}, heightOf(g, firstWidget(node)));
-    if (kind == "நெகிழ்வு" || kind == "விரிவாக்கம்") return heightOf(g, firstWidget(node));
+    if (kind == word::kPadding || kind == word::kPaddingOtherSpelling) return sum(Height{20, ""}, heightOf(g, firstWidget(node)));
+    if (kind == word::kFlexible || kind == word::kExpanded) return heightOf(g, firstWidget(node));
     return estimate(g, node);
 }
 
@@ -167,7 +168,7 @@ std::string drawnHeight(WidgetContext& g, const WidgetNode* node) { return textO
 
 std::string roomCondition(WidgetContext&, const WidgetNode* node) {
     // Drawn over the page, or nowhere (a snack bar is a value).
-    if (node->kind == "எச்சரிக்கை" || node->kind == "அறிவிப்பு_பட்டை") return "false";
+    if (node->kind == word::kAlert || node->kind == word::kSnackBar) return "false";
     return visibilityCondition(node);
 }
 

@@ -1,6 +1,7 @@
 // The width a widget is drawn at, as frame code. Each rule follows what its
 // kind's own code draws; a subtree without anything measured folds to one
 // constant, so a page without texts reads as it did before it was measured.
+#include "parser/widget_words.h"
 #include "widgets/drawn_width.h"
 
 #include <algorithm>
@@ -76,7 +77,7 @@ Width textWidth(WidgetContext& g, const WidgetNode* node) {
 
 // The label's value in this frame, as the text button draws it.
 std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
-    const Expression* value = property(node, "உரை");
+    const Expression* value = property(node, word::kText);
     if (value == nullptr) return quoted("Home");
     if (auto* text = dynamic_cast<const StringLiteral*>(value)) return textLiteral(text->value);
     return "(" + shownValue(g, value) + ").c_str()";
@@ -84,14 +85,14 @@ std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
 
 Width textButtonWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 16;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "style_அளவு"))) size = numberValue(g, n);
+    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleSize))) size = numberValue(g, n);
     return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", " + to_fstr(size) + ")");
 }
 
 // The box, a gap of 12 and the label.
 Width checkBoxWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
-    Width box = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
+    Width box = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
     if (!present) box = Width{24, ""};
     const WidgetNode* label = firstWidget(node);
     return label == nullptr ? box : sum(sum(box, Width{12, ""}), widthOf(g, label));
@@ -99,14 +100,14 @@ Width checkBoxWidth(WidgetContext& g, const WidgetNode* node) {
 
 // The gap as the row and the column space their children.
 float gapOf(WidgetContext& g, const WidgetNode* node) {
-    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing));
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
 Width rowWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
-    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
+    if (explicitSize(g, node, word::kStyleWidth, word::kWidth, size, present)) return Width{size, ""};
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     std::vector<Width> widths;
     for (const WidgetNode* child : children) widths.push_back(widthOf(g, child));
@@ -123,7 +124,7 @@ Width widestChild(WidgetContext& g, const WidgetNode* node) {
 Width columnWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
-    if (explicitSize(g, node, "style_அகலம்", "அகலம்", size, present)) return Width{size, ""};
+    if (explicitSize(g, node, word::kStyleWidth, word::kWidth, size, present)) return Width{size, ""};
     return widestChild(g, node);
 }
 
@@ -143,7 +144,7 @@ Width containerWidth(WidgetContext& g, const WidgetNode* node) {
 
 Width cardWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
-    const Width width = written(g, firstPresent(node, "style_அகலம்", "அகலம்"), present);
+    const Width width = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
     // Never wider than the window, as the card draws itself with no width
     // imposed.
     return measured("std::min(" + textOf(present ? width : Width{350, ""}) + ", winWidth)");
@@ -158,20 +159,20 @@ Width buttonWidthOf(WidgetContext& g, const WidgetNode* node) {
 Width widthOf(WidgetContext& g, const WidgetNode* node) {
     if (node == nullptr) return Width{};
     const std::string& kind = node->kind;
-    if (kind == "உரை") return textWidth(g, node);
-    if (kind == "பொத்தான்") return buttonWidthOf(g, node);
-    if (kind == "உரைபொத்தான்") return textButtonWidth(g, node);
-    if (kind == "தேர்வுபெட்டி") return checkBoxWidth(g, node);
+    if (kind == word::kText) return textWidth(g, node);
+    if (kind == word::kButton) return buttonWidthOf(g, node);
+    if (kind == word::kTextButton) return textButtonWidth(g, node);
+    if (kind == word::kCheckBox) return checkBoxWidth(g, node);
     if (auto* padding = dynamic_cast<const PaddingNode*>(node)) {
         return sum(Width{2.0f * padding->padding, ""}, widthOf(g, firstWidget(node)));
     }
-    if (kind == "உள்_இவெ" || kind == "உள்_இவே") return sum(Width{20, ""}, widthOf(g, firstWidget(node)));
-    if (kind == "நெகிழ்வு" || kind == "விரிவாக்கம்") return widthOf(g, firstWidget(node));
-    if (kind == "அடுக்கி") return widestChild(g, node);
-    if (kind == "நெடுவரிசை") return columnWidth(g, node);
-    if (kind == "கிடைவரிசை") return rowWidth(g, node);
-    if (kind == "பெட்டி") return containerWidth(g, node);
-    if (kind == "அட்டை") return cardWidth(g, node);
+    if (kind == word::kPadding || kind == word::kPaddingOtherSpelling) return sum(Width{20, ""}, widthOf(g, firstWidget(node)));
+    if (kind == word::kFlexible || kind == word::kExpanded) return widthOf(g, firstWidget(node));
+    if (kind == word::kStack) return widestChild(g, node);
+    if (kind == word::kColumn) return columnWidth(g, node);
+    if (kind == word::kRow) return rowWidth(g, node);
+    if (kind == word::kContainer) return containerWidth(g, node);
+    if (kind == word::kCard) return cardWidth(g, node);
     return estimate(g, node);
 }
 
@@ -213,7 +214,7 @@ void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& chi
 }
 
 std::string writtenButtonWidth(WidgetContext& g, const WidgetNode* node, const std::string& reference) {
-    const std::string given = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), reference);
+    const std::string given = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), reference);
     return given.empty() ? given : "responsiveW(" + given + ", winWidth, 40.0f)";
 }
 
@@ -236,12 +237,12 @@ ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
     const WidgetNode* textChild = nullptr;
     for (const StatementPtr& child : node->children) {
         auto* widget = dynamic_cast<const WidgetNode*>(child.get());
-        if (widget != nullptr && widget->kind == "உரை") {
+        if (widget != nullptr && widget->kind == word::kText) {
             textChild = widget;
             break;
         }
     }
-    const Expression* value = property(textChild != nullptr ? textChild : node, "உரை");
+    const Expression* value = property(textChild != nullptr ? textChild : node, word::kText);
     if (auto* text = dynamic_cast<const StringLiteral*>(value)) {
         label.text = decodeTextLiteral(text->value);
     } else {
@@ -250,13 +251,13 @@ ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
     if (textChild == nullptr) return label;
     for (const StatementPtr& child : textChild->children) {
         auto* style = dynamic_cast<const WidgetNode*>(child.get());
-        if (style == nullptr || style->kind != "உரைபாணி") continue;
-        if (auto* c = dynamic_cast<const StringLiteral*>(property(style, "நிறம்"))) label.colour = decodeTextLiteral(c->value);
-        if (auto* n = dynamic_cast<const NumberLiteral*>(property(style, "அளவு"))) label.size = numberValue(g, n);
-        if (auto* f = dynamic_cast<const StringLiteral*>(property(style, "எழுத்துரு"))) {
+        if (style == nullptr || style->kind != word::kTextStyle) continue;
+        if (auto* c = dynamic_cast<const StringLiteral*>(property(style, word::kColour))) label.colour = decodeTextLiteral(c->value);
+        if (auto* n = dynamic_cast<const NumberLiteral*>(property(style, word::kSize))) label.size = numberValue(g, n);
+        if (auto* f = dynamic_cast<const StringLiteral*>(property(style, word::kFont))) {
             label.fontPath = decodeTextLiteral(f->value);
         }
-        const Expression* weight = property(style, "தடிமன்");
+        const Expression* weight = property(style, word::kWeight);
         if (auto* w = dynamic_cast<const StringLiteral*>(weight)) {
             label.weight = weightText(w->value);
         } else if (auto* n = dynamic_cast<const NumberLiteral*>(weight)) {

@@ -3,6 +3,7 @@
 // widget of the page; whether it is open and which item is chosen live in
 // statics of the frame that the box and the menu share.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -79,7 +80,7 @@ void emitMenu(WidgetContext& g, const WidgetNode* node, const std::string& open,
     out << "                        if (g_menuClicked) {\n";
     out << "                            " << selected << " = i;\n";
     out << "                            " << open << " = false;\n";
-    if (const Expression* handler = property(node, "மாறியதால்")) {
+    if (const Expression* handler = property(node, word::kOnChange)) {
         emitHandler(g, node, handler, "கீழ்வரி மாற்றச் செயல் பிழை", "                            ");
     }
     out << "                        }\n";
@@ -100,9 +101,9 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     const std::string id = std::to_string(identity(g, node));
     const std::string open = "isOpen_" + id;
     const std::string selected = "selectedIndex_" + id;
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     const std::string height =
-        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
+        sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -122,7 +123,7 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
     out << "        bool isClicked = g_mouseClicked;\n";
     out << "        std::vector<std::string> items;\n";
-    if (auto* list = dynamic_cast<const ListLiteral*>(property(node, "பட்டியல்"))) {
+    if (auto* list = dynamic_cast<const ListLiteral*>(property(node, word::kItems))) {
         for (const ExpressionPtr& element : list->elements) {
             if (auto* text = dynamic_cast<const StringLiteral*>(element.get())) {
                 out << "        items.push_back(" << textLiteral(text->value) << ");\n";
@@ -135,7 +136,7 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        if (" << selected << " >= 0 && " << selected << " < (int)items.size()) displayFilter = items["
         << selected << "];\n";
     out << "        bool isHoverBox = mx >= ddX && mx <= ddX + ddW && my >= ddY && my <= ddY + ddH;\n";
-    if (!node->properties.count("செயலிழப்பு")) {
+    if (!node->properties.count(word::kDisabled)) {
         out << "        if (isHoverBox) {\n";
         out << "            EM_ASM(document.body.style.cursor = 'pointer');\n";
         out << "            if (isClicked) " << open << " = !" << open << ";\n";

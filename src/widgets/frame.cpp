@@ -10,6 +10,7 @@
 
 #include "cpp_text/cpp_literal.h"
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -33,7 +34,7 @@ void nothingToDraw(WidgetContext&, const WidgetNode*, const std::string&, const 
 // corner while its page is current.
 void pageWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     std::string page = "home";
-    if (auto* name = dynamic_cast<const StringLiteral*>(property(node, "பக்கம்"))) page = decodeTextLiteral(name->value);
+    if (auto* name = dynamic_cast<const StringLiteral*>(property(node, word::kPage))) page = decodeTextLiteral(name->value);
     std::ostream& out = g.out;
     out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
@@ -50,44 +51,44 @@ void pageWidget(WidgetContext& g, const WidgetNode* node, const std::string&, co
 const std::map<std::string, KindGenerator>& kindTable() {
     // Kinds not listed here emit nothing beyond their id block and guard.
     static const std::map<std::string, KindGenerator> table = {
-        {"உரை", textWidget},
-        {"விரிவாக்கம்", firstChildWidget},
-        {"நெகிழ்வு", firstChildWidget},
-        {"வெற்றிடம்", nothingToDraw},
-        {"பொத்தான்", buttonWidget},
-        {"தேர்வுபெட்டி", checkBoxWidget},
-        {"வட்டத்தேர்வு", radioWidget},
-        {"மாற்றி", switchWidget},
-        {"அளவி", sliderWidget},
-        {"கீழ்வரி", dropdownWidget},
-        {"படம்", imageWidget},
-        {"வட்டபடம்", circleAvatarWidget},
-        {"பிரிப்பான்", dividerWidget},
-        {"அட்டை", cardWidget},
-        {"சுழல்_காட்டி", spinnerWidget},
-        {"முன்னேற்றவரி", progressBarWidget},
-        {"தகவல்பட்டை", infoBarWidget},
-        {"எச்சரிக்கை", alertWidget},
-        {"அடிப்பகுதி", bottomNavigationWidget},
-        {"தத்தல்", tabsWidget},
-        {"பக்கம்", pageWidget},
-        {"இவெ", nothingToDraw},
-        {"அடுக்கி", stackWidget},
-        {"நெடுவரிசை", columnWidget},
-        {"கிடைவரிசை", rowWidget},
-        {"தேடல்_பட்டை", searchBarWidget},
-        {"தேடுபொறி", searchBarWidget},
-        {"மடிப்பு", wrapWidget},
-        {"பெட்டி", containerWidget},
-        {"பட்டியல்_காட்சி", listViewWidget},
-        {"கட்டம்_காட்சி", gridViewWidget},
-        {"உள்_இவெ", paddingWidget},
-        {"உள்_இவே", paddingWidget},
-        {"உரைபொத்தான்", textButtonWidget},
-        {"உரைபெட்டி", textFieldWidget},
-        {"பட்டியல்_உருப்படி", listTileWidget},
-        {"கடவுமறை", passwordFieldWidget},
-        {"அறிவிப்பு_பட்டை", snackBarWidget},
+        {word::kText, textWidget},
+        {word::kExpanded, firstChildWidget},
+        {word::kFlexible, firstChildWidget},
+        {word::kSpacer, nothingToDraw},
+        {word::kButton, buttonWidget},
+        {word::kCheckBox, checkBoxWidget},
+        {word::kRadio, radioWidget},
+        {word::kSwitch, switchWidget},
+        {word::kSlider, sliderWidget},
+        {word::kDropdown, dropdownWidget},
+        {word::kImage, imageWidget},
+        {word::kCircleImage, circleAvatarWidget},
+        {word::kDivider, dividerWidget},
+        {word::kCard, cardWidget},
+        {word::kSpinner, spinnerWidget},
+        {word::kProgressBar, progressBarWidget},
+        {word::kInfoBar, infoBarWidget},
+        {word::kAlert, alertWidget},
+        {word::kBottomBar, bottomNavigationWidget},
+        {word::kTabBar, tabsWidget},
+        {word::kPage, pageWidget},
+        {word::kGap, nothingToDraw},
+        {word::kStack, stackWidget},
+        {word::kColumn, columnWidget},
+        {word::kRow, rowWidget},
+        {word::kSearchBar, searchBarWidget},
+        {word::kSearchField, searchBarWidget},
+        {word::kWrap, wrapWidget},
+        {word::kContainer, containerWidget},
+        {word::kListView, listViewWidget},
+        {word::kGridView, gridViewWidget},
+        {word::kPadding, paddingWidget},
+        {word::kPaddingOtherSpelling, paddingWidget},
+        {word::kTextButton, textButtonWidget},
+        {word::kTextField, textFieldWidget},
+        {word::kListTile, listTileWidget},
+        {word::kPasswordField, passwordFieldWidget},
+        {word::kSnackBar, snackBarWidget},
     };
     return table;
 }
@@ -201,7 +202,7 @@ LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical)
     for (const StatementPtr& child : node->children) {
         if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) line.children.push_back(widget);
     }
-    line.gapNumber = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"));
+    line.gapNumber = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing));
     line.gap = line.gapNumber ? numberValue(g, line.gapNumber) : 0.0f;
     for (const WidgetNode* child : line.children) {
         auto measure = [&](bool height) {
@@ -209,8 +210,8 @@ LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical)
         };
         line.along += measure(vertical);
         line.across = std::max(line.across, measure(!vertical));
-        if (child->kind == "விரிவாக்கம்" || child->kind == "வெற்றிடம்") line.totalFlex += 1;
-        if (child->kind == "நெகிழ்வு") line.totalFlex += flexOf(child);
+        if (child->kind == word::kExpanded || child->kind == word::kSpacer) line.totalFlex += 1;
+        if (child->kind == word::kFlexible) line.totalFlex += flexOf(child);
     }
     if (line.children.size() > 1) line.along += static_cast<float>(line.children.size() - 1) * line.gap;
     return line;
@@ -312,7 +313,7 @@ namespace {
 
 // The name a widget is shown by, "" for none.
 std::string visibilityName(const WidgetNode* widget) {
-    auto* name = dynamic_cast<const StringLiteral*>(property(widget, "காட்சி_பெயர்"));
+    auto* name = dynamic_cast<const StringLiteral*>(property(widget, word::kDisplayName));
     return name ? decodeTextLiteral(name->value) : std::string();
 }
 
@@ -329,7 +330,7 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     std::ostream& out = g.out;
     // A snack bar is a value: among drawn widgets it has nothing to draw,
     // to record or to hide.
-    if (widget->kind == "அறிவிப்பு_பட்டை") return;
+    if (widget->kind == word::kSnackBar) return;
     // Recorded before the guard, so that a hidden widget can still be
     // scrolled to.
     if (const Expression* id = idProperty(widget)) {
@@ -339,7 +340,7 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     const std::string visibility = visibilityName(widget);
     if (!visibility.empty()) {
         const std::string key = cppStringLiteral(visibility);
-        if (widget->kind == "எச்சரிக்கை") {
+        if (widget->kind == word::kAlert) {
             // Only an alert blocks the page behind it while it is shown.
             out << "    g_alert_names.insert(" << key << ");\n";
             out << "    if (global_vars.count(" << key << ") && " << isTrueText(key) << ") {\n";
@@ -362,7 +363,7 @@ std::string visibilityCondition(const WidgetNode* widget) {
 
 // ---------------------------------------------------------------- text values
 
-std::string shownText(WidgetContext& g, const WidgetNode* text) { return shownValue(g, property(text, "உரை")); }
+std::string shownText(WidgetContext& g, const WidgetNode* text) { return shownValue(g, property(text, word::kText)); }
 
 std::string shownValue(WidgetContext& g, const Expression* value) {
     if (value == nullptr) return "std::string()";
@@ -379,7 +380,7 @@ std::string shownValue(WidgetContext& g, const Expression* value) {
 }
 
 std::string literalText(const WidgetNode* text) {
-    auto* literal = dynamic_cast<const StringLiteral*>(property(text, "உரை"));
+    auto* literal = dynamic_cast<const StringLiteral*>(property(text, word::kText));
     if (literal == nullptr) return "";
     const std::string decoded = decodeTextLiteral(literal->value);
     return decoded.find('\0') == std::string::npos ? cppStringLiteral(decoded) : "";
@@ -405,15 +406,15 @@ std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
 namespace widgets {
 
 bool movesParentCursor(const std::string& kind) {
-    return kind == "நெடுவரிசை" || kind == "மடிப்பு" || kind == "தத்தல்" || kind == "கடவுமறை" ||
-           kind == "பட்டியல்_காட்சி";
+    return kind == word::kColumn || kind == word::kWrap || kind == word::kTabBar || kind == word::kPasswordField ||
+           kind == word::kListView;
 }
 
 bool onlyDraws(const WidgetNode* child) {
     if (child->animation != nullptr) return false;
     if (idProperty(child) != nullptr) return false;
-    if (child->kind == "உரை" || child->kind == "பொத்தான்") return true;
-    if (child->kind != "பெட்டி") return false;
+    if (child->kind == word::kText || child->kind == word::kButton) return true;
+    if (child->kind != word::kContainer) return false;
     for (const StatementPtr& statement : child->children) {
         auto* widget = dynamic_cast<const WidgetNode*>(statement.get());
         if (widget == nullptr || !onlyDraws(widget)) return false;
@@ -434,7 +435,7 @@ void emitChildInView(WidgetContext& g, const WidgetNode* child, const std::strin
 }
 
 const Expression* idProperty(const WidgetNode* widget) {
-    for (const char* key : {"ID", "id", "அடையாளம்"}) {
+    for (const char* key : {"ID", "id", word::kIdentity}) {
         if (const Expression* id = property(widget, key)) return id;
     }
     return nullptr;
@@ -463,7 +464,7 @@ void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool i
     const char* name = width ? "containerW" : "containerH";
     float size = 0;
     bool present = false;
-    if (explicitSize(g, node, width ? "style_அகலம்" : "style_உயரம்", width ? "அகலம்" : "உயரம்", size, present)) {
+    if (explicitSize(g, node, width ? word::kStyleWidth : word::kStyleHeight, width ? word::kWidth : word::kHeight, size, present)) {
         g.out << "        " << name << " = " << to_fstr(size) << ";\n";
     } else if (!present && isRoot) {
         g.out << "        if (" << (width ? "forcedW" : "forcedH") << " < 0.0f) " << name << " = "

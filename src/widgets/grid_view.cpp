@@ -5,6 +5,7 @@
 // takes no room takes no cell.
 #include <string>
 
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -25,10 +26,10 @@ float gapOf(WidgetContext& g, const WidgetNode* node, const char* first, const c
 
 }  // namespace
 
-float gridRowGap(WidgetContext& g, const WidgetNode* node) { return gapOf(g, node, "v_gap", "நெ_இவெ"); }
+float gridRowGap(WidgetContext& g, const WidgetNode* node) { return gapOf(g, node, "v_gap", word::kVerticalGap); }
 
 int gridColumnCount(WidgetContext& g, const WidgetNode* node) {
-    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "cols", "குறுக்கு_எண்ணிக்கை"));
+    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "cols", word::kCrossCount));
     if (number == nullptr) return 2;
     const int count = withSizeReport(g, [&] { return countNumberValue(number->value, g.lineOf(number)); });
     // No count of columns below one: every child then has a row of its own.
@@ -38,7 +39,7 @@ int gridColumnCount(WidgetContext& g, const WidgetNode* node) {
 namespace {
 
 std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
-    if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", "அகலம்"))) {
+    if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", word::kWidth))) {
         return sizeText(g, number, kWidthReference);
     }
     return to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(node); }));
@@ -51,7 +52,7 @@ void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        int cols = ulvex_grid_columns(" << gridColumnCount(g, node) << ", winWidth);\n";
-    out << "        float gapH = " << defaultFloat(gapOf(g, node, "h_gap", "கி_இவெ")) << ";\n";
+    out << "        float gapH = " << defaultFloat(gapOf(g, node, "h_gap", word::kHorizontalGap)) << ";\n";
     out << "        float gapV = " << defaultFloat(gridRowGap(g, node)) << ";\n";
     out << "        float gX = " << x << ";\n";
     out << "        float gY = " << y << ";\n";

@@ -1,3 +1,4 @@
+#include "parser/widget_words.h"
 #include "widgets/ignored_settings.h"
 
 #include <algorithm>
@@ -17,33 +18,33 @@ struct KindSettings {
 };
 
 const KindSettings kKindSettings[] = {
-    {"பொத்தான்",
-     {"அகலம்", "உயரம்", "அழுத்தினால்", "பின்னணி", "பெட்டிபின்னணி", "பொபின்னணி", "வளைவு", "நிறம்", "அளவு",
-      "தடிமன்", "எழுத்துரு", "கி_நகர்வு", "நெ_நகர்வு", "சுட்டி_மேல்", "மவுஸ்_மேலே", "விரிவு", "தானாக"},
+    {word::kButton,
+     {word::kWidth, word::kHeight, word::kOnPress, word::kBackground, word::kBoxBackground, word::kButtonBackground, word::kCornerRadius, word::kColour, word::kSize,
+      word::kWeight, word::kFont, "கி_நகர்வு", "நெ_நகர்வு", "சுட்டி_மேல்", "மவுஸ்_மேலே", "விரிவு", "தானாக"},
      {}},
-    {"அளவி",
-     {"அகலம்", "உயரம்", "மதிப்பு", "குறைந்தபட்சம்", "அதிகபட்சம்", "செயலிழப்பு", "மாறியதால்"},
-     {"மதிப்பு", "குறைந்தபட்சம்", "அதிகபட்சம்"}},
-    {"முன்னேற்றவரி", {"அகலம்", "உயரம்", "மதிப்பு", "நிறம்", "தடிமன்", "அளவு"}, {"மதிப்பு"}},
-    {"அட்டை", {"அகலம்", "உயரம்", "பின்னணி", "வளைவு", "நிழல்", "எலிவேஷன்"}, {}},
-    {"அடிப்பகுதி", {"அகலம்", "உயரம்", "அடிப்பகுதிதேர்வு", "அழுத்தினால்"}, {"அடிப்பகுதிதேர்வு"}},
-    {"தத்தல்", {"அகலம்", "உயரம்", "தத்தல்_தேர்வு", "அழுத்தினால்"}, {"தத்தல்_தேர்வு"}},
-    {"அடி_உருப்படி", {"படம்", "பாதை"}, {}},
-    {"தத்தல்_உருப்படி", {}, {}},
+    {word::kSlider,
+     {word::kWidth, word::kHeight, word::kValue, word::kMinimum, word::kMaximum, word::kDisabled, word::kOnChange},
+     {word::kValue, word::kMinimum, word::kMaximum}},
+    {word::kProgressBar, {word::kWidth, word::kHeight, word::kValue, word::kColour, word::kWeight, word::kSize}, {word::kValue}},
+    {word::kCard, {word::kWidth, word::kHeight, word::kBackground, word::kCornerRadius, word::kShadow, word::kElevation}, {}},
+    {word::kBottomBar, {word::kWidth, word::kHeight, word::kBottomSelection, word::kOnPress}, {word::kBottomSelection}},
+    {word::kTabBar, {word::kWidth, word::kHeight, word::kTabSelection, word::kOnPress}, {word::kTabSelection}},
+    {word::kBottomItem, {word::kImage, word::kPath}, {}},
+    {word::kTabItem, {}, {}},
 };
 
 // Settings every kind may carry: its text, the variable that shows it, its
 // page and its animation.
-const char* const kEveryKindReads[] = {"உரை", "காட்சி_பெயர்", "பக்கம்", "அசைவூட்டம்"};
+const char* const kEveryKindReads[] = {word::kText, word::kDisplayName, word::kPage, word::kAnimation};
 
 // Items whose own handler never runs: the bar they stand in runs its own.
 struct ItemOfBar {
     const char* item;
     const char* bar;
 };
-const ItemOfBar kItemsOfBars[] = {{"அடி_உருப்படி", "அடிப்பகுதி"}, {"தத்தல்_உருப்படி", "தத்தல்"}};
+const ItemOfBar kItemsOfBars[] = {{word::kBottomItem, word::kBottomBar}, {word::kTabItem, word::kTabBar}};
 
-const char* const kHandlerWord = "அழுத்தினால்";
+const char* const kHandlerWord = word::kOnPress;
 
 bool contains(std::initializer_list<const char*> words, const std::string& word) {
     for (const char* listed : words) {

@@ -4,6 +4,7 @@
 // GIF is an <img> over the canvas, which animates it. A file that cannot be
 // read draws nothing and says nothing.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -132,17 +133,17 @@ std::string literalText(const Expression* value, const std::string& fallback) {
 }  // namespace
 
 void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const std::string path = literalText(property(node, "பாதை"), "logo.png");
+    const std::string path = literalText(property(node, word::kPath), "logo.png");
     const bool isGif = endsWith(path, ".gif") || endsWith(path, ".GIF");
 
     std::ostream& out = g.out;
     openPictureBlock(out, "imgX", "imgY", x, y);
     out << "        float tw = 100.0f, th = 100.0f, r = 0.0f;\n";
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     if (!width.empty()) out << "        tw = " << width << ";\n";
-    const std::string height = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
+    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     if (!height.empty()) out << "        th = " << height << ";\n";
-    if (auto* radius = dynamic_cast<const NumberLiteral*>(property(node, "வளைவு"))) {
+    if (auto* radius = dynamic_cast<const NumberLiteral*>(property(node, word::kCornerRadius))) {
         out << "        r = " << integerDigits(g, radius) << ".0f;\n";
     }
     out << "        if (forcedW > 0.0f) tw = forcedW;\n";
@@ -168,7 +169,7 @@ namespace {
 bool avatarBackground(WidgetContext& g, const Expression* value, UlvexColor& colour) {
     if (auto* member = dynamic_cast<const GetExpression*>(value)) {
         auto* object = dynamic_cast<const VariableAccess*>(member->object.get());
-        if (object == nullptr || object->name != "நிறம்") return false;
+        if (object == nullptr || object->name != word::kColour) return false;
         auto found = ulvex_colors.find(member->member.value);
         if (found == ulvex_colors.end()) return false;
         colour = found->second;
@@ -187,14 +188,14 @@ std::string avatarDiameter(WidgetContext& g, const WidgetNode* node) {
     const struct {
         const char* word;
         const char* reference;
-    } chain[] = {{"style_அகலம்", kWidthReference},
-                 {"அகலம்", kWidthReference},
-                 {"style_உயரம்", kHeightReference},
-                 {"உயரம்", kHeightReference}};
+    } chain[] = {{word::kStyleWidth, kWidthReference},
+                 {word::kWidth, kWidthReference},
+                 {word::kStyleHeight, kHeightReference},
+                 {word::kHeight, kHeightReference}};
     for (const auto& link : chain) {
         if (node->properties.count(link.word)) return sizeText(g, property(node, link.word), link.reference);
     }
-    if (auto* radius = dynamic_cast<const NumberLiteral*>(firstPresent(node, "style_வளைவு", "வளைவு"))) {
+    if (auto* radius = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleCornerRadius, word::kCornerRadius))) {
         return integerDigits(g, radius) + ".0f * 2.0f";
     }
     return "";
@@ -208,20 +209,20 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
     for (const StatementPtr& child : node->children) {
         auto* widget = dynamic_cast<const WidgetNode*>(child.get());
         if (widget == nullptr) continue;
-        auto* path = dynamic_cast<const StringLiteral*>(property(widget, "பாதை"));
-        if (widget->kind == "படம்" && path != nullptr) picture = decodeTextLiteral(path->value);
-        auto* text = dynamic_cast<const StringLiteral*>(property(widget, "உரை"));
-        if (widget->kind == "உரை" && text != nullptr) initials = decodeTextLiteral(text->value);
+        auto* path = dynamic_cast<const StringLiteral*>(property(widget, word::kPath));
+        if (widget->kind == word::kImage && path != nullptr) picture = decodeTextLiteral(path->value);
+        auto* text = dynamic_cast<const StringLiteral*>(property(widget, word::kText));
+        if (widget->kind == word::kText && text != nullptr) initials = decodeTextLiteral(text->value);
     }
     const bool hasPicture = !picture.empty();
     UlvexColor background;
     const bool hasBackground =
-        avatarBackground(g, firstPresent(node, "style_பின்னணி", "பின்னணி"), background);
-    auto* ringWidth = dynamic_cast<const NumberLiteral*>(firstPresent(node, "style_கரை_அளவு", "கரை_அளவு"));
+        avatarBackground(g, firstPresent(node, word::kStyleBackground, word::kBackground), background);
+    auto* ringWidth = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleBorderSize, word::kBorderSize));
     UlvexColor ring = colourOf(g, "#000000");
     std::string ringText;
     bool ringHex = false;
-    if (colourText(firstPresent(node, "style_கரை_நிறம்", "கரை_நிறம்"), ringText, ringHex)) {
+    if (colourText(firstPresent(node, word::kStyleBorderColour, word::kBorderColour), ringText, ringHex)) {
         ring = parseUlvexColor(ringText, ringHex);
     }
 

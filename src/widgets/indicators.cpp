@@ -2,6 +2,7 @@
 // three-quarter arc) and the progress bar (a track with a filled part, or a
 // sliding bar when the amount is not known). None keeps state: the spinner
 // and the sliding bar follow the browser's clock, so all of them move in step.
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/strip.h"
 #include "widgets/widgets.h"
@@ -17,10 +18,10 @@ void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
     out << "        (void)winHeight;\n";
     out << "        float stripW = " << to_fstr(width) << ";\n";
-    const std::string w = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
+    const std::string w = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     if (!w.empty()) out << "        stripW = " << w << ";\n";
     out << "        float stripH = " << to_fstr(height) << ";\n";
-    const std::string h = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
+    const std::string h = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     if (!h.empty()) out << "        stripH = " << h << ";\n";
     out << "        if (forcedW > 0.0f) stripW = forcedW;\n";
     out << "        if (forcedH > 0.0f) stripH = forcedH;\n";
@@ -61,8 +62,8 @@ void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitStrip(g, node, x, y, 300, 20);
-    out << "        float thickness = " << wholeOr(g, firstPresent(node, "style_தடிமன்", "தடிமன்"), "1") << ".0f;\n";
-    emitChannels(g, firstPresent(node, "style_நிறம்", "நிறம்"), {158, 158, 158, 255});
+    out << "        float thickness = " << wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), "1") << ".0f;\n";
+    emitChannels(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255});
     out << "        nvgBeginPath(vg);\n";
     out << "        nvgMoveTo(vg, stripX, stripY + stripH / 2);\n";
     out << "        nvgLineTo(vg, stripX + stripW, stripY + stripH / 2);\n";
@@ -74,14 +75,14 @@ void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
 
 void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     Channels stroke{33, 150, 243, 255};
-    channelsOf(g, property(node, "style_நிறம்"), stroke);
+    channelsOf(g, property(node, word::kStyleColour), stroke);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float spinX = std::floor(" << x << ");\n";
     out << "        float spinY = std::floor(" << y << ");\n";
-    out << "        float size = " << wholeOr(g, property(node, "style_அளவு"), "40") << ";\n";
-    out << "        float thickness = " << wholeOr(g, property(node, "style_தடிமன்"), "4") << ";\n";
+    out << "        float size = " << wholeOr(g, property(node, word::kStyleSize), "40") << ";\n";
+    out << "        float thickness = " << wholeOr(g, property(node, word::kStyleWeight), "4") << ";\n";
     out << "        double t = emscripten_get_now() / 1000.0;\n";
     out << "        nvgSave(vg);\n";
     out << "        nvgTranslate(vg, spinX + size / 2, spinY + size / 2);\n";
@@ -102,10 +103,10 @@ void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::stri
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitStrip(g, node, x, y, 200, 6);
-    emitChannels(g, firstPresent(node, "style_நிறம்", "நிறம்"), {33, 150, 243, 255});
+    emitChannels(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255});
     out << "        bool isIndeterminate = true;\n";
     out << "        float progress = 0.0f;\n";
-    if (auto* value = dynamic_cast<const NumberLiteral*>(firstPresent(node, "style_மதிப்பு", "மதிப்பு"))) {
+    if (auto* value = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleValue, word::kValue))) {
         out << "        progress = " << integerDigits(g, value) << " / 100.0f;\n";
         out << "        if (progress > 1.0f) progress = 1.0f;\n";
         out << "        if (progress < 0.0f) progress = 0.0f;\n";

@@ -1,6 +1,7 @@
 // The info bar: a fixed message in a pill-shaped bar with a soft shadow, the
 // text white and centred. Unlike the snack bar it stands in the layout and
 // never goes away.
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/strip.h"
 #include "widgets/widgets.h"
@@ -11,13 +12,13 @@ void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitStrip(g, node, x, y, 300, 40);
-    const std::string message = shownLabel(g, property(node, "செய்தி"), "தகவல்", "messageText", "        ");
+    const std::string message = shownLabel(g, property(node, word::kMessage), "தகவல்", "messageText", "        ");
     out << "        std::string message = " << message << ";\n";
     out << "        float r = 50.0f/255.0f, g = 50.0f/255.0f, b = 50.0f/255.0f, a = 230.0f/255.0f;\n";
     std::string text;
     bool isHex = false;
     // The colour's own alpha applies.
-    if (colourText(firstPresent(node, "style_பின்னணி", "பின்னணி"), text, isHex)) {
+    if (colourText(firstPresent(node, word::kStyleBackground, word::kBackground), text, isHex)) {
         const UlvexColor colour = parseUlvexColor(text, isHex);
         out << "        r = " << to_fstr(colour.r) << "; g = " << to_fstr(colour.g) << "; b = " << to_fstr(colour.b)
             << "; a = " << to_fstr(colour.a) << ";\n";

@@ -1,3 +1,4 @@
+#include "parser/widget_words.h"
 #include "widgets/input_element.h"
 
 #include <cctype>
@@ -14,7 +15,7 @@ void emitPlaceInput(std::ostream& out, const InputElement& element, const std::s
 }
 
 std::string idText(const WidgetNode* node) {
-    return literalText(node, "அடையாளம்", "");
+    return literalText(node, word::kIdentity, "");
 }
 
 std::string elementId(WidgetContext& g, const WidgetNode* node, const std::string& prefix) {

@@ -3,6 +3,7 @@
 // subtitle, trailing). The slots are widgets written as property values,
 // placed by their sizes known while generating.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -39,24 +40,24 @@ void emitSlot(WidgetContext& g, const WidgetNode* slot, const std::string& x, co
 }  // namespace
 
 void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const bool hasSubtitle = node->properties.count("துணைத்_தலைப்பு") > 0;
+    const bool hasSubtitle = node->properties.count(word::kSubtitle) > 0;
     std::string backgroundText = "#FFFFFF";
     bool isHex = true;
-    if (!colourText(property(node, "பின்னணி"), backgroundText, isHex)) backgroundText = "#FFFFFF";
+    if (!colourText(property(node, word::kBackground), backgroundText, isHex)) backgroundText = "#FFFFFF";
     const UlvexColor background = colourOf(g, backgroundText);
-    const WidgetNode* leading = slotWidget(node, "முன்னணி");
-    const WidgetNode* title = slotWidget(node, "தலைப்பு");
-    const WidgetNode* subtitle = slotWidget(node, "துணைத்_தலைப்பு");
-    const WidgetNode* trailing = slotWidget(node, "பின்னணி_விட்ஜெட்");
+    const WidgetNode* leading = slotWidget(node, word::kLeading);
+    const WidgetNode* title = slotWidget(node, word::kTitle);
+    const WidgetNode* subtitle = slotWidget(node, word::kSubtitle);
+    const WidgetNode* trailing = slotWidget(node, word::kBackgroundWidget);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float ltX = floorf(" << x << ");\n";
     out << "        float ltY = floorf(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float ltW = " << literalFloat(g, node, "அகலம்", "200.0f") << ";\n";
-    out << "        float ltH = " << literalFloat(g, node, "உயரம்", hasSubtitle ? "72.0f" : "56.0f") << ";\n";
-    out << "        float ltR = " << literalFloat(g, node, "வளைவு", "8.0f") << ";\n";
+    out << "        float ltW = " << literalFloat(g, node, word::kWidth, "200.0f") << ";\n";
+    out << "        float ltH = " << literalFloat(g, node, word::kHeight, hasSubtitle ? "72.0f" : "56.0f") << ";\n";
+    out << "        float ltR = " << literalFloat(g, node, word::kCornerRadius, "8.0f") << ";\n";
     out << "        ltW = responsiveW(ltW, winWidth, 0.0f);\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
@@ -69,7 +70,7 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "            r = r - 10 < 0 ? 0 : r - 10;\n";
     out << "            g = g - 10 < 0 ? 0 : g - 10;\n";
     out << "            b = b - 10 < 0 ? 0 : b - 10;\n";
-    const Expression* handler = property(node, "அழுத்தினால்");
+    const Expression* handler = property(node, word::kOnPress);
     if (handler != nullptr || !node->onPressStatements.empty()) {
         out << "            if (g_mouseClicked) {\n";
         emitHandler(g, node, handler, "பட்டியல் உருப்படி செயல் பிழை", "                ");

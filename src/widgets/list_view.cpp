@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -45,7 +46,7 @@ void emitChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
 void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     const std::string offset = "scrollOffset_" + std::to_string(identity(g, node));
-    const std::string height = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
+    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
 
     std::ostream& out = g.out;
     out << kOpenBlock;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 
@@ -27,7 +28,7 @@ float tallestChild(const WidgetNode& widget) {
 // The height given in the widget's style block or directly, the style
 // block's first.
 std::optional<float> styledHeight(const WidgetNode& widget) {
-    return lookupSize(widget, {"style_உயரம்", "உயரம்"});
+    return lookupSize(widget, {word::kStyleHeight, word::kHeight});
 }
 
 // A container is sized by its box style, then by itself. Unlike its width, a
@@ -35,8 +36,8 @@ std::optional<float> styledHeight(const WidgetNode& widget) {
 float containerHeight(const WidgetNode& widget) {
     for (const StatementPtr& child : widget.children) {
         auto* style = dynamic_cast<const WidgetNode*>(child.get());
-        if (style == nullptr || style->kind != "பெட்டி_பாணி") continue;
-        if (std::optional<float> height = lookupSize(*style, {"உயரம்"})) return *height;
+        if (style == nullptr || style->kind != word::kBoxStyle) continue;
+        if (std::optional<float> height = lookupSize(*style, {word::kHeight})) return *height;
     }
     return styledHeight(widget).value_or(100.0f);
 }
@@ -46,7 +47,7 @@ float columnHeight(const WidgetNode& widget) {
     for (const StatementPtr& child : widget.children) total += heightOf(child.get());
     const std::size_t count = widget.children.size();
     if (count > 1) {
-        total += static_cast<float>(count - 1) * lookupInteger(widget, {"இடைவெளி"}).value_or(0.0f);
+        total += static_cast<float>(count - 1) * lookupInteger(widget, {word::kSpacing}).value_or(0.0f);
     }
     return total;
 }
@@ -54,7 +55,7 @@ float columnHeight(const WidgetNode& widget) {
 // Rows of the tallest child's height (40 when none is known), spaced by the
 // vertical gap.
 float gridHeight(const WidgetNode& widget) {
-    const long long columns = metric::columnCount(widget, "cols", "குறுக்கு_எண்ணிக்கை");
+    const long long columns = metric::columnCount(widget, "cols", word::kCrossCount);
     const float gap = lookupInteger(widget, {"v_gap"}).value_or(10.0f);
     if (widget.children.empty()) return 0.0f;
     const long long count = static_cast<long long>(widget.children.size());
@@ -66,63 +67,63 @@ float gridHeight(const WidgetNode& widget) {
 
 // Tried in this order; the first rule that matches decides.
 const metric::KindRule kHeightRules[] = {
-    {"உரைபொத்தான்", [](const WidgetNode&) { return 40.0f; }},
-    {"பொத்தான்", [](const WidgetNode& w) { return styledHeight(w).value_or(40.0f); }},
-    {"அளவி", [](const WidgetNode& w) { return styledHeight(w).value_or(28.0f); }},
-    {"கீழ்வரி", [](const WidgetNode&) { return 40.0f; }},
-    {"தேர்வுபெட்டி",
+    {word::kTextButton, [](const WidgetNode&) { return 40.0f; }},
+    {word::kButton, [](const WidgetNode& w) { return styledHeight(w).value_or(40.0f); }},
+    {word::kSlider, [](const WidgetNode& w) { return styledHeight(w).value_or(28.0f); }},
+    {word::kDropdown, [](const WidgetNode&) { return 40.0f; }},
+    {word::kCheckBox,
      [](const WidgetNode& w) {
          // The box, or its label when that is taller.
          if (std::optional<float> height = styledHeight(w)) return *height;
          const float label = heightOf(firstChild(w));
          return label > 24.0f ? label : 24.0f;
      }},
-    {"வட்டத்தேர்வு", [](const WidgetNode&) { return 30.0f; }},
-    {"மாற்றி", [](const WidgetNode&) { return 28.0f; }},
-    {"உரை",
+    {word::kRadio, [](const WidgetNode&) { return 30.0f; }},
+    {word::kSwitch, [](const WidgetNode&) { return 28.0f; }},
+    {word::kText,
      [](const WidgetNode& w) { return w.textStyle.fontSize > 0.0f ? w.textStyle.fontSize : 20.0f; }},
-    {"படம்", [](const WidgetNode& w) { return styledHeight(w).value_or(100.0f); }},
-    {"சுழல்_காட்டி", [](const WidgetNode& w) { return lookupInteger(w, {"style_அளவு"}).value_or(40.0f); }},
-    {"பட்டியல்_உருப்படி",
+    {word::kImage, [](const WidgetNode& w) { return styledHeight(w).value_or(100.0f); }},
+    {word::kSpinner, [](const WidgetNode& w) { return lookupInteger(w, {word::kStyleSize}).value_or(40.0f); }},
+    {word::kListTile,
      [](const WidgetNode& w) {
          // A subtitle is a second line of text.
-         if (std::optional<float> height = lookupSize(w, {"உயரம்"})) return *height;
-         return w.properties.count("துணைத்_தலைப்பு") ? 72.0f : 56.0f;
+         if (std::optional<float> height = lookupSize(w, {word::kHeight})) return *height;
+         return w.properties.count(word::kSubtitle) ? 72.0f : 56.0f;
      }},
-    {"வட்டபடம்", [](const WidgetNode& w) { return styledHeight(w).value_or(48.0f); }},
-    {"முன்னேற்றவரி", [](const WidgetNode& w) { return styledHeight(w).value_or(6.0f); }},
-    {"தகவல்பட்டை", [](const WidgetNode& w) { return styledHeight(w).value_or(40.0f); }},
-    {"தேடல்_பட்டை", [](const WidgetNode& w) { return styledHeight(w).value_or(50.0f); }},
-    {"தேடுபொறி", [](const WidgetNode& w) { return styledHeight(w).value_or(50.0f); }},
-    {"பிரிப்பான்", [](const WidgetNode& w) { return styledHeight(w).value_or(20.0f); }},
-    {"அட்டை",
+    {word::kCircleImage, [](const WidgetNode& w) { return styledHeight(w).value_or(48.0f); }},
+    {word::kProgressBar, [](const WidgetNode& w) { return styledHeight(w).value_or(6.0f); }},
+    {word::kInfoBar, [](const WidgetNode& w) { return styledHeight(w).value_or(40.0f); }},
+    {word::kSearchBar, [](const WidgetNode& w) { return styledHeight(w).value_or(50.0f); }},
+    {word::kSearchField, [](const WidgetNode& w) { return styledHeight(w).value_or(50.0f); }},
+    {word::kDivider, [](const WidgetNode& w) { return styledHeight(w).value_or(20.0f); }},
+    {word::kCard,
      [](const WidgetNode& w) {
          // The first child with a margin of 10 above and below.
          if (std::optional<float> height = styledHeight(w)) return *height;
          return w.children.empty() ? 200.0f : heightOf(firstChild(w)) + 20.0f;
      }},
-    {"எச்சரிக்கை", [](const WidgetNode& w) { return styledHeight(w).value_or(280.0f); }},
-    {"விரிவாக்கம்", [](const WidgetNode& w) { return heightOf(firstChild(w)); }},
-    {"நெகிழ்வு", [](const WidgetNode& w) { return heightOf(firstChild(w)); }},
-    {"அடுக்கி", tallestChild},
-    {"வெற்றிடம்", [](const WidgetNode& w) { return lookupSize(w, {"உயரம்"}).value_or(0.0f); }},
-    {"இவெ", [](const WidgetNode& w) { return lookupSize(w, {"உயரம்"}).value_or(0.0f); }},
-    {"பெட்டி", containerHeight},
-    {"மடிப்பு",
+    {word::kAlert, [](const WidgetNode& w) { return styledHeight(w).value_or(280.0f); }},
+    {word::kExpanded, [](const WidgetNode& w) { return heightOf(firstChild(w)); }},
+    {word::kFlexible, [](const WidgetNode& w) { return heightOf(firstChild(w)); }},
+    {word::kStack, tallestChild},
+    {word::kSpacer, [](const WidgetNode& w) { return lookupSize(w, {word::kHeight}).value_or(0.0f); }},
+    {word::kGap, [](const WidgetNode& w) { return lookupSize(w, {word::kHeight}).value_or(0.0f); }},
+    {word::kContainer, containerHeight},
+    {word::kWrap,
      [](const WidgetNode& w) {
          // Room for three lines of the tallest child.
-         const float gap = lookupInteger(w, {"இடைவெளி"}).value_or(10.0f);
+         const float gap = lookupInteger(w, {word::kSpacing}).value_or(10.0f);
          return 3.0f * tallestChild(w) + 2.0f * gap;
      }},
-    {"நெடுவரிசை", columnHeight},
-    {"கிடைவரிசை", tallestChild},
-    {"கட்டம்_காட்சி", gridHeight},
+    {word::kColumn, columnHeight},
+    {word::kRow, tallestChild},
+    {word::kGridView, gridHeight},
     {nullptr,
      [](const WidgetNode& w) { return 2.0f * static_cast<const PaddingNode&>(w).padding + heightOf(firstChild(w)); }},
-    {"உள்_இவெ", [](const WidgetNode& w) { return 2.0f * 10.0f + heightOf(firstChild(w)); }},
-    {"உள்_இவே", [](const WidgetNode& w) { return 2.0f * 10.0f + heightOf(firstChild(w)); }},
-    {"தத்தல்", [](const WidgetNode&) { return 50.0f; }},
-    {"உரைபெட்டி", [](const WidgetNode& w) { return styledHeight(w).value_or(60.0f); }},
+    {word::kPadding, [](const WidgetNode& w) { return 2.0f * 10.0f + heightOf(firstChild(w)); }},
+    {word::kPaddingOtherSpelling, [](const WidgetNode& w) { return 2.0f * 10.0f + heightOf(firstChild(w)); }},
+    {word::kTabBar, [](const WidgetNode&) { return 50.0f; }},
+    {word::kTextField, [](const WidgetNode& w) { return styledHeight(w).value_or(60.0f); }},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 
@@ -27,13 +28,13 @@ float widestChild(const WidgetNode& widget) {
 // The width given in the widget's style block or directly, the style block's
 // first.
 std::optional<float> styledWidth(const WidgetNode& widget) {
-    return lookupSize(widget, {"style_அகலம்", "அகலம்"});
+    return lookupSize(widget, {word::kStyleWidth, word::kWidth});
 }
 
 // A button is as wide as its label, estimated from its length at the font
 // size, with room around it and never narrower than 80.
 float buttonWidth(const WidgetNode& widget, float fontSize) {
-    auto found = widget.properties.find("உரை");
+    auto found = widget.properties.find(word::kText);
     auto* text = found == widget.properties.end() ? nullptr : dynamic_cast<const StringLiteral*>(found->second.get());
     const float length = text ? static_cast<float>(metric::codePointCount(text->value)) : 0.0f;
     return std::max(80.0f, 32.0f + length * (0.45f * fontSize));
@@ -44,7 +45,7 @@ float buttonWidth(const WidgetNode& widget, float fontSize) {
 float textWidth(const WidgetNode& widget) {
     const float fontSize = widget.textStyle.fontSize > 0.0f
                                ? widget.textStyle.fontSize
-                               : lookupInteger(widget, {"style_அளவு"}).value_or(16.0f);
+                               : lookupInteger(widget, {word::kStyleSize}).value_or(16.0f);
     std::size_t length = 10;
     for (const auto& property : widget.properties) {
         if (auto* text = dynamic_cast<const StringLiteral*>(property.second.get())) {
@@ -60,10 +61,10 @@ float textWidth(const WidgetNode& widget) {
 float containerWidth(const WidgetNode& widget) {
     for (const StatementPtr& child : widget.children) {
         auto* style = dynamic_cast<const WidgetNode*>(child.get());
-        if (style == nullptr || style->kind != "பெட்டி_பாணி") continue;
-        if (std::optional<float> width = lookupSizeOrTernary(*style, {"அகலம்"})) return *width;
+        if (style == nullptr || style->kind != word::kBoxStyle) continue;
+        if (std::optional<float> width = lookupSizeOrTernary(*style, {word::kWidth})) return *width;
     }
-    return lookupSizeOrTernary(widget, {"style_அகலம்", "அகலம்"}).value_or(100.0f);
+    return lookupSizeOrTernary(widget, {word::kStyleWidth, word::kWidth}).value_or(100.0f);
 }
 
 float rowWidth(const WidgetNode& widget) {
@@ -71,7 +72,7 @@ float rowWidth(const WidgetNode& widget) {
     for (const StatementPtr& child : widget.children) total += widthOf(child.get());
     const std::size_t count = widget.children.size();
     if (count > 1) {
-        total += static_cast<float>(count - 1) * lookupInteger(widget, {"இடைவெளி"}).value_or(0.0f);
+        total += static_cast<float>(count - 1) * lookupInteger(widget, {word::kSpacing}).value_or(0.0f);
     }
     return total;
 }
@@ -80,7 +81,7 @@ float rowWidth(const WidgetNode& widget) {
 float gridWidth(const WidgetNode& widget) {
     if (std::optional<float> width = styledWidth(widget)) return *width;
     if (std::optional<float> width = lookupInteger(widget, {"width"})) return *width;
-    const int columns = metric::columnCount(widget, "குறுக்கு_எண்ணிக்கை", "cols");
+    const int columns = metric::columnCount(widget, word::kCrossCount, "cols");
     float cell = widestChild(widget);
     if (cell == 0.0f) cell = 150.0f;
     return static_cast<float>(columns) * cell + static_cast<float>(columns - 1) * 10.0f;
@@ -88,55 +89,55 @@ float gridWidth(const WidgetNode& widget) {
 
 // Tried in this order; the first rule that matches decides.
 const metric::KindRule kWidthRules[] = {
-    {"உரைபொத்தான்",
-     [](const WidgetNode& w) { return buttonWidth(w, lookupInteger(w, {"style_அளவு"}).value_or(16.0f)); }},
-    {"பொத்தான்",
+    {word::kTextButton,
+     [](const WidgetNode& w) { return buttonWidth(w, lookupInteger(w, {word::kStyleSize}).value_or(16.0f)); }},
+    {word::kButton,
      [](const WidgetNode& w) {
          if (std::optional<float> width = styledWidth(w)) return *width;
          return buttonWidth(w, 16.0f);
      }},
-    {"இவெ", [](const WidgetNode& w) { return lookupSize(w, {"அகலம்"}).value_or(0.0f); }},
-    {"வெற்றிடம்", [](const WidgetNode&) { return 0.0f; }},
+    {word::kGap, [](const WidgetNode& w) { return lookupSize(w, {word::kWidth}).value_or(0.0f); }},
+    {word::kSpacer, [](const WidgetNode&) { return 0.0f; }},
     {nullptr,
      [](const WidgetNode& w) { return 2.0f * static_cast<const PaddingNode&>(w).padding + widthOf(firstChild(w)); }},
-    {"உள்_இவெ", [](const WidgetNode& w) { return 2.0f * 10.0f + widthOf(firstChild(w)); }},
-    {"உள்_இவே", [](const WidgetNode& w) { return 2.0f * 10.0f + widthOf(firstChild(w)); }},
-    {"உரை", textWidth},
-    {"அளவி", [](const WidgetNode& w) { return styledWidth(w).value_or(200.0f); }},
-    {"கீழ்வரி", [](const WidgetNode& w) { return lookupSize(w, {"அகலம்"}).value_or(200.0f); }},
-    {"படம்", [](const WidgetNode& w) { return styledWidth(w).value_or(100.0f); }},
-    {"தேர்வுபெட்டி",
+    {word::kPadding, [](const WidgetNode& w) { return 2.0f * 10.0f + widthOf(firstChild(w)); }},
+    {word::kPaddingOtherSpelling, [](const WidgetNode& w) { return 2.0f * 10.0f + widthOf(firstChild(w)); }},
+    {word::kText, textWidth},
+    {word::kSlider, [](const WidgetNode& w) { return styledWidth(w).value_or(200.0f); }},
+    {word::kDropdown, [](const WidgetNode& w) { return lookupSize(w, {word::kWidth}).value_or(200.0f); }},
+    {word::kImage, [](const WidgetNode& w) { return styledWidth(w).value_or(100.0f); }},
+    {word::kCheckBox,
      [](const WidgetNode& w) {
          // The box, a gap of 12 and its label.
          if (std::optional<float> width = styledWidth(w)) return *width;
          return w.children.empty() ? 24.0f : 24.0f + 12.0f + widthOf(firstChild(w));
      }},
-    {"வட்டத்தேர்வு", [](const WidgetNode&) { return 250.0f; }},
-    {"மாற்றி", [](const WidgetNode&) { return 48.0f; }},
-    {"நெகிழ்வு", [](const WidgetNode& w) { return widthOf(firstChild(w)); }},
-    {"விரிவாக்கம்", [](const WidgetNode& w) { return widthOf(firstChild(w)); }},
-    {"அடுக்கி", widestChild},
-    {"பெட்டி", containerWidth},
-    {"தேடுபொறி", [](const WidgetNode& w) { return lookupSize(w, {"அகலம்"}).value_or(350.0f); }},
-    {"தேடல்_பட்டை", [](const WidgetNode& w) { return styledWidth(w).value_or(350.0f); }},
-    {"நெடுவரிசை", widestChild},
-    {"கிடைவரிசை", rowWidth},
-    {"கட்டம்_காட்சி", gridWidth},
-    {"பிரிப்பான்", [](const WidgetNode& w) { return styledWidth(w).value_or(300.0f); }},
-    {"அட்டை",
+    {word::kRadio, [](const WidgetNode&) { return 250.0f; }},
+    {word::kSwitch, [](const WidgetNode&) { return 48.0f; }},
+    {word::kFlexible, [](const WidgetNode& w) { return widthOf(firstChild(w)); }},
+    {word::kExpanded, [](const WidgetNode& w) { return widthOf(firstChild(w)); }},
+    {word::kStack, widestChild},
+    {word::kContainer, containerWidth},
+    {word::kSearchField, [](const WidgetNode& w) { return lookupSize(w, {word::kWidth}).value_or(350.0f); }},
+    {word::kSearchBar, [](const WidgetNode& w) { return styledWidth(w).value_or(350.0f); }},
+    {word::kColumn, widestChild},
+    {word::kRow, rowWidth},
+    {word::kGridView, gridWidth},
+    {word::kDivider, [](const WidgetNode& w) { return styledWidth(w).value_or(300.0f); }},
+    {word::kCard,
      [](const WidgetNode& w) {
          // The first child with a margin of 10 on either side.
          if (std::optional<float> width = styledWidth(w)) return *width;
          return w.children.empty() ? 350.0f : widthOf(firstChild(w)) + 20.0f;
      }},
-    {"எச்சரிக்கை", [](const WidgetNode& w) { return styledWidth(w).value_or(400.0f); }},
-    {"சுழல்_காட்டி", [](const WidgetNode& w) { return lookupInteger(w, {"style_அளவு"}).value_or(40.0f); }},
-    {"முன்னேற்றவரி", [](const WidgetNode& w) { return styledWidth(w).value_or(200.0f); }},
-    {"தகவல்பட்டை", [](const WidgetNode& w) { return styledWidth(w).value_or(300.0f); }},
-    {"உரைபெட்டி", [](const WidgetNode& w) { return styledWidth(w).value_or(320.0f); }},
+    {word::kAlert, [](const WidgetNode& w) { return styledWidth(w).value_or(400.0f); }},
+    {word::kSpinner, [](const WidgetNode& w) { return lookupInteger(w, {word::kStyleSize}).value_or(40.0f); }},
+    {word::kProgressBar, [](const WidgetNode& w) { return styledWidth(w).value_or(200.0f); }},
+    {word::kInfoBar, [](const WidgetNode& w) { return styledWidth(w).value_or(300.0f); }},
+    {word::kTextField, [](const WidgetNode& w) { return styledWidth(w).value_or(320.0f); }},
     // A list tile fills its list: only a whole number narrows it.
-    {"பட்டியல்_உருப்படி", [](const WidgetNode& w) { return lookupInteger(w, {"அகலம்"}).value_or(200.0f); }},
-    {"வட்டபடம்", [](const WidgetNode& w) { return styledWidth(w).value_or(48.0f); }},
+    {word::kListTile, [](const WidgetNode& w) { return lookupInteger(w, {word::kWidth}).value_or(200.0f); }},
+    {word::kCircleImage, [](const WidgetNode& w) { return styledWidth(w).value_or(48.0f); }},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -32,7 +33,7 @@ std::string stringProperty(const WidgetNode* node, const char* word, bool& prese
 void emitBarColour(WidgetContext& g, const WidgetNode* node, const char* fallback) {
     std::ostream& out = g.out;
     out << "        int br = " << fallback << ";\n";
-    auto* colour = dynamic_cast<const ColorExpression*>(property(node, "style_பின்னணி"));
+    auto* colour = dynamic_cast<const ColorExpression*>(property(node, word::kStyleBackground));
     if (colour == nullptr) return;
     const UlvexColor c = colourOf(g, colour->isHex ? colour->hexValue : colour->colorName);
     out << "        br = " << channel(c.r) << "; bg = " << channel(c.g) << "; bb = " << channel(c.b)
@@ -59,11 +60,11 @@ NavItem navItemOf(const WidgetNode* item) {
         auto* widget = dynamic_cast<const WidgetNode*>(child.get());
         if (widget == nullptr) continue;
         bool present = false;
-        if (widget->kind == "படம்") {
-            std::string path = stringProperty(widget, "பாதை", present);
+        if (widget->kind == word::kImage) {
+            std::string path = stringProperty(widget, word::kPath, present);
             if (present) found.icon = path, found.hasIcon = true;
-        } else if (widget->kind == "உரை") {
-            std::string label = stringProperty(widget, "உரை", present);
+        } else if (widget->kind == word::kText) {
+            std::string label = stringProperty(widget, word::kText, present);
             if (present) found.label = label, found.hasLabel = true;
         }
     }
@@ -105,7 +106,7 @@ void emitNavItem(WidgetContext& g, const WidgetNode* item, std::size_t index) {
 }
 
 void emitTab(WidgetContext& g, const WidgetNode* item, std::size_t index) {
-    const Expression* value = property(item, "உரை");
+    const Expression* value = property(item, word::kText);
     const bool hasLabel = value != nullptr;
     std::ostream& out = g.out;
     out << "        {\n";
@@ -137,14 +138,14 @@ void emitRipple(std::ostream& out, const char* x, const char* y, const char* col
 }  // namespace
 
 void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
-    const std::vector<const WidgetNode*> items = itemsOf(node, "அடி_உருப்படி");
+    const std::vector<const WidgetNode*> items = itemsOf(node, word::kBottomItem);
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float winW = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
     out << "        float winH = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
     out << "        float navY = winH - 64;\n";
     out << "        int currentIndex = 0;\n";
-    if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, "அடிப்பகுதிதேர்வு"))) {
+    if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, word::kBottomSelection))) {
         out << "        currentIndex = (int)" << wholeNumber(g, selected) << ";\n";
     }
     emitBarColour(g, node, "255, bg = 255, bb = 255, ba = 255");
@@ -166,7 +167,7 @@ void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std:
     out << "            int clickedIdx = (int)(mx / itemW);\n";
     emitRipple(out, "clickedIdx * itemW + itemW / 2", "navY + 32", "nvgRGBA(0, 0, 0, 20)");
     out << "            if (clickedIdx >= 0 && clickedIdx < itemCount) {\n";
-    emitHandler(g, node, property(node, "அழுத்தினால்"), "அடிப்பகுதி செயல் பிழை", "                ");
+    emitHandler(g, node, property(node, word::kOnPress), "அடிப்பகுதி செயல் பிழை", "                ");
     out << "            }\n";
     out << "        }\n";
     for (std::size_t i = 0; i < items.size(); ++i) emitNavItem(g, items[i], i);
@@ -174,9 +175,9 @@ void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std:
 }
 
 void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const std::vector<const WidgetNode*> tabs = itemsOf(node, "தத்தல்_உருப்படி");
+    const std::vector<const WidgetNode*> tabs = itemsOf(node, word::kTabItem);
     std::string initial = "0";
-    if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, "தத்தல்_தேர்வு"))) {
+    if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, word::kTabSelection))) {
         initial = wholeNumber(g, selected);
     }
     const std::string state = "curTabIdx_" + std::to_string(identity(g, node));
@@ -211,7 +212,7 @@ void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     emitRipple(out, "tbX + clickedTab * tabW + tabW / 2", "tbY + 25", "nvgRGBA(255, 255, 255, 30)");
     out << "            if (clickedTab >= 0 && clickedTab < tabCount) {\n";
     out << "                curTabIdx = clickedTab;\n";
-    emitHandler(g, node, property(node, "அழுத்தினால்"), "தத்தல் செயல் பிழை", "                ");
+    emitHandler(g, node, property(node, word::kOnPress), "தத்தல் செயல் பிழை", "                ");
     out << "            }\n";
     out << "        }\n";
     out << "        nvgBeginPath(vg);\n";

@@ -2,6 +2,7 @@
 // its children right and down by one padding, and the wrap, which flows its
 // children left to right in rows like words in a paragraph and then moves its
 // parent's cursor below its last row.
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
@@ -11,7 +12,7 @@ namespace widgets {
 
 void paddingWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     float padding = 0;
-    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "அளவு"))) padding = numberValue(g, number);
+    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word::kSize))) padding = numberValue(g, number);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -44,7 +45,7 @@ void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        float rowMaxH = 0.0f;\n";
     out << "        float wrapMaxW = forcedW > 0.0f ? forcedW : winWidth;\n";
     out << "        float spacing = 10.0f;\n";
-    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, "இடைவெளி"))) {
+    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing))) {
         out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
     }
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {

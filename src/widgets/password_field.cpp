@@ -3,6 +3,7 @@
 // lets clicks through while it stands partly outside the window, and moves
 // its parent's running position down by its own height, which the size
 // metrics do not count.
+#include "parser/widget_words.h"
 #include "widgets/input_element.h"
 #include "widgets/sizes.h"
 
@@ -19,11 +20,11 @@ std::string sizeValue(WidgetContext& g, const WidgetNode* node, const char* styl
 
 void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     // "நிறம்" is the background alone, and the text colour beside "பின்னணி".
-    const bool hasBackground = node->properties.count("பின்னணி") != 0;
-    const bool bothColours = hasBackground && node->properties.count("நிறம்") != 0;
-    const std::string background = colourWord(node, "பின்னணி", "நிறம்", "#FFFFFF");
-    const std::string text = bothColours ? colourWord(node, "நிறம்", nullptr, "#000000")
-                                         : colourWord(node, "எழுத்து_நிறம்", nullptr, "#000000");
+    const bool hasBackground = node->properties.count(word::kBackground) != 0;
+    const bool bothColours = hasBackground && node->properties.count(word::kColour) != 0;
+    const std::string background = colourWord(node, word::kBackground, word::kColour, "#FFFFFF");
+    const std::string text = bothColours ? colourWord(node, word::kColour, nullptr, "#000000")
+                                         : colourWord(node, word::kTextColour, nullptr, "#000000");
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -31,16 +32,16 @@ void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::st
     out << "        float tx = std::floor(" << x << ");\n";
     out << "        float ty = std::floor(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float tw = " << sizeValue(g, node, "style_அகலம்", "அகலம்", 320) << ";\n";
+    out << "        float tw = " << sizeValue(g, node, word::kStyleWidth, word::kWidth, 320) << ";\n";
     out << "        tw = responsiveW(tw, winWidth, 40.0f);\n";
-    out << "        float th = " << sizeValue(g, node, "style_உயரம்", "உயரம்", 60) << ";\n";
+    out << "        float th = " << sizeValue(g, node, word::kStyleHeight, word::kHeight, 60) << ";\n";
     out << "        int r, g, b, a;\n";
     out << "        " << channelAssignments(g, background) << "\n";
     out << "        nvgBeginPath(vg);\n";
     out << "        nvgRoundedRect(vg, tx, ty, tw, th, 12);\n";
     out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
     out << "        nvgFill(vg);\n";
-    InputElement element{"ULVEX_INPUT_PASSWORD", "inputId.c_str()", quoted(literalText(node, "குறிப்பு", ""))};
+    InputElement element{"ULVEX_INPUT_PASSWORD", "inputId.c_str()", quoted(literalText(node, word::kHint, ""))};
     element.colour = quoted(text);
     element.background = quoted(background);
     element.x = "tx";

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/metrics.h"
@@ -34,7 +35,7 @@ Vertical verticalRule(சீரமைப்பு_வகை alignment) {
 }
 
 bool takesFlex(const std::string& kind) {
-    return kind == "விரிவாக்கம்" || kind == "வெற்றிடம்" || kind == "நெகிழ்வு";
+    return kind == word::kExpanded || kind == word::kSpacer || kind == word::kFlexible;
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     const NumberLiteral* gapNumber = line.gapNumber;
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
-    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, "உருளும்பட்டை"));
+    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, word::kScrollBar));
     const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
     const std::string scroll = "scrollX_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
@@ -93,8 +94,8 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         const std::string room = "childWidths[" + std::to_string(i) + "]";
-        if (child->kind == "இவெ") {
-            const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
+        if (child->kind == word::kGap) {
+            const std::string width = sizeText(g, property(child, word::kWidth), spacerReference);
             if (!width.empty()) out << "        fixedWidthSum += " << width << ";\n";
             out << "        roomCount += 1;\n";
         } else if (!takesFlex(child->kind)) {
@@ -130,16 +131,16 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
                 break;
         }
         out << inner << "(void)finalChildY;\n";
-        if (child->kind == "வெற்றிடம்") {
+        if (child->kind == word::kSpacer) {
             out << inner << "float current_wW = unitFlexW;\n";
             out << inner << "currentX += current_wW + spacing;\n";
-        } else if (child->kind == "இவெ") {
+        } else if (child->kind == word::kGap) {
             out << inner << "float current_wW = 0;\n";
-            const std::string width = sizeText(g, property(child, "அகலம்"), spacerReference);
+            const std::string width = sizeText(g, property(child, word::kWidth), spacerReference);
             if (!width.empty()) out << inner << "current_wW = " << width << ";\n";
             out << inner << "currentX += current_wW + spacing;\n";
-        } else if (child->kind == "விரிவாக்கம்" || child->kind == "நெகிழ்வு") {
-            const std::string share = child->kind == "நெகிழ்வு"
+        } else if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
+            const std::string share = child->kind == word::kFlexible
                                           ? "unitFlexW * " + std::to_string(flexOf(child))
                                           : std::string("unitFlexW");
             out << inner << "float current_wW = " << share << ";\n";

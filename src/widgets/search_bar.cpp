@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/input_element.h"
 
 namespace widgets {
@@ -45,10 +46,10 @@ void emitGreyStroke(std::ostream& out, const std::string& indent) {
 void emitSizes(WidgetContext& g, const WidgetNode* node) {
     std::ostream& out = g.out;
     out << "        float sbW = 350, sbH = 50, radius = 25, fSize = 16;\n";
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
-    const std::string height = sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
-    const std::string radius = numberDigits(g, node, "style_வளைவு", nullptr);
-    const std::string font = numberDigits(g, node, "style_எழுத்தளவு", nullptr);
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
+    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
+    const std::string radius = numberDigits(g, node, word::kStyleCornerRadius, nullptr);
+    const std::string font = numberDigits(g, node, word::kStyleFontSize, nullptr);
     if (!width.empty()) out << "        sbW = " << width << ";\n";
     if (!height.empty()) out << "        sbH = " << height << ";\n";
     if (!radius.empty()) out << "        radius = " << radius << ".0f;\n";
@@ -62,7 +63,7 @@ void emitSearchIcon(WidgetContext& g, const WidgetNode* node, unsigned long long
     std::ostream& out = g.out;
     out << "        float iconX = sbX + 20;\n";
     out << "        float iconY = sbY + sbH / 2;\n";
-    if (auto* path = dynamic_cast<const StringLiteral*>(property(node, "தேடல்_படம்"))) {
+    if (auto* path = dynamic_cast<const StringLiteral*>(property(node, word::kSearchImage))) {
         emitIcon(out, "sIcon_" + std::to_string(id), path, "iconX", "iconY", "        ");
         return;
     }
@@ -79,7 +80,7 @@ void emitClearButton(WidgetContext& g, const WidgetNode* node, unsigned long lon
     out << "        if (stored != g_inputValues.end() && !stored->second.empty()) {\n";
     out << "            float clearX = sbX + sbW - 25;\n";
     out << "            float clearY = sbY + sbH / 2;\n";
-    if (auto* path = dynamic_cast<const StringLiteral*>(property(node, "அழி_படம்"))) {
+    if (auto* path = dynamic_cast<const StringLiteral*>(property(node, word::kClearImage))) {
         emitIcon(out, "cIcon_" + std::to_string(id), path, "clearX", "clearY", "            ");
     } else {
         out << "            nvgBeginPath(vg);\n";
@@ -103,7 +104,7 @@ void emitClearButton(WidgetContext& g, const WidgetNode* node, unsigned long lon
 
 void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const unsigned long long id = identity(g, node);
-    auto* hintText = dynamic_cast<const StringLiteral*>(firstPresent(node, "தேடல்_குறிப்பு", "குறிப்பு"));
+    auto* hintText = dynamic_cast<const StringLiteral*>(firstPresent(node, word::kSearchHint, word::kHint));
     const std::string hint = hintText ? decodeTextLiteral(hintText->value) : "Search...";
 
     std::ostream& out = g.out;
@@ -115,7 +116,7 @@ void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "        (void)winHeight;\n";
     emitSizes(g, node);
     out << "        int r, g, b, a;\n";
-    out << "        " << channelAssignments(g, colourWord(node, "style_களப்பின்னணி", nullptr, "#F0F4FA")) << "\n";
+    out << "        " << channelAssignments(g, colourWord(node, word::kStyleFieldBackground, nullptr, "#F0F4FA")) << "\n";
     out << "        nvgBeginPath(vg);\n";
     out << "        nvgRoundedRect(vg, sbX, sbY, sbW, sbH, radius);\n";
     out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";

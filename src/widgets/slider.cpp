@@ -2,6 +2,7 @@
 // lives in a static of the frame and follows the pointer for as long as the
 // left button is held over the track, reporting every step of the drag to the
 // change handler.
+#include "parser/widget_words.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -57,10 +58,10 @@ void emitThumb(std::ostream& out) {
 }  // namespace
 
 void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const std::string low = rangeNumber(g, node, "குறைந்தபட்சம்");
-    const std::string high = rangeNumber(g, node, "அதிகபட்சம்");
-    const std::string initial = rangeNumber(g, node, "மதிப்பு");
-    const std::string width = sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
+    const std::string low = rangeNumber(g, node, word::kMinimum);
+    const std::string high = rangeNumber(g, node, word::kMaximum);
+    const std::string initial = rangeNumber(g, node, word::kValue);
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     const std::string value = "currentVal_" + std::to_string(identity(g, node));
 
     std::ostream& out = g.out;
@@ -83,7 +84,7 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        if (" << value << " == -99999.0f) " << value << " = " << (initial.empty() ? "minVal" : initial) << ";\n";
     out << "        bool isHover = mx >= slX - 10 && mx <= slX + slW + 10 && my >= slY - 10 && my <= slY + slH + 10;\n";
     out << "        bool isDragging = isHover && isMouseDown;\n";
-    if (!node->properties.count("செயலிழப்பு")) {
+    if (!node->properties.count(word::kDisabled)) {
         out << "        if (isHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
         out << "        if (isDragging) {\n";
         // A track of no width has no place to point at: the lower end.
@@ -91,7 +92,7 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
         out << "            if (normalized < 0.0f) normalized = 0.0f;\n";
         out << "            if (normalized > 1.0f) normalized = 1.0f;\n";
         out << "            " << value << " = minVal + normalized * (maxVal - minVal);\n";
-        if (const Expression* handler = property(node, "மாறியதால்")) {
+        if (const Expression* handler = property(node, word::kOnChange)) {
             emitHandler(g, node, handler, "அளவி மாற்றச் செயல் பிழை", "            ");
         }
         out << "        }\n";

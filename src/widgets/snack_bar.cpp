@@ -4,6 +4,7 @@
 // Where a widget is drawn it draws nothing; written as a statement it is
 // called there.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -16,19 +17,19 @@ const char* const kWidgetWithoutText = "தகவல்";
 UlvexColor barColour(WidgetContext& g, const WidgetNode* node) {
     std::string text;
     bool isHex = false;
-    if (colourText(property(node, "பின்னணி"), text, isHex)) return parseUlvexColor(text, isHex);
+    if (colourText(property(node, word::kBackground), text, isHex)) return parseUlvexColor(text, isHex);
     auto* bar = dynamic_cast<const SnackBarNode*>(node);
     return colourOf(g, bar != nullptr ? decodeTextLiteral(bar->background) : "#333333");
 }
 
 // The message as a std::any expression, evaluated when the bar is shown.
 std::string messageText(WidgetContext& g, const WidgetNode* node) {
-    if (const Expression* message = property(node, "செய்தி")) {
+    if (const Expression* message = property(node, word::kMessage)) {
         return "std::any(fn_any_to_string(" + g.anyText(message) + "))";
     }
     if (node->children.empty()) return "std::any(std::string(" + quoted(kNoMessage) + "))";
     auto* widget = dynamic_cast<const WidgetNode*>(node->children.front().get());
-    const Expression* text = widget != nullptr ? property(widget, "உரை") : nullptr;
+    const Expression* text = widget != nullptr ? property(widget, word::kText) : nullptr;
     if (text == nullptr) return "std::any(std::string(" + quoted(kWidgetWithoutText) + "))";
     return "std::any(fn_any_to_string(" + g.anyText(text) + "))";
 }

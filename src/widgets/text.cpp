@@ -2,6 +2,7 @@
 // the width it is given, optionally fading in or counting up. Its look and
 // what its animation does are settled while generating, the drawing is the
 // prelude's; the text's code holds its settings, its value and its place.
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -17,7 +18,7 @@ std::vector<SettingsField> textLook(WidgetContext& g, const WidgetNode* node) {
     const bool centred = style.align == "மையம்" || style.align == "center";
     const AnimationNode* animation = node->animation.get();
     const bool fades = animation != nullptr && animation->numericTargets.count("மங்குநழுவு") > 0;
-    const bool counts = animation != nullptr && animation->numericTargets.count("மதிப்பு") > 0;
+    const bool counts = animation != nullptr && animation->numericTargets.count(word::kValue) > 0;
     return {{defaultFloat(fontSize), "16"},
             {quoted(cssColour(colour)), "\"rgba(0,0,0,1.000000)\""},
             {quoted(style.weight.empty() ? "400" : style.weight), "\"normal\""},
@@ -26,7 +27,7 @@ std::vector<SettingsField> textLook(WidgetContext& g, const WidgetNode* node) {
             {quoted(style.fontPath), "\"\""},
             {fades ? "true" : "false", "false"},
             {counts ? "true" : "false", "false"},
-            {counts ? to_fstr(animation->numericTargets.at("மதிப்பு")) : "0", "0"}};
+            {counts ? to_fstr(animation->numericTargets.at(word::kValue)) : "0", "0"}};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // pointer and runs its handler on a click. It is 40 pixels high and as wide
 // as its label, measured in the font it is drawn in, plus 16.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -19,16 +20,16 @@ UlvexColor colourOr(WidgetContext& g, const WidgetNode* node, const char* word, 
 }  // namespace
 
 void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const UlvexColor colour = colourOr(g, node, "style_நிறம்", "#ffffff");
-    const UlvexColor hover = colourOr(g, node, "style_மேம்படுத்தப்பட்ட_நிறம்", "#3AAD68");
+    const UlvexColor colour = colourOr(g, node, word::kStyleColour, "#ffffff");
+    const UlvexColor hover = colourOr(g, node, word::kStyleHoverColour, "#3AAD68");
     float size = 16;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, "style_அளவு"))) size = numberValue(g, n);
-    const Expression* handler = property(node, "அழுத்தினால்");
+    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleSize))) size = numberValue(g, n);
+    const Expression* handler = property(node, word::kOnPress);
     const bool clickable = handler != nullptr || !node->onPressStatements.empty();
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    const std::string label = shownLabel(g, property(node, "உரை"), "Home", "txtText", "        ");
+    const std::string label = shownLabel(g, property(node, word::kText), "Home", "txtText", "        ");
     out << "        const char* txt = " << label << ";\n";
     out << "        float fs = " << to_fstr(size) << ";\n";
     out << "        float bX = " << x << ";\n";

@@ -3,6 +3,7 @@
 // program sets under the field's key drawn under the box until typing clears
 // it. The element's text is stored under the same key.
 #include "cpp_text/translation_text.h"
+#include "parser/widget_words.h"
 #include "widgets/input_element.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
@@ -21,7 +22,7 @@ void emitBox(WidgetContext& g, const WidgetNode* node, const std::string& x, con
         const char* local;
         const char* style;
         const char* plain;
-    } sizes[] = {{"tbW", "style_அகலம்", "அகலம்"}, {"tbH", "style_உயரம்", "உயரம்"}, {"radius", "style_வளைவு", "வளைவு"}};
+    } sizes[] = {{"tbW", word::kStyleWidth, word::kWidth}, {"tbH", word::kStyleHeight, word::kHeight}, {"radius", word::kStyleCornerRadius, word::kCornerRadius}};
     for (const auto& size : sizes) {
         const std::string digits = numberDigits(g, node, size.style, size.plain);
         if (!digits.empty()) out << "        " << size.local << " = " << digits << ";\n";
@@ -29,10 +30,10 @@ void emitBox(WidgetContext& g, const WidgetNode* node, const std::string& x, con
     out << "        tbW = responsiveW(tbW, winWidth, 40.0f);\n";
     out << "        if (forcedW > 0) tbW = forcedW;\n";
 
-    const UlvexColor border = colourOf(g, colourWord(node, "style_கரை_நிறம்", "கரை_நிறம்", "#E5E7EB"));
-    const std::string borderWidth = numberDigits(g, node, "style_கரை_அளவு", "கரை_அளவு");
+    const UlvexColor border = colourOf(g, colourWord(node, word::kStyleBorderColour, word::kBorderColour, "#E5E7EB"));
+    const std::string borderWidth = numberDigits(g, node, word::kStyleBorderSize, word::kBorderSize);
     out << "        int r, g, b, a;\n";
-    out << "        " << channelAssignments(g, colourWord(node, "style_களப்பின்னணி", "பின்னணி", "#FFFFFF")) << "\n";
+    out << "        " << channelAssignments(g, colourWord(node, word::kStyleFieldBackground, word::kBackground, "#FFFFFF")) << "\n";
     out << "        nvgBeginPath(vg);\n";
     out << "        nvgRoundedRect(vg, tbX, tbY, tbW, tbH, radius);\n";
     out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
@@ -89,7 +90,7 @@ void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string
     // Without an id of its own the field keys its text and its message by
     // its element id, so fields without ids share neither.
     const std::string key = quoted(elementId(g, node, "text_"));
-    auto* multiLine = dynamic_cast<const BooleanLiteral*>(property(node, "பலவரி"));
+    auto* multiLine = dynamic_cast<const BooleanLiteral*>(property(node, word::kMultiline));
     const bool isMultiLine = multiLine != nullptr && multiLine->value == "மெய்";
 
     std::ostream& out = g.out;
@@ -97,12 +98,12 @@ void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string
     emitBox(g, node, x, y);
     emitMessage(g, key);
     out << "        float prefixOffset = 0;\n";
-    if (const WidgetNode* lead = widgetOf(property(node, "முன்னணி"))) emitLeading(g, lead);
+    if (const WidgetNode* lead = widgetOf(property(node, word::kLeading))) emitLeading(g, lead);
     out << "#ifdef __EMSCRIPTEN__\n";
     out << "        std::string actual_id = " << key << ";\n";
     InputElement element{isMultiLine ? "ULVEX_INPUT_TEXTAREA" : "ULVEX_INPUT_TEXT", "actual_id.c_str()",
-                         quoted(literalText(node, "குறிப்பு", ""))};
-    element.colour = quoted(colourWord(node, "style_எழுத்து_நிறம்", "எழுத்து_நிறம்", "#333333"));
+                         quoted(literalText(node, word::kHint, ""))};
+    element.colour = quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, "#333333"));
     element.x = "tbX + 15 + prefixOffset";
     element.y = "tbY";
     element.width = "tbW - 30 - prefixOffset";

@@ -2,6 +2,7 @@
 // Each keeps its state in a static of the frame named after its node; a
 // disabled one (its disabling word present, whatever its value) ignores the
 // pointer.
+#include "parser/widget_words.h"
 #include "widgets/toggles.h"
 
 namespace widgets {
@@ -33,10 +34,10 @@ void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widt
     out << "        float " << widthName << " = " << fallback << ";\n";
     out << "        float " << heightName << " = " << fallback << ";\n";
     const std::string width =
-        sizeText(g, firstPresent(node, "style_அகலம்", "அகலம்"), kWidthReference);
+        sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     if (!width.empty()) out << "        " << widthName << " = " << width << ";\n";
     const std::string height =
-        sizeText(g, firstPresent(node, "style_உயரம்", "உயரம்"), kHeightReference);
+        sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     if (!height.empty()) out << "        " << heightName << " = " << height << ";\n";
     out << "        if (forcedW > 0.0f) " << widthName << " = forcedW;\n";
     out << "        if (forcedH > 0.0f) " << heightName << " = forcedH;\n";
@@ -51,20 +52,20 @@ void emitPointer(WidgetContext& g) {
 
 namespace {
 
-bool isDisabled(const WidgetNode* node) { return node->properties.count("செயலிழப்பு") != 0; }
+bool isDisabled(const WidgetNode* node) { return node->properties.count(word::kDisabled) != 0; }
 
 // The switch's off colour is written as a colour table's member, such as
 // நிறம்.சாம்பல்; any other form, or an unknown name, keeps the default.
 Channels offColour(const WidgetNode* node) {
     Channels colour{224, 224, 224, 255};
-    auto* member = dynamic_cast<const GetExpression*>(property(node, "முடங்கிய_நிறம்"));
+    auto* member = dynamic_cast<const GetExpression*>(property(node, word::kDisabledColour));
     if (member == nullptr || dynamic_cast<const VariableAccess*>(member->object.get()) == nullptr) return colour;
     auto found = ulvex_colors.find(member->member.value);
     return found == ulvex_colors.end() ? colour : channelsOf(found->second);
 }
 
 Channels onColour(WidgetContext& g, const WidgetNode* node) {
-    auto* literal = dynamic_cast<const ColorExpression*>(property(node, "இயங்கும்_நிறம்"));
+    auto* literal = dynamic_cast<const ColorExpression*>(property(node, word::kActiveColour));
     if (literal == nullptr) return Channels{33, 150, 243, 255};
     return channelsOf(parseUlvexColor(literal->isHex ? literal->hexValue : literal->colorName, literal->isHex));
 }
@@ -87,11 +88,11 @@ void emitCircle(WidgetContext& g, const std::string& indent, const std::string& 
 }  // namespace
 
 void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const Expression* value = property(node, "மதிப்பு");
-    const Expression* group = property(node, "குழு_மதிப்பு");
+    const Expression* value = property(node, word::kValue);
+    const Expression* group = property(node, word::kGroupValue);
     const std::string state = "demoState_" + std::to_string(identity(g, node));
-    const Channels selected = colourProperty(g, node, "தேர்வு_நிறம்", {33, 150, 243, 255});
-    const Channels unselected = colourProperty(g, node, "தேர்வற்ற_நிறம்", {120, 120, 120, 255});
+    const Channels selected = colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255});
+    const Channels unselected = colourProperty(g, node, word::kUnselectedColour, {120, 120, 120, 255});
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -105,7 +106,7 @@ void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
         out << "        static bool " << state << " = false;\n";
         out << "        bool isSelected = " << state << ";\n";
     }
-    const std::string label = shownLabel(g, property(node, "உரை"), "", "rbText", "        ");
+    const std::string label = shownLabel(g, property(node, word::kText), "", "rbText", "        ");
     out << "        const char* rbLabel = " << label << ";\n";
     // Measured as it is drawn below, so that the whole label takes the click.
     out << "#ifdef __EMSCRIPTEN__\n";
@@ -124,7 +125,7 @@ void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
         out << "        if (isClicked && isHover) {\n";
         if (group == nullptr) {
             out << "            " << state << " = !" << state << ";\n";
-        } else if (const Expression* handler = property(node, "மாறியதால்")) {
+        } else if (const Expression* handler = property(node, word::kOnChange)) {
             // Choosing does not set the group's value: the handler does.
             emitHandler(g, node, handler, "வட்டத்தேர்வு செயல் பிழை", "            ");
         }
@@ -157,7 +158,7 @@ void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float swW = 48, swH = 28, thumbSize = 24;\n";
     out << "        float inset = (swH - thumbSize) / 2;\n";
     emitPointer(g);
-    out << "        static bool " << state << " = " << (isTrue(property(node, "ஆரம்ப_நிலை")) ? "true" : "false") << ";\n";
+    out << "        static bool " << state << " = " << (isTrue(property(node, word::kInitialState)) ? "true" : "false") << ";\n";
     emitChannels(g, "on", onColour(g, node));
     emitChannels(g, "off", offColour(node));
     out << "        bool isHover = mx >= swX - 5 && mx <= swX + swW + 5 && my >= swY - 5 && my <= swY + swH + 5;\n";
@@ -166,7 +167,7 @@ void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
         out << "        if (isHover) EM_ASM(document.body.style.cursor = 'pointer');\n";
         out << "        if (isClicked && isHover) {\n";
         out << "            " << state << " = !" << state << ";\n";
-        if (const Expression* handler = property(node, "மாறியதால்")) {
+        if (const Expression* handler = property(node, word::kOnChange)) {
             emitHandler(g, node, handler, "மாற்றி செயல் பிழை", "            ");
         }
         out << "        }\n";

@@ -1,5 +1,6 @@
-// The generator object: indentation, source lines, operator words, the two
-// ways of reporting a catalogue error, and the outline of the translation unit.
+// The generator seen through its doors: indentation, source lines, operator
+// words, the two ways of reporting a catalogue error, and the outline of the
+// translation unit.
 #include <gtest/gtest.h>
 
 #include <locale>
@@ -10,9 +11,12 @@
 
 #include "child_process.h"
 #include "error_codes.h"
+#include "cpp_text/translation_text.h"
 #include "generator/generator.h"
-#include "generator/unit_parts.h"
 #include "generator/prelude_text.h"
+#include "generator/unit_parts.h"
+#include "lexer/lexer.h"
+#include "parser/parser.h"
 #include "prelude_harness.h"
 
 namespace {
@@ -37,26 +41,34 @@ Token name(const std::string& text) {
     return token;
 }
 
-TEST(GeneratorCore, IndentWritesFourSpacesPerLevel) {
-    Fixture f;
-    f.generator.indent();
-    EXPECT_EQ(f.generator.out.str(), "");
-    f.generator.indentLevel = 2;
-    f.generator.indent();
-    EXPECT_EQ(f.generator.out.str(), "        ");
+// The unit of `source` parsed as the tool parses it, named `fileName`.
+std::string unitOf(const std::string& source, const std::string& fileName) {
+    Lexer lexer(source, fileName);
+    const std::vector<Token> tokens = lexer.tokenize();
+    Parser parser(tokens, source, fileName);
+    const Program program = parser.parse();
+    Generator generator(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source,
+                        fileName);
+    return generator.generate();
 }
 
-TEST(GeneratorCore, GetLineTextFindsOneLine) {
-    Fixture twoLines("முதல்\r\nஇரண்டாம்");
-    EXPECT_EQ(twoLines.generator.getLineText(1), "முதல்\r");
-    EXPECT_EQ(twoLines.generator.getLineText(2), "இரண்டாம்");
-    EXPECT_EQ(twoLines.generator.getLineText(3), "");
-    EXPECT_EQ(twoLines.generator.getLineText(0), "");
-    EXPECT_EQ(twoLines.generator.getLineText(-4), "");
-    Fixture blanks("a\n\nc\n");
-    EXPECT_EQ(blanks.generator.getLineText(2), "");
-    EXPECT_EQ(blanks.generator.getLineText(3), "c");
-    EXPECT_EQ(blanks.generator.getLineText(4), "");
+TEST(GeneratorCore, NestedBlocksIndentFourSpacesPerLevel) {
+    const std::string unit = unitOf("செயல் f(அ):\n    எனில் அ:\n        அச்சிடு 1\nf(1)\n", kTestSourceName);
+    EXPECT_NE(unit.find("\n    if ("), std::string::npos);
+    EXPECT_NE(unit.find("\n        g_current_stmt_line = 3;\n        fn_print_line("), std::string::npos);
+}
+
+TEST(GeneratorCore, SourceLineTextFindsOneLine) {
+    const std::string twoLines = "முதல்\r\nஇரண்டாம்";
+    EXPECT_EQ(sourceLineText(twoLines, 1), "முதல்\r");
+    EXPECT_EQ(sourceLineText(twoLines, 2), "இரண்டாம்");
+    EXPECT_EQ(sourceLineText(twoLines, 3), "");
+    EXPECT_EQ(sourceLineText(twoLines, 0), "");
+    EXPECT_EQ(sourceLineText(twoLines, -4), "");
+    const std::string blanks = "a\n\nc\n";
+    EXPECT_EQ(sourceLineText(blanks, 2), "");
+    EXPECT_EQ(sourceLineText(blanks, 3), "c");
+    EXPECT_EQ(sourceLineText(blanks, 4), "");
 }
 
 TEST(GeneratorCore, MapsEveryOperatorWord) {
@@ -71,16 +83,25 @@ TEST(GeneratorCore, MapsEveryOperatorWord) {
         {"இடதுஇசேர்", "<<="},   {"வலதுஇசேர்", ">>="},     {"ஒன்றுசேர்", "++"},     {"ஒன்றுகழி", "--"},
     };
     ASSERT_EQ(table.size(), 32u);
-    Fixture f;
     for (const auto& entry : table) {
-        EXPECT_EQ(f.generator.mapOperator(entry.first), entry.second) << entry.first;
+        const char* symbol = cppOperatorSymbol(entry.first);
+        ASSERT_NE(symbol, nullptr) << entry.first;
+        EXPECT_EQ(symbol, entry.second) << entry.first;
     }
 }
 
+// A tree that no parser makes: an operation whose word is no operator.
 TEST(GeneratorCore, UnknownOperatorWordIsReportedAtLineZero) {
     const ChildResult result = runInChild([] {
-        Fixture f("அச்சிடு 1\n");
-        f.generator.mapOperator("இணை");
+        const std::string source = "அச்சிடு மெய் மற்றும் பொய்\n";
+        Lexer lexer(source, kTestSourceName);
+        const std::vector<Token> tokens = lexer.tokenize();
+        Parser parser(tokens, source, kTestSourceName);
+        Program program = parser.parse();
+        auto& print = dynamic_cast<PrintStatement&>(*program.statements.at(0));
+        dynamic_cast<LogicalExpression&>(*print.expressions.at(0)).op.value = "இணை";
+        Generator generator(program, {}, {}, {}, source, kTestSourceName);
+        generator.generate();
     });
     EXPECT_EQ(result.status, 1);
     const BoxReport box = parseBox(result.out);
@@ -91,10 +112,12 @@ TEST(GeneratorCore, UnknownOperatorWordIsReportedAtLineZero) {
     EXPECT_EQ(box.title, பிழை_அகராதி.at("கெல-304").விளக்கம் + " (Operator: இணை)");
 }
 
+// Errors found while writing widgets reach the generator's report through
+// the door widgets/ and pages/ use.
 TEST(GeneratorCore, SemanticErrorShowsTitleExtraHintAndSourceLine) {
     const ChildResult plain = runInChild([] {
         Fixture f("ஒன்று\nஇரண்டு\n", "கோப்பு.உல்வெ");
-        f.generator.பிழை("கெல-325", 2, "");
+        f.generator.widgetContext().பிழை("கெல-325", 2, "");
     });
     EXPECT_EQ(plain.status, 1);
     const BoxReport box = parseBox(plain.out);
@@ -109,7 +132,7 @@ TEST(GeneratorCore, SemanticErrorShowsTitleExtraHintAndSourceLine) {
 
     const ChildResult extra = runInChild([] {
         Fixture f("ஒன்று\n");
-        f.generator.பிழை("கெல-323", 1, "'அப்பா'");
+        f.generator.widgetContext().பிழை("கெல-323", 1, "'அப்பா'");
     });
     EXPECT_EQ(parseBox(extra.out).title, பிழை_அகராதி.at("கெல-323").விளக்கம் + " ('அப்பா')");
 }
@@ -117,7 +140,7 @@ TEST(GeneratorCore, SemanticErrorShowsTitleExtraHintAndSourceLine) {
 TEST(GeneratorCore, UnknownCodeGivesOneLineOnStandardError) {
     const ChildResult result = runInChild([] {
         Fixture f;
-        f.generator.பிழை("கெல-999", 3, "x");
+        f.generator.widgetContext().பிழை("கெல-999", 3, "x");
     });
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
@@ -148,17 +171,31 @@ TEST(GeneratorCore, StaticErrorCarriesTheCatalogueText) {
     }
 }
 
+// Run-time calls name the source file as a C++ literal, and each numbered
+// statement records its line; a statement without a line records none.
 TEST(GeneratorCore, FileLiteralAndStatementLineMarks) {
-    Fixture f("", "அடைவு\\\"நிரல்\".உல்வெ");
-    EXPECT_EQ(f.generator.fileLiteral(), "\"அடைவு\\\\\\\"நிரல்\\\".உல்வெ\"");
-    PassStatement unnumbered;
-    f.generator.markStatementLine(&unnumbered);
-    EXPECT_EQ(f.generator.out.str(), "");
-    PassStatement numbered;
-    numbered.line = 12;
-    f.generator.indentLevel = 1;
-    f.generator.markStatementLine(&numbered);
-    EXPECT_EQ(f.generator.out.str(), "    g_current_stmt_line = 12;\n");
+    const std::string unit = unitOf("செயல் f(அ):\n    அச்சிடு அ[0]\n" + std::string(9, '\n') + "f([1])\n",
+                                    "அடைவு\\\"நிரல்\".உல்வெ");
+    EXPECT_NE(unit.find("fn_எடு(v_அ, (long long)(0LL), \"அடைவு\\\\\\\"நிரல்\\\".உல்வெ\", 2)"), std::string::npos);
+    EXPECT_NE(unit.find("\n    g_current_stmt_line = 12;\n"), std::string::npos);
+
+    Fixture f;
+    f.program.statements.push_back(std::make_unique<PassStatement>());
+    const std::string unnumbered = f.generator.generate();
+    const std::string main = unnumbered.substr(unnumbered.find(kDeclarationsEnd));
+    EXPECT_EQ(main.find("g_current_stmt_line"), std::string::npos) << main;
+}
+
+// Digit grouping of a user's locale never reaches the generated numbers.
+TEST(GeneratorCore, TheGlobalLocaleDoesNotReachTheUnit) {
+    struct Grouping : std::numpunct<char> {
+        char do_thousands_sep() const override { return ','; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale saved = std::locale::global(std::locale(std::locale::classic(), new Grouping));
+    const std::string unit = unitOf(std::string(1233, '\n') + "அச்சிடு 1\n", kTestSourceName);
+    std::locale::global(saved);
+    EXPECT_NE(unit.find("g_current_stmt_line = 1234;"), std::string::npos);
 }
 
 TEST(GeneratorLayout, EmptyProgramIsPreludeInitGlobalsAndMain) {
@@ -170,8 +207,6 @@ TEST(GeneratorLayout, EmptyProgramIsPreludeInitGlobalsAndMain) {
                                                kMainPartsBegin + kMainPartsEnd +
                                                "static int _ulvex_main() {\n    return 0;\n}\n\n"
                                                "int main() {\n    return ulvex_run_main(_ulvex_main);\n}\n");
-    EXPECT_EQ(f.generator.indentLevel, 0);
-    EXPECT_TRUE(f.generator.out.getloc() == std::locale::classic());
 }
 
 // The unit of an empty program compiles and links with the diagnostics
@@ -194,7 +229,6 @@ TEST(GeneratorLayout, StructsPrecedeFunctionsAndMain) {
     ASSERT_NE(structAt, std::string::npos);
     EXPECT_GT(structAt, unit.find("void updateUI() {}"));
     EXPECT_LT(structAt, unit.find("void init_globals() {"));
-    EXPECT_TRUE(f.generator.structNames.count("புள்ளி"));
     EXPECT_NE(unit.find("static int _ulvex_main() {\n    return 0;\n}\n"), std::string::npos);
 }
 

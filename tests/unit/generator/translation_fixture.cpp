@@ -16,7 +16,7 @@ std::string translate(const std::string& source, PageFacts* facts) {
     Generator generator(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source,
                         kTestSourceName);
     std::string unit = generator.generate();
-    if (facts) *facts = generator.pageFacts;
+    if (facts) *facts = generator.pageFacts();
     return unit;
 }
 

@@ -4,9 +4,6 @@
 
 #include <string>
 
-#include "generator/generator.h"
-#include "lexer/lexer.h"
-#include "parser/parser.h"
 #include "translation_fixture.h"
 
 namespace {
@@ -54,20 +51,14 @@ TEST(TranslationScopes, WebLogicIsProgramLevel) {
         "        எண்ணிக்கை = எண்ணிக்கை கூட்டு 1\n"
         "        உள்ளே = 1\n"
         "))\n";
-    Lexer lexer(source, kTestSourceName);
-    const std::vector<Token> tokens = lexer.tokenize();
-    Parser parser(tokens, source, kTestSourceName);
-    const Program program = parser.parse();
-    Generator g(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source, kTestSourceName);
-    g.analyseScopes();
-    EXPECT_EQ(g.topLevelAssigned.count("எண்ணிக்கை"), 1u);
-    EXPECT_EQ(g.topLevelAssigned.count("உள்ளே"), 0u);
-    ASSERT_EQ(g.hoistedFunctions.size(), 1u);
-    EXPECT_EQ(g.hoistedFunctions[0]->name.value, "கூட்டு_ஒன்று");
-    std::map<std::string, bool> nested;
-    const auto body = g.bodyLocalNames(g.hoistedFunctions[0]->body.get(), {}, nested);
-    EXPECT_EQ(body.count("எண்ணிக்கை"), 0u);
-    EXPECT_EQ(body.count("உள்ளே"), 1u);
+    const std::string unit = translate(source);
+    const std::size_t function = unit.find("std::any fn_கூட்டு_ஒன்று() {");
+    ASSERT_NE(function, std::string::npos);
+    EXPECT_LT(function, unit.find("void init_globals() {"));
+    const std::string body = unit.substr(function, unit.find("\n}\n", function) - function);
+    EXPECT_NE(body.find("std::any v_உள்ளே;"), std::string::npos) << body;
+    EXPECT_NE(body.find("global_vars[\"எண்ணிக்கை\"]"), std::string::npos) << body;
+    EXPECT_EQ(unit.find("v_எண்ணிக்கை"), std::string::npos);
 }
 
 }  // namespace

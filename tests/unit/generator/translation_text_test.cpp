@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "generator/generator.h"
+#include "generator/names.h"
 #include "generator/prelude_text.h"
 #include "cpp_text/translation_text.h"
 #include "translation_fixture.h"
@@ -55,8 +55,7 @@ TEST(TranslationText, IdentifierCharacters) {
 // Emitted identifiers are distinct for distinct names and kinds, and none is
 // a name the prelude already uses.
 TEST(TranslationNames, NeverCollide) {
-    Program program;
-    Generator g(program, {}, {}, {}, "", kTestSourceName);
+    NameTable table;
     std::set<std::string> seen;
     auto claim = [&](const std::string& identifier) {
         EXPECT_TRUE(seen.insert(identifier).second) << identifier;
@@ -64,21 +63,21 @@ TEST(TranslationNames, NeverCollide) {
         EXPECT_NE(identifier[0], '_') << identifier;
     };
     for (const std::string name : {"int", "new", "pair", "_iterable", "std", "e", "v_x", "x", "a×b", "fn_x"}) {
-        claim(g.localName(name));
+        claim(table.localName(name));
     }
-    for (const std::string name : {"நீளம்", "any_to_string", "a_b", "x", "main", "a×b"}) claim(g.functionName(name));
-    claim(g.methodName("a", "b"));
-    claim(g.methodName("a_b", "c"));
-    claim(g.methodName("a", "b_c"));
+    for (const std::string name : {"நீளம்", "any_to_string", "a_b", "x", "main", "a×b"}) claim(table.functionName(name));
+    claim(table.methodName("a", "b"));
+    claim(table.methodName("a_b", "c"));
+    claim(table.methodName("a", "b_c"));
     for (const std::string name : {"புள்ளி", "CallTracker", "int", "திரை_அகலம்", "v_புள்ளி", "a×b"}) {
-        claim(g.structTypeName(name));
-        claim(g.structAliasName(name));
+        claim(table.structTypeName(name));
+        claim(table.structAliasName(name));
     }
     // Asking again gives the same identifier.
-    EXPECT_EQ(g.functionName("நீளம்"), g.functionName("நீளம்"));
-    EXPECT_EQ(g.structTypeName("புள்ளி"), "புள்ளி");
-    EXPECT_NE(g.functionName("நீளம்"), "fn_நீளம்");
-    EXPECT_EQ(g.localName("x"), "v_x");
+    EXPECT_EQ(table.functionName("நீளம்"), table.functionName("நீளம்"));
+    EXPECT_EQ(table.structTypeName("புள்ளி"), "புள்ளி");
+    EXPECT_NE(table.functionName("நீளம்"), "fn_நீளம்");
+    EXPECT_EQ(table.localName("x"), "v_x");
     // Locals shadow nothing: no name of the prelude starts as they do.
     const std::string prelude(preludeText());
     EXPECT_EQ(prelude.find(" v_"), std::string::npos);

@@ -264,9 +264,9 @@ TEST(PageWidgets, StatementWidgetsDrawTextAtAFixedPlace) {
         {"column: its children", std::move(column), drawn},
     };
     for (const auto& c : cases) {
-        generator.out.str("");
-        generator.visitStatement(c.node.get());
-        EXPECT_EQ(generator.out.str(), c.written) << c.name;
+        const std::size_t before = generator.written().size();
+        generator.widgetContext().writeStatement(c.node.get());
+        EXPECT_EQ(generator.written().substr(before), c.written) << c.name;
     }
 }
 

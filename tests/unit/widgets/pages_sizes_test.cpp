@@ -147,7 +147,7 @@ TEST(SizeErrors, GeneratorReportsThemInItsBox) {
                             kTestSourceName);
         auto* statement = dynamic_cast<const ExpressionStatement*>(program.statements.at(1).get());
         auto* assignment = dynamic_cast<const AssignmentExpression*>(statement->expression.get());
-        withSizeReport(generator.widgetContext, [&] { return processPercentage(assignment->value.get(), "R"); });
+        withSizeReport(generator.widgetContext(), [&] { return processPercentage(assignment->value.get(), "R"); });
     });
     const BoxReport box = parseBox(stripAnsi(result.out));
     ASSERT_TRUE(box.found) << result.out << result.err;
@@ -164,7 +164,7 @@ TEST(SizeErrors, WithSizeReportPassesResultsThrough) {
     const Program program = parser.parse();
     Generator generator(program, parser.functionSignatures, parser.structs, parser.abstractStructs, source,
                         kTestSourceName);
-    EXPECT_EQ(withSizeReport(generator.widgetContext, [] { return std::string("7.0f"); }), "7.0f");
+    EXPECT_EQ(withSizeReport(generator.widgetContext(), [] { return std::string("7.0f"); }), "7.0f");
 }
 
 // Every form of size text, pasted into a function as the widget code pastes

@@ -12,8 +12,8 @@ std::string handBuiltCode(const std::string& kind, const HandProperties& propert
     for (const auto& entry : properties) widget.properties[entry.first] = valueSnippet(entry.second).takeValue();
     Program program;
     Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
-    widgets::emitWidget(generator.widgetContext, &widget, x, y);
-    return generator.out.str();
+    widgets::emitWidget(generator.widgetContext(), &widget, x, y);
+    return generator.written();
 }
 
 void expectLookUps(const std::string& kind, const std::vector<LookUpCase>& cases) {

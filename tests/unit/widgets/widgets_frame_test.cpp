@@ -80,8 +80,8 @@ TEST(WidgetFrame, AnUnknownKindGetsOnlyItsIdBlockAndGuard) {
     snippet.widget().kind = "மாயம்";
     Program program;
     Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
-    widgets::emitWidget(generator.widgetContext, &snippet.widget(), "0", "0");
-    const std::string code = generator.out.str();
+    widgets::emitWidget(generator.widgetContext(), &snippet.widget(), "0", "0");
+    const std::string code = generator.written();
     EXPECT_NE(code.find("ulvex_record_place(std::string(u8\"ம\"), 0, 0);"), std::string::npos) << code;
     EXPECT_NE(code.find(kGuardShown + "\"கா\")"), std::string::npos);
     EXPECT_EQ(code.substr(code.size() - 6), "    }\n");
