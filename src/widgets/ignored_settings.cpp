@@ -8,7 +8,8 @@
 namespace {
 
 // What a widget kind reads of its settings, as its drawing code and its
-// measures look them up. A kind that is not listed here is not checked.
+// measures (its own and its parent's) look them up. A kind that is not
+// listed here is not checked.
 struct KindSettings {
     const char* kind;
     std::initializer_list<const char*> reads;
@@ -17,24 +18,76 @@ struct KindSettings {
 };
 
 const KindSettings kKindSettings[] = {
-    {"பொத்தான்",
-     {"அகலம்", "உயரம்", "அழுத்தினால்", "பின்னணி", "பெட்டிபின்னணி", "பொபின்னணி", "வளைவு", "நிறம்", "அளவு",
-      "தடிமன்", "எழுத்துரு", "கி_நகர்வு", "நெ_நகர்வு", "சுட்டி_மேல்", "மவுஸ்_மேலே", "விரிவு", "தானாக"},
-     {}},
+    {"உரை", {}, {}},
+    {"விரிவாக்கம்", {}, {}},
+    {"நெகிழ்வு", {}, {}},
+    {"வெற்றிடம்", {"உயரம்"}, {"உயரம்"}},
+    {"இவெ", {"அகலம்", "உயரம்"}, {}},
+    {"பொத்தான்", {"அகலம்", "உயரம்", "அழுத்தினால்", "பொபின்னணி", "வளைவு"}, {"வளைவு"}},
+    {"உரைபொத்தான்", {"அழுத்தினால்"}, {}},
+    {"தேர்வுபெட்டி", {"அகலம்", "உயரம்", "தேர்வு_நிறம்", "தேர்வற்ற_நிறம்", "தேர்வுபெட்டிநிலை"}, {}},
+    {"வட்டத்தேர்வு", {"குழு_மதிப்பு", "மதிப்பு", "மாறியதால்", "செயலிழப்பு", "தேர்வு_நிறம்", "தேர்வற்ற_நிறம்"}, {}},
+    {"மாற்றி", {"ஆரம்ப_நிலை", "இயங்கும்_நிறம்", "முடங்கிய_நிறம்", "செயலிழப்பு", "மாறியதால்"}, {}},
     {"அளவி",
      {"அகலம்", "உயரம்", "மதிப்பு", "குறைந்தபட்சம்", "அதிகபட்சம்", "செயலிழப்பு", "மாறியதால்"},
      {"மதிப்பு", "குறைந்தபட்சம்", "அதிகபட்சம்"}},
-    {"முன்னேற்றவரி", {"அகலம்", "உயரம்", "மதிப்பு", "நிறம்", "தடிமன்", "அளவு"}, {"மதிப்பு"}},
-    {"அட்டை", {"அகலம்", "உயரம்", "பின்னணி", "வளைவு", "நிழல்", "எலிவேஷன்"}, {}},
-    {"அடிப்பகுதி", {"அகலம்", "உயரம்", "அடிப்பகுதிதேர்வு", "அழுத்தினால்"}, {"அடிப்பகுதிதேர்வு"}},
-    {"தத்தல்", {"அகலம்", "உயரம்", "தத்தல்_தேர்வு", "அழுத்தினால்"}, {"தத்தல்_தேர்வு"}},
-    {"அடி_உருப்படி", {"படம்", "பாதை"}, {}},
+    {"கீழ்வரி", {"அகலம்", "உயரம்", "பட்டியல்", "செயலிழப்பு", "மாறியதால்"}, {}},
+    {"படம்", {"அகலம்", "உயரம்", "பாதை", "வளைவு"}, {"வளைவு"}},
+    {"வட்டபடம்", {"அகலம்", "உயரம்", "பின்னணி", "கரை_அளவு", "கரை_நிறம்", "வளைவு"}, {"கரை_அளவு", "வளைவு"}},
+    {"பிரிப்பான்", {"அகலம்", "உயரம்", "நிறம்", "தடிமன்"}, {"தடிமன்"}},
+    {"அட்டை", {"அகலம்", "உயரம்", "பின்னணி", "வளைவு", "எலிவேஷன்"}, {"வளைவு", "எலிவேஷன்"}},
+    {"சுழல்_காட்டி", {}, {}},
+    {"முன்னேற்றவரி", {"அகலம்", "உயரம்", "மதிப்பு", "நிறம்"}, {"மதிப்பு"}},
+    {"தகவல்பட்டை", {"அகலம்", "உயரம்", "செய்தி", "பின்னணி"}, {}},
+    {"எச்சரிக்கை", {"அகலம்", "உயரம்", "பின்னணி"}, {}},
+    {"அறிவிப்பு_பட்டை", {"செய்தி", "பின்னணி"}, {}},
+    {"அடிப்பகுதி", {"அடிப்பகுதிதேர்வு", "அழுத்தினால்"}, {"அடிப்பகுதிதேர்வு"}},
+    {"தத்தல்", {"தத்தல்_தேர்வு", "அழுத்தினால்"}, {"தத்தல்_தேர்வு"}},
+    {"அடி_உருப்படி", {}, {}},
     {"தத்தல்_உருப்படி", {}, {}},
+    {"பக்கம்", {"பக்கம்"}, {}},
+    {"அடுக்கி", {}, {}},
+    {"நெடுவரிசை", {"அகலம்", "உயரம்", "இடைவெளி", "உருளும்பட்டை"}, {"அகலம்", "உயரம்", "இடைவெளி"}},
+    {"கிடைவரிசை", {"அகலம்", "உயரம்", "இடைவெளி", "உருளும்பட்டை"}, {"அகலம்", "உயரம்", "இடைவெளி"}},
+    {"மடிப்பு", {"இடைவெளி"}, {"இடைவெளி"}},
+    {"பெட்டி", {"அகலம்", "உயரம்", "அழுத்தினால்", "பின்னணி", "பின்னணிபடம்", "வளைவு", "நிழல்"}, {"வளைவு", "நிழல்"}},
+    {"பட்டியல்_காட்சி", {"உயரம்"}, {}},
+    {"கட்டம்_காட்சி",
+     {"cols", "குறுக்கு_எண்ணிக்கை", "width", "அகலம்", "h_gap", "v_gap", "கி_இவெ", "நெ_இவெ"},
+     {"cols", "குறுக்கு_எண்ணிக்கை", "width", "h_gap", "v_gap", "கி_இவெ", "நெ_இவெ"}},
+    {"உள்_இவெ", {"அளவு"}, {"அளவு"}},
+    {"உள்_இவே", {"அளவு"}, {"அளவு"}},
+    {"உரைபெட்டி",
+     {"அகலம்", "உயரம்", "குறிப்பு", "பலவரி", "முன்னணி", "பின்னணி", "எழுத்து_நிறம்", "கரை_அளவு", "கரை_நிறம்", "வளைவு"},
+     {"கரை_அளவு", "வளைவு"}},
+    {"கடவுமறை", {"அகலம்", "உயரம்", "குறிப்பு", "பின்னணி", "நிறம்", "எழுத்து_நிறம்"}, {"அகலம்", "உயரம்"}},
+    {"தேடல்_பட்டை", {"அகலம்", "உயரம்", "குறிப்பு", "தேடல்_குறிப்பு", "தேடல்_படம்", "அழி_படம்"}, {}},
+    {"தேடுபொறி", {"அகலம்", "உயரம்", "குறிப்பு", "தேடல்_குறிப்பு", "தேடல்_படம்", "அழி_படம்"}, {}},
+    {"பட்டியல்_உருப்படி",
+     {"அகலம்", "உயரம்", "தலைப்பு", "துணைத்_தலைப்பு", "முன்னணி", "பின்னணி_விட்ஜெட்", "பின்னணி", "வளைவு",
+      "அழுத்தினால்"},
+     {"அகலம்", "வளைவு"}},
 };
 
-// Settings every kind may carry: its text, the variable that shows it, its
-// page and its animation.
-const char* const kEveryKindReads[] = {"உரை", "காட்சி_பெயர்", "பக்கம்", "அசைவூட்டம்"};
+// Settings every kind may carry: its text, the variable that shows it, the
+// name the program scrolls to it by, and its animation.
+const char* const kEveryKindReads[] = {"உரை", "காட்சி_பெயர்", "அடையாளம்", "ID", "id", "அசைவூட்டம்"};
+
+// Settings the parser keeps under a word of its own: the user hears of the
+// word as written.
+struct KeptAs {
+    const char* kept;
+    const char* written;
+};
+const KeptAs kKeptAs[] = {{"flex", "பங்கு"}, {"ratio", "விகிதம்"}, {"width", "அகலம்"}, {"height", "உயரம்"},
+                          {"cols", "குறுக்கு_எண்ணிக்கை"}};
+
+std::string writtenWord(const std::string& key) {
+    for (const KeptAs& entry : kKeptAs) {
+        if (key == entry.kept) return entry.written;
+    }
+    return key;
+}
 
 // Items whose own handler never runs: the bar they stand in runs its own.
 struct ItemOfBar {
@@ -80,6 +133,21 @@ int lineOf(const Expression* value, const WidgetNode& widget) {
     return value != nullptr && value->line > 0 ? value->line : widget.line;
 }
 
+// A grid hands each child its cell's width, and a card is never wider than
+// the room it is handed: in a grid a card's width counts only below its
+// cell's, which the window decides.
+void checkCardInGrid(const WidgetNode& widget, const WidgetNode* parent, std::vector<IgnoredSetting>& found) {
+    if (parent == nullptr || parent->kind != "கட்டம்_காட்சி" || widget.kind != "அட்டை") return;
+    for (const char* word : {"style_அகலம்", "அகலம்"}) {
+        auto width = widget.properties.find(word);
+        if (width == widget.properties.end()) continue;
+        found.push_back({lineOf(width->second.get(), widget), "அகலம்",
+                         "'கட்டம்_காட்சி' ஒவ்வொரு கலத்துக்கும் அகலம் தருகிறது; அதில் உள்ள 'அட்டை' தன் கலத்தை விட "
+                         "அகலமாகாது, எழுதிய அகலம் கலத்தை விடக் குறைவானால் மட்டுமே கவனிக்கப்படும்"});
+        return;
+    }
+}
+
 void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
     const std::string kind = "'" + widget.kind + "'";
     const ItemOfBar* bar = barOf(widget.kind);
@@ -97,23 +165,24 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
     for (const auto& [key, value] : widget.properties) {
         if (key == kHandlerWord && bar != nullptr) continue;
         if (!readByEveryKind(key) && !contains(settings->reads, key)) {
-            found.push_back({lineOf(value.get(), widget), key,
+            found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இந்த அமைப்பைப் படிப்பதில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா நீக்கு"});
         } else if (contains(settings->numbersOnly, key) && dynamic_cast<const NumberLiteral*>(value.get()) == nullptr) {
-            found.push_back({lineOf(value.get(), widget), key,
+            found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்; மாறியோ கோவையோ கொடுத்தால் "
                              "அது கவனிக்கப்படாது"});
         }
     }
 }
 
-void walk(const Statement* statement, std::vector<IgnoredSetting>& found) {
+void walk(const Statement* statement, const WidgetNode* parent, std::vector<IgnoredSetting>& found) {
     auto* widget = dynamic_cast<const WidgetNode*>(statement);
     if (widget == nullptr) return;
     checkWidget(*widget, found);
-    for (const StatementPtr& child : widget->children) walk(child.get(), found);
+    checkCardInGrid(*widget, parent, found);
+    for (const StatementPtr& child : widget->children) walk(child.get(), widget, found);
     for (const auto& property : widget->properties) {
-        if (const WidgetNode* inner = widgetOf(property.second.get())) walk(inner, found);
+        if (const WidgetNode* inner = widgetOf(property.second.get())) walk(inner, nullptr, found);
     }
 }
 
@@ -121,7 +190,7 @@ void walk(const Statement* statement, std::vector<IgnoredSetting>& found) {
 
 std::vector<IgnoredSetting> ignoredSettings(const Statement* root) {
     std::vector<IgnoredSetting> found;
-    walk(root, found);
+    walk(root, nullptr, found);
     // A widget's settings are kept by name; the user reads them by line.
     std::stable_sort(found.begin(), found.end(),
                      [](const IgnoredSetting& a, const IgnoredSetting& b) { return a.line < b.line; });
