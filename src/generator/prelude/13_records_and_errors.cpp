@@ -147,17 +147,25 @@ std::string ulvex_source_line(const std::string& file, int line) {
     if (!opened.is_open() && carried.str().empty()) {
         return "(கோப்பு கிடைக்கவில்லை)";
     }
+    // A line the file does not have shows the last line when no line end
+    // closes it, else nothing.
     std::string lineText;
+    std::string current;
+    bool open = false;
     int count = 1;
     for (char c; source.get(c);) {
         if (c != '\r' && c != '\n') {
-            if (count == line) lineText += c;
+            current += c;
+            open = true;
             continue;
         }
         if (c == '\r' && source.peek() == '\n') source.get();
-        if (count++ == line) break;
+        lineText.swap(current);
+        current.clear();
+        open = false;
+        if (count++ == line) return lineText;
     }
-    return lineText;
+    return open ? current : std::string();
 }
 #endif
 
