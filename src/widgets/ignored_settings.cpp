@@ -1,5 +1,6 @@
-#include "parser/widget_words.h"
 #include "widgets/ignored_settings.h"
+
+#include "parser/widget_words.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -9,7 +10,8 @@
 namespace {
 
 // What a widget kind reads of its settings, as its drawing code and its
-// measures look them up. A kind that is not listed here is not checked.
+// measures (its own and its parent's) look them up. A kind that is not
+// listed here is not checked.
 struct KindSettings {
     const char* kind;
     std::initializer_list<const char*> reads;
@@ -18,24 +20,76 @@ struct KindSettings {
 };
 
 const KindSettings kKindSettings[] = {
-    {word::kButton,
-     {word::kWidth, word::kHeight, word::kOnPress, word::kBackground, word::kBoxBackground, word::kButtonBackground, word::kCornerRadius, word::kColour, word::kSize,
-      word::kWeight, word::kFont, "கி_நகர்வு", "நெ_நகர்வு", "சுட்டி_மேல்", "மவுஸ்_மேலே", "விரிவு", "தானாக"},
-     {}},
+    {word::kText, {}, {}},
+    {word::kExpanded, {}, {}},
+    {word::kFlexible, {}, {}},
+    {word::kSpacer, {word::kHeight}, {word::kHeight}},
+    {word::kGap, {word::kWidth, word::kHeight}, {}},
+    {word::kButton, {word::kWidth, word::kHeight, word::kOnPress, word::kButtonBackground, word::kCornerRadius}, {word::kCornerRadius}},
+    {word::kTextButton, {word::kOnPress}, {}},
+    {word::kCheckBox, {word::kWidth, word::kHeight, word::kSelectedColour, word::kUnselectedColour, word::kCheckBoxState}, {}},
+    {word::kRadio, {word::kGroupValue, word::kValue, word::kOnChange, word::kDisabled, word::kSelectedColour, word::kUnselectedColour}, {}},
+    {word::kSwitch, {word::kInitialState, word::kActiveColour, word::kDisabledColour, word::kDisabled, word::kOnChange}, {}},
     {word::kSlider,
      {word::kWidth, word::kHeight, word::kValue, word::kMinimum, word::kMaximum, word::kDisabled, word::kOnChange},
      {word::kValue, word::kMinimum, word::kMaximum}},
-    {word::kProgressBar, {word::kWidth, word::kHeight, word::kValue, word::kColour, word::kWeight, word::kSize}, {word::kValue}},
-    {word::kCard, {word::kWidth, word::kHeight, word::kBackground, word::kCornerRadius, word::kShadow, word::kElevation}, {}},
-    {word::kBottomBar, {word::kWidth, word::kHeight, word::kBottomSelection, word::kOnPress}, {word::kBottomSelection}},
-    {word::kTabBar, {word::kWidth, word::kHeight, word::kTabSelection, word::kOnPress}, {word::kTabSelection}},
-    {word::kBottomItem, {word::kImage, word::kPath}, {}},
+    {word::kDropdown, {word::kWidth, word::kHeight, word::kItems, word::kDisabled, word::kOnChange}, {}},
+    {word::kImage, {word::kWidth, word::kHeight, word::kPath, word::kCornerRadius}, {word::kCornerRadius}},
+    {word::kCircleImage, {word::kWidth, word::kHeight, word::kBackground, word::kBorderSize, word::kBorderColour, word::kCornerRadius}, {word::kBorderSize, word::kCornerRadius}},
+    {word::kDivider, {word::kWidth, word::kHeight, word::kColour, word::kWeight}, {word::kWeight}},
+    {word::kCard, {word::kWidth, word::kHeight, word::kBackground, word::kCornerRadius, word::kElevation}, {word::kCornerRadius, word::kElevation}},
+    {word::kSpinner, {}, {}},
+    {word::kProgressBar, {word::kWidth, word::kHeight, word::kValue, word::kColour}, {word::kValue}},
+    {word::kInfoBar, {word::kWidth, word::kHeight, word::kMessage, word::kBackground}, {}},
+    {word::kAlert, {word::kWidth, word::kHeight, word::kBackground}, {}},
+    {word::kSnackBar, {word::kMessage, word::kBackground}, {}},
+    {word::kBottomBar, {word::kBottomSelection, word::kOnPress}, {word::kBottomSelection}},
+    {word::kTabBar, {word::kTabSelection, word::kOnPress}, {word::kTabSelection}},
+    {word::kBottomItem, {}, {}},
     {word::kTabItem, {}, {}},
+    {word::kPage, {word::kPage}, {}},
+    {word::kStack, {}, {}},
+    {word::kColumn, {word::kWidth, word::kHeight, word::kSpacing, word::kScrollBar}, {word::kWidth, word::kHeight, word::kSpacing}},
+    {word::kRow, {word::kWidth, word::kHeight, word::kSpacing, word::kScrollBar}, {word::kWidth, word::kHeight, word::kSpacing}},
+    {word::kWrap, {word::kSpacing}, {word::kSpacing}},
+    {word::kContainer, {word::kWidth, word::kHeight, word::kOnPress, word::kBackground, word::kBackgroundImage, word::kCornerRadius, word::kShadow}, {word::kCornerRadius, word::kShadow}},
+    {word::kListView, {word::kHeight}, {}},
+    {word::kGridView,
+     {"cols", word::kCrossCount, "width", word::kWidth, "h_gap", "v_gap", word::kHorizontalGap, word::kVerticalGap},
+     {"cols", word::kCrossCount, "width", "h_gap", "v_gap", word::kHorizontalGap, word::kVerticalGap}},
+    {word::kPadding, {word::kSize}, {word::kSize}},
+    {word::kPaddingOtherSpelling, {word::kSize}, {word::kSize}},
+    {word::kTextField,
+     {word::kWidth, word::kHeight, word::kHint, word::kMultiline, word::kLeading, word::kBackground, word::kTextColour, word::kBorderSize, word::kBorderColour, word::kCornerRadius},
+     {word::kBorderSize, word::kCornerRadius}},
+    {word::kPasswordField, {word::kWidth, word::kHeight, word::kHint, word::kBackground, word::kColour, word::kTextColour}, {word::kWidth, word::kHeight}},
+    {word::kSearchBar, {word::kWidth, word::kHeight, word::kHint, word::kSearchHint, word::kSearchImage, word::kClearImage}, {}},
+    {word::kSearchField, {word::kWidth, word::kHeight, word::kHint, word::kSearchHint, word::kSearchImage, word::kClearImage}, {}},
+    {word::kListTile,
+     {word::kWidth, word::kHeight, word::kTitle, word::kSubtitle, word::kLeading, word::kBackgroundWidget, word::kBackground, word::kCornerRadius,
+      word::kOnPress},
+     {word::kWidth, word::kCornerRadius}},
 };
 
-// Settings every kind may carry: its text, the variable that shows it, its
-// page and its animation.
-const char* const kEveryKindReads[] = {word::kText, word::kDisplayName, word::kPage, word::kAnimation};
+// Settings every kind may carry: its text, the variable that shows it, the
+// name the program scrolls to it by, and its animation.
+const char* const kEveryKindReads[] = {word::kText, word::kDisplayName, word::kIdentity, "ID", "id", word::kAnimation};
+
+// Settings the parser keeps under a word of its own: the user hears of the
+// word as written.
+struct KeptAs {
+    const char* kept;
+    const char* written;
+};
+const KeptAs kKeptAs[] = {{"flex", word::kFlex}, {"ratio", word::kRatio}, {"width", word::kWidth}, {"height", word::kHeight},
+                          {"cols", word::kCrossCount}};
+
+std::string writtenWord(const std::string& key) {
+    for (const KeptAs& entry : kKeptAs) {
+        if (key == entry.kept) return entry.written;
+    }
+    return key;
+}
 
 // Items whose own handler never runs: the bar they stand in runs its own.
 struct ItemOfBar {
@@ -81,6 +135,21 @@ int lineOf(const Expression* value, const WidgetNode& widget) {
     return value != nullptr && value->line > 0 ? value->line : widget.line;
 }
 
+// A grid hands each child its cell's width, and a card is never wider than
+// the room it is handed: in a grid a card's width counts only below its
+// cell's, which the window decides.
+void checkCardInGrid(const WidgetNode& widget, const WidgetNode* parent, std::vector<IgnoredSetting>& found) {
+    if (parent == nullptr || parent->kind != word::kGridView || widget.kind != word::kCard) return;
+    for (const char* key : {word::kStyleWidth, word::kWidth}) {
+        auto width = widget.properties.find(key);
+        if (width == widget.properties.end()) continue;
+        found.push_back({lineOf(width->second.get(), widget), word::kWidth,
+                         "'கட்டம்_காட்சி' ஒவ்வொரு கலத்துக்கும் அகலம் தருகிறது; அதில் உள்ள 'அட்டை' தன் கலத்தை விட "
+                         "அகலமாகாது, எழுதிய அகலம் கலத்தை விடக் குறைவானால் மட்டுமே கவனிக்கப்படும்"});
+        return;
+    }
+}
+
 void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
     const std::string kind = "'" + widget.kind + "'";
     const ItemOfBar* bar = barOf(widget.kind);
@@ -98,23 +167,24 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
     for (const auto& [key, value] : widget.properties) {
         if (key == kHandlerWord && bar != nullptr) continue;
         if (!readByEveryKind(key) && !contains(settings->reads, key)) {
-            found.push_back({lineOf(value.get(), widget), key,
+            found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இந்த அமைப்பைப் படிப்பதில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா நீக்கு"});
         } else if (contains(settings->numbersOnly, key) && dynamic_cast<const NumberLiteral*>(value.get()) == nullptr) {
-            found.push_back({lineOf(value.get(), widget), key,
+            found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்; மாறியோ கோவையோ கொடுத்தால் "
                              "அது கவனிக்கப்படாது"});
         }
     }
 }
 
-void walk(const Statement* statement, std::vector<IgnoredSetting>& found) {
+void walk(const Statement* statement, const WidgetNode* parent, std::vector<IgnoredSetting>& found) {
     auto* widget = dynamic_cast<const WidgetNode*>(statement);
     if (widget == nullptr) return;
     checkWidget(*widget, found);
-    for (const StatementPtr& child : widget->children) walk(child.get(), found);
+    checkCardInGrid(*widget, parent, found);
+    for (const StatementPtr& child : widget->children) walk(child.get(), widget, found);
     for (const auto& property : widget->properties) {
-        if (const WidgetNode* inner = widgetOf(property.second.get())) walk(inner, found);
+        if (const WidgetNode* inner = widgetOf(property.second.get())) walk(inner, nullptr, found);
     }
 }
 
@@ -122,7 +192,7 @@ void walk(const Statement* statement, std::vector<IgnoredSetting>& found) {
 
 std::vector<IgnoredSetting> ignoredSettings(const Statement* root) {
     std::vector<IgnoredSetting> found;
-    walk(root, found);
+    walk(root, nullptr, found);
     // A widget's settings are kept by name; the user reads them by line.
     std::stable_sort(found.begin(), found.end(),
                      [](const IgnoredSetting& a, const IgnoredSetting& b) { return a.line < b.line; });

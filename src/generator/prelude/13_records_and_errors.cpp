@@ -137,25 +137,35 @@ extern const char* g_program_text;
 #ifndef KELA_PRELUDE_PREBUILT
 const char* g_program_text = nullptr;
 
-// The source line an error box shows, as written, without the carriage
-// return of a Windows line end.
+// The source line an error box shows, as written. A line ends where the
+// lexer ends it, at LF, CRLF or a CR alone, so that the box shows the line
+// its number names whatever the file's line ends.
 std::string ulvex_source_line(const std::string& file, int line) {
-    std::string lineText = "(கோப்பு கிடைக்கவில்லை)";
-    std::ifstream opened(file);
+    std::ifstream opened(file, std::ios::binary);
     std::istringstream carried(g_program_text != nullptr && file == g_source_file ? g_program_text : "");
     std::istream& source = opened.is_open() ? static_cast<std::istream&>(opened) : carried;
-    if (opened.is_open() || !carried.str().empty()) {
-        int count = 0;
-        while (std::getline(source, lineText)) {
-            if (++count == line) {
-                break;
-            }
-        }
-        if (!lineText.empty() && lineText.back() == '\r') {
-            lineText.pop_back();
-        }
+    if (!opened.is_open() && carried.str().empty()) {
+        return "(கோப்பு கிடைக்கவில்லை)";
     }
-    return lineText;
+    // A line the file does not have shows the last line when no line end
+    // closes it, else nothing.
+    std::string lineText;
+    std::string current;
+    bool open = false;
+    int count = 1;
+    for (char c; source.get(c);) {
+        if (c != '\r' && c != '\n') {
+            current += c;
+            open = true;
+            continue;
+        }
+        if (c == '\r' && source.peek() == '\n') source.get();
+        lineText.swap(current);
+        current.clear();
+        open = false;
+        if (count++ == line) return lineText;
+    }
+    return open ? current : std::string();
 }
 #endif
 
