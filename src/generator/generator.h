@@ -207,6 +207,14 @@ public:
     void writeFunctionPrototypes();
     void writeHoistedFunctions();
 
+    // parameters received without a copy (generator_sharing.cpp)
+    bool sharingAnalysed = false;
+    std::map<const FunctionDefinitionStatement*, std::vector<bool>> sharedParameters;
+    void analyseSharedParameters();
+    bool isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index);
+    std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
+    void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
+
     // statements (generator_statements.cpp)
     void visitPrintStatement(const PrintStatement* statement);
     void visitIfStatement(const IfStatement* statement);

@@ -215,7 +215,7 @@ void Generator::writeFunctionPrototypes() {
         const FunctionDefinitionStatement* function = entry.second;
         out << "std::any " << functionName(function->name.value) << "(";
         for (std::size_t i = 0; i < function->params.size(); ++i) {
-            out << (i > 0 ? ", " : "") << (function->params[i].isByRef ? "std::any&" : "std::any");
+            out << (i > 0 ? ", " : "") << parameterType(function, i);
         }
         out << ");\n";
     }
