@@ -12,6 +12,7 @@
 #include <set>
 
 #include "generator/generator.h"
+#include "generator/statement_walk.h"
 #include "parser/ast_web.h"
 
 namespace {
@@ -27,12 +28,15 @@ bool isReadingBuiltin(const std::string& name) {
 // Built-ins that write into their first operand, which must be a variable.
 bool isStoringBuiltin(const std::string& name) { return name == "வை" || name == "நீக்கு"; }
 
-struct WriteScan {
+struct WriteScan : StatementWalk<WriteScan> {
     const std::map<std::string, bool>& locals;       // the function's own names, parameters included
     const std::map<std::string, bool>& userFunctions;  // names a call reaches as a program-wide function
     std::set<std::string> written;                   // own names written, or written into
     std::set<std::string> called;                    // program-wide functions called
     bool unknown = false;                            // something that may write elsewhere
+
+    WriteScan(const std::map<std::string, bool>& l, const std::map<std::string, bool>& u)
+        : locals(l), userFunctions(u) {}
 
     void write(const std::string& name) {
         if (locals.count(name)) {
@@ -52,44 +56,11 @@ struct WriteScan {
         unknown = true;
     }
 
-    void block(const BlockStatement* body) {
-        if (body == nullptr) return;
-        for (const StatementPtr& statement : body->statements) this->statement(statement.get());
+    // The loop variable is the function's own: a local of that name, or one for the loop alone.
+    void loopVariable(const std::string& name) {
+        if (locals.count(name)) written.insert(name);
     }
-
-    void statement(const Statement* s) {
-        if (s == nullptr) return;
-        if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) {
-            expression(e->expression.get());
-        } else if (auto* p = dynamic_cast<const PrintStatement*>(s)) {
-            for (const ExpressionPtr& value : p->expressions) expression(value.get());
-        } else if (auto* i = dynamic_cast<const IfStatement*>(s)) {
-            expression(i->condition.get());
-            block(i->thenBlock.get());
-            statement(i->elseBranch.get());
-        } else if (auto* w = dynamic_cast<const WhileStatement*>(s)) {
-            expression(w->condition.get());
-            block(w->body.get());
-        } else if (auto* f = dynamic_cast<const ForStatement*>(s)) {
-            // The loop variable is the function's own: a local of that name, or one for the loop alone.
-            if (locals.count(f->variable.value)) written.insert(f->variable.value);
-            expression(f->iterable.get());
-            block(f->body.get());
-        } else if (auto* sw = dynamic_cast<const SwitchStatement*>(s)) {
-            expression(sw->subject.get());
-            for (const CaseBlock& c : sw->cases) {
-                expression(c.value.get());
-                block(c.body.get());
-            }
-            block(sw->defaultBlock.get());
-        } else if (auto* t = dynamic_cast<const TryCatchStatement*>(s)) {
-            block(t->tryBlock.get());
-            write(t->errorName);
-            block(t->catchBlock.get());
-        } else {
-            otherStatement(s);
-        }
-    }
+    void caught(const std::string& name) { write(name); }
 
     void otherStatement(const Statement* s) {
         if (auto* r = dynamic_cast<const ReturnStatement*>(s)) {
@@ -207,7 +178,7 @@ void Generator::analyseSharedParameters() {
         std::map<std::string, bool> locals = bodyLocalNames(function->body.get(), function->params, nested);
         if (!nested.empty()) continue;
         for (const Param& param : function->params) locals[param.name.value] = true;
-        WriteScan scan{locals, userFunctions, {}, {}, false};
+        WriteScan scan(locals, userFunctions);
         scan.block(function->body.get());
         if (!scan.unknown) keeping[entry.first] = Found{scan.written, scan.called};
     }
