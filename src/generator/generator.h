@@ -214,6 +214,8 @@ public:
     bool isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index);
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
     void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
+    std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
+                            const std::string& name);
 
     // statements (generator_statements.cpp)
     void visitPrintStatement(const PrintStatement* statement);
@@ -269,7 +271,7 @@ public:
     // it), and withPrologue wraps the operation formed from them.
     bool hasEffects(const Expression* expression) const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
-                                 const std::vector<bool>& references);
+                                 const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
     void visitNumberLiteral(const NumberLiteral* literal);
     void visitDoubleLiteral(const DoubleLiteral* literal);
