@@ -218,6 +218,16 @@ private:
     void writeFunctionPrototypes();
     void writeHoistedFunctions();
 
+    // parameters received without a copy (generator_sharing.cpp)
+    bool sharingAnalysed = false;
+    std::map<const FunctionDefinitionStatement*, std::vector<bool>> sharedParameters;
+    void analyseSharedParameters();
+    bool isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index);
+    std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
+    void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
+    std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
+                            const std::string& name);
+
     // statements (generator_statements.cpp)
     void visitPrintStatement(const PrintStatement* statement);
     void visitIfStatement(const IfStatement* statement);
@@ -272,7 +282,7 @@ private:
     // it), and withPrologue wraps the operation formed from them.
     bool hasEffects(const Expression* expression) const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
-                                 const std::vector<bool>& references);
+                                 const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
     void visitNumberLiteral(const NumberLiteral* literal);
     void visitDoubleLiteral(const DoubleLiteral* literal);

@@ -171,6 +171,7 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     std::vector<bool> references;
     std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
+    readElementsInPlace(arguments, sourcesOf(call));
     CppKind kind = CppKind::ANY;
     const std::string text = "(g_current_call_line = " + std::to_string(line) + ", " + cppNames.functionName(name) + "(" +
                              joinTexts(arguments) + "))";

@@ -43,8 +43,9 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
         if (method && i == 0) {
             list += "std::shared_ptr<_StructBase> _self";
         } else {
-            list += std::string("[[maybe_unused]] ") + (param.isByRef ? "std::any& " : "std::any ") +
-                    cppNames.localName(param.name.value);
+            list += "[[maybe_unused]] " + (method ? std::string(param.isByRef ? "std::any&" : "std::any")
+                                                  : parameterType(function, i)) +
+                    " " + cppNames.localName(param.name.value);
         }
     }
     return list;

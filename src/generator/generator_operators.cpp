@@ -108,7 +108,8 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
     checkOperands(expression);
     std::vector<Rendered> operands{render(expression->left.get()), render(expression->right.get())};
     const std::string prologue =
-        sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {});
+        sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {}, true);
+    readElementsInPlace(operands, {expression->left.get(), expression->right.get()});
     CppKind kind = CppKind::ANY;
     const std::string text = operationText(expression->op.value, operands[0], operands[1], kind);
     out << withPrologue(prologue, text, kind);

@@ -47,7 +47,7 @@ bool Generator::hasEffects(const Expression* e) const {
 }
 
 std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
-                                        const std::vector<bool>& references) {
+                                        const std::vector<bool>& references, bool readsInPlace) {
     int effects = 0;
     int variable = 0;
     int failing = 0;  // operations, each of which may raise a run-time error
@@ -63,7 +63,8 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     for (std::size_t i = 0; i < operands.size(); ++i) {
         if (isConstant(sources[i]) || (i < references.size() && references[i])) continue;
         const std::string name = nextTemporary("v");
-        prologue += "std::any " + name + " = " + anyText(operands[i]) + "; ";
+        const std::string held = readsInPlace ? heldElement(operands[i], sources, i, name) : "";
+        prologue += held.empty() ? "std::any " + name + " = " + anyText(operands[i]) + "; " : held;
         operands[i] = Rendered{name, CppKind::ANY};
     }
     return prologue;

@@ -7,56 +7,22 @@
 #include <functional>
 
 #include "generator/generator.h"
+#include "generator/statement_walk.h"
 #include "parser/ast_web.h"
 
 namespace {
 
 // Collects the names that assignments (and catch clauses) give values to,
 // and the function definitions met on the way, without entering them.
-struct AssignmentScan {
+struct AssignmentScan : StatementWalk<AssignmentScan> {
     std::map<std::string, bool>& assigned;
     std::vector<const FunctionDefinitionStatement*>& functions;
 
-    void block(const BlockStatement* body) {
-        if (body == nullptr) return;
-        for (const StatementPtr& statement : body->statements) this->statement(statement.get());
-    }
+    AssignmentScan(std::map<std::string, bool>& a, std::vector<const FunctionDefinitionStatement*>& f)
+        : assigned(a), functions(f) {}
 
-    void statements(const StatementList& list) {
-        for (const StatementPtr& statement : list) this->statement(statement.get());
-    }
-
-    void statement(const Statement* s) {
-        if (s == nullptr) return;
-        if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) {
-            expression(e->expression.get());
-        } else if (auto* p = dynamic_cast<const PrintStatement*>(s)) {
-            for (const ExpressionPtr& value : p->expressions) expression(value.get());
-        } else if (auto* i = dynamic_cast<const IfStatement*>(s)) {
-            expression(i->condition.get());
-            block(i->thenBlock.get());
-            statement(i->elseBranch.get());
-        } else if (auto* w = dynamic_cast<const WhileStatement*>(s)) {
-            expression(w->condition.get());
-            block(w->body.get());
-        } else if (auto* f = dynamic_cast<const ForStatement*>(s)) {
-            expression(f->iterable.get());
-            block(f->body.get());
-        } else if (auto* sw = dynamic_cast<const SwitchStatement*>(s)) {
-            expression(sw->subject.get());
-            for (const CaseBlock& c : sw->cases) {
-                expression(c.value.get());
-                block(c.body.get());
-            }
-            block(sw->defaultBlock.get());
-        } else if (auto* t = dynamic_cast<const TryCatchStatement*>(s)) {
-            block(t->tryBlock.get());
-            assigned[t->errorName] = true;
-            block(t->catchBlock.get());
-        } else {
-            otherStatement(s);
-        }
-    }
+    void loopVariable(const std::string&) {}  // the loop's own, or a local of that name already
+    void caught(const std::string& name) { assigned[name] = true; }
 
     void otherStatement(const Statement* s) {
         if (auto* r = dynamic_cast<const ReturnStatement*>(s)) {
@@ -215,7 +181,7 @@ void Generator::writeFunctionPrototypes() {
         const FunctionDefinitionStatement* function = entry.second;
         out << "std::any " << cppNames.functionName(function->name.value) << "(";
         for (std::size_t i = 0; i < function->params.size(); ++i) {
-            out << (i > 0 ? ", " : "") << (function->params[i].isByRef ? "std::any&" : "std::any");
+            out << (i > 0 ? ", " : "") << parameterType(function, i);
         }
         out << ");\n";
     }

@@ -1,0 +1,255 @@
+// Parameters received without a copy. A value parameter is the callee's own
+// copy of the argument; when the callee can never tell a copy from the
+// caller's value, it receives that value itself (`const std::any&`) and a
+// list passed down a recursion is not copied at every level.
+//
+// The callee cannot tell them apart when it never writes the parameter (nor
+// an element of it) and nothing that runs during the call writes storage the
+// caller's value may live in: the callee and every function it calls write
+// only their own locals, take nothing by reference, touch no object fields and
+// call no function values, methods or constructors. Anything the scan does not
+// know makes the function keep its copies.
+#include <set>
+
+#include "generator/generator.h"
+#include "generator/statement_walk.h"
+#include "parser/ast_web.h"
+
+namespace {
+
+// Built-ins that read their operands and write nothing.
+bool isReadingBuiltin(const std::string& name) {
+    static const std::set<std::string> names{"நீளம்", "வரம்பு", "வர்க்கமூலம்", "அடுக்கு", "தனிமதிப்பு",
+                                             "மேல்எண்", "கீழ்எண்", "சைன்", "காஸ்", "டேன்",
+                                             "மடக்கு", "என்னவகை", "பெரியஎ", "சிறியஎ"};
+    return names.count(name) > 0;
+}
+
+// Built-ins that write into their first operand, which must be a variable.
+bool isStoringBuiltin(const std::string& name) { return name == "வை" || name == "நீக்கு"; }
+
+struct WriteScan : StatementWalk<WriteScan> {
+    const std::map<std::string, bool>& locals;       // the function's own names, parameters included
+    const std::map<std::string, bool>& userFunctions;  // names a call reaches as a program-wide function
+    std::set<std::string> written;                   // own names written, or written into
+    std::set<std::string> called;                    // program-wide functions called
+    bool unknown = false;                            // something that may write elsewhere
+
+    WriteScan(const std::map<std::string, bool>& l, const std::map<std::string, bool>& u)
+        : locals(l), userFunctions(u) {}
+
+    void write(const std::string& name) {
+        if (locals.count(name)) {
+            written.insert(name);
+        } else {
+            unknown = true;
+        }
+    }
+
+    // The variable a store lands in, through any number of indexes.
+    void writeInto(const Expression* target) {
+        if (auto* variable = dynamic_cast<const VariableAccess*>(target)) return write(variable->name);
+        if (auto* index = dynamic_cast<const IndexExpression*>(target)) {
+            expression(index->index.get());
+            return writeInto(index->object.get());
+        }
+        unknown = true;
+    }
+
+    // The loop variable is the function's own: a local of that name, or one for the loop alone.
+    void loopVariable(const std::string& name) {
+        if (locals.count(name)) written.insert(name);
+    }
+    void caught(const std::string& name) { write(name); }
+
+    void otherStatement(const Statement* s) {
+        if (auto* r = dynamic_cast<const ReturnStatement*>(s)) {
+            expression(r->value.get());
+        } else if (auto* b = dynamic_cast<const BlockStatement*>(s)) {
+            block(b);
+        } else if (auto* v = dynamic_cast<const VarDeclaration*>(s)) {
+            write(v->name);
+            expression(v->initializer.get());
+        } else if (auto* set = dynamic_cast<const SetStatement*>(s)) {
+            writeInto(set->target.get());
+            expression(set->value.get());
+        } else if (auto* c = dynamic_cast<const CompoundAssignmentStatement*>(s)) {
+            writeInto(c->target.get());
+            expression(c->value.get());
+        } else if (auto* inc = dynamic_cast<const IncrementStatement*>(s)) {
+            writeInto(inc->target.get());
+        } else if (!dynamic_cast<const BreakStatement*>(s) && !dynamic_cast<const ContinueStatement*>(s) &&
+                   !dynamic_cast<const PassStatement*>(s)) {
+            unknown = true;  // nested functions, waits, widgets, web statements
+        }
+    }
+
+    void expression(const Expression* e) {
+        if (e == nullptr || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+            dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+            dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e)) {
+            return;
+        }
+        if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) {
+            write(a->name);
+            expression(a->value.get());
+        } else if (auto* b = dynamic_cast<const BinaryExpression*>(e)) {
+            expression(b->left.get());
+            expression(b->right.get());
+        } else if (auto* l = dynamic_cast<const LogicalExpression*>(e)) {
+            expression(l->left.get());
+            expression(l->right.get());
+        } else if (auto* u = dynamic_cast<const UnaryExpression*>(e)) {
+            expression(u->operand.get());
+        } else if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
+            expression(g->expression.get());
+        } else if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
+            expression(t->condition.get());
+            expression(t->thenExpr.get());
+            expression(t->elseExpr.get());
+        } else if (auto* i = dynamic_cast<const IndexExpression*>(e)) {
+            expression(i->object.get());
+            expression(i->index.get());
+        } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
+            for (const ExpressionPtr& element : list->elements) expression(element.get());
+        } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
+            for (const auto& entry : map->entries) expression(entry.second.get());
+        } else if (auto* call = dynamic_cast<const CallExpression*>(e)) {
+            callExpression(call);
+        } else {
+            unknown = true;  // fields, methods, lambdas, widgets
+        }
+    }
+
+    void callExpression(const CallExpression* call) {
+        const auto& arguments = call->arguments;
+        if (auto* member = dynamic_cast<const GetExpression*>(call->callee.get())) {
+            if (member->member.value != "சேர்" || arguments.size() != 1 ||
+                !dynamic_cast<const VariableAccess*>(member->object.get())) {
+                unknown = true;
+                return;
+            }
+            writeInto(member->object.get());
+            expression(arguments[0].get());
+            return;
+        }
+        auto* callee = dynamic_cast<const VariableAccess*>(call->callee.get());
+        if (callee == nullptr || locals.count(callee->name)) {
+            unknown = true;  // a function value
+            return;
+        }
+        const std::string& name = callee->name;
+        std::size_t first = 0;
+        if (userFunctions.count(name)) {
+            called.insert(name);
+        } else if ((name == "_set_index_internal" && callee->line == 0) || isStoringBuiltin(name)) {
+            if (arguments.empty()) return;
+            writeInto(arguments[0].get());
+            first = 1;
+        } else if (!isReadingBuiltin(name)) {
+            unknown = true;
+            return;
+        }
+        for (std::size_t i = first; i < arguments.size(); ++i) expression(arguments[i].get());
+    }
+};
+
+}  // namespace
+
+void Generator::analyseSharedParameters() {
+    if (sharingAnalysed) return;
+    sharingAnalysed = true;
+    analyseScopes();
+    std::map<std::string, bool> userFunctions;
+    for (const auto& entry : lastFunctionDefinition) {
+        if (functionSignatures.count(entry.first) && !structNames.count(entry.first)) userFunctions[entry.first] = true;
+    }
+    struct Found {
+        std::set<std::string> written;
+        std::set<std::string> called;
+    };
+    std::map<std::string, Found> keeping;  // functions that write only their own locals
+    for (const auto& entry : userFunctions) {
+        const FunctionDefinitionStatement* function = lastFunctionDefinition.at(entry.first);
+        bool byReference = false;
+        for (const Param& param : function->params) byReference = byReference || param.isByRef;
+        if (byReference) continue;
+        std::map<std::string, bool> nested;
+        std::map<std::string, bool> locals = bodyLocalNames(function->body.get(), function->params, nested);
+        if (!nested.empty()) continue;
+        for (const Param& param : function->params) locals[param.name.value] = true;
+        WriteScan scan(locals, userFunctions);
+        scan.block(function->body.get());
+        if (!scan.unknown) keeping[entry.first] = Found{scan.written, scan.called};
+    }
+    // A function that calls one that may write elsewhere may write elsewhere.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = keeping.begin(); it != keeping.end();) {
+            bool reachesOther = false;
+            for (const std::string& callee : it->second.called) reachesOther = reachesOther || !keeping.count(callee);
+            if (reachesOther) {
+                it = keeping.erase(it);
+                changed = true;
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (const auto& entry : keeping) {
+        const FunctionDefinitionStatement* function = lastFunctionDefinition.at(entry.first);
+        std::vector<bool> shared;
+        for (const Param& param : function->params) shared.push_back(!entry.second.written.count(param.name.value));
+        sharedParameters[function] = shared;
+    }
+}
+
+bool Generator::isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index) {
+    analyseSharedParameters();
+    auto found = sharedParameters.find(function);
+    return found != sharedParameters.end() && index < found->second.size() && found->second[index];
+}
+
+std::string Generator::parameterType(const FunctionDefinitionStatement* function, std::size_t index) {
+    if (function->params[index].isByRef) return "std::any&";
+    return isSharedParameter(function, index) ? "const std::any&" : "std::any";
+}
+
+// An element read that only feeds an operation or a call is taken where it
+// stands. The operands were left unsequenced only when no other operand can
+// change the container before the operation reads it, and a parameter that
+// receives it either copies it on entry or belongs to a function that writes
+// nothing the element lives in.
+void Generator::readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources) {
+    static const std::string copying = "fn_எடு(";
+    for (std::size_t i = 0; i < operands.size() && i < sources.size(); ++i) {
+        std::string& text = operands[i].text;
+        if (dynamic_cast<const IndexExpression*>(sources[i]) && text.compare(0, copying.size(), copying) == 0) {
+            text = "fn_element_ref(" + text.substr(copying.size());
+        }
+    }
+}
+
+// An element read that an operation's operands hold until the operation: in
+// place, when the element lives in a variable (not in a value made for the
+// statement) and no operand after it can change the variable. A character of
+// a text is made in a scratch value declared beside it. The declaration of
+// `name` holding it, or "" for a copy.
+std::string Generator::heldElement(const Rendered& operand, const std::vector<const Expression*>& sources,
+                                   std::size_t index, const std::string& name) {
+    static const std::string copying = "fn_எடு(";
+    const std::string& text = operand.text;
+    if (text.compare(0, copying.size(), copying) != 0 || text.back() != ')') return "";
+    const Expression* root = sources[index];
+    while (auto* read = dynamic_cast<const IndexExpression*>(root)) {
+        if (hasEffects(read->index.get())) return "";
+        root = read->object.get();
+    }
+    if (!dynamic_cast<const VariableAccess*>(root) || root == sources[index]) return "";
+    for (std::size_t later = index + 1; later < sources.size(); ++later) {
+        if (hasEffects(sources[later])) return "";
+    }
+    const std::string scratch = nextTemporary("scratch");
+    return "std::any " + scratch + "; const std::any& " + name + " = fn_element_ref(" +
+           text.substr(copying.size(), text.size() - copying.size() - 1) + ", std::move(" + scratch + ")); ";
+}
