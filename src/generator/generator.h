@@ -48,6 +48,7 @@ public:
     explicit GeneratorContext(Generator& generator);
     std::string anyText(const Expression* expression) override;
     std::string stringText(const Expression* expression) override;
+    std::string valueText(const Expression* expression, bool& isText) override;
     std::string conditionText(const Expression* expression) override;
     void writeStatement(const Statement* statement) override;
     std::string globalEntry(const std::string& name) override;

@@ -10,6 +10,12 @@ std::string GeneratorContext::anyText(const Expression* expression) { return gen
 
 std::string GeneratorContext::stringText(const Expression* expression) { return generator.stringText(expression); }
 
+std::string GeneratorContext::valueText(const Expression* expression, bool& isText) {
+    const Generator::Rendered value = generator.render(expression);
+    isText = value.kind == Generator::CppKind::TEXT;
+    return isText ? value.text : generator.anyText(value);
+}
+
 std::string GeneratorContext::conditionText(const Expression* expression) {
     return generator.conditionText(expression);
 }

@@ -33,6 +33,12 @@ public:
     virtual std::string anyText(const Expression* expression) = 0;
     // ... as a std::string; a value known to be a text is not boxed.
     virtual std::string stringText(const Expression* expression) = 0;
+    // ... as a std::string when it is known to be a text (`isText`), else as
+    // a std::any.
+    virtual std::string valueText(const Expression* expression, bool& isText) {
+        isText = true;
+        return stringText(expression);
+    }
     // ... as a C++ bool: the value's truth.
     virtual std::string conditionText(const Expression* expression) = 0;
     // Writes a statement of the program to `out`, as the generator writes
@@ -57,6 +63,9 @@ public:
     // Each widget node's identity for its statics and animation state,
     // numbered in order of first use (widgets::identity).
     std::map<const WidgetNode*, unsigned long long> widgetIdentities;
+    // Each expression a widget shows as text, numbered in order of first use
+    // for the prelude's kept values (ulvex_shown).
+    std::map<const Expression*, unsigned> shownPlaces;
     // Numbers the page blocks with a background video (pages/).
     int videoPageCount = 0;
     // Where the program's files are read from (pages/named_files.h).

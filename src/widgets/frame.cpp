@@ -367,16 +367,32 @@ std::string shownText(WidgetContext& g, const WidgetNode* text) { return shownVa
 
 std::string shownValue(WidgetContext& g, const Expression* value) {
     if (value == nullptr) return "std::string()";
-    std::string global;
+    std::string text;
+    const std::string kept = keptShown(g, value, text);
+    return kept.empty() ? text : kept + ".text";
+}
+
+std::string keptShown(WidgetContext& g, const Expression* value, std::string& text) {
+    if (value == nullptr) {
+        text = "std::string()";
+        return "";
+    }
+    std::string any;
     if (auto* get = dynamic_cast<const GetExpression*>(value)) {
         auto* object = dynamic_cast<const VariableAccess*>(get->object.get());
-        if (object != nullptr && object->name == "காட்சி_நிலை") global = g.globalEntry(get->member.value);
+        if (object != nullptr && object->name == "காட்சி_நிலை") any = g.globalEntry(get->member.value);
     }
-    if (auto* name = dynamic_cast<const VariableAccess*>(value)) global = g.globalEntry(name->name);
-    if (!global.empty()) return "fn_any_to_string(" + global + ")";
-    // A text known as one (a literal, a joined text) is not boxed only to
-    // be unboxed again in every frame.
-    return g.stringText(value);
+    if (auto* name = dynamic_cast<const VariableAccess*>(value)) any = g.globalEntry(name->name);
+    if (any.empty()) {
+        // A text known as one (a literal, a joined text) is not boxed only
+        // to be unboxed again in every frame, nor compared with the last.
+        bool isText = false;
+        text = g.valueText(value, isText);
+        if (isText) return "";
+        any = text;
+    }
+    const unsigned place = g.shownPlaces.emplace(value, static_cast<unsigned>(g.shownPlaces.size())).first->second;
+    return "ulvex_shown(" + std::to_string(place) + "u, " + any + ")";
 }
 
 std::string literalText(const WidgetNode* text) {
@@ -396,7 +412,10 @@ std::string shownLabel(WidgetContext& g, const Expression* value, const std::str
 
 std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
     const std::string literal = literalText(text);
-    return literal.empty() ? shownText(g, text) : literal;
+    if (!literal.empty()) return literal;
+    std::string shown;
+    const std::string kept = keptShown(g, property(text, "உரை"), shown);
+    return kept.empty() ? shown : kept;
 }
 
 }  // namespace widgets

@@ -205,6 +205,10 @@ std::string shownText(WidgetContext& g, const WidgetNode* text);
 // The same for any value: a label, a title or a message given as an
 // expression.
 std::string shownValue(WidgetContext& g, const Expression* value);
+// The prelude's UlvexShown of the place that shows `value` (an lvalue, kept
+// from frame to frame, shared by every use of the same expression); "" for a
+// value known to be a text, whose std::string is then put in `text`.
+std::string keptShown(WidgetContext& g, const Expression* value, std::string& text);
 // A label as a `const char*` expression: a text literal as itself, no value
 // as `fallback`, and an expression as a std::string `name` declared at
 // `indent` in the current block, holding its value in this frame.
@@ -213,8 +217,9 @@ std::string shownLabel(WidgetContext& g, const Expression* value, const std::str
 // What a text widget shows as a C++ string literal when the program writes
 // it as one (the prelude takes it with nothing to build or free); "" else.
 std::string literalText(const WidgetNode* text);
-// What a text widget shows as the prelude's calls take it: its literal,
-// else shownText.
+// What a text widget shows as the prelude's calls take it: its literal, else
+// its kept value (keptShown), else the std::string of a value known to be a
+// text.
 std::string shownArgument(WidgetContext& g, const WidgetNode* text);
 
 }  // namespace widgets

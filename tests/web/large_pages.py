@@ -62,6 +62,20 @@ def drawn_in_view(browser, text, frames=3):
     return place if place and 0 <= place["y"] <= height else None
 
 
+def click_drawn(browser, text):
+    """Clicks just inside the top left of where `text` is drawn in view;
+    False, with nothing clicked, when it is not drawn there."""
+    place = drawn_in_view(browser, text)
+    if place is None:
+        return False
+    x, y = int(place["x"]) + 5, int(place["y"]) + 8
+    events = ",".join("window.dispatchEvent(new MouseEvent('%s', {clientX: %d, clientY: %d}))" % (kind, x, y)
+                      for kind in ("mousemove", "mousedown", "mouseup"))
+    browser.js("(%s, true)" % events)
+    browser.wait_frames(5)
+    return True
+
+
 def scroll_to_end(browser, frames=5):
     """Turns the wheel over the top left of the window far enough for any
     page to reach its end."""

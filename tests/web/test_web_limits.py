@@ -44,13 +44,7 @@ def recursion(depth):
 class Limits(harness.PageTest):
 
     def click_text(self, text):
-        place = large_pages.drawn_in_view(self.browser, text)
-        self.assertIsNotNone(place, text)
-        x, y = int(place["x"]) + 5, int(place["y"]) + 8
-        events = ",".join("window.dispatchEvent(new MouseEvent('%s', {clientX: %d, clientY: %d}))" % (kind, x, y)
-                          for kind in ("mousemove", "mousedown", "mouseup"))
-        self.browser.js("(%s, true)" % events)
-        self.browser.wait_frames(5)
+        self.assertTrue(large_pages.click_drawn(self.browser, text), text)
 
     def boxes(self):
         self.browser.console_lines()

@@ -16,10 +16,11 @@
 // Rasterises an SVG file to fit inside w x h (aspect kept, anchored top-left)
 // and makes it a nanovg image; -1 when there is nothing sensible to draw.
 int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h);
+void ulvex_define_text_pictures();
 void setupAndClearTextLayer();
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
-                   float alpha = 1.0, float offsetY = 0.0);
+                   float alpha = 1.0, float offsetY = 0.0, int place = -1, double changes = 0);
 void copyToClipboard(const char* text);
 // Pasting into an HTML input is the input's own business: only a paste aimed
 // at no text element is handed to the canvas-drawn input. It is decided by
@@ -69,6 +70,7 @@ int loadSVGImage(NVGcontext* vg, const char* filename, float w, float h) {
 }
 
 void setupAndClearTextLayer() {
+    ulvex_define_text_pictures();
     EM_ASM({
         var layer = document.getElementById('textCanvas');
         if (!layer) {
@@ -98,15 +100,97 @@ void setupAndClearTextLayer() {
     });
 }
 
+// The browser shapes a text anew at every fillText, which for a text of
+// thousands of letters (a long list shown whole) takes longer than a frame.
+// Such a text is drawn once onto a picture of its own, at the layer's pixel
+// ratio, and the picture is what each frame puts on the layer until the text,
+// its look or the fonts change. Short texts are drawn as they are: they cost
+// little, and land on the layer's pixels exactly.
+void ulvex_define_text_pictures() {
+    EM_ASM({
+        if (window.ulvexTextPicture) return;
+        window.ulvexTextPictures = new Map();
+        window.ulvexTextPicture = function(text, font, size, color, align, underline) {
+            if (text.length < 512) return null;
+            var ratio = window.devicePixelRatio || 1;
+            var pictures = window.ulvexTextPictures;
+            var looks = pictures.get(text);
+            if (!looks) {
+                if (pictures.size >= 16) pictures.clear();
+                looks = new Map();
+                pictures.set(text, looks);
+            }
+            var look = font + '|' + color + '|' + align + '|' + underline + '|' + ratio;
+            if (looks.has(look)) return looks.get(look);
+            var picture = null;
+            var measure = document.createElement('canvas').getContext('2d');
+            measure.font = font;
+            var metrics = measure.measureText(text);
+            var pad = Math.ceil(size) + 2;
+            var before = Math.max(metrics.actualBoundingBoxLeft || 0, 0) + pad;
+            var w = Math.ceil(before + Math.max(metrics.width, metrics.actualBoundingBoxRight || 0) + pad);
+            var h = Math.ceil(size * 2 + 2 * pad);
+            if (w * h * ratio * ratio <= 4194304) {
+                var canvas = document.createElement('canvas');
+                canvas.width = Math.ceil(w * ratio);
+                canvas.height = Math.ceil(h * ratio);
+                var ctx = canvas.getContext('2d');
+                ctx.scale(ratio, ratio);
+                ctx.font = font;
+                ctx.fillStyle = color;
+                ctx.textAlign = 'left';
+                ctx.textBaseline = 'top';
+                ctx.direction = 'ltr';
+                ctx.fillText(text, before, pad);
+                if (underline) {
+                    ctx.beginPath();
+                    ctx.lineWidth = 2;
+                    ctx.strokeStyle = color;
+                    ctx.moveTo(before, pad + 5);
+                    ctx.lineTo(before + metrics.width, pad + 5);
+                    ctx.stroke();
+                }
+                picture = new Object();
+                picture.canvas = canvas;
+                picture.w = canvas.width / ratio;
+                picture.h = canvas.height / ratio;
+                picture.originX = before;
+                picture.originY = pad;
+                picture.width = metrics.width;
+            }
+            looks.set(look, picture);
+            return picture;
+        };
+    });
+}
+
+// A text a program's place shows (`place`, numbered while generating, -1 for
+// none) is read into the page once for each time it changed (`changes`):
+// the page then holds one string for it, which a long text's picture is
+// found by without reading and hashing all of it in every frame.
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
-                   const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY) {
+                   const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY,
+                   int place, double changes) {
     EM_ASM({
         var layer = document.getElementById('textCanvas');
         if (!layer) return;
         var ctx = layer.getContext('2d');
         var x = $0;
         var y = $1;
-        var text = UTF8ToString($2);
+        var text;
+        if ($12 < 0) {
+            text = UTF8ToString($2);
+        } else {
+            if (!window.ulvexPlacedTexts) window.ulvexPlacedTexts = new Map();
+            var placed = window.ulvexPlacedTexts.get($12);
+            if (!placed || placed.changes !== $13) {
+                placed = new Object();
+                placed.text = UTF8ToString($2);
+                placed.changes = $13;
+                window.ulvexPlacedTexts.set($12, placed);
+            }
+            text = placed.text;
+        }
         var color = UTF8ToString($3);
         var size = $4;
         var align = UTF8ToString($5);
@@ -137,6 +221,15 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
             }
         }
         ctx.font = weight + ' ' + size + 'px "' + family + '", ' + UTF8ToString($11) + ', Arial, sans-serif';
+        var picture = ulvexTextPicture(text, ctx.font, size, color, align, underline);
+        if (picture) {
+            var left = x - picture.originX;
+            if (align === 'center') left -= picture.width / 2;
+            else if (align === 'right') left -= picture.width;
+            ctx.drawImage(picture.canvas, left, y + offsetY - picture.originY, picture.w, picture.h);
+            ctx.restore();
+            return;
+        }
         ctx.fillStyle = color;
         ctx.textAlign = align;
         ctx.textBaseline = 'top';
@@ -156,7 +249,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
         }
         ctx.restore();
     }, x, y, text, color, fontSize, align, fontWeight, isUnderline ? 1 : 0, fontPath, alpha, offsetY,
-       kTamilFontFamilies);
+       kTamilFontFamilies, place, changes);
 }
 
 void copyToClipboard(const char* text) {

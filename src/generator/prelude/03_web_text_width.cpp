@@ -44,8 +44,22 @@ inline std::unordered_map<std::string, float>& ulvex_text_widths() {
     return widths;
 }
 
+// Counts the times every width was forgotten: a width kept elsewhere is of
+// the widths' age it was measured in.
+inline unsigned& ulvex_text_widths_age() {
+    static unsigned age = 0;
+    return age;
+}
+
 #ifdef __EMSCRIPTEN__
-extern "C" EMSCRIPTEN_KEEPALIVE void ulvex_forget_text_widths() { ulvex_text_widths().clear(); }
+// The drawn pictures of long texts were drawn in the same faces.
+extern "C" EMSCRIPTEN_KEEPALIVE void ulvex_forget_text_widths() {
+    ulvex_text_widths().clear();
+    ++ulvex_text_widths_age();
+    EM_ASM({
+        if (window.ulvexTextPictures) window.ulvexTextPictures.clear();
+    });
+}
 
 // The font and family choice are drawFixedText's, so that the width is the
 // drawn one to the pixel.

@@ -7,6 +7,7 @@
 // The label's width rule is 03_web_text_width.cpp's, a section off this chain.
 float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth);
 float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);
+unsigned& ulvex_text_widths_age();
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 // A text's size in a window of this width: its base size at 1280 pixels,
@@ -241,6 +242,46 @@ void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float 
 // the box.
 void ulvex_check_box_message(const char* name, float x, float y, float w, float h);
 
+// ---------------------------------------------------------------- shown values
+
+// A value a widget shows as text (a text, a label, a message given as an
+// expression), kept from frame to frame by the place in the program that
+// shows it: a value alike to the one last shown is not written out or
+// measured again. A list of ten thousand numbers takes a frame to write out
+// and to measure, but only a walk over its elements to compare.
+struct UlvexShown {
+    std::string text;  // the value written out
+    unsigned place = 0;  // the place that shows it
+    std::any value;    // a copy of it, to compare the next frame's with
+    bool kept = false;  // whether `value` is that copy
+    unsigned long long changes = 0;  // bumped whenever `text` is written anew
+    // The last widths measured of `text`: at these sizes, weights and fonts,
+    // while the browser's widths are of this age.
+    struct Width {
+        float size = -1.0f;
+        std::string weight, fontPath;
+        unsigned age = 0;
+        float width = 0.0f;
+    } widths[2];
+    int nextWidth = 0;
+};
+
+// The shown value of place `id` (numbered while generating) as `value` is
+// now. Values are alike when they hold the same kinds all through (an integer
+// and a decimal of the same size are not alike: they are written apart),
+// with the same numbers, texts, keys and lengths; a value holding an object,
+// a time or a function, or nested too deep to copy cheaply, is written out
+// afresh in every frame, as it may change without being assigned.
+UlvexShown& ulvex_shown(unsigned id, const std::any& value);
+
+// The width of the shown text at `size`, weight and font, as
+// ulvex_text_width measures it.
+float ulvex_shown_width(UlvexShown& shown, float size, const char* weight, const char* fontPath);
+
+// ulvex_text_widget_width of a shown value.
+float ulvex_text_widget_width(UlvexShown& shown, float size, const char* weight, const char* fontPath,
+                              float winWidth);
+
 // ---------------------------------------------------------------- the text
 
 // A text's settings. A text's code writes the fields up to the last that
@@ -278,6 +319,8 @@ void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, 
 // it is: its code has nothing to build or to free.
 inline const UlvexTextStyle kUlvexText = {};
 void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y, float forcedW);
+// A text of a value the program shows.
+void ulvex_text_draw(const UlvexTextStyle& s, UlvexShown& shown, float x, float y, float forcedW);
 
 // ---------------------------------------------------------------- the button
 
@@ -541,17 +584,215 @@ UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, f
     return motion;
 }
 
-void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
-                     UlvexTextMotion motion) {
+namespace {
+
+// A text drawn as ulvex_text_draw says, its widths measured by `width`.
+template <typename Width>
+void ulvex_text_draw_measured(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
+                              UlvexTextMotion motion, Width width, const UlvexShown* shown = nullptr) {
     const float winWidth = ulvex_window_width();
     float size = responsiveTextSize(s.size, winWidth);
     if (ulvex_outside_clip(y + motion.offsetY, size * 2.0f)) return;
-    const float actualW = ulvex_text_width(text, size, s.weight, s.fontPath);
+    const float actualW = width(size);
     const float maxW = forcedW > 0.0f ? forcedW : winWidth;
     if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
-    if (s.centred) x += ulvex_text_width(text, size, s.weight, s.fontPath) / 2.0f;
+    if (s.centred) x += width(size) / 2.0f;
     drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
-                  motion.alpha, motion.offsetY);
+                  motion.alpha, motion.offsetY, shown ? (int)shown->place : -1,
+                  shown ? (double)shown->changes : 0.0);
+}
+
+// Where a std::any of T keeps its value, found once from a probe: the
+// library's std::any starts with the handler of its type (one function for
+// each type in a statically linked program) and holds the value at `offset`,
+// or a pointer to it there. Asking the std::any itself costs a call through
+// its handler, which em++ makes by way of the page's script whenever the
+// caller may not throw: for each element of a long list in every frame.
+template <typename T>
+struct UlvexAnyLayout {
+    const void* handler = nullptr;
+    std::ptrdiff_t offset = -1;
+    bool inside = false;
+
+    UlvexAnyLayout() {
+        const std::any empty;
+        const void* none = nullptr;
+        std::memcpy(&none, &empty, sizeof none);
+        std::any probe{T()};
+        std::memcpy(&handler, &probe, sizeof handler);
+        if (none != nullptr || handler == nullptr) return;  // another layout: ask the std::any
+        const char* base = reinterpret_cast<const char*>(&probe);
+        const char* value = reinterpret_cast<const char*>(std::any_cast<T>(&probe));
+        if (value >= base && value < base + sizeof probe) {
+            inside = true;
+            offset = value - base;
+            return;
+        }
+        for (std::size_t at = sizeof(void*); at + sizeof(void*) <= sizeof probe; at += sizeof(void*)) {
+            const char* stored = nullptr;
+            std::memcpy(&stored, base + at, sizeof stored);
+            if (stored == value) {
+                offset = static_cast<std::ptrdiff_t>(at);
+                return;
+            }
+        }
+    }
+};
+
+// ulvex_as without a call through the std::any.
+template <typename T>
+const T* ulvex_peek(const std::any* v) {
+    static const UlvexAnyLayout<T> layout;
+    if (layout.offset < 0) return ulvex_as<T>(v);
+    const void* handler = nullptr;
+    std::memcpy(&handler, v, sizeof handler);
+    if (handler != layout.handler) return nullptr;
+    const char* at = reinterpret_cast<const char*>(v) + layout.offset;
+    if (layout.inside) return reinterpret_cast<const T*>(at);
+    const T* stored = nullptr;
+    std::memcpy(&stored, at, sizeof stored);
+    return stored;
+}
+
+// Whether two values are alike as ulvex_shown compares them: -1 when `a` is
+// not of kind T, else whether `b` is of kind T too and equal.
+template <typename T>
+int ulvex_alike_as(const std::any* a, const std::any* b) {
+    const T* p = ulvex_peek<T>(a);
+    if (p == nullptr) return -1;
+    const T* q = ulvex_peek<T>(b);
+    return q != nullptr && *p == *q;
+}
+
+// Compared by a work list of their own, not the call stack.
+bool ulvex_alike(const std::any& a, const std::any& b) {
+    static std::vector<std::pair<const std::any*, const std::any*>> pending;
+    pending.clear();
+    pending.emplace_back(&a, &b);
+    while (!pending.empty()) {
+        const std::any* x = pending.back().first;
+        const std::any* y = pending.back().second;
+        pending.pop_back();
+        int alike = ulvex_alike_as<long long>(x, y);
+        if (alike < 0) alike = ulvex_alike_as<std::string>(x, y);
+        if (alike < 0) alike = ulvex_alike_as<int>(x, y);
+        if (alike < 0) alike = ulvex_alike_as<bool>(x, y);
+        if (alike < 0) alike = ulvex_alike_as<char>(x, y);
+        if (alike < 0) {
+            // -0.0 is written with its sign; NaN is alike to nothing.
+            const long double* p = ulvex_peek<long double>(x);
+            const long double* q = ulvex_peek<long double>(y);
+            if (p != nullptr) alike = q != nullptr && *p == *q && std::signbit(*p) == std::signbit(*q);
+        }
+        if (alike < 0) {
+            const _UlvexChar* p = ulvex_peek<_UlvexChar>(x);
+            const _UlvexChar* q = ulvex_peek<_UlvexChar>(y);
+            if (p != nullptr) alike = q != nullptr && p->val == q->val;
+        }
+        if (alike < 0) {
+            const auto* p = ulvex_peek<std::vector<std::any>>(x);
+            const auto* q = ulvex_peek<std::vector<std::any>>(y);
+            if (p != nullptr) {
+                if (q == nullptr || p->size() != q->size()) return false;
+                for (std::size_t i = 0; i < p->size(); ++i) pending.emplace_back(&(*p)[i], &(*q)[i]);
+                continue;
+            }
+        }
+        if (alike < 0) {
+            const auto* p = ulvex_peek<std::map<std::string, std::any>>(x);
+            const auto* q = ulvex_peek<std::map<std::string, std::any>>(y);
+            if (p != nullptr) {
+                if (q == nullptr || p->size() != q->size()) return false;
+                for (auto i = p->begin(), j = q->begin(); i != p->end(); ++i, ++j) {
+                    if (i->first != j->first) return false;
+                    pending.emplace_back(&i->second, &j->second);
+                }
+                continue;
+            }
+        }
+        if (alike != 1) return false;
+    }
+    return true;
+}
+
+// Whether a value is made only of kinds ulvex_alike compares, nested at most
+// 64 deep: a copy of it is then cheap to make and to free.
+bool ulvex_keepable(const std::any& value) {
+    std::vector<std::pair<const std::any*, int>> pending{{&value, 0}};
+    while (!pending.empty()) {
+        const std::any* v = pending.back().first;
+        const int depth = pending.back().second;
+        pending.pop_back();
+        if (const auto* list = ulvex_peek<std::vector<std::any>>(v)) {
+            if (depth >= 64) return false;
+            for (const std::any& element : *list) pending.emplace_back(&element, depth + 1);
+        } else if (const auto* map = ulvex_peek<std::map<std::string, std::any>>(v)) {
+            if (depth >= 64) return false;
+            for (const auto& entry : *map) pending.emplace_back(&entry.second, depth + 1);
+        } else if (!ulvex_peek<long long>(v) && !ulvex_peek<std::string>(v) && !ulvex_peek<int>(v) && !ulvex_peek<bool>(v) &&
+                   !ulvex_peek<char>(v) && !ulvex_peek<long double>(v) && !ulvex_peek<_UlvexChar>(v)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+UlvexShown& ulvex_shown(unsigned id, const std::any& value) {
+    static std::vector<std::unique_ptr<UlvexShown>> places;
+    if (id >= places.size()) places.resize(id + 1);
+    if (!places[id]) {
+        places[id] = std::make_unique<UlvexShown>();
+        places[id]->place = id;
+    }
+    UlvexShown& shown = *places[id];
+    if (shown.kept && ulvex_alike(value, shown.value)) return shown;
+    shown.kept = false;
+    shown.value.reset();
+    shown.text = fn_any_to_string(value);
+    ++shown.changes;
+    for (UlvexShown::Width& width : shown.widths) width.size = -1.0f;
+    if (ulvex_keepable(value)) {
+        shown.value = value;
+        shown.kept = true;
+    }
+    return shown;
+}
+
+float ulvex_shown_width(UlvexShown& shown, float size, const char* weight, const char* fontPath) {
+    const unsigned age = ulvex_text_widths_age();
+    for (const UlvexShown::Width& width : shown.widths) {
+        if (width.size == size && width.age == age && width.weight == weight && width.fontPath == fontPath) {
+            return width.width;
+        }
+    }
+    UlvexShown::Width& width = shown.widths[shown.nextWidth];
+    shown.nextWidth = (shown.nextWidth + 1) % 2;
+    width.width = ulvex_text_width(shown.text, size, weight, fontPath);
+    width.size = size;
+    width.weight = weight;
+    width.fontPath = fontPath;
+    width.age = age;
+    return width.width;
+}
+
+float ulvex_text_widget_width(UlvexShown& shown, float size, const char* weight, const char* fontPath,
+                              float winWidth) {
+    const float width = ulvex_shown_width(shown, size, weight, fontPath);
+    return width > winWidth - 20.0f ? winWidth - 20.0f : width;
+}
+
+void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
+                     UlvexTextMotion motion) {
+    ulvex_text_draw_measured(s, text, x, y, forcedW, motion,
+                             [&](float size) { return ulvex_text_width(text, size, s.weight, s.fontPath); });
+}
+
+void ulvex_text_draw(const UlvexTextStyle& s, UlvexShown& shown, float x, float y, float forcedW) {
+    ulvex_text_draw_measured(s, shown.text, x, y, forcedW, UlvexTextMotion{},
+                             [&](float size) { return ulvex_shown_width(shown, size, s.weight, s.fontPath); },
+                             &shown);
 }
 
 void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y, float forcedW) {

@@ -137,7 +137,7 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
          "winWidth), \"700\", \"assets/f.ttf\", winWidth);",
          ""},
         {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))", "-", "",
-         "float childW = ulvex_text_widget_width(fn_any_to_string(global_vars[\"எண்\"]),", ""},
+         "float childW = ulvex_text_widget_width(ulvex_shown(0u, global_vars[\"எண்\"]),", ""},
         {"a button by its label's rule", "பெட்டி(பொத்தான்(\"சரி\"))", "-", "",
          "float childW = ulvex_button_width(\"சரி\", responsiveTextSize(16, winWidth), \"400\", \"\", winWidth);", ""},
         {"only box style children: nothing to clip", "பெட்டி(பெட்டி_பாணி(அகலம்: 50))", "-", "", "ulvex_box_draw",
