@@ -8,7 +8,7 @@ import os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import SPY
+from test_widgets import SPY, line_reach
 
 
 def page(name, body, logic="", header=""):
@@ -63,10 +63,7 @@ class LivePage(harness.PageTest):
     def line_box(self, drawn):
         """The top and bottom of the line a text is drawn in: its font's
         ascent above the point it is drawn at, its descent below."""
-        above, below = self.browser.js(
-            "(function(font) { var c = document.createElement('canvas').getContext('2d'); c.font = font;"
-            " c.textBaseline = 'top'; var m = c.measureText(''); return [m.fontBoundingBoxAscent,"
-            " m.fontBoundingBoxDescent]; })(arguments[0])", drawn["font"])
+        above, below = line_reach(self.browser, drawn["font"])
         return drawn["y"] - above, drawn["y"] + below
 
     def click(self, x, y):
