@@ -41,14 +41,12 @@ std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child)
 
 void emitChild(WidgetContext& g, const WidgetNode* node, const WidgetNode* child) {
     const std::pair<float, float> place = placeOf(node, child);
-    const bool isText = child->kind == word::kText;
     std::ostream& out = g.out;
     out << "        {\n";
     out << "            float childW = " << drawnWidth(g, child) << ";\n";
     out << "            float childH = " << drawnHeight(g, child) << ";\n";
     out << "            float childX = box.x + (box.w - childW) * (1 + " << to_fstr(place.first) << ") / 2;\n";
-    out << "            float childY = box.y + (box.h - childH) * (1 + " << to_fstr(place.second) << ") / 2"
-        << (isText ? " + 2" : "") << ";\n";
+    out << "            float childY = box.y + (box.h - childH) * (1 + " << to_fstr(place.second) << ") / 2;\n";
     emitChildWithSize(g, child, "childX", "childY", "-1.0f", "-1.0f", "            ");
     out << "        }\n";
 }

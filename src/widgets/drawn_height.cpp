@@ -144,9 +144,18 @@ Height gridHeight(WidgetContext& g, const WidgetNode* node) {
                     std::to_string(gridColumnCount(g, node)) + ", winWidth), " + to_fstr(gap) + ")");
 }
 
+// The line of the font it is drawn in, at the window's text size.
+Height textHeight(const WidgetNode* node) {
+    const StyleTexts style = styleTexts(node->textStyle);
+    const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
+    return measured("ulvex_text_widget_height(responsiveTextSize(" + defaultFloat(size) + ", winWidth), " +
+                    quoted(style.weight.empty() ? "400" : style.weight) + ", " + quoted(style.fontPath) + ")");
+}
+
 Height heightOf(WidgetContext& g, const WidgetNode* node) {
     if (node == nullptr) return Height{};
     const std::string& kind = node->kind;
+    if (kind == word::kText) return textHeight(node);
     if (kind == word::kAlert) return Height{};
     if (kind == word::kCard) return cardHeight(g, node);
     if (kind == word::kColumn) return columnHeight(g, node);

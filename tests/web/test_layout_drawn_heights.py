@@ -4,7 +4,8 @@ as tall as its children and what follows it starts below it, a grid's cards
 stay in their cells and its rows are as tall as the cards, a hidden widget and
 an alert take no room, a list view reserves the room it draws, a tab bar in a
 centred column spans the window, and a card's child that takes its width
-stays inside it.
+stays inside it. A text's letters lie inside the line of its font, the first
+text's too, at the top of the window.
 
 Card and button boxes are read from the canvas pixels; texts through the spy
 on the text layer's fillText (with the ink of each, as the browser measures
@@ -53,6 +54,10 @@ LIST = column("""            பட்டியல்_காட்சி(உர�
 
 TABS = column("""            உரை("தலைப்பு")
             தத்தல்(தத்தல்_உருப்படி("முதல் பக்கம்"), தத்தல்_உருப்படி("விவரங்கள்"))""", align="சீரமைப்பு: மையம், ")
+
+# Vowel signs rising above the em box (கி, ளி, சீ, தீ) and falling below it (பூ, கு).
+TOP = column("""            உரை("கிளி சீட்டு தீ")
+            உரை("பூங்கொடி கு")""", gap=0)
 
 CARD_BUTTON = column("""            அட்டை(பொத்தான்("முழு அகலம்"), உரை("கீழே"))""")
 
@@ -117,7 +122,7 @@ class DrawnHeights(LivePage):
         texts = self.texts()
         self.assertNotIn("மறைந்தது", texts)
         self.assertNotIn("உள்ளே", texts)
-        self.assertEqual(texts["முதல்"]["y"], 0)
+        self.assertAlmostEqual(self.line_box(texts["முதல்"])[0], 0, delta=0.01)
         self.assertEqual(texts["இரண்டாம்"]["y"] - texts["முதல்"]["y"], step)
 
     def test_a_list_view_reserves_the_room_its_items_take(self):
@@ -138,6 +143,26 @@ class DrawnHeights(LivePage):
                 self.assertLessEqual(right, width, (label, width))
             tab_y = int(texts["முதல் பக்கம்"]["y"]) - 8
             self.assertEqual(widths.runs(self.browser.screenshot_rgba(), tab_y), [(0, width)], width)
+
+    def test_the_first_text_at_the_top_of_the_window_is_drawn_whole_inside_its_line(self):
+        self.open_source(TOP)
+        texts = self.texts()
+        first, second = texts["கிளி சீட்டு தீ"], texts["பூங்கொடி கு"]
+        top, bottom = self.line_box(first)
+        self.assertAlmostEqual(top, 0, delta=0.01)
+        self.assertAlmostEqual(self.line_box(second)[0], bottom, delta=0.01)
+        for drawn in (first, second):
+            box_top, box_bottom = self.line_box(drawn)
+            self.assertGreaterEqual(drawn["inkTop"], box_top, drawn)
+            self.assertLessEqual(drawn["inkBottom"], box_bottom, drawn)
+        # On the screen: the letters' tops are where the browser measures
+        # their ink, below the window's top edge, not cut off at it.
+        shot = self.browser.screenshot_rgba()
+        inked = [y for y in range(int(bottom))
+                 if any(max(shot.pixel(x, y)[:3]) < 128 for x in range(int(first["x"]), int(first["x"] + first["width"]) + 1))]
+        self.assertTrue(inked)
+        self.assertGreater(inked[0], 0)
+        self.assertAlmostEqual(inked[0], first["inkTop"], delta=1)
 
     def test_a_button_that_takes_a_cards_width_stays_inside_the_card(self):
         self.open_source(CARD_BUTTON)

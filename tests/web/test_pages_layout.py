@@ -8,7 +8,7 @@ import os, re, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import SPY
+from test_widgets import SPY, line_reach
 
 
 def page(name, body, logic="", header=""):
@@ -60,6 +60,12 @@ class LivePage(harness.PageTest):
         self.browser.wait_frames(3)
         return {t["text"]: t for t in self.browser.js("window.drawnTexts")}
 
+    def line_box(self, drawn):
+        """The top and bottom of the line a text is drawn in: its font's
+        ascent above the point it is drawn at, its descent below."""
+        above, below = line_reach(self.browser, drawn["font"])
+        return drawn["y"] - above, drawn["y"] + below
+
     def click(self, x, y):
         def send(kind, **more):
             event = dict(type=kind, x=x, y=y)
@@ -92,15 +98,19 @@ class PagesLayout(LivePage):
             texts = self.texts()
             self.assertAlmostEqual(texts["தமிழ்"]["x"], (width - texts["தமிழ்"]["width"]) / 2, delta=0.01, msg=width)
             self.assertAlmostEqual(texts["அ"]["x"], (width - texts["அ"]["width"]) / 2, delta=0.01, msg=width)
-            self.assertEqual(texts["தமிழ்"]["y"], (768 - 50) / 2, width)
-            self.assertEqual(texts["அ"]["y"], (768 - 50) / 2 + 30, width)
+            # Two lines of the font and the gap, in the middle of the window.
+            top, bottom = self.line_box(texts["தமிழ்"])
+            second_top, second_bottom = self.line_box(texts["அ"])
+            self.assertAlmostEqual(second_top, bottom + 10, delta=0.01, msg=width)
+            self.assertAlmostEqual(top, (768 - (second_bottom - top)) / 2, delta=0.01, msg=width)
             self.assertAlmostEqual(self.size_of(texts["தமிழ்"]["font"]), size, places=3, msg=width)
         self.open_source(ROW)
         for width, size in cases:
             self.resize(width)
             texts = self.texts()
             self.assertAlmostEqual(texts["தமிழ்"]["x"], (width - texts["தமிழ்"]["width"]) / 2, delta=0.01, msg=width)
-            self.assertEqual(texts["தமிழ்"]["y"], (768 - 20) / 2, width)
+            top, bottom = self.line_box(texts["தமிழ்"])
+            self.assertAlmostEqual(top, (768 - (bottom - top)) / 2, delta=0.01, msg=width)
             self.assertAlmostEqual(self.size_of(texts["தமிழ்"]["font"]), size, places=3, msg=width)
 
     def test_a_click_runs_a_handler_once_and_only_shown_alerts_of_the_current_page_block(self):

@@ -40,6 +40,15 @@ return true;
 BLUE = (33, 150, 243)
 
 
+def line_reach(browser, font):
+    """How far the line of `font` reaches above the point a text is drawn at
+    (the top of its em box) and below it: the font's ascent and descent."""
+    return tuple(browser.js(
+        "(function(font) { var c = document.createElement('canvas').getContext('2d'); c.font = font;"
+        " c.textBaseline = 'top'; var m = c.measureText(''); return [m.fontBoundingBoxAscent,"
+        " m.fontBoundingBoxDescent]; })(arguments[0])", font))
+
+
 def app(body, logic=""):
     return ("வலைதளம் சோதனை (\n    தலைமை (\n        இணைய_தலைப்பு: \"சோதனை\"\n    )\n    குமரி (\n" + body +
             "\n    )\n    வரையறை (\n        எண் = 0\n" + logic + "    )\n)\n")

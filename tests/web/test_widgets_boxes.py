@@ -91,6 +91,12 @@ class BoxWidgets(base.SteppedPage):
         self.call("hook_frame")
         return {t["text"]: t for t in self.browser.js("window.boxTexts")}
 
+    def line(self, texts):
+        """Above and the height of the line the page's default texts are
+        drawn in (every text of these pages is in that font)."""
+        above, below = base.line_reach(self.browser, next(iter(texts.values()))["font"])
+        return above, above + below
+
     def background(self, shot):
         return shot.pixel(1000, 740)[:3]
 
@@ -109,21 +115,25 @@ class BoxWidgets(base.SteppedPage):
 
     def test_card_children_stand_15_in_and_a_column_moves_the_cursor_once(self):
         self.open_program(CARDS)
-        # அ at the inset; its 16, the spacer's 40 and two gaps; the column
-        # writes back its end (91 + 16) and the card adds only its gap.
-        self.assertTexts(self.frame(), [("அ", (15, 15)), ("ஆ", (15, 91)), ("இ", (15, 117))])
+        texts = self.frame()
+        above, line = self.line(texts)
+        # அ's line at the inset; its line, the spacer's 40 and two gaps; the
+        # column writes back its end and the card adds only its gap.
+        self.assertTexts(texts, [("அ", (15, 15 + above)), ("ஆ", (15, 75 + line + above)),
+                                 ("இ", (15, 85 + 2 * line + above))])
 
     def test_card_panel_shadow_colour_and_clip(self):
         self.open_program(CARDS)
-        self.frame()
+        _, line = self.line(self.frame())
         shot = self.browser.screenshot_rgba()
         bg = self.background(shot)
+        # As tall as its children: 15 + three lines + 40 + 3 gaps of 10 + 15.
+        bottom = int(100 + 3 * line)
         self.assertPixels(shot, [
-            # As tall as its children: 15 + 16 + 40 + 16 + 16 + 3 gaps of 10 + 15.
             ("default white panel", (200, 100), WHITE),
-            ("near its bottom right corner", (345, 143), WHITE),
-            ("below it", (200, 185), bg),
-            ("beyond the shadow", (200, 235), bg),
+            ("near its bottom right corner", (345, bottom - 5), WHITE),
+            ("below it", (200, bottom + 37), bg),
+            ("beyond the shadow", (200, bottom + 87), bg),
             # A colour's alpha is dropped; no elevation, no shadow.
             ("opaque red", (550, 100), RED),
             ("no shadow under it", (550, 205), bg),
@@ -136,7 +146,7 @@ class BoxWidgets(base.SteppedPage):
             ("outer card below the inner one", (200, 522), WHITE),
         ])
         # The elevation-4 shadow darkens the page just under the card.
-        self.assertLess(sum(shot.pixel(200, 152)[:3]), sum(bg) - 15)
+        self.assertLess(sum(shot.pixel(200, bottom + 4)[:3]), sum(bg) - 15)
         self.assertNotEqual(shot.pixel(355, 400)[:3], BLUE)
 
     def test_progress_bar_in_a_card_stands_at_its_inset_and_moves_its_cursor(self):
@@ -156,46 +166,49 @@ class BoxWidgets(base.SteppedPage):
             ("track to 585", (580, 25), TRACK),
             ("below the bar", (100, 38), WHITE),
         ])
-        # The text after the bar's own height 20 and the card's gap.
-        self.assertTexts(texts, [("பின்", (15, 45))])
+        # The text's line after the bar's own height 20 and the card's gap.
+        self.assertTexts(texts, [("பின்", (15, 45 + self.line(texts)[0]))])
 
     # ------------------------------------------------------------ padding and wrap
 
     def test_padding_moves_every_child_to_one_origin_and_wraps_keep_their_rows(self):
         self.open_program(LAYOUTS)
         texts = self.frame()
+        above, line = self.line(texts)
         # Each padding widget takes twice its padding and its first child's
-        # height in the column.
+        # height (a text's line) in the column.
         self.assertTexts(texts, [
-            ("ப1", (20, 20)), ("ப2", (20, 20)),
+            ("ப1", (20, 20 + above)), ("ப2", (20, 20 + above)),
             # A column child moves only its own copy of the origin.
-            ("ப3", (10, 66)), ("ப4", (10, 66)),
+            ("ப3", (10, 50 + line + above)), ("ப4", (10, 50 + line + above)),
             # Inside a stack the padding reads the stack's childX and childY:
             # right-aligned in 200, it is 2 x 5 and its text's drawn width wide.
-            ("ப5", (200 - 10 - texts["ப5"]["width"] + 5, 97)),
+            ("ப5", (200 - 10 - texts["ப5"]["width"] + 5, 65 + 2 * line + above)),
             # A column in a wrap leaves the row's top where it was; the wrap
-            # moves the outer column past its row (16).
-            ("ம1", (0, 118)),
-            ("பின்", (0, 134)),
+            # moves the outer column past its row (a line).
+            ("ம1", (0, 70 + 3 * line + above)),
+            ("பின்", (0, 70 + 4 * line + above)),
         ])
-        self.assertEqual(texts["ம2"]["y"], 118)
+        self.assertAlmostEqual(texts["ம2"]["y"], 70 + 3 * line + above, delta=0.01)
         self.assertGreater(texts["ம2"]["x"], 10)
 
     def test_wrap_flows_to_a_new_row_within_the_imposed_width(self):
         self.open_program(LAYOUTS)
-        self.frame()
+        _, line = self.line(self.frame())
         shot = self.browser.screenshot_rgba()
-        # The card at y 150 imposes its inner 270: bars of 100 at x 15 and
-        # 125, the third would end at 335 > 285; rows 6 + 10 apart from y 165.
+        # The card, below five lines of text, imposes its inner 270: bars of
+        # 100 at x 15 and 125, the third would end at 335 > 285; rows 6 + 10
+        # apart from 15 into the card.
+        top = int(85 + 5 * line)
         self.assertPixels(shot, [
-            ("row 1, first", (65, 168), BAR),
-            ("row 1, second", (175, 168), BAR),
-            ("row 1 has no third", (260, 168), WHITE),
-            ("row 2, first", (65, 184), BAR),
-            ("row 2, second", (175, 184), BAR),
-            ("between rows", (65, 176), WHITE),
-            ("row 3, the fifth alone", (65, 200), BAR),
-            ("row 3 has no second", (175, 200), WHITE),
+            ("row 1, first", (65, top + 3), BAR),
+            ("row 1, second", (175, top + 3), BAR),
+            ("row 1 has no third", (260, top + 3), WHITE),
+            ("row 2, first", (65, top + 19), BAR),
+            ("row 2, second", (175, top + 19), BAR),
+            ("between rows", (65, top + 11), WHITE),
+            ("row 3, the fifth alone", (65, top + 35), BAR),
+            ("row 3 has no second", (175, top + 35), WHITE),
         ])
 
     # ------------------------------------------------------------ indicators

@@ -66,9 +66,12 @@ class ContainerWidget(base.SteppedPage):
         middle, corner = texts["நடுவில் உரை"], texts["மூலை"]
         self.assertTrue(middle["font"].startswith("bold "), middle["font"])
         self.assertAlmostEqual(middle["x"], (300 - self.text_width(middle)) / 2, delta=0.5)
-        self.assertAlmostEqual(middle["y"], (200 - 20) / 2 + 2, delta=0.5)
+        # Each text's line, its font's ascent and descent, is what is aligned.
+        above, below = base.line_reach(self.browser, middle["font"])
+        self.assertAlmostEqual(middle["y"] - above, (200 - above - below) / 2, delta=0.5)
         self.assertAlmostEqual(corner["x"] + self.text_width(corner), 300, delta=0.5)
-        self.assertAlmostEqual(corner["y"], 200 - 16 + 2, delta=0.5)
+        above, below = base.line_reach(self.browser, corner["font"])
+        self.assertAlmostEqual(corner["y"] + below, 200, delta=0.5)
 
     def test_picture_from_assets_is_drawn_once_loaded_and_loaded_once(self):
         self.open_program('        பெட்டி(சீரமைப்பு: மேல்_இடது)(பெட்டி_பாணி(அகலம்: 100, உயரம்: 100, '

@@ -6,7 +6,7 @@ import os, subprocess, sys, tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
-from test_widgets import SteppedPage, app
+from test_widgets import SteppedPage, app, line_reach
 
 PROGRAM = """        நெடுவரிசை(இடைவெளி: 10)
         (
@@ -65,8 +65,9 @@ class Navigation(SteppedPage):
         self.assertEqual(self.selected_tab(texts), ["மூன்று"])
         self.assertEqual(texts["ஒன்று"]["fill"], "#e0e0e0")
         self.assertIn("14px", texts["ஒன்று"]["font"])
-        # The bar, 50 high, then the column's gap of 10: once, not twice.
-        self.assertEqual(texts["கீழ்"]["y"], 60)
+        # The bar, 50 high, then the column's gap of 10: once, not twice;
+        # the text's line starts there.
+        self.assertAlmostEqual(texts["கீழ்"]["y"] - line_reach(self.browser, texts["கீழ்"]["font"])[0], 60, delta=0.01)
         self.assertColour(self.browser.pixel(share * 2 + 5, 48)[:3], (255, 255, 255))
 
         texts = self.click(share / 4, 10)

@@ -204,9 +204,12 @@ class PictureWidgets(base.SteppedPage):
         texts = self.frame()
         # Tile 200 × 72 at (0, 0); the avatar 48 across, 12 from the top.
         self.assertEqual((texts["க"]["x"], texts["க"]["y"]), (16 + 24, 12 + 24 - 12))
-        self.assertEqual((texts["தலை"]["x"], texts["தலை"]["y"]), (76, 12))
+        # The title's and the subtitle's lines start at their slots.
+        above = base.line_reach(self.browser, texts["தலை"]["font"])[0]
+        self.assertEqual(texts["தலை"]["x"], 76)
+        self.assertAlmostEqual(texts["தலை"]["y"] - above, 12, delta=0.01)
         self.assertEqual(texts["துணை"]["x"], 76)
-        self.assertEqual(texts["துணை"]["y"], 72 - 16 - 12)
+        self.assertAlmostEqual(texts["துணை"]["y"] - above, 72 - 16 - 12, delta=0.01)
         self.assertColour(self.browser.pixel(150, 5)[:3], (100, 150, 200))
         self.pointer(150, 5)
         self.frame()

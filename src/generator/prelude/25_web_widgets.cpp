@@ -310,8 +310,9 @@ struct UlvexTextMotion {
 UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t);
 
 // Drawn at the window's text size, shrunk to leave 20 pixels of the width it
-// is given (its parent's, else the window's), on the text layer; not at all
-// while it lies wholly outside the clip of its view.
+// is given (its parent's, else the window's), on the text layer, its line's
+// ascent from `y` down; not at all while it lies wholly outside the clip of
+// its view.
 void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
                      UlvexTextMotion motion = {});
 
@@ -597,6 +598,7 @@ void ulvex_text_draw_measured(const UlvexTextStyle& s, const std::string& text, 
     const float maxW = forcedW > 0.0f ? forcedW : winWidth;
     if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
     if (s.centred) x += width(size) / 2.0f;
+    y += ulvex_text_reach(size, s.weight, s.fontPath).above;
     drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,
                   motion.alpha, motion.offsetY, shown ? (int)shown->place : -1,
                   shown ? (double)shown->changes : 0.0);
