@@ -39,6 +39,7 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
     for (std::size_t i = 0; i < function->params.size(); ++i) {
         const Param& param = function->params[i];
         locals[param.name.value] = true;
+        if (param.isByRef) referenceParameters.insert(param.name.value);
         if (i > 0) list += ", ";
         if (method && i == 0) {
             list += "std::shared_ptr<_StructBase> _self";
@@ -56,6 +57,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
         method ? methodName(currentStruct, function->name.value) : functionName(function->name.value);
     currentFunction = function->name.value;
     locals.clear();
+    referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
     out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
@@ -74,6 +76,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     out << "}\n\n";
     currentFunction.clear();
     locals.clear();
+    referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
 }

@@ -109,6 +109,12 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
     std::vector<Rendered> operands{render(expression->left.get()), render(expression->right.get())};
     const std::string prologue =
         sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {});
+    if (prologue.empty()) {
+        // Neither operand can change what the other's element stands in, and
+        // the operation only reads them.
+        operands[0].text = readInPlace(expression->left.get(), operands[0].text);
+        operands[1].text = readInPlace(expression->right.get(), operands[1].text);
+    }
     CppKind kind = CppKind::ANY;
     const std::string text = operationText(expression->op.value, operands[0], operands[1], kind);
     out << withPrologue(prologue, text, kind);
@@ -137,7 +143,10 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
     const bool numbers = isNumberKind(a.kind) && isNumberKind(b.kind);
     if (word == "இணை") {
         kind = CppKind::TEXT;
-        return "std::string(fn_any_to_string(" + anyText(a) + ") + fn_any_to_string(" + anyText(b) + "))";
+        auto text = [&](const Rendered& value) {
+            return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+        };
+        return "std::string(" + text(a) + " + " + text(b) + ")";
     }
     if (isOneOf(kComparisons, word)) {
         const bool booleans = a.kind == CppKind::BOOLEAN && b.kind == CppKind::BOOLEAN &&
@@ -168,7 +177,8 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         // A value and a whole number: the helpers that have a form for it
         // take the number as it is.
         const std::string helper = forms.values;
-        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER && (helper == "fn_add_any" || helper == "fn_sub_any")) {
+        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER &&
+            (helper == "fn_add_any" || helper == "fn_sub_any" || helper == "fn_mul_any" || helper == "fn_mod_any")) {
             return applyForm(helper + "_whole", a.text, b.text);
         }
         return applyForm(forms.values, anyText(a), anyText(b));
