@@ -269,7 +269,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         const Rendered addend = render(added);
         if (addend.kind == CppKind::INTEGER) return "(fn_add_whole_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::TEXT) return "(fn_add_text_into(" + target + ", " + addend.text + "), " + target + ")";
-        return "(fn_add_into(" + target + ", " + anyText(addend) + "), " + target + ")";
+        return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
     }
     if (helper == nullptr) {
         if (auto* list = dynamic_cast<const ListLiteral*>(value)) {

@@ -59,19 +59,25 @@ struct _UlvexElementSlot {
     const std::any& key;
     const char* file;
     int line;
+    std::any* madeKey;  // a key made for this store, which a new map entry takes over
     std::any& operator=(long long value) const;
     std::any& operator=(const std::any& value) const;
     std::any& operator=(std::any&& value) const;
+    std::any& element() const;
 };
 
 inline _UlvexElementSlot fn_element_slot(std::any& obj, const std::any& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line};
+    return _UlvexElementSlot{obj, key, file, line, nullptr};
+}
+
+inline _UlvexElementSlot fn_element_slot(std::any& obj, std::any&& key, const char* file, int line) {
+    return _UlvexElementSlot{obj, key, file, line, &key};
 }
 
 // A value that lives nowhere lives to the end of the statement: the store
 // changes nothing kept.
 inline _UlvexElementSlot fn_element_slot(std::any&& obj, const std::any& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line};
+    return _UlvexElementSlot{obj, key, file, line, nullptr};
 }
 
 // `obj[key] = obj[key] + value`, the element read and written once: found as
@@ -204,24 +210,28 @@ void fn_sub_whole_into(std::any& target, long long value) {
     target = fn_sub_any(target, std::any(value));
 }
 
+std::any& _UlvexElementSlot::element() const {
+    if (std::any* element = fn_list_element(obj, key)) return *element;
+    if (madeKey != nullptr) return fn_index_ref(obj, std::move(*madeKey), file, line);
+    return fn_index_ref(obj, key, file, line);
+}
+
 std::any& _UlvexElementSlot::operator=(long long value) const {
-    if (std::any* element = fn_list_element(obj, key)) return fn_set_whole(*element, value);
-    return fn_set_whole(fn_index_ref(obj, key, file, line), value);
+    return fn_set_whole(element(), value);
 }
 
 std::any& _UlvexElementSlot::operator=(const std::any& value) const {
     if (const long long* whole = ulvex_as<long long>(&value)) {
         const long long number = *whole;
-        if (std::any* element = fn_list_element(obj, key)) return fn_set_whole(*element, number);
-        return fn_set_whole(fn_index_ref(obj, key, file, line), number);
+        return fn_set_whole(element(), number);
     }
     std::any copy(value);
-    return fn_index_ref(obj, key, file, line) = std::move(copy);
+    return element() = std::move(copy);
 }
 
 std::any& _UlvexElementSlot::operator=(std::any&& value) const {
     if (const long long* whole = ulvex_as<long long>(&value)) return *this = *whole;
-    return fn_index_ref(obj, key, file, line) = std::move(value);
+    return element() = std::move(value);
 }
 
 // The element a read of obj[key] finds in a list or a map; null when the
