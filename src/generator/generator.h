@@ -21,6 +21,7 @@
 
 #include <locale>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,6 +111,9 @@ private:
     std::string currentStruct;
     std::map<std::string, std::vector<Param>> functionSignatures;
     std::string currentFunction;
+    // The by-reference parameters of the function being written: each may be
+    // another name for a program variable or a caller's local.
+    std::set<std::string> referenceParameters;
     std::string source;
     std::string fileName;
     std::map<std::string, bool> locals;
@@ -275,6 +279,10 @@ private:
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
     std::string listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target);
+    // An element read (`x[i]`) as the element where it stands instead of a
+    // copy, for a use that only reads it before anything else can change
+    // what holds it; any other text as it is.
+    static std::string readInPlace(const Expression* source, const std::string& text);
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands

@@ -37,10 +37,60 @@ struct BuiltinForm {
     Arguments arguments = Arguments::VALUES;
 };
 
+// The same simple operand twice: one variable, or equal literals.
+bool sameOperand(const Expression* a, const Expression* b) {
+    if (auto* x = dynamic_cast<const VariableAccess*>(a)) {
+        auto* y = dynamic_cast<const VariableAccess*>(b);
+        return y != nullptr && x->name == y->name;
+    }
+    if (auto* x = dynamic_cast<const NumberLiteral*>(a)) {
+        auto* y = dynamic_cast<const NumberLiteral*>(b);
+        return y != nullptr && x->value == y->value;
+    }
+    if (auto* x = dynamic_cast<const StringLiteral*>(a)) {
+        auto* y = dynamic_cast<const StringLiteral*>(b);
+        return y != nullptr && x->value == y->value;
+    }
+    return false;
+}
+
+bool isSimpleOperand(const Expression* e) {
+    return dynamic_cast<const VariableAccess*>(e) || dynamic_cast<const NumberLiteral*>(e) ||
+           dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e);
+}
+
+// `obj[key] = obj[key] + value` (what `obj[key] கூட்டிசேர் value` is read as),
+// each operand a variable or a literal: the element's helper reads and adds
+// in place. Empty for any other store.
+std::string addAtText(const BuiltinCall& c) {
+    const Expression* object = c.call->arguments[0].get();
+    const Expression* key = c.call->arguments[1].get();
+    auto* sum = dynamic_cast<const BinaryExpression*>(c.call->arguments[2].get());
+    if (sum == nullptr || sum->op.value != "கூட்டு" || !isSimpleOperand(sum->right.get())) return "";
+    auto* read = dynamic_cast<const IndexExpression*>(sum->left.get());
+    if (read == nullptr || !dynamic_cast<const VariableAccess*>(object) || !sameOperand(object, read->object.get()) ||
+        !sameOperand(key, read->index.get())) {
+        return "";
+    }
+    return "fn_add_at(" + c.ref(0) + ", " + c.arg(1) + ", " + c.g.anyText(sum->right.get()) + ", " + c.where() + ")";
+}
+
 std::string storeInto(const BuiltinCall& c) {
-    // A copy first (the right side of = runs before the left), so storing a
-    // collection into itself stores what it held before.
-    return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = std::any(" + c.arg(2) + "))";
+    // The right side of = runs before the left, and a collection stored into
+    // itself is copied before its element is found, so it stores what it
+    // held before. A variable's element whose key cannot change anything is
+    // found by the element's helper, which writes a whole number in place.
+    const Expression* object = c.call->arguments[0].get();
+    const Expression* key = c.call->arguments[1].get();
+    if (dynamic_cast<const VariableAccess*>(object) == nullptr || c.g.hasEffects(key)) {
+        return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = std::any(" + c.arg(2) + "))";
+    }
+    const std::string added = addAtText(c);
+    if (!added.empty()) return added;
+    const Generator::Rendered& value = c.args[2];
+    const std::string stored = value.kind == Kind::INTEGER ? "(long long)(" + value.text + ")"
+                                                           : Generator::readInPlace(c.call->arguments[2].get(), c.arg(2));
+    return "(fn_element_slot(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = " + stored + ")";
 }
 
 
@@ -108,7 +158,11 @@ const BuiltinForm kBuiltins[] = {
     {"மடக்கு", 1, 1, false, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
      [](const BuiltinCall& c) { return numberFunction(c, "fn_மடக்கு"); }},
     {"பிளவு", 2, 2, false, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).", Kind::ANY,
-     [](const BuiltinCall& c) { return "fn_பிளவு( std::any_cast<std::string>(" + c.arg(0) + "), std::any_cast<std::string>(" + c.arg(1) + "))"; }},
+     [](const BuiltinCall& c) {
+         // The text is read where it stands: splitting a long text copies only its pieces.
+         return "fn_பிளவு(std::any_cast<const std::string&>(" + c.arg(0) + "), std::any_cast<const std::string&>(" +
+                c.arg(1) + "))";
+     }},
     {"பதில்", 3, 3, false, "'பதில்' 3 arguments ஏற்கும் (string, find, replace).", Kind::ANY,
      [](const BuiltinCall& c) { return "fn_பதில்( std::any_cast<std::string>(" + c.arg(0) + "), " + c.text(1) + ", " + c.text(2) + ")"; }},
     {"பெரியஎ", 1, 1, false, "'பெரியஎ' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,

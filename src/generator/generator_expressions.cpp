@@ -268,7 +268,8 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (added != nullptr) {
         const Rendered addend = render(added);
         if (addend.kind == CppKind::INTEGER) return "(fn_add_whole_into(" + target + ", " + addend.text + "), " + target + ")";
-        return "(fn_add_into(" + target + ", " + anyText(addend) + "), " + target + ")";
+        if (addend.kind == CppKind::TEXT) return "(fn_add_text_into(" + target + ", " + addend.text + "), " + target + ")";
+        return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
     }
     if (helper == nullptr) {
         if (auto* list = dynamic_cast<const ListLiteral*>(value)) {
@@ -276,11 +277,23 @@ std::string Generator::assignmentText(const std::string& name, const std::string
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
     }
-    const Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
+    Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
     if (helper != nullptr) {
+        if (rendered.kind == CppKind::INTEGER && std::string(helper) == "fn_sub_any") {
+            return "(fn_sub_whole_into(" + target + ", " + rendered.text + "), " + target + ")";
+        }
         return "fn_assign(" + target + ", " + helper + "(" + target + ", " + anyText(rendered) + "))";
     }
+    // The element is copied into the variable straight from where it stands;
+    // a copy is whole before the variable's old value goes (`x = x[0]`).
+    rendered.text = readInPlace(value, rendered.text);
     return assignText(target, rendered);
+}
+
+std::string Generator::readInPlace(const Expression* source, const std::string& text) {
+    const std::string read = "fn_எடு(";
+    if (dynamic_cast<const IndexExpression*>(source) == nullptr || text.compare(0, read.size(), read) != 0) return text;
+    return "fn_element_ref(" + text.substr(read.size());
 }
 
 // A value of a known kind is stored by a function for that kind: no program
@@ -326,11 +339,7 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     // A read that goes on into the element (`x[i][j]`) takes the element where
     // it stands, unless the next index could change what holds it.
     std::string object = anyText(operands[0]);
-    const std::string read = "fn_எடு(";
-    if (dynamic_cast<const IndexExpression*>(expression->object.get()) != nullptr &&
-        object.compare(0, read.size(), read) == 0 && !hasEffects(expression->index.get())) {
-        object = "fn_element_ref(" + object.substr(read.size());
-    }
+    if (!hasEffects(expression->index.get())) object = readInPlace(expression->object.get(), object);
     const std::string key = operands[1].kind == CppKind::INTEGER ? "(long long)(" + operands[1].text + ")"
                                                                  : anyText(operands[1]);
     const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +

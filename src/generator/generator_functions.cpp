@@ -39,6 +39,7 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
     for (std::size_t i = 0; i < function->params.size(); ++i) {
         const Param& param = function->params[i];
         locals[param.name.value] = true;
+        if (param.isByRef) referenceParameters.insert(param.name.value);
         if (i > 0) list += ", ";
         if (method && i == 0) {
             list += "std::shared_ptr<_StructBase> _self";
@@ -57,6 +58,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
         method ? cppNames.methodName(currentStruct, function->name.value) : cppNames.functionName(function->name.value);
     currentFunction = function->name.value;
     locals.clear();
+    referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
     out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
@@ -75,6 +77,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     out << "}\n\n";
     currentFunction.clear();
     locals.clear();
+    referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
 }

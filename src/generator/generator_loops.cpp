@@ -1,7 +1,8 @@
 // For loops. The loop variable is an ordinary value inside the body (so the
 // body may read, pass or assign it like any other); a range counts with its
 // own C++ integer, and a for-each walks a copy of the list's elements or of
-// the map's keys, so a body that changes the collection cannot break the walk.
+// the map's keys, so a body that changes the collection cannot break the walk;
+// a body that cannot change it walks the collection itself.
 #include "generator/generator.h"
 
 void Generator::visitForStatement(const ForStatement* statement) {
@@ -71,23 +72,121 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
     out << "}\n";
 }
 
+namespace {
+
+bool leavesAlone(const Expression* e, const std::string& name);
+
+// The variable an indexed store or a read starts from: `x` of `x[i][j]`.
+const VariableAccess* rootVariable(const Expression* e) {
+    while (auto* index = dynamic_cast<const IndexExpression*>(e)) e = index->object.get();
+    return dynamic_cast<const VariableAccess*>(e);
+}
+
+bool allLeaveAlone(const ExpressionList& list, const std::string& name) {
+    for (const ExpressionPtr& e : list) {
+        if (!leavesAlone(e.get(), name)) return false;
+    }
+    return true;
+}
+
+// True when evaluating `e` can change neither the variable `name` nor
+// anything in it: it calls nothing but the indexed store, and assigns and
+// stores into other variables only. Anything else counts as a change.
+bool leavesAlone(const Expression* e, const std::string& name) {
+    if (e == nullptr || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
+        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
+        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e)) {
+        return true;
+    }
+    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return leavesAlone(b->left.get(), name) && leavesAlone(b->right.get(), name);
+    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return leavesAlone(l->left.get(), name) && leavesAlone(l->right.get(), name);
+    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return leavesAlone(u->operand.get(), name);
+    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) return leavesAlone(g->expression.get(), name);
+    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return leavesAlone(i->object.get(), name) && leavesAlone(i->index.get(), name);
+    if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) return a->name != name && leavesAlone(a->value.get(), name);
+    if (auto* call = dynamic_cast<const CallExpression*>(e)) {
+        auto* callee = dynamic_cast<const VariableAccess*>(call->callee.get());
+        if (callee == nullptr || callee->name != "_set_index_internal" || callee->line != 0 || call->arguments.empty()) {
+            return false;
+        }
+        const VariableAccess* stored = rootVariable(call->arguments[0].get());
+        return stored != nullptr && stored->name != name && allLeaveAlone(call->arguments, name);
+    }
+    return false;
+}
+
+bool blockLeavesAlone(const BlockStatement* block, const std::string& name);
+
+bool statementLeavesAlone(const Statement* s, const std::string& name) {
+    if (dynamic_cast<const BreakStatement*>(s) || dynamic_cast<const ContinueStatement*>(s) ||
+        dynamic_cast<const PassStatement*>(s)) {
+        return true;
+    }
+    if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) return leavesAlone(e->expression.get(), name);
+    if (auto* p = dynamic_cast<const PrintStatement*>(s)) return allLeaveAlone(p->expressions, name);
+    if (auto* r = dynamic_cast<const ReturnStatement*>(s)) return leavesAlone(r->value.get(), name);
+    if (auto* b = dynamic_cast<const BlockStatement*>(s)) return blockLeavesAlone(b, name);
+    if (auto* i = dynamic_cast<const IfStatement*>(s)) {
+        return leavesAlone(i->condition.get(), name) && blockLeavesAlone(i->thenBlock.get(), name) &&
+               (i->elseBranch == nullptr || statementLeavesAlone(i->elseBranch.get(), name));
+    }
+    if (auto* w = dynamic_cast<const WhileStatement*>(s)) {
+        return leavesAlone(w->condition.get(), name) && blockLeavesAlone(w->body.get(), name);
+    }
+    if (auto* f = dynamic_cast<const ForStatement*>(s)) {
+        return f->variable.value != name && leavesAlone(f->iterable.get(), name) && blockLeavesAlone(f->body.get(), name);
+    }
+    return false;
+}
+
+bool blockLeavesAlone(const BlockStatement* block, const std::string& name) {
+    if (block == nullptr) return true;
+    for (const StatementPtr& s : block->statements) {
+        if (!statementLeavesAlone(s.get(), name)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void Generator::writeEachLoop(const ForStatement* statement) {
     const std::string iterable = anyText(statement->iterable.get());
-    const std::string items = nextTemporary("items");
-    const std::string item = nextTemporary("item");
     const std::string& variable = statement->variable.value;
+    // A variable's list or map that the body leaves alone is walked where it
+    // stands: no copy of its elements is made for the walk. Not where a
+    // by-reference parameter may be another name for it.
+    auto* walked = dynamic_cast<const VariableAccess*>(statement->iterable.get());
+    const bool inPlace = walked != nullptr && walked->name != variable && referenceParameters.empty() &&
+                         blockLeavesAlone(statement->body.get(), walked->name);
+    const std::string walk = nextTemporary(inPlace ? "walk" : "items");
+    const std::string item = inPlace ? walk + ".item()" : nextTemporary("item");
     LoopScope scope(locals, assignedLocals, variable);
     markStatementLine(statement);
     indent();
     out << "{\n";
     ++indentLevel;
     indent();
-    out << "const std::vector<std::any> " << items << " = fn_iteration_items(" << iterable << ", " << fileLiteral()
-        << ", " << currentStatementLine << ");\n";
-    indent();
-    out << "for (const std::any& " << item << " : " << items << ") {\n";
+    if (inPlace) {
+        out << "_UlvexWalk " << walk << "(" << iterable << ", " << fileLiteral() << ", " << currentStatementLine
+            << ");\n";
+        indent();
+        out << "while (" << walk << ".next()) {\n";
+    } else {
+        out << "std::vector<std::any> " << walk << " = fn_iteration_items(" << iterable << ", " << fileLiteral()
+            << ", " << currentStatementLine << ");\n";
+        indent();
+        out << "for (std::any& " << item << " : " << walk << ") {\n";
+    }
     ++indentLevel;
-    writeLoopVariable(variable, scope.wasLocal, item);
+    if (inPlace && !scope.wasLocal && blockLeavesAlone(statement->body.get(), variable)) {
+        // A variable the body only reads is the item itself.
+        indent();
+        out << "const std::any& " << localName(variable) << " = " << item << ";\n";
+        locals[variable] = true;
+    } else {
+        // A copied walk is the loop's own: each item is moved into the variable.
+        writeLoopVariable(variable, scope.wasLocal, inPlace ? item : "std::move(" + item + ")");
+    }
     if (statement->body) visitBlockStatement(statement->body.get());
     --indentLevel;
     indent();

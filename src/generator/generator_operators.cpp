@@ -138,7 +138,10 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
     const bool numbers = isNumberKind(a.kind) && isNumberKind(b.kind);
     if (word == "இணை") {
         kind = CppKind::TEXT;
-        return "std::string(fn_any_to_string(" + anyText(a) + ") + fn_any_to_string(" + anyText(b) + "))";
+        auto text = [&](const Rendered& value) {
+            return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+        };
+        return "std::string(" + text(a) + " + " + text(b) + ")";
     }
     if (isOneOf(kComparisons, word)) {
         const bool booleans = a.kind == CppKind::BOOLEAN && b.kind == CppKind::BOOLEAN &&
@@ -169,7 +172,8 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         // A value and a whole number: the helpers that have a form for it
         // take the number as it is.
         const std::string helper = forms.values;
-        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER && (helper == "fn_add_any" || helper == "fn_sub_any")) {
+        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER &&
+            (helper == "fn_add_any" || helper == "fn_sub_any" || helper == "fn_mul_any" || helper == "fn_mod_any")) {
             return applyForm(helper + "_whole", a.text, b.text);
         }
         return applyForm(forms.values, anyText(a), anyText(b));

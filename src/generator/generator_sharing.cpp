@@ -221,12 +221,8 @@ std::string Generator::parameterType(const FunctionDefinitionStatement* function
 // receives it either copies it on entry or belongs to a function that writes
 // nothing the element lives in.
 void Generator::readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources) {
-    static const std::string copying = "fn_எடு(";
     for (std::size_t i = 0; i < operands.size() && i < sources.size(); ++i) {
-        std::string& text = operands[i].text;
-        if (dynamic_cast<const IndexExpression*>(sources[i]) && text.compare(0, copying.size(), copying) == 0) {
-            text = "fn_element_ref(" + text.substr(copying.size());
-        }
+        operands[i].text = readInPlace(sources[i], operands[i].text);
     }
 }
 

@@ -17,43 +17,85 @@ struct _StructBase {
 // type. std::any_cast compares the two types' names byte by byte whenever
 // they differ, and a test that fails (is this decimal an integer?) is the
 // commonest test of all. A program is linked statically, so each type has one
-// std::any manager and one type_info: with the standard library of g++ the
-// held type is told by the manager, the first word of a std::any, as
-// std::any_cast does before it falls back on the names; elsewhere by the
-// address of the type_info.
-#if defined(__GLIBCXX__)
-inline const void* ulvex_manager_of(const std::any& value) noexcept {
-    static_assert(sizeof(std::any) == 2 * sizeof(void*), "a std::any is its manager and its storage");
+// std::any manager and one type_info: with the standard libraries of g++ and
+// of em++ the held type is told by the manager (the handler, in em++'s), the
+// first word of a std::any, as std::any_cast does before it falls back on the
+// names; elsewhere by the address of the type_info. Asking em++'s std::any
+// itself would also cost a call by way of the page's script whenever the
+// caller may not throw.
+//
+// The tests, and the fast paths built on them, are forced inline: the
+// program's part is compiled at a level that inlines little by itself, and a
+// call per test costs more than the test.
+#define ULVEX_INLINE inline __attribute__((always_inline))
+
+#if defined(__GLIBCXX__) || defined(_LIBCPP_VERSION)
+ULVEX_INLINE const void* ulvex_manager_of(const std::any& value) noexcept {
+    static_assert(sizeof(std::any) >= 2 * sizeof(void*), "a std::any is its manager and its storage");
     const void* manager = nullptr;
     std::memcpy(&manager, &value, sizeof manager);
     return manager;
 }
 
+// Where a std::any keeps a T: in its own room after the manager (a small
+// value), behind a pointer there, or, should it ever be neither, where
+// std::any_cast says. Learnt once per type from a probe, so a value found to
+// hold a T is read without a further call.
+enum class _UlvexRoom { INSIDE, POINTER, ASK };
+
+struct _UlvexHeld {
+    const void* manager;
+    _UlvexRoom room;
+};
+
 template <typename T>
-inline const void* ulvex_manager_of() noexcept {
-    static const void* const manager = ulvex_manager_of(std::any(T()));
-    return manager;
+ULVEX_INLINE const _UlvexHeld& ulvex_held_of() noexcept {
+    static const _UlvexHeld held = [] {
+        std::any probe{T()};
+        const char* storage = reinterpret_cast<const char*>(&probe) + sizeof(void*);
+        const void* value = std::any_cast<T>(&probe);
+        const void* pointer = nullptr;
+        std::memcpy(&pointer, storage, sizeof pointer);
+        const _UlvexRoom room =
+            value == storage ? _UlvexRoom::INSIDE : value == pointer ? _UlvexRoom::POINTER : _UlvexRoom::ASK;
+        return _UlvexHeld{ulvex_manager_of(probe), room};
+    }();
+    return held;
 }
 
 template <typename T>
-inline bool ulvex_holds(const std::any& value) noexcept {
-    return ulvex_manager_of(value) == ulvex_manager_of<T>();
+ULVEX_INLINE bool ulvex_holds(const std::any& value) noexcept {
+    return ulvex_manager_of(value) == ulvex_held_of<T>().manager;
+}
+
+template <typename T>
+ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
+    const _UlvexHeld& held = ulvex_held_of<T>();
+    if (ulvex_manager_of(*value) != held.manager) return nullptr;
+    const char* storage = reinterpret_cast<const char*>(value) + sizeof(void*);
+    if (held.room == _UlvexRoom::INSIDE) return std::launder(reinterpret_cast<const T*>(storage));
+    if (held.room == _UlvexRoom::POINTER) {
+        const void* pointer = nullptr;
+        std::memcpy(&pointer, storage, sizeof pointer);
+        return static_cast<const T*>(pointer);
+    }
+    return std::any_cast<T>(value);
 }
 #else
 template <typename T>
-inline bool ulvex_holds(const std::any& value) noexcept {
+ULVEX_INLINE bool ulvex_holds(const std::any& value) noexcept {
     return &value.type() == &typeid(T);
+}
+
+template <typename T>
+ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
+    return ulvex_holds<T>(*value) ? std::any_cast<T>(value) : nullptr;
 }
 #endif
 
 template <typename T>
-inline const T* ulvex_as(const std::any* value) noexcept {
-    return ulvex_holds<T>(*value) ? std::any_cast<T>(value) : nullptr;
-}
-
-template <typename T>
-inline T* ulvex_as(std::any* value) noexcept {
-    return ulvex_holds<T>(*value) ? std::any_cast<T>(value) : nullptr;
+ULVEX_INLINE T* ulvex_as(std::any* value) noexcept {
+    return const_cast<T*>(ulvex_as<T>(static_cast<const std::any*>(value)));
 }
 
 #ifndef KELA_PRELUDE_PREBUILT

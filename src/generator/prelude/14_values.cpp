@@ -10,7 +10,7 @@ std::string fn_முழுவதும்(std::tm* t);
 // Readers of a value, for the prelude's own definitions only (04_globals.cpp).
 #ifndef KELA_PRELUDE_PREBUILT
 // The integer kinds; false for anything else.
-inline bool fn_get_integer(const std::any& v, long long& out) {
+ULVEX_INLINE bool fn_get_integer(const std::any& v, long long& out) {
     if (const long long* p = ulvex_as<long long>(&v)) {
         out = *p;
         return true;
@@ -23,7 +23,7 @@ inline bool fn_get_integer(const std::any& v, long long& out) {
 }
 
 // Any number of the model as long double; false for anything else.
-inline bool fn_get_number(const std::any& v, long double& out) {
+ULVEX_INLINE bool fn_get_number(const std::any& v, long double& out) {
     if (const long double* p = ulvex_as<long double>(&v)) {
         out = *p;
         return true;
@@ -227,7 +227,7 @@ inline _UlvexCompare fn_compare_code(const char* op) {
 #endif
 
 template <typename T>
-inline bool fn_compare_values(const T& a, const T& b, _UlvexCompare op) {
+ULVEX_INLINE bool fn_compare_values(const T& a, const T& b, _UlvexCompare op) {
     switch (op) {
         case _UlvexCompare::EQ: return a == b;
         case _UlvexCompare::NE: return a != b;

@@ -10,7 +10,7 @@ std::any fn_கோப்பு_படி(std::string path, const char* file, int
 std::any fn_கோப்பு_சேர்(std::string path, std::string content, const char* file, int line);
 std::any fn_கோப்பு_அழி(std::string path);
 std::any fn_கோப்பு_உள்ளதா(std::string path);
-std::any fn_பிளவு(std::string s, std::string delim);
+std::any fn_பிளவு(const std::string& s, const std::string& delim);
 std::any fn_பதில்(std::string s, std::string find, std::string replace);
 std::any fn_பெரியஎ(std::string s);
 std::any fn_சிறியஎ(std::string s);
@@ -103,21 +103,25 @@ std::any fn_கோப்பு_உள்ளதா(std::string path) {
 
 // ---- Text ----
 
-std::any fn_பிளவு(std::string s, std::string delim) {
+std::any fn_பிளவு(const std::string& s, const std::string& delim) {
     std::vector<std::any> pieces;
     if (delim.empty()) {
         // No delimiter to search for: the text stays whole.
         pieces.push_back(std::any(s));
         return std::any(pieces);
     }
+    // Counted first, so the list is made at its size and no piece moves.
+    std::size_t count = 1;
+    for (std::size_t at = s.find(delim); at != std::string::npos; at = s.find(delim, at + delim.size())) ++count;
+    pieces.reserve(count);
     std::size_t start = 0;
     std::size_t found = 0;
     while ((found = s.find(delim, start)) != std::string::npos) {
-        pieces.push_back(std::any(s.substr(start, found - start)));
+        pieces.emplace_back(std::in_place_type<std::string>, s, start, found - start);
         start = found + delim.size();
     }
-    pieces.push_back(std::any(s.substr(start)));
-    return std::any(pieces);
+    pieces.emplace_back(std::in_place_type<std::string>, s, start);
+    return std::any(std::move(pieces));
 }
 
 std::any fn_பதில்(std::string s, std::string find, std::string replace) {
@@ -262,6 +266,21 @@ long long fn_நீளம்(const std::any& val) {
     return 0;
 }
 
+// The element of a list at a whole-number index that is in range; null for
+// anything else, which the callers then treat in full.
+ULVEX_INLINE const std::any* fn_list_element(const std::any& obj, const std::any& key) {
+    const auto* list = ulvex_as<std::vector<std::any>>(&obj);
+    const long long* index = ulvex_as<long long>(&key);
+    if (list == nullptr || index == nullptr || *index < 0 || *index >= static_cast<long long>(list->size())) {
+        return nullptr;
+    }
+    return &(*list)[static_cast<std::size_t>(*index)];
+}
+
+ULVEX_INLINE std::any* fn_list_element(std::any& obj, const std::any& key) {
+    return const_cast<std::any*>(fn_list_element(static_cast<const std::any&>(obj), key));
+}
+
 // An element read where it stands, for a read that goes on into it
 // (`x[i][j]`) or only looks at it: a list's or map's element is not copied.
 // A text's character is made anew, in `scratch`, which the caller's full
@@ -287,6 +306,7 @@ const std::any& fn_element_ref(const std::any& obj, long long index, const char*
 
 const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
                                std::any&& scratch) {
+    if (const std::any* element = fn_list_element(obj, key)) return *element;
     long long index = 0;
     if (fn_get_integer(key, index)) return fn_element_ref(obj, index, file, line, std::move(scratch));
     const auto* map = ulvex_as<std::map<std::string, std::any>>(&obj);
@@ -309,6 +329,7 @@ std::any fn_எடு(const std::any& obj, long long index, const char* file, in
 
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file, int line) {
     static std::any nothing;
+    if (std::any* element = fn_list_element(obj, key)) return *element;
     if (auto* map = ulvex_as<std::map<std::string, std::any>>(&obj)) {
         const std::string* name = ulvex_as<std::string>(&key);
         return name ? (*map)[*name] : (*map)[fn_any_to_string(key)];

@@ -48,6 +48,43 @@ struct _StmtLineKeeper {
 };
 
 std::any& fn_property_ref(const std::any& obj, const std::string& prop, const char* file, int line);
+
+// The element an indexed assignment (`obj[key] = value`) writes. The right
+// side of = runs first; the element is found when the value is stored. A
+// whole number is written over the element's own; any other value is copied
+// before the element is found, since finding it may add a key to the very
+// map that value is or holds, and the value stored is the one from before.
+struct _UlvexElementSlot {
+    std::any& obj;
+    const std::any& key;
+    const char* file;
+    int line;
+    std::any* madeKey;  // a key made for this store, which a new map entry takes over
+    std::any& operator=(long long value) const;
+    std::any& operator=(const std::any& value) const;
+    std::any& operator=(std::any&& value) const;
+    std::any& element() const;
+};
+
+inline _UlvexElementSlot fn_element_slot(std::any& obj, const std::any& key, const char* file, int line) {
+    return _UlvexElementSlot{obj, key, file, line, nullptr};
+}
+
+inline _UlvexElementSlot fn_element_slot(std::any& obj, std::any&& key, const char* file, int line) {
+    return _UlvexElementSlot{obj, key, file, line, &key};
+}
+
+// A value that lives nowhere lives to the end of the statement: the store
+// changes nothing kept.
+inline _UlvexElementSlot fn_element_slot(std::any&& obj, const std::any& key, const char* file, int line) {
+    return _UlvexElementSlot{obj, key, file, line, nullptr};
+}
+
+// `obj[key] = obj[key] + value`, the element read and written once: found as
+// the read finds it and added to in place. Where the read fails (no such key
+// or index), it fails as the read does.
+std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, const char* file, int line);
+void fn_add_text_into(std::any& target, std::string piece);
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line);
 std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line);
 std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line);
@@ -73,6 +110,8 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code);
 std::any fn_add_any_whole(const std::any& left, long long right);
 std::any fn_sub_any_whole(const std::any& left, long long right);
+std::any fn_mul_any_whole(const std::any& left, long long right);
+std::any fn_mod_any_whole(const std::any& left, long long right);
 
 // A value of a kind the translation knows, made into a program value; and
 // the assignment of a program value to a variable, which is the variable
@@ -90,6 +129,7 @@ std::any& fn_assign_decimal(std::any& target, long double value);
 std::any& fn_assign_truth(std::any& target, bool value);
 std::any& fn_assign_literal(std::any& target, const char* text);
 void fn_add_whole_into(std::any& target, long long value);
+void fn_sub_whole_into(std::any& target, long long value);
 
 #ifndef KELA_PRELUDE_PREBUILT
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
@@ -107,6 +147,16 @@ std::any fn_sub_any_whole(const std::any& left, long long right) {
     return fn_sub_any(left, std::any(right));
 }
 
+std::any fn_mul_any_whole(const std::any& left, long long right) {
+    if (const long long* whole = ulvex_as<long long>(&left)) return std::any(fn_mul_int(*whole, right));
+    return fn_mul_any(left, std::any(right));
+}
+
+std::any fn_mod_any_whole(const std::any& left, long long right) {
+    if (const long long* whole = ulvex_as<long long>(&left)) return std::any(fn_mod_int(*whole, right));
+    return fn_mod_any(left, std::any(right));
+}
+
 std::any fn_box_whole(long long value) { return std::any(value); }
 std::any fn_box_decimal(long double value) { return std::any(value); }
 std::any fn_box_truth(bool value) { return std::any(value); }
@@ -118,19 +168,105 @@ std::any& fn_assign(std::any& target, std::any&& value) {
     return target;
 }
 
+// A whole number is written over the one the target holds; nothing else of
+// the target's is kept.
+ULVEX_INLINE std::any& fn_set_whole(std::any& target, long long value) {
+    if (long long* whole = ulvex_as<long long>(&target)) {
+        *whole = value;
+    } else {
+        target.emplace<long long>(value);
+    }
+    return target;
+}
+
+std::any& fn_assign_whole(std::any& target, long long value) { return fn_set_whole(target, value); }
+
 // A copy is made before the old value goes: the value may be part of it.
 std::any& fn_assign(std::any& target, const std::any& value) {
+    if (const long long* whole = ulvex_as<long long>(&value)) return fn_set_whole(target, *whole);
     target = value;
     return target;
 }
 
-std::any& fn_assign_whole(std::any& target, long long value) { return fn_assign(target, std::any(value)); }
 std::any& fn_assign_decimal(std::any& target, long double value) { return fn_assign(target, std::any(value)); }
 std::any& fn_assign_truth(std::any& target, bool value) { return fn_assign(target, std::any(value)); }
 std::any& fn_assign_literal(std::any& target, const char* text) {
     return fn_assign(target, std::any(std::string(text)));
 }
-void fn_add_whole_into(std::any& target, long long value) { fn_add_into(target, std::any(value)); }
+void fn_add_whole_into(std::any& target, long long value) {
+    if (long long* whole = ulvex_as<long long>(&target)) {
+        *whole = fn_add_int(*whole, value);
+        return;
+    }
+    fn_add_into(target, std::any(value));
+}
+
+// `target = target - value`, the integer the target holds changed in place.
+void fn_sub_whole_into(std::any& target, long long value) {
+    if (long long* whole = ulvex_as<long long>(&target)) {
+        *whole = fn_sub_int(*whole, value);
+        return;
+    }
+    target = fn_sub_any(target, std::any(value));
+}
+
+std::any& _UlvexElementSlot::element() const {
+    if (std::any* element = fn_list_element(obj, key)) return *element;
+    if (madeKey != nullptr) return fn_index_ref(obj, std::move(*madeKey), file, line);
+    return fn_index_ref(obj, key, file, line);
+}
+
+std::any& _UlvexElementSlot::operator=(long long value) const {
+    return fn_set_whole(element(), value);
+}
+
+std::any& _UlvexElementSlot::operator=(const std::any& value) const {
+    if (const long long* whole = ulvex_as<long long>(&value)) {
+        const long long number = *whole;
+        return fn_set_whole(element(), number);
+    }
+    std::any copy(value);
+    return element() = std::move(copy);
+}
+
+std::any& _UlvexElementSlot::operator=(std::any&& value) const {
+    if (const long long* whole = ulvex_as<long long>(&value)) return *this = *whole;
+    return element() = std::move(value);
+}
+
+// The element a read of obj[key] finds in a list or a map; null when the
+// read would fail or give no element of its own (a text's character).
+inline std::any* fn_stored_element(std::any& obj, const std::any& key) {
+    if (auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
+        long long index = 0;
+        if (!fn_get_integer(key, index) || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
+        return &(*list)[static_cast<std::size_t>(index)];
+    }
+    auto* map = ulvex_as<std::map<std::string, std::any>>(&obj);
+    const std::string* name = ulvex_as<std::string>(&key);
+    if (map == nullptr || name == nullptr) return nullptr;
+    auto found = map->find(*name);
+    return found == map->end() ? nullptr : &found->second;
+}
+
+std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, const char* file, int line) {
+    if (std::any* element = fn_stored_element(obj, key)) {
+        fn_add_into(*element, value);
+        return *element;
+    }
+    std::any sum = fn_add_any(fn_element_ref(obj, key, file, line), value);
+    return fn_index_ref(obj, key, file, line) = std::move(sum);
+}
+
+// `target கூட்டிசேர் piece` for a text made for it: appended where the
+// target holds a text.
+void fn_add_text_into(std::any& target, std::string piece) {
+    if (std::string* text = ulvex_as<std::string>(&target)) {
+        text->append(piece);
+        return;
+    }
+    fn_add_into(target, std::any(std::move(piece)));
+}
 #endif
 
 // The global_vars entry of a program variable, made as global_vars[name]
@@ -181,14 +317,53 @@ std::any fn_list_of(Values&&... values) {
     return std::any(std::move(list));
 }
 
+// A list's elements, or a map's keys in order, walked where they stand, for
+// a loop whose body changes neither the collection nor the variable holding
+// it; any other value is the run-time error 313, as for a copied walk.
+class _UlvexWalk {
+public:
+    _UlvexWalk(const std::any& iterable, const char* file, int line);
+    bool next() {
+        if (list_ != nullptr) {
+            if (index_ >= list_->size()) return false;
+            current_ = &(*list_)[index_++];
+            return true;
+        }
+        if (entry_ == end_) return false;
+        key_ = std::any(entry_->first);
+        ++entry_;
+        current_ = &key_;
+        return true;
+    }
+    const std::any& item() const { return *current_; }
+
+private:
+    const std::vector<std::any>* list_ = nullptr;
+    std::size_t index_ = 0;
+    std::map<std::string, std::any>::const_iterator entry_;
+    std::map<std::string, std::any>::const_iterator end_;
+    std::any key_;
+    const std::any* current_ = nullptr;
+};
+
 #ifndef KELA_PRELUDE_PREBUILT
+_UlvexWalk::_UlvexWalk(const std::any& iterable, const char* file, int line) {
+    list_ = ulvex_as<std::vector<std::any>>(&iterable);
+    if (list_ != nullptr) return;
+    const auto* map = ulvex_as<std::map<std::string, std::any>>(&iterable);
+    if (map == nullptr) ulvex_runtime_error("கெல-313", file, line);
+    entry_ = map->begin();
+    end_ = map->end();
+}
+
 // Appending to a value that lives nowhere changes nothing stored.
 std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line) {
     return fn_list_append(target, value, file, line);
 }
 
-// A copy of a list's elements, or a map's keys in order; any other value is
-// the run-time error 313.
+// A copy of a list's elements, or a map's keys in order, each of which the
+// loop moves into its variable in turn; any other value is the run-time
+// error 313.
 std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line) {
     if (const auto* list = ulvex_as<std::vector<std::any>>(&iterable)) return *list;
     if (const auto* map = ulvex_as<std::map<std::string, std::any>>(&iterable)) {

@@ -604,65 +604,13 @@ void ulvex_text_draw_measured(const UlvexTextStyle& s, const std::string& text, 
                   shown ? (double)shown->changes : 0.0);
 }
 
-// Where a std::any of T keeps its value, found once from a probe: the
-// library's std::any starts with the handler of its type (one function for
-// each type in a statically linked program) and holds the value at `offset`,
-// or a pointer to it there. Asking the std::any itself costs a call through
-// its handler, which em++ makes by way of the page's script whenever the
-// caller may not throw: for each element of a long list in every frame.
-template <typename T>
-struct UlvexAnyLayout {
-    const void* handler = nullptr;
-    std::ptrdiff_t offset = -1;
-    bool inside = false;
-
-    UlvexAnyLayout() {
-        const std::any empty;
-        const void* none = nullptr;
-        std::memcpy(&none, &empty, sizeof none);
-        std::any probe{T()};
-        std::memcpy(&handler, &probe, sizeof handler);
-        if (none != nullptr || handler == nullptr) return;  // another layout: ask the std::any
-        const char* base = reinterpret_cast<const char*>(&probe);
-        const char* value = reinterpret_cast<const char*>(std::any_cast<T>(&probe));
-        if (value >= base && value < base + sizeof probe) {
-            inside = true;
-            offset = value - base;
-            return;
-        }
-        for (std::size_t at = sizeof(void*); at + sizeof(void*) <= sizeof probe; at += sizeof(void*)) {
-            const char* stored = nullptr;
-            std::memcpy(&stored, base + at, sizeof stored);
-            if (stored == value) {
-                offset = static_cast<std::ptrdiff_t>(at);
-                return;
-            }
-        }
-    }
-};
-
-// ulvex_as without a call through the std::any.
-template <typename T>
-const T* ulvex_peek(const std::any* v) {
-    static const UlvexAnyLayout<T> layout;
-    if (layout.offset < 0) return ulvex_as<T>(v);
-    const void* handler = nullptr;
-    std::memcpy(&handler, v, sizeof handler);
-    if (handler != layout.handler) return nullptr;
-    const char* at = reinterpret_cast<const char*>(v) + layout.offset;
-    if (layout.inside) return reinterpret_cast<const T*>(at);
-    const T* stored = nullptr;
-    std::memcpy(&stored, at, sizeof stored);
-    return stored;
-}
-
 // Whether two values are alike as ulvex_shown compares them: -1 when `a` is
 // not of kind T, else whether `b` is of kind T too and equal.
 template <typename T>
 int ulvex_alike_as(const std::any* a, const std::any* b) {
-    const T* p = ulvex_peek<T>(a);
+    const T* p = ulvex_as<T>(a);
     if (p == nullptr) return -1;
-    const T* q = ulvex_peek<T>(b);
+    const T* q = ulvex_as<T>(b);
     return q != nullptr && *p == *q;
 }
 
@@ -682,18 +630,18 @@ bool ulvex_alike(const std::any& a, const std::any& b) {
         if (alike < 0) alike = ulvex_alike_as<char>(x, y);
         if (alike < 0) {
             // -0.0 is written with its sign; NaN is alike to nothing.
-            const long double* p = ulvex_peek<long double>(x);
-            const long double* q = ulvex_peek<long double>(y);
+            const long double* p = ulvex_as<long double>(x);
+            const long double* q = ulvex_as<long double>(y);
             if (p != nullptr) alike = q != nullptr && *p == *q && std::signbit(*p) == std::signbit(*q);
         }
         if (alike < 0) {
-            const _UlvexChar* p = ulvex_peek<_UlvexChar>(x);
-            const _UlvexChar* q = ulvex_peek<_UlvexChar>(y);
+            const _UlvexChar* p = ulvex_as<_UlvexChar>(x);
+            const _UlvexChar* q = ulvex_as<_UlvexChar>(y);
             if (p != nullptr) alike = q != nullptr && p->val == q->val;
         }
         if (alike < 0) {
-            const auto* p = ulvex_peek<std::vector<std::any>>(x);
-            const auto* q = ulvex_peek<std::vector<std::any>>(y);
+            const auto* p = ulvex_as<std::vector<std::any>>(x);
+            const auto* q = ulvex_as<std::vector<std::any>>(y);
             if (p != nullptr) {
                 if (q == nullptr || p->size() != q->size()) return false;
                 for (std::size_t i = 0; i < p->size(); ++i) pending.emplace_back(&(*p)[i], &(*q)[i]);
@@ -701,8 +649,8 @@ bool ulvex_alike(const std::any& a, const std::any& b) {
             }
         }
         if (alike < 0) {
-            const auto* p = ulvex_peek<std::map<std::string, std::any>>(x);
-            const auto* q = ulvex_peek<std::map<std::string, std::any>>(y);
+            const auto* p = ulvex_as<std::map<std::string, std::any>>(x);
+            const auto* q = ulvex_as<std::map<std::string, std::any>>(y);
             if (p != nullptr) {
                 if (q == nullptr || p->size() != q->size()) return false;
                 for (auto i = p->begin(), j = q->begin(); i != p->end(); ++i, ++j) {
@@ -725,14 +673,14 @@ bool ulvex_keepable(const std::any& value) {
         const std::any* v = pending.back().first;
         const int depth = pending.back().second;
         pending.pop_back();
-        if (const auto* list = ulvex_peek<std::vector<std::any>>(v)) {
+        if (const auto* list = ulvex_as<std::vector<std::any>>(v)) {
             if (depth >= 64) return false;
             for (const std::any& element : *list) pending.emplace_back(&element, depth + 1);
-        } else if (const auto* map = ulvex_peek<std::map<std::string, std::any>>(v)) {
+        } else if (const auto* map = ulvex_as<std::map<std::string, std::any>>(v)) {
             if (depth >= 64) return false;
             for (const auto& entry : *map) pending.emplace_back(&entry.second, depth + 1);
-        } else if (!ulvex_peek<long long>(v) && !ulvex_peek<std::string>(v) && !ulvex_peek<int>(v) && !ulvex_peek<bool>(v) &&
-                   !ulvex_peek<char>(v) && !ulvex_peek<long double>(v) && !ulvex_peek<_UlvexChar>(v)) {
+        } else if (!ulvex_as<long long>(v) && !ulvex_as<std::string>(v) && !ulvex_as<int>(v) && !ulvex_as<bool>(v) &&
+                   !ulvex_as<char>(v) && !ulvex_as<long double>(v) && !ulvex_as<_UlvexChar>(v)) {
             return false;
         }
     }
