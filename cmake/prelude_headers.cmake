@@ -56,16 +56,17 @@ if(KELA_WEB AND KELA_EMXX)
   # Clang leaves the templates a header's inline functions use to each unit
   # that reads it, unless told to instantiate them into the header.
   set(web_pch_options -Xclang -fno-pch-timestamp -Xclang -fmodules-embed-all-files -fpch-instantiate-templates)
-  # The exception flag of the web build line (src/driver/web_build.cpp),
-  # which has no optimisation flag.
+  # The exception flag and the optimisation level of the web build line
+  # (kWebProgramOptimisation in src/driver/web_build.h): clang refuses a
+  # .pch made at another level.
   kela_prelude_headers(kela_web_prelude_headers ${prelude_headers_source} ${prebuilt_dir}/kela_headers_web.h
     ${prebuilt_dir}/kela_headers_web.h.pch
-    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions ${web_pch_options})
+    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -O1 ${web_pch_options})
   # And the shared part for a unit built against em++'s prelude object, the
   # drawing headers included.
   set(header_depends ${KELA_DRAWING_DIR}/nanovg.h ${KELA_DRAWING_DIR}/nanosvg.h ${KELA_DRAWING_DIR}/nanosvgrast.h)
   kela_prelude_headers(kela_web_prelude_shared ${prelude_shared_source} ${prebuilt_dir}/kela_prelude_web.h
     ${prebuilt_dir}/kela_prelude_web.h.pch
-    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -DKELA_PRELUDE_PREBUILT -I${KELA_DRAWING_DIR} ${web_pch_options})
+    ${KELA_EM_ENV} ${KELA_EMXX} -fexceptions -O1 -DKELA_PRELUDE_PREBUILT -I${KELA_DRAWING_DIR} ${web_pch_options})
   add_dependencies(kela_web_objects kela_web_prelude_headers kela_web_prelude_shared)
 endif()

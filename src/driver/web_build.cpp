@@ -253,10 +253,8 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         // Brackets nest in the generated code as deep as parentheses and
         // calls do in the program, two or three a level; em++'s compiler
         // stops at 256 unless told, where g++ goes on.
-        // (Sharing locals that are never live at once, binaryen's
-        // --coalesce-locals, would let a long function recurse deeper on the
-        // engine's stack, but it ran for many minutes on a large page.)
         "-fbracket-depth=1024"};
+    command.insert(command.end(), kWebProgramOptimisation.begin(), kWebProgramOptimisation.end());
     // Its variables are initialised before the program's, as they are when
     // the prelude heads the unit.
     if (preludeObjectIsCurrent(build.prebuiltPrelude())) {

@@ -63,6 +63,20 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
                                            const std::vector<std::string>& preloads,
                                            const std::string& outputFolder, bool precompiledHeader = true);
 
+// How em++ compiles the program's unit. Unoptimised, every value of a
+// function is a local of its own and the engine gives each a place on its
+// stack: a function of 40 statements could not recurse 60 deep, and a large
+// page passed the engine's limit on locals. Code generation at -O1 shares
+// the locals that are never live at once. The IR passes are left out, and
+// machine CSE (quadratic in a long function's size: minutes for a function
+// of 1,000 statements), so a page builds in about the time it did
+// unoptimised. -O1 turns the runtime's checks off; they stay as they were.
+// The precompiled headers are made at the same level
+// (cmake/prelude_headers.cmake): clang refuses a .pch made at another.
+inline const std::vector<std::string> kWebProgramOptimisation = {
+    "-O1", "-Xclang", "-disable-llvm-optzns", "-mllvm", "-fast-isel", "-mllvm", "-disable-machine-cse",
+    "-s", "ASSERTIONS=1"};
+
 // How many em++ builds the cache keeps: each carries the program's
 // preloaded media, which may be large.
 inline constexpr std::size_t kKeptSites = 4;

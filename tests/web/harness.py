@@ -113,6 +113,12 @@ def prebuilt_prelude_parts(tool=None):
     return None
 
 
+# The tool's optimisation of a program's unit (kWebProgramOptimisation in
+# src/driver/web_build.h); the precompiled headers are made at its level.
+PROGRAM_OPTIMISATION = ["-O1", "-Xclang", "-disable-llvm-optzns", "-mllvm", "-fast-isel", "-mllvm",
+                        "-disable-machine-cse", "-s", "ASSERTIONS=1"]
+
+
 def web_build_command(unit, tool, objects, with_assets, out_dir, unit_text=""):
     """The em++ line of the tool's web build, as an argument vector. A
     generated unit (it heads with the prelude) is built as the tool builds
@@ -123,7 +129,7 @@ def web_build_command(unit, tool, objects, with_assets, out_dir, unit_text=""):
                "-I" + os.path.join(tool, "உள்ளடக்கம்", "nanovg"),
                "-std=c++17", "-finput-charset=UTF-8", "--bind",
                "-s", "USE_GLFW=3", "-s", "FULL_ES2=1", "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1",
-               "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-fexceptions"]
+               "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-fexceptions", *PROGRAM_OPTIMISATION]
     prebuilt = prebuilt_prelude_parts(tool) if "KELA_PRELUDE_PREBUILT" in unit_text else None
     if prebuilt:
         header, prelude = prebuilt

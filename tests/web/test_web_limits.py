@@ -1,8 +1,8 @@
 """Programs at the sizes where em++ or the browser once gave up: rows and
 columns of hundreds of children, sums of hundreds of terms and parentheses
 nested 150 deep export with the tool and load and draw in the browser; a
-function of 40 statements recurses 40 calls deep, in the
-definition section and in a handler, and a recursion deeper than the page's stack shows
+function of 40 statements recurses as deep as the language allows, in the
+definition section and in a handler, and a recursion deeper than that shows
 the error box of a console program while the page goes on answering clicks."""
 import os, re, sys
 
@@ -50,14 +50,14 @@ class Limits(harness.PageTest):
         self.browser.console_lines()
         return [str(line) for line in self.browser.console_history if "கெல-335" in line]
 
-    def test_a_function_of_40_statements_recurses_40_deep_in_definitions_and_handlers(self):
-        self.browser.open(self.build_page(recursion(40)))
+    def test_a_function_of_40_statements_recurses_149_deep_in_definitions_and_handlers(self):
+        self.browser.open(self.build_page(recursion(149)))
         self.browser.driver.execute_script(large_pages.SPY)
-        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "40"))
+        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "149"))
         self.click_text("ஆழம்")
         self.click_text("எண்ணு")
         self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "1 முறை"))
-        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "40"))
+        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "149"))
         self.assertEqual(large_pages.console_errors(self.browser), [])
         self.assertEqual(self.boxes(), [])
 

@@ -84,11 +84,12 @@ std::string failingUnits(const std::vector<std::pair<std::string, std::string>>&
     const fs::path include = fs::path(KELA_TOOL_DIR) / "உள்ளடக்கம்";
     // As the tool compiles a web program when its folder holds the prebuilt
     // parts: the prelude's shared part precompiled, its out-of-line
-    // definitions left to its object. A unit's own code is checked in full.
+    // definitions left to its object, at the level the header was made at.
+    // A unit's own code is checked in full.
     const fs::path header = fs::path(KELA_TOOL_DIR) / "திரட்டு" / "kela_prelude_web.h";
     std::string prebuilt;
     if (fs::exists(header.string() + ".pch")) prebuilt = "-include \"" + header.string() + "\" -DKELA_PRELUDE_PREBUILT ";
-    const std::string compile = "em++ " + prebuilt + "-std=c++17 -fexceptions -fsyntax-only -I \"" + include.string() +
+    const std::string compile = "em++ " + prebuilt + "-std=c++17 -fexceptions -O1 -fsyntax-only -I \"" + include.string() +
                                 "\" -I \"" + (include / "nanovg").string() + "\"";
     // A unit reads the headers and, through the precompiled one, the text
     // its fingerprint holds.
