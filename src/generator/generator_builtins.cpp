@@ -18,6 +18,10 @@ struct BuiltinCall {
     std::string where() const { return g.fileLiteral() + ", " + std::to_string(line); }
     std::size_t count() const { return call->arguments.size(); }
     [[noreturn]] void fail(const std::string& code, const std::string& extra) const { g.பிழை(code, line, extra); }
+    std::string valueOf(const Expression* expression) const { return g.anyText(expression); }
+    bool changesAnything(const Expression* expression) const { return g.hasEffects(expression); }
+    // Argument i read where it stands when it is an element read.
+    std::string inPlace(std::size_t i) const { return Generator::readInPlace(call->arguments[i].get(), arg(i)); }
 };
 
 namespace {
@@ -72,7 +76,7 @@ std::string addAtText(const BuiltinCall& c) {
         !sameOperand(key, read->index.get())) {
         return "";
     }
-    return "fn_add_at(" + c.ref(0) + ", " + c.arg(1) + ", " + c.g.anyText(sum->right.get()) + ", " + c.where() + ")";
+    return "fn_add_at(" + c.ref(0) + ", " + c.arg(1) + ", " + c.valueOf(sum->right.get()) + ", " + c.where() + ")";
 }
 
 std::string storeInto(const BuiltinCall& c) {
@@ -82,14 +86,14 @@ std::string storeInto(const BuiltinCall& c) {
     // found by the element's helper, which writes a whole number in place.
     const Expression* object = c.call->arguments[0].get();
     const Expression* key = c.call->arguments[1].get();
-    if (dynamic_cast<const VariableAccess*>(object) == nullptr || c.g.hasEffects(key)) {
+    if (dynamic_cast<const VariableAccess*>(object) == nullptr || c.changesAnything(key)) {
         return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = std::any(" + c.arg(2) + "))";
     }
     const std::string added = addAtText(c);
     if (!added.empty()) return added;
     const Generator::Rendered& value = c.args[2];
     const std::string stored = value.kind == Kind::INTEGER ? "(long long)(" + value.text + ")"
-                                                           : Generator::readInPlace(c.call->arguments[2].get(), c.arg(2));
+                                                           : c.inPlace(2);
     return "(fn_element_slot(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = " + stored + ")";
 }
 

@@ -181,7 +181,7 @@ void Generator::writeEachLoop(const ForStatement* statement) {
     if (inPlace && !scope.wasLocal && blockLeavesAlone(statement->body.get(), variable)) {
         // A variable the body only reads is the item itself.
         indent();
-        out << "const std::any& " << localName(variable) << " = " << item << ";\n";
+        out << "const std::any& " << cppNames.localName(variable) << " = " << item << ";\n";
         locals[variable] = true;
     } else {
         // A copied walk is the loop's own: each item is moved into the variable.

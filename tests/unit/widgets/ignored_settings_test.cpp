@@ -81,11 +81,11 @@ std::string codeOf(const std::string& kind, const std::string& word, const std::
         Program program;
         Generator generator(program, {}, {}, {}, "", "t.உல்வெ");
         try {
-            widgets::emitWidget(generator.widgetContext, &parent, "0", "0");
+            widgets::emitWidget(generator.widgetContext(), &parent, "0", "0");
         } catch (...) {
             return "refused";
         }
-        code += generator.out.str();
+        code += generator.written();
     }
     return code;
 }
