@@ -45,7 +45,7 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
                                                    "நெடுவரிசை(உரை(\"இ\")), உரை(\"ஈ\"))"));
     EXPECT_NE(frame.find("float currentChildY = cardY + 15.0f;"), std::string::npos) << frame;
     EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX + 15.0f, currentChildY, forcedW);"), std::string::npos);
-    EXPECT_NE(frame.find("const float childHeights[] = {16.000f, 40.000f, "), std::string::npos);
+    EXPECT_NE(frame.find("const float childHeights[] = {ulvex_text_widget_height(responsiveTextSize(16, winWidth), \"normal\", \"\"), 40.000f, "), std::string::npos);
     EXPECT_NE(frame.find("float cardH = 30.0f + ulvex_stacked(childHeights, 5, 10.0f);"), std::string::npos);
     EXPECT_NE(frame.find("forcedW = cardW - 30.0f;\n        forcedH = -1.0f;"), std::string::npos);
     EXPECT_NE(frame.find("if (childHeights[1] >= 0.0f) currentChildY += childHeights[1] + 10.0f;"), std::string::npos);

@@ -130,7 +130,7 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
          "float childX = box.x + (box.w - childW) * (1 + 0.000f) / 2;", ""},
         {"child's own alignment", "பெட்டி(சீரமைப்பு: மையம்)(உரை(\"அ\", சீரமைப்பு: மைய_வலது))", "-", "",
          "float childX = box.x + (box.w - childW) * (1 + 1.000f) / 2;\n"
-         "            float childY = box.y + (box.h - childH) * (1 + 0.000f) / 2 + 2;", ""},
+         "            float childY = box.y + (box.h - childH) * (1 + 0.000f) / 2;", ""},
         {"text measured in its own weight, size and font",
          "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))", "-", "",
          "float childW = ulvex_text_widget_width(\"அ\", responsiveTextSize(20, "

@@ -33,7 +33,7 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
     const std::string frame = frameCode(widgetUnit(listBody("            இவெ(அகலம்: 120, உயரம்: 300)\n"
                                                             "            உரை(\"அ\")\n")));
     expectParts(frame,
-                {"const float childHeights[] = {300.000f, 16.000f};",
+                {"const float childHeights[] = {300.000f, ulvex_text_widget_height(responsiveTextSize(16, winWidth), \"normal\", \"\")};",
                  "float totalContentHeight = ulvex_stacked(childHeights, 2, 0.0f);",
                  "float viewH = std::min(totalContentHeight, winHeight - listStartY);",
                  "if (viewH < 0.0f) viewH = 0.0f;", "nvgScissor(vg, listStartX, listStartY, viewW, viewH);",
