@@ -8,6 +8,11 @@
 float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth);
 float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);
 unsigned& ulvex_text_widths_age();
+struct UlvexTextReach {
+    float above = 0;
+    float below = 0;
+};
+UlvexTextReach ulvex_text_reach(float size, const char* weight, const char* fontPath);
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 // A text's size in a window of this width: its base size at 1280 pixels,
