@@ -70,45 +70,18 @@ struct AssignmentScan : StatementWalk<AssignmentScan> {
     }
 
     void expression(const Expression* e) {
-        if (e == nullptr) return;
+        if (e == nullptr || walkOperands(*this, e)) return;
         if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) {
             assigned[a->name] = true;
             expression(a->value.get());
         } else if (auto* set = dynamic_cast<const SetMemberExpression*>(e)) {
             expression(set->object.get());
             expression(set->value.get());
-        } else if (auto* b = dynamic_cast<const BinaryExpression*>(e)) {
-            expression(b->left.get());
-            expression(b->right.get());
-        } else if (auto* l = dynamic_cast<const LogicalExpression*>(e)) {
-            expression(l->left.get());
-            expression(l->right.get());
-        } else if (auto* u = dynamic_cast<const UnaryExpression*>(e)) {
-            expression(u->operand.get());
-        } else if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
-            expression(g->expression.get());
-        } else if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
-            expression(t->condition.get());
-            expression(t->thenExpr.get());
-            expression(t->elseExpr.get());
-        } else {
-            compoundExpression(e);
-        }
-    }
-
-    void compoundExpression(const Expression* e) {
-        if (auto* i = dynamic_cast<const IndexExpression*>(e)) {
-            expression(i->object.get());
-            expression(i->index.get());
         } else if (auto* get = dynamic_cast<const GetExpression*>(e)) {
             expression(get->object.get());
         } else if (auto* call = dynamic_cast<const CallExpression*>(e)) {
             expression(call->callee.get());
             for (const ExpressionPtr& argument : call->arguments) expression(argument.get());
-        } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
-            for (const ExpressionPtr& element : list->elements) expression(element.get());
-        } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
-            for (const auto& entry : map->entries) expression(entry.second.get());
         } else if (auto* lambda = dynamic_cast<const LambdaExpression*>(e)) {
             expression(lambda->body.get());
         } else if (auto* widget = widgetOf(e)) {

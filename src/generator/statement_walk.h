@@ -1,7 +1,8 @@
 // The walk through the statements that hold other statements, shared by the
 // scans over function bodies. Scan supplies expression(), otherStatement()
 // for every statement that holds no others, loopVariable() and caught() for
-// the names a loop and a catch clause give values to.
+// the names a loop and a catch clause give values to. walkOperands serves
+// their expression() for the expressions that only combine others.
 #pragma once
 
 #include "parser/ast.h"
@@ -51,3 +52,34 @@ struct StatementWalk {
         }
     }
 };
+
+// Hands each operand of an operator, a grouping, a conditional, an index or
+// a list or map literal to scan.expression. False for any other expression.
+template <class Scan>
+bool walkOperands(Scan& scan, const Expression* e) {
+    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) {
+        scan.expression(b->left.get());
+        scan.expression(b->right.get());
+    } else if (auto* l = dynamic_cast<const LogicalExpression*>(e)) {
+        scan.expression(l->left.get());
+        scan.expression(l->right.get());
+    } else if (auto* u = dynamic_cast<const UnaryExpression*>(e)) {
+        scan.expression(u->operand.get());
+    } else if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
+        scan.expression(g->expression.get());
+    } else if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
+        scan.expression(t->condition.get());
+        scan.expression(t->thenExpr.get());
+        scan.expression(t->elseExpr.get());
+    } else if (auto* i = dynamic_cast<const IndexExpression*>(e)) {
+        scan.expression(i->object.get());
+        scan.expression(i->index.get());
+    } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
+        for (const ExpressionPtr& element : list->elements) scan.expression(element.get());
+    } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
+        for (const auto& entry : map->entries) scan.expression(entry.second.get());
+    } else {
+        return false;
+    }
+    return true;
+}
