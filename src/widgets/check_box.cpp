@@ -4,6 +4,7 @@
 // click, the binding, the drawing) is the prelude's; its code holds its
 // settings, the program's sizes and its label.
 #include "parser/widget_words.h"
+#include "widgets/drawn_height.h"
 #include "widgets/toggles.h"
 
 namespace widgets {
@@ -43,9 +44,9 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "    {\n";
     out << "        static bool " << state << " = " << (isTrue(property(node, word::kCheckBoxState)) ? "true" : "false")
         << ";\n";
-    // Sizes the program writes, and a label of any other kind, may read the
+    // Sizes the program writes, and the label's drawn height, may read the
     // window.
-    if (sized || (label != nullptr && !textLabel)) {
+    if (sized || label != nullptr) {
         out << "        float winWidth = ulvex_window_width();\n";
         out << "        float winHeight = ulvex_window_height();\n";
         out << "        (void)winWidth; (void)winHeight;\n";
@@ -63,7 +64,8 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     if (label != nullptr) {
         out << "        {\n";
         out << "            float cbChildX = cbX + cb_w + 12;\n";
-        out << "            float cbTextY = cbY + (cb_h - 16) / 2 + 2.5f;\n";
+        // The label's line, centred on the box.
+        out << "            float cbTextY = cbY + (cb_h - " << drawnHeight(g, label) << ") / 2;\n";
         emitWidget(g, label, "cbChildX", "cbTextY");
         out << "        }\n";
     }
