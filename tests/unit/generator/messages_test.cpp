@@ -43,6 +43,11 @@ const MessageCase kMessageCases[] = {
      "            பொத்தான்(\"அழி\", அழுத்தினால்(புதிது.உரைதரவு = \"\"))\n        )\n    )\n    வரையறை()\n)\n",
      "கெல-304", 6, "படிக்க மட்டும்"},
     {"grantha_sha", "அ = 1\nஶரி = 1\n", "கெல-115", 2, "'ஶ'"},
+    // A list written over several lines, as a map may be.
+    {"list_over_lines", "பழங்கள் = [\n    \"மா\",\n    \"பலா\"\n]\nஅச்சிடு பழங்கள்\n", "கெல-205", 1,
+     "பல வரிகளில் எழுத முடியாது"},
+    {"list_in_map_over_lines", "அ = 1\nபதிவு = {\n    \"மதிப்பெண்கள்\": [70,\n        80]\n}\n", "கெல-205", 3,
+     "'[' இருக்கும் அதே வரியில்"},
     // A widget's ")" left out: the next widget at its indentation, or the
     // line that closes the group around it, shows where the group ended.
     {"button_unclosed_before_next_widget",
