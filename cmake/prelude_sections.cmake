@@ -1,21 +1,20 @@
-# The runtime prelude's section files, in the order they are joined: by the
-# number that starts each name, whichever of src/runtime's common/, console/
-# and web/ holds the file. Two sections with one number would leave their
-# order to chance, so that fails the configuration.
+# The runtime prelude's section files, in the order they are joined: by name
+# (the number that starts each name first), whichever of src/runtime's common/,
+# console/ and web/ holds the file. Two sections with one name would leave
+# their order to chance, so that fails the configuration.
 function(kela_prelude_sections result)
   file(GLOB sections CONFIGURE_DEPENDS
     ${CMAKE_SOURCE_DIR}/src/runtime/common/[0-9][0-9]_*.cpp
     ${CMAKE_SOURCE_DIR}/src/runtime/console/[0-9][0-9]_*.cpp
     ${CMAKE_SOURCE_DIR}/src/runtime/web/[0-9][0-9]_*.cpp)
   set(keyed)
-  set(numbers)
+  set(names)
   foreach(section ${sections})
     get_filename_component(name ${section} NAME)
-    string(SUBSTRING ${name} 0 2 number)
-    if(number IN_LIST numbers)
-      message(FATAL_ERROR "Two runtime prelude sections are numbered ${number}: renumber ${section}")
+    if(name IN_LIST names)
+      message(FATAL_ERROR "Two runtime prelude sections are named ${name}: rename ${section}")
     endif()
-    list(APPEND numbers ${number})
+    list(APPEND names ${name})
     list(APPEND keyed "${name}|${section}")
   endforeach()
   list(SORT keyed)
