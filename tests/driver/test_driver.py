@@ -758,6 +758,78 @@ class Termination(Streaming):
                 self.assert_stops_with_its_group(tool, self.group_of_child(tool), signal.SIGTERM)
 
 
+# Prints two lines, says so in a file, then waits until a file tells it to go
+# on: its lines are out of its hands but nothing has ended it yet.
+PRINTS_THEN_WAITS = ('அச்சிடு "முதல் வரி"\nஅச்சிடு "இரண்டாம் வரி"\n'
+                     'கோப்பு_எழுது("அச்சானது", "ஆம்")\n'
+                     'சுற்று இல்லை கோப்பு_உள்ளதா("தொடர்"):\n    காத்திரு 0.02\nஅச்சிடு "மூன்றாம் வரி"\n')
+# Lines, then a prompt, then the answer; lines and a run-time error.
+ASKS_AFTER_LINES = 'அச்சிடு "ஒன்று"\nஅச்சிடு "இரண்டு"\nபெயர் = உள்ளீடு("பெயர்? ")\nஅச்சிடு "[", பெயர், "]"\n'
+FAILS_AFTER_LINES = 'அச்சிடு "ஒன்று"\nஅச்சிடு 1.5 பெருக்கு 2\nசுழி = 0\nஅச்சிடு 7 வகு சுழி\nஅச்சிடு "எட்டாதது"\n'
+
+
+class ProgramOutput(Streaming):
+    """A program's standard output is buffered: lines reach a terminal as they
+    are printed, and a pipe or a file no later than a prompt, an error box,
+    the end of the program or a signal that ends it."""
+
+    def wait_for_file(self, name, timeout=120):
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(os.path.join(self.work, name)):
+            self.assertLess(time.monotonic(), deadline, f"{name} was never written")
+            time.sleep(0.05)
+
+    def test_a_prompt_reaches_a_pipe_with_the_lines_before_it_while_the_program_waits(self):
+        self.write("a.உல்வெ", ASKS_AFTER_LINES)
+        process = self.start("a.உல்வெ")
+        wait = self.reader(process.stdout)
+        self.assertIn("ஒன்று\nஇரண்டு\nபெயர்? ", wait("பெயர்? "))
+        process.stdin.write("நிலா\n".encode())
+        process.stdin.flush()
+        self.assertEqual(process.wait(timeout=60), 0)
+        self.assertTrue(wait("[நிலா]\n").endswith("பெயர்? [நிலா]\n"))
+
+    def test_lines_reach_a_terminal_as_they_are_printed(self):
+        self.write("a.உல்வெ", PRINTS_THEN_WAITS)
+        leader, follower = pty.openpty()
+        process = self.start("a.உல்வெ", stdout=follower)
+        os.close(follower)
+        self.addCleanup(os.close, leader)
+        wait = self.reader(leader)
+        wait("இரண்டாம் வரி", timeout=120)
+        self.assertIsNone(process.poll())
+        self.write("தொடர்", "")
+        self.assertEqual(process.wait(timeout=60), 0)
+        wait("மூன்றாம் வரி")
+
+    def test_the_lines_printed_reach_a_pipe_when_a_signal_ends_the_program(self):
+        for ending in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=ending):
+                shutil.rmtree(self.work)
+                os.makedirs(self.work)
+                self.write("a.உல்வெ", PRINTS_THEN_WAITS)
+                process = self.start("a.உல்வெ")
+                wait = self.reader(process.stdout)
+                self.wait_for_file("அச்சானது")
+                os.killpg(process.pid, ending)
+                self.assertEqual(process.wait(timeout=60), -ending)
+                self.assertIn("முதல் வரி\nஇரண்டாம் வரி\n", wait("இரண்டாம் வரி\n", timeout=30))
+
+    def test_lines_and_the_error_box_after_them_reach_a_file_in_order(self):
+        self.write("a.உல்வெ", FAILS_AFTER_LINES)
+        with open(os.path.join(self.scratch, "output"), "wb") as output:
+            run = subprocess.run([self.tool, "a.உல்வெ"], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                                 stdout=output, stderr=subprocess.PIPE, timeout=240)
+        self.assertEqual(run.returncode, 1)
+        with open(os.path.join(self.scratch, "output"), "rb") as written:
+            text = plain(written.read())
+        program = text[text.index("ஒன்று\n"):]
+        self.assertTrue(program.startswith("ஒன்று\n3.000000\n\n"), program)
+        self.assertIn("[ கெல-301 ]", program)
+        self.assertIn("📍 இடம்    : வரி 4", program)
+        self.assertNotIn("எட்டாதது", program)
+
+
 class CompileLine(Streaming):
     def line_duration(self, wait):
         wait("தொகுக்கப்படுகிறது...")
