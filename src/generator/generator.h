@@ -267,6 +267,7 @@ private:
     void checkPrivateMember(const Expression* object, const std::string& member, int line);
     bool isSelfWord(const std::string& name) const;
     std::string memberReadText(const GetExpression* expression, CppKind& kind);
+    [[noreturn]] void refuseFieldOfUnknownValue(const std::string& member, int line);
     std::string propertyReference(const GetExpression* expression);
 
     // expressions (generator_expressions.cpp)
@@ -310,6 +311,7 @@ private:
     void visitIndexExpression(const IndexExpression* expression);
     void visitBinaryExpression(const BinaryExpression* expression);
     void checkOperands(const BinaryExpression* expression);
+    [[noreturn]] void refuseTextWithNumber(const std::string& word, int line);
     void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
     std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind);
     void visitLogicalExpression(const LogicalExpression* expression);

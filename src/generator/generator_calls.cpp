@@ -40,7 +40,11 @@ void Generator::visitCallExpression(const CallExpression* call) {
     if (locals.count(name) || variableTypes.count(name) || topLevelAssigned.count(name)) {
         return writeValueCall(call, value, callee);
     }
-    பிழை("கெல-332", lineOf(call), "'" + name + "' என்பது ஒரு function இல்லை.");
+    // No function, structure, built-in or variable has the name anywhere.
+    பிழை("கெல-332", lineOf(call), "'" + name + "' என்ற செயல் எங்கும் வரையறுக்கப்படவில்லை",
+        "'" + name + "' ஐ அழைக்கும் முன்னாடி 'செயல் " + name +
+            "(…):' என்று அதை வரையறு மச்சி; வேற கோப்புல இருந்தா அதை 'நூஇறக்கி' செய், இல்லைன்னா பெயரின் "
+            "எழுத்துக்களைச் சரிபார்.");
 }
 
 // A function value called with the arguments; a value that is not a function

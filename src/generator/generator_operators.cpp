@@ -102,8 +102,17 @@ void Generator::checkOperands(const BinaryExpression* expression) {
     if (word == "வகு" && isLiteralZero(expression->right.get())) பிழை("கெல-301", line, "");
     if (arithmetic && ((leftType == VarType::STRING && isNumberType(rightType)) ||
                        (rightType == VarType::STRING && isNumberType(leftType)))) {
-        பிழை("கெல-303", line, "");
+        refuseTextWithNumber(word, line);
     }
+}
+
+// Text and number together is most often a text being built: `இணை` joins
+// any two values as text.
+void Generator::refuseTextWithNumber(const std::string& word, int line) {
+    if (word != "கூட்டு") பிழை("கெல-303", line, "");
+    பிழை("கெல-303", line, "உரையோடு எண்ணைக் 'கூட்டு' சேர்க்காது",
+        "உரையோடு எண்ணை ஒட்டணும்னா 'இணை' பயன்படுத்து மச்சி (எ.கா: \"மொத்தம்: \" இணை 5); கணக்குப் போடணும்னா "
+        "முதல்ல எண்(உரை) வச்சு உரையை எண்ணா மாத்து.");
 }
 
 void Generator::visitBinaryExpression(const BinaryExpression* expression) {

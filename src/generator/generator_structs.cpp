@@ -190,6 +190,17 @@ void Generator::checkPrivateMember(const Expression* object, const std::string& 
     }
 }
 
+// A value taken from a list or a map (or a parameter) has no structure known
+// while translating, the usual way a new user meets this: the box says so,
+// and the two ways that work.
+void Generator::refuseFieldOfUnknownValue(const std::string& member, int line) {
+    பிழை("கெல-304", line,
+        "'" + member + "': எந்தக் கட்டமைப்பு உருவாக்கிய பொருள் என்று தெரிந்த மாறியில் மட்டும் தான் பண்பைப் படிக்க முடியும்",
+        "பட்டியலிலோ அகராதியிலோ இருந்து எடுத்த மதிப்பு எந்தக் கட்டமைப்பின் பொருள்னு தெரியாது மச்சி; பொருளை "
+        "'உ = கட்டமைப்பு_பெயர்()' மாதிரி ஒரு மாறியில் வச்சு 'உ." + member +
+            "' என்று படி, இல்லைன்னா பட்டியலில் அகராதிகளை வச்சு 'ப[0][\"" + member + "\"]' என்று படி.");
+}
+
 std::string Generator::memberReadText(const GetExpression* get, CppKind& kind) {
     const std::string& member = get->member.value;
     const int line = lineOf(get);
@@ -209,6 +220,7 @@ std::string Generator::memberReadText(const GetExpression* get, CppKind& kind) {
         }
         பிழை("கெல-304", line, "நேரப் பொருளில் '" + member + "' என்ற பகுதி இல்லை.");
     }
+    if (type == VarType::ANY || type == VarType::NONE) refuseFieldOfUnknownValue(member, line);
     if (type != VarType::OBJECT) பிழை("கெல-304", line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
     kind = CppKind::ANY;
     return "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" + anyText(get->object.get()) + "), " +

@@ -71,6 +71,7 @@ private:
     void checkOrthography(const std::string& word, char32_t letter);
     void readRealtimeTail(std::string& word);
     void checkIdentifier(const std::string& word);
+    [[noreturn]] void rejectKeywordTypo(const std::string& word, const std::string& keyword);
     void rejectGluedNumber();
     void rejectExponent(const std::string& digits);
     [[noreturn]] void rejectInvisibleMark(int index);

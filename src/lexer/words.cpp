@@ -118,9 +118,18 @@ void Lexer::checkIdentifier(const std::string& word) {
     }
     std::u32string characters = codePoints(word);
     if (characters.size() < 4) return;
-    for (const std::u32string& keyword : typoKeywordCodePoints()) {
-        if (oneEditApart(characters, keyword)) பிழை("கெல-113");
+    const std::vector<std::u32string>& keywords = typoKeywordCodePoints();
+    for (std::size_t i = 0; i < keywords.size(); ++i) {
+        if (oneEditApart(characters, keywords[i])) rejectKeywordTypo(word, typoCheckedKeywords()[i]);
     }
+}
+
+// The word may be the keyword misspelt or a name of the user's own that
+// happens to lie one letter from it: the box names both, and both ways out.
+void Lexer::rejectKeywordTypo(const std::string& word, const std::string& keyword) {
+    பிழை("கெல-113", "'" + word + "' என்பது '" + keyword + "' திறவுச்சொல் மாதிரி இருக்கு",
+        "'" + keyword + "' எழுத நினைச்சன்னா அதைச் சரியா எழுது; இது உன் சொந்தப் பெயர்னா '" + keyword +
+            "' லிருந்து இன்னும் தள்ளி இருக்கும் வேற பெயர் வை.");
 }
 
 Token Lexer::scanWord() {

@@ -119,6 +119,7 @@ bool isNamedPropertyKey(const Token& token) {
 }
 
 struct GenericParts {
+    std::string kind;  // the widget's word
     PropertyMap properties;
     StatementList children;
     StatementList onPress;
@@ -150,11 +151,19 @@ bool isStyleChild(const Statement* child) {
            widget->kind == word::kTextStyle;
 }
 
+// The catalogue's hint for 401 speaks of the app's sections; here the cause
+// is known.
+[[noreturn]] void refuseWidgetInside(Parser& parser, const std::string& kind, const WidgetNode& child) {
+    parser.பிழை("கெல-401", child.line, "'" + kind + "' க்குள் '" + child.kind + "' விட்ஜெட் வர முடியாது",
+                "'" + kind + "' க்குள்ள இன்னொரு விட்ஜெட் வைக்க முடியாது மச்சி; அது தன் மதிப்பை மட்டும் தான் காட்டும். '" +
+                    child.kind + "' ஐ '" + kind + "' க்கு வெளியே, அதே நெடுவரிசையிலோ கிடைவரிசையிலோ தனியா வை.");
+}
+
 void readGenericChild(Parser& parser, GenericParts& parts) {
     readChild(parser, parts.children);
     const Statement* child = parts.children.back().get();
     if (!parts.takesChildren && !isStyleChild(child)) {
-        parser.பிழை("கெல-401", child->line, "'" + static_cast<const WidgetNode*>(child)->kind + "'");
+        refuseWidgetInside(parser, parts.kind, *static_cast<const WidgetNode*>(child));
     }
 }
 
@@ -222,6 +231,7 @@ StatementPtr parseGenericWidget(Parser& parser) {
     parser.skipNewlines();
     parser.consume(T::LEFT_PAREN, "கெல-203", naming.line);
     GenericParts parts;
+    parts.kind = naming.value;
     parts.itemsAreWidgets = itemsAreWidgets(naming);
     parts.takesChildren = !takesNoChildren(naming.value);
     parts.leadingSlot = naming.type == T::TEXT_FIELD;
