@@ -13,6 +13,8 @@ namespace {
 
 const char kInternalError[] = "கெல-399";
 const char kCodePrefix[] = "கெல-";
+// What the generator throws when asked to report a code the catalogue lacks.
+const char kUnknownCodeMessage[] = "கெல-399: அறியப்படாத பிழை (";
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;
@@ -48,6 +50,7 @@ bool rejectedByCatalogue(const char* stage, const std::string& code) {
 bool rejectedByException(const char* stage, const char* what) {
     const std::string message = what;
     if (!startsWith(message, kCodePrefix)) unexpectedException(stage, what);
+    if (startsWith(message, kUnknownCodeMessage)) finding(std::string(stage) + ": report of an unknown code", message);
     const std::string code = message.substr(0, message.find(':'));
     if (!isCatalogueCode(code)) finding(std::string(stage) + ": exception with an unknown code", message);
     return false;

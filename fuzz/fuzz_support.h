@@ -54,8 +54,8 @@ bool runStage(const char* name, Stage stage) {
     try {
         stage();
         return true;
-    } catch (const CatalogueErrorStop& stop) {
-        return rejectedByCatalogue(name, stop.code);
+    } catch (const CatalogueError& error) {
+        return rejectedByCatalogue(name, error.box.code);
     } catch (const std::exception& error) {
         return rejectedByException(name, error.what());
     } catch (...) {

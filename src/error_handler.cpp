@@ -172,8 +172,7 @@ void writeLine(const std::string& text) {
 void ErrorHandler::அறிக்கை(பிழைவகை வகை, std::string code, std::string title,
                           std::string fileName, int line, std::string lineText,
                           std::string hint) {
-    writeBox({code, categoryText(வகை), fileName, line, lineText, title, hint});
-    stop(code);
+    throw CatalogueError{{code, categoryText(வகை), fileName, line, lineText, title, hint}};
 }
 
 void ErrorHandler::writeBox(const ErrorBox& box) {
@@ -200,19 +199,6 @@ void ErrorHandler::writeBox(const ErrorBox& box) {
     writeLine(std::string("  ") + YELLOW + "✨ \"" + பொன்மொழி_பெறு() + "\"" + RESET);
     writeLine(dim + ("  " + RULE) + RESET);
     writeLine("");
-}
-
-void ErrorHandler::stop(const std::string& code) {
-#ifdef KELA_FUZZ_BUILD
-    throw CatalogueErrorStop{code};
-#else
-    // Another thread (the preview server) may still be running, so the
-    // process ends here without running static destructors.
-    std::cout.flush();
-    std::cerr.flush();
-    std::fflush(nullptr);
-    std::_Exit(1);
-#endif
 }
 
 std::string ErrorHandler::பொன்மொழி_பெறு() {

@@ -1,21 +1,14 @@
-// The fatal error report. Every stage of the compiler, and every generated
-// program at run time, ends a failed run through this module: one boxed report
-// on standard output, then exit status 1. There is no recovery and no list of
-// errors.
+// The error box. A stage of the compiler that meets a catalogue error
+// throws it as a CatalogueError and stops there; only the driver prints its
+// box, and decides whether the run ends (status 1) or watching goes on. A
+// generated program prints its run-time errors' boxes with the same writer.
+// There is no recovery inside a stage and no list of errors.
 #ifndef ULVEX_ERROR_HANDLER_H
 #define ULVEX_ERROR_HANDLER_H
 
 #include <string>
 
 #include "error_codes.h"
-
-#ifdef KELA_FUZZ_BUILD
-// Thrown by ErrorHandler::stop in the fuzz build. Not a std::exception, so
-// that nothing between the failed stage and the fuzz target catches it.
-struct CatalogueErrorStop {
-    std::string code;
-};
-#endif
 
 // What one error box says. The tool's reports and a generated program's
 // run-time errors are drawn by the same writer; a run-time box has grey
@@ -31,9 +24,16 @@ struct ErrorBox {
     bool runTime = false;
 };
 
+// A catalogue error a stage met, on its way to the driver with its box. Not a
+// std::exception, so that no handler inside a stage that catches standard
+// exceptions stops it.
+struct CatalogueError {
+    ErrorBox box;
+};
+
 class ErrorHandler {
 public:
-    // Prints the box for one catalogue error and ends the run through stop().
+    // Throws the CatalogueError of one catalogue error, its box filled in.
     [[noreturn]] static void அறிக்கை(பிழைவகை வகை, std::string code, std::string title,
                                     std::string fileName, int line, std::string lineText,
                                     std::string hint);
@@ -44,11 +44,6 @@ public:
     // source line that is no part of UTF-8 shows as U+FFFD, as a terminal
     // shows it. Control bytes of the source line show as their pictures.
     static void writeBox(const ErrorBox& box);
-
-    // Ends a failed run with status 1, without static destructors. The fuzz
-    // build throws CatalogueErrorStop with this code instead, so that a fuzz
-    // target sees a rejected input as an ordinary return.
-    [[noreturn]] static void stop(const std::string& code);
 
     // One of the fixed proverbs, drawn at random; also closes the run-time
     // error box of generated programs.

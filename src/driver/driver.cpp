@@ -25,9 +25,11 @@ void startUp() {
     std::ios::sync_with_stdio(false);
 }
 
-// The stage banner alone would hide which error ended the stage: a catalogue
-// error raised as an exception carries its code and detail in its message.
+// A catalogue error's box says all; otherwise the stage banner alone would
+// hide which error ended the stage: a catalogue error raised as an exception
+// carries its code and detail in its message.
 int stageFailed(const std::string& banner, const Pass& pass) {
+    if (printFailureBox(pass)) return 1;
     std::cerr << banner;
     if (!pass.failure.empty()) std::cerr << "   " << pass.failure << '\n';
     std::cerr << std::flush;

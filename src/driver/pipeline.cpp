@@ -22,41 +22,54 @@ static bool fail(Pass& pass, Stage stage, const std::exception& error) {
     return false;
 }
 
-bool lexPass(Pass& pass) {
+// Runs one stage; a catalogue error or a standard exception it throws ends
+// the stage, kept in the pass.
+template <typename Body>
+static bool runStage(Pass& pass, Stage stage, Body body) {
     try {
-        Lexer lexer(pass.source, pass.fileName);
-        pass.tokens = lexer.tokenize();
+        body();
+    } catch (const CatalogueError& error) {
+        pass.failedStage = stage;
+        pass.box = error.box;
+        return false;
     } catch (const std::exception& error) {
-        return fail(pass, Stage::Lexing, error);
+        return fail(pass, stage, error);
     }
     return true;
 }
 
+bool lexPass(Pass& pass) {
+    return runStage(pass, Stage::Lexing, [&] {
+        Lexer lexer(pass.source, pass.fileName);
+        pass.tokens = lexer.tokenize();
+    });
+}
+
 bool parsePass(Pass& pass) {
-    try {
+    return runStage(pass, Stage::Parsing, [&] {
         Parser parser(pass.tokens, pass.source, pass.fileName);
         pass.program = parser.parse();
         pass.functionSignatures = std::move(parser.functionSignatures);
         pass.structs = std::move(parser.structs);
         pass.abstractStructs = std::move(parser.abstractStructs);
-    } catch (const std::exception& error) {
-        return fail(pass, Stage::Parsing, error);
-    }
-    return true;
+    });
 }
 
 bool generatePass(Pass& pass) {
-    try {
+    return runStage(pass, Stage::Generation, [&] {
         Generator generator(pass.program, pass.functionSignatures, pass.structs, pass.abstractStructs, pass.source,
                             pass.fileName);
         pass.generated = generator.generate();
         pass.pageFacts = generator.pageFacts();
-    } catch (const std::exception& error) {
-        return fail(pass, Stage::Generation, error);
-    }
-    return true;
+    });
 }
 
 bool runFrontEnd(Pass& pass) {
     return lexPass(pass) && parsePass(pass) && generatePass(pass);
+}
+
+bool printFailureBox(const Pass& pass) {
+    if (!pass.box) return false;
+    ErrorHandler::writeBox(*pass.box);
+    return true;
 }

@@ -5,9 +5,11 @@
 #define KELA_DRIVER_PIPELINE_H
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "error_handler.h"
 #include "generator/generator.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -30,6 +32,8 @@ public:
     PageFacts pageFacts;  // a web program's, for its build
     Stage failedStage = Stage::None;
     std::string failure;  // the message of the exception that stopped it
+    // The box of the catalogue error that stopped it, when that was one.
+    std::optional<ErrorBox> box;
 
     Pass(const std::string& source, const std::string& fileName);
 
@@ -38,14 +42,18 @@ public:
     void dropFrontEnd();
 };
 
-// Each stage returns false when it threw a standard exception; the stage and
-// the message are kept in the pass. A catalogue error ends the process inside
-// the stage instead, with its boxed report.
+// Each stage returns false when it threw a catalogue error or a standard
+// exception; the stage and the error's box or message are kept in the pass,
+// for the driver to print.
 bool lexPass(Pass& pass);
 bool parsePass(Pass& pass);
 bool generatePass(Pass& pass);
 
 // All three stages, stopping at the first that fails.
 bool runFrontEnd(Pass& pass);
+
+// Prints the box of the catalogue error that stopped the pass, on standard
+// output; false when no catalogue error stopped it.
+bool printFailureBox(const Pass& pass);
 
 #endif  // KELA_DRIVER_PIPELINE_H

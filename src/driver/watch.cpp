@@ -19,7 +19,7 @@ static const std::string& failurePrefix(Stage stage) {
 bool rebuildNative(const std::string& source, const std::string& fileName, const NativeBuild& build) {
     Pass pass(source, fileName);
     if (!runFrontEnd(pass)) {
-        std::cerr << failurePrefix(pass.failedStage) << pass.failure << std::endl;
+        if (!printFailureBox(pass)) std::cerr << failurePrefix(pass.failedStage) << pass.failure << std::endl;
         return false;
     }
     if (!writeGeneratedFiles(build.generatedFile, generatedFilePath(build.cacheDirectory), pass.generated))

@@ -78,7 +78,7 @@ int runWebTarget(const Options& options, const Pass& pass, const std::string& ca
 bool rebuildWeb(const std::string& source, const std::string& fileName, const WebBuild& build) {
     Pass pass(source, fileName);
     if (!runFrontEnd(pass)) {
-        std::cerr << webFailureLine(pass.failedStage) << "   " << pass.failure << std::endl;
+        if (!printFailureBox(pass)) std::cerr << webFailureLine(pass.failedStage) << "   " << pass.failure << std::endl;
         return false;
     }
     if (!buildWebApp(build, pass.pageFacts, pass.generated)) return false;

@@ -129,7 +129,7 @@ private:
 
     // Four spaces per indentation level.
     void indent();
-    // The boxed semantic error report; ends the process with status 1.
+    // Throws the semantic error as a CatalogueError, for the driver to print.
     [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra);
     // The same with `hint` in place of the catalogue's, for a fault that is a
     // particular case of the code's.

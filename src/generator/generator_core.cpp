@@ -1,7 +1,6 @@
 // The generator object itself: what it is built from, indentation, source
 // lines for error reports, operator words and the two ways of reporting a
 // catalogue error.
-#include <iostream>
 #include <stdexcept>
 
 #include "error_handler.h"
@@ -49,10 +48,9 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
 
 void Generator::பிழை(const std::string& code, int line, const std::string& extra, const std::string& hint) {
     auto entry = பிழை_அகராதி.find(code);
-    if (entry == பிழை_அகராதி.end()) {
-        std::cerr << "கெல-399: அறியப்படாத பிழை (" << code << ")" << std::endl;
-        ErrorHandler::stop(code);
-    }
+    // A code the catalogue lacks is the tool's own fault: no box can be
+    // drawn for it, so the driver prints the message as it stands.
+    if (entry == பிழை_அகராதி.end()) throw std::logic_error("கெல-399: அறியப்படாத பிழை (" + code + ")");
     std::string title = entry->second.விளக்கம்;
     if (!extra.empty()) {
         title += " (" + extra + ")";

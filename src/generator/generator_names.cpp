@@ -21,8 +21,8 @@ namespace {
 
 // Global names that the diagnostics headers bring into every program.
 const char* const kDiagnosticsNames[] = {
-    "பிழைவகை", "பிழைதகவல்", "பிழை_அகராதி", "ErrorHandler", "அறிக்கை", "பொன்மொழி_பெறு",
-    "visualWidth", "விளக்கம்", "தீர்வு", "main", "std",
+    "பிழைவகை", "பிழைதகவல்", "பிழை_அகராதி", "ErrorHandler", "ErrorBox", "CatalogueError",
+    "அறிக்கை", "பொன்மொழி_பெறு", "visualWidth", "விளக்கம்", "தீர்வு", "main", "std",
 };
 
 bool isIdentifierByte(unsigned char c) {

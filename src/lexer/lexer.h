@@ -10,8 +10,8 @@
 std::string normaliseLineEnds(const std::string& text);
 
 // Turns the text of one source file into tokens. Build one per file and pass,
-// call tokenize() once. Every lexical error ends the process through the
-// diagnostics box; nothing is recovered.
+// call tokenize() once. Every lexical error is thrown as a CatalogueError for
+// the driver to print; nothing is recovered.
 class Lexer {
 public:
     std::string source;           // UTF-8 bytes, CR LF pairs already read as LF

@@ -2,8 +2,8 @@
 // the tables of functions, structs and interfaces out. Imported modules are
 // lexed and parsed by parsers of their own and merged in.
 //
-// Every syntax error goes through பிழை(), which prints the boxed report and
-// ends the process; parsing never resumes after one.
+// Every syntax error goes through பிழை(), which throws it as a CatalogueError
+// for the driver to print; parsing never resumes after one.
 #ifndef KELA_PARSER_PARSER_H
 #define KELA_PARSER_PARSER_H
 

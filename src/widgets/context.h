@@ -55,7 +55,7 @@ public:
 
     // ---- errors
 
-    // The boxed report of a catalogue error at a source line; ends the run.
+    // Throws a catalogue error at a source line (a CatalogueError).
     [[noreturn]] virtual void பிழை(const std::string& code, int line, const std::string& extra) = 0;
 
     // ---- what one generator pass keeps for the web code

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <iomanip>
 #include <locale>
@@ -19,7 +18,7 @@ SizeError::SizeError(std::string code, int line, std::string detail)
 
 void reportSizeError(WidgetContext& context, const SizeError& error) {
     context.பிழை(error.code, error.line, error.detail);
-    std::abort();  // the report ends the run: never reached
+    throw error;  // பிழை throws first: this only keeps the promise not to return
 }
 
 namespace {

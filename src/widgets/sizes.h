@@ -30,7 +30,7 @@ struct SizeError : std::runtime_error {
     SizeError(std::string code, int line, std::string detail);
 };
 
-// Reports `error` through the context's பிழை, which ends the run.
+// Reports `error` through the context's பிழை, which throws its catalogue error.
 [[noreturn]] void reportSizeError(WidgetContext& context, const SizeError& error);
 
 // Runs one size computation (processPercentage, a metric, ...) for the

@@ -16,6 +16,7 @@ ASK_NAME = 'அச்சிடு "பெயர்?"\nஅச்சிடு உ�
 # Prints a line, then waits for a line of input: a program that is running.
 WAITS = 'அச்சிடு "காத்திருக்கிறேன்"\nஅச்சிடு உள்ளீடு()\nஅச்சிடு "முடிந்தது"\n'
 SYNTAX_ERROR = 'அச்சிடு (\n'
+SEMANTIC_ERROR = 'மாறிலி_பை = 3.14\nஅச்சிடு மாறிலி_பை\nமாறிலி_பை = 3\n'
 # A wrong call that the generator raises as an exception, not as a box.
 GENERATOR_THROWS = 'அச்சிடு உள்ளீடு(1, 2)\n'
 
@@ -915,15 +916,29 @@ class Watch(Streaming):
         wait("இரண்டு\n")
         self.assertIsNone(process.poll())
 
-    def test_a_syntax_error_saved_while_watching_ends_the_tool(self):
+    def test_an_error_box_saved_while_watching_is_shown_and_the_next_good_save_runs(self):
         self.saves = 1
         self.write("a.உல்வெ", HELLO)
         process = self.start("--கண்காணி", "a.உல்வெ")
         wait = self.reader(process.stdout)
         wait("வணக்கம், உலகமே!\n")
-        self.save(SYNTAX_ERROR)
-        self.assertEqual(process.wait(timeout=120), 1)
-        self.assertRegex(wait("கெல-"), r"\[ கெல-\d\d\d \]")
+        # The lexer's, the parser's and the generator's catalogue errors.
+        saved = (("அ = $\n", "கெல-101", 1), (SYNTAX_ERROR, "கெல-2", 1), (SEMANTIC_ERROR, "கெல-315", 3))
+        for number, (text, code, line) in enumerate(saved):
+            with self.subTest(code=code):
+                self.save(text)
+                deadline = time.monotonic() + 120
+                while plain(wait.state["data"]).count("சரி செய்யும் முறை") <= number:
+                    self.assertLess(time.monotonic(), deadline, plain(wait.state["data"]))
+                    self.assertIsNone(process.poll(), "the tool ended")
+                    time.sleep(0.1)
+                out = plain(wait.state["data"])
+                box = out[out.rindex("🚨 [ "):]
+                self.assertTrue(box.startswith("🚨 [ " + code), box)
+                self.assertIn("வரி %d\n" % line, box)
+        self.save('அச்சிடு "மீண்டும்"\n')
+        wait("மீண்டும்\n")
+        self.assertIsNone(process.poll())
 
 
 # ---------------------------------------------------------------- the web target
@@ -1567,10 +1582,22 @@ class WebPreview(WebTest, Streaming):
         self.assertIn("<title>மூன்றாம்</title>", page)
         self.assertIn("var version = 3;", page)
 
-        # A front-end failure while watching is reported and watching goes on.
+        # A front-end failure while watching is reported and watching goes on:
+        # an exception's line, a catalogue error's box; the next good save is
+        # served.
         self.save(GENERATOR_THROWS)
         err("🚨 ஜெனரேட்டர் பிழை (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\n   கெல-331")
         self.assertEqual(fetch("/version")[0], "3")
+        self.save(SYNTAX_ERROR)
+        self.assertRegex(out("சரி செய்யும் முறை"), r"🚨 \[ கெல-2\d\d \]")
+        self.assertEqual(fetch("/version")[0], "3")
+        self.save(WEB_APP.format(title="நான்காம்", line="x"))
+        deadline = time.monotonic() + 240
+        while fetch("/version")[0] != "4":
+            self.assertLess(time.monotonic(), deadline, "no build 4:\n" + plain(out.state["data"]))
+            self.assertIsNone(process.poll(), "the preview ended")
+            time.sleep(0.2)
+        self.assertIn("<title>நான்காம்</title>", fetch("/")[0])
 
         process.send_signal(signal.SIGINT)
         self.assertEqual(process.wait(timeout=30), 0)

@@ -106,23 +106,27 @@ TEST(Report, ControlBytesInTheSourceLineAreShownNotSent) {
     EXPECT_EQ(lines[8], "    02 |  அ␛[2J\tஆ␇␡");
 }
 
-// The report ends the process without running static destructors and
-// without losing what was written before it.
-struct NoisyDestructor {
-    ~NoisyDestructor() { std::fputs("destructor ran\n", stdout); }
-};
-
-TEST(Report, EndsWithStatusOneAndFlushesEarlierOutput) {
-    ChildResult r = runInChild([] {
-        static NoisyDestructor noisy;
-        std::fputs("before\n", stdout);
-        std::fputs("on stderr", stderr);
-        ErrorHandler::அறிக்கை(பிழைவகை::RUNTIME, "கெல-399", "t", "f", 1, "", "h");
-    });
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.out.rfind("before\n", 0), 0u);
-    EXPECT_EQ(r.err, "on stderr");
-    EXPECT_EQ(r.out.find("destructor ran"), std::string::npos);
+// A stage's report only throws: its box travels to the driver, which alone
+// prints it and decides whether the run ends.
+TEST(Report, ThrowsItsBoxForTheDriverAndWritesNothing) {
+    ErrorBox box;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    try {
+        ErrorHandler::அறிக்கை(பிழைவகை::LEXICAL, "கெல-101", "தலைப்பு.", "நிரல்.உல்வெ", 4, "அ = $", "குறிப்பு");
+    } catch (const CatalogueError& error) {
+        box = error.box;
+    }
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(box.code, "கெல-101");
+    EXPECT_EQ(box.category, "சொல் பிழை");
+    EXPECT_EQ(box.fileName, "நிரல்.உல்வெ");
+    EXPECT_EQ(box.line, 4);
+    EXPECT_EQ(box.lineText, "அ = $");
+    EXPECT_EQ(box.title, "தலைப்பு.");
+    EXPECT_EQ(box.hint, "குறிப்பு");
+    EXPECT_FALSE(box.runTime);
 }
 
 TEST(Proverbs, AreDrawnFromFiftyDistinctTexts) {

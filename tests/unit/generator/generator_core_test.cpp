@@ -137,14 +137,17 @@ TEST(GeneratorCore, SemanticErrorShowsTitleExtraHintAndSourceLine) {
     EXPECT_EQ(parseBox(extra.out).title, பிழை_அகராதி.at("கெல-323").விளக்கம் + " ('அப்பா')");
 }
 
-TEST(GeneratorCore, UnknownCodeGivesOneLineOnStandardError) {
-    const ChildResult result = runInChild([] {
-        Fixture f;
+// No box can be drawn for a code the catalogue lacks: the tool's own fault
+// reaches the driver as an exception's message.
+TEST(GeneratorCore, UnknownCodeIsThrownAsTheToolsOwnError) {
+    Fixture f;
+    try {
         f.generator.widgetContext().பிழை("கெல-999", 3, "x");
-    });
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, "கெல-399: அறியப்படாத பிழை (கெல-999)\n");
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "கெல-399: அறியப்படாத பிழை (கெல-999)");
+        return;
+    }
+    ADD_FAILURE() << "no exception";
 }
 
 TEST(GeneratorCore, StaticErrorCarriesTheCatalogueText) {

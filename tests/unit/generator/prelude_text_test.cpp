@@ -155,7 +155,8 @@ TEST(CppStringLiteral, OddNamesStillCompile) {
 void expectSectionsCompile(const std::string& command) {
     const fs::path src = fs::path(KELA_SOURCE_DIR) / "src";
     const std::string key =
-        checkKey(command, {folderContents(src / "generator" / "prelude"), folderContents(src / "drawing"),
+        checkKey(command, {folderContents(src / "runtime" / "common"), folderContents(src / "runtime" / "console"),
+                           folderContents(src / "runtime" / "web"), folderContents(src / "drawing"),
                            fileContents(src / "error_codes.h"), fileContents(src / "error_handler.h")});
     if (passedBefore(key)) return;
     const int status = std::system(command.c_str());
@@ -165,12 +166,15 @@ void expectSectionsCompile(const std::string& command) {
 
 // Each section file is real C++ that compiles on its own.
 TEST(PreludeText, EachSectionFileCompilesOnItsOwn) {
-    const fs::path dir = fs::path(KELA_SOURCE_DIR) / "src" / "generator" / "prelude";
+    const fs::path runtime = fs::path(KELA_SOURCE_DIR) / "src" / "runtime";
     std::vector<std::string> sections;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) && entry.path().extension() == ".cpp") {
-            sections.push_back(entry.path().string());
+    for (const char* part : {"common", "console", "web"}) {
+        for (const auto& entry : fs::directory_iterator(runtime / part)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() > 3 && std::isdigit(static_cast<unsigned char>(name[0])) &&
+                entry.path().extension() == ".cpp") {
+                sections.push_back(entry.path().string());
+            }
         }
     }
     ASSERT_GE(sections.size(), 17u);
@@ -186,8 +190,8 @@ TEST(PreludeText, EachSectionFileCompilesOnItsOwn) {
 // The same with Emscripten, where the web-only sections are compiled too.
 // Not pedantic: the inline JavaScript of EM_ASM is not ISO C++.
 TEST(PreludeText, EachSectionFileCompilesForTheWeb) {
-    const fs::path dir = fs::path(KELA_SOURCE_DIR) / "src" / "generator" / "prelude";
-    std::string command = "cd '" + dir.string() + "' && ls [0-9][0-9]_*.cpp | NODE_PATH=${NODE_PATH:-/usr/share/nodejs} "
+    const fs::path dir = fs::path(KELA_SOURCE_DIR) / "src" / "runtime";
+    std::string command = "cd '" + dir.string() + "' && ls */[0-9][0-9]_*.cpp | NODE_PATH=${NODE_PATH:-/usr/share/nodejs} "
                           "xargs -P 4 -I{} em++ -std=c++17 -fexceptions -Wall -Wextra -Werror "
                           "-Wno-unused-parameter -fsyntax-only -I '" +
                           (fs::path(KELA_SOURCE_DIR) / "src").string() + "' -I '" +

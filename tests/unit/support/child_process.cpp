@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "error_handler.h"
+
 namespace {
 
 std::string drain(int fd) {
@@ -41,8 +43,14 @@ ChildResult runInChild(const std::function<void()>& body) {
         close(errPipe[0]);
         close(outPipe[1]);
         close(errPipe[1]);
+        // The child stands where the driver's first pass stands: a catalogue
+        // error a stage throws has its box printed and ends the run with 1.
         try {
             body();
+        } catch (const CatalogueError& error) {
+            ErrorHandler::writeBox(error.box);
+            std::cout.flush();
+            std::_Exit(1);
         } catch (const std::exception& e) {
             std::cerr << "uncaught exception: " << e.what() << '\n';
             std::cout.flush();
