@@ -97,8 +97,8 @@ const char* const kShadePageElements = R"JS(        EM_ASM({
 void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), "winWidth");
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), "winHeight");
-    auto* radius = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleCornerRadius));
-    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleShadow));
+    auto* radius = as<NumberLiteral>(property(node, word::kStyleCornerRadius));
+    auto* shadow = as<NumberLiteral>(property(node, word::kStyleShadow));
     std::string background = "#FFFFFF";
     bool isHex = true;
     colourText(firstPresent(node, word::kStyleBackground, word::kBackground), background, isHex);
@@ -155,7 +155,7 @@ void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, c
     out << "        const float boxLeft = alertX, boxTop = alertY;\n";
     out << "        (void)boxLeft; (void)boxTop;\n";
     for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        auto* widget = as<WidgetNode>(child.get());
         if (widget == nullptr) continue;
         out << "        {\n";
         out << "            alertX = boxLeft; alertY = boxTop;\n";

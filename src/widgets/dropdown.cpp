@@ -123,9 +123,9 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
     out << "        bool isClicked = g_mouseClicked;\n";
     out << "        std::vector<std::string> items;\n";
-    if (auto* list = dynamic_cast<const ListLiteral*>(property(node, word::kItems))) {
+    if (auto* list = as<ListLiteral>(property(node, word::kItems))) {
         for (const ExpressionPtr& element : list->elements) {
-            if (auto* text = dynamic_cast<const StringLiteral*>(element.get())) {
+            if (auto* text = as<StringLiteral>(element.get())) {
                 out << "        items.push_back(" << textLiteral(text->value) << ");\n";
             }
         }

@@ -169,7 +169,7 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
         if (!readByEveryKind(key) && !contains(settings->reads, key)) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இந்த அமைப்பைப் படிப்பதில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா நீக்கு"});
-        } else if (contains(settings->numbersOnly, key) && dynamic_cast<const NumberLiteral*>(value.get()) == nullptr) {
+        } else if (contains(settings->numbersOnly, key) && as<NumberLiteral>(value.get()) == nullptr) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்; மாறியோ கோவையோ கொடுத்தால் "
                              "அது கவனிக்கப்படாது"});
@@ -178,7 +178,7 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
 }
 
 void walk(const Statement* statement, const WidgetNode* parent, std::vector<IgnoredSetting>& found) {
-    auto* widget = dynamic_cast<const WidgetNode*>(statement);
+    auto* widget = as<WidgetNode>(statement);
     if (widget == nullptr) return;
     checkWidget(*widget, found);
     checkCardInGrid(*widget, parent, found);

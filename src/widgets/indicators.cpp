@@ -52,7 +52,7 @@ namespace {
 // A whole number written as itself, Tamil digits read by value; `fallback`
 // for anything else.
 std::string wholeOr(WidgetContext& g, const Expression* value, const char* fallback) {
-    auto* number = dynamic_cast<const NumberLiteral*>(value);
+    auto* number = as<NumberLiteral>(value);
     return number ? integerDigits(g, number) : std::string(fallback);
 }
 
@@ -106,7 +106,7 @@ void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::stri
     emitChannels(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255});
     out << "        bool isIndeterminate = true;\n";
     out << "        float progress = 0.0f;\n";
-    if (auto* value = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleValue, word::kValue))) {
+    if (auto* value = as<NumberLiteral>(firstPresent(node, word::kStyleValue, word::kValue))) {
         out << "        progress = " << integerDigits(g, value) << " / 100.0f;\n";
         out << "        if (progress > 1.0f) progress = 1.0f;\n";
         out << "        if (progress < 0.0f) progress = 0.0f;\n";

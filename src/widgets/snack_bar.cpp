@@ -18,7 +18,7 @@ UlvexColor barColour(WidgetContext& g, const WidgetNode* node) {
     std::string text;
     bool isHex = false;
     if (colourText(property(node, word::kBackground), text, isHex)) return parseUlvexColor(text, isHex);
-    auto* bar = dynamic_cast<const SnackBarNode*>(node);
+    auto* bar = as<SnackBarNode>(node);
     return colourOf(g, bar != nullptr ? decodeTextLiteral(bar->background) : "#333333");
 }
 
@@ -28,7 +28,7 @@ std::string messageText(WidgetContext& g, const WidgetNode* node) {
         return "std::any(fn_any_to_string(" + g.anyText(message) + "))";
     }
     if (node->children.empty()) return "std::any(std::string(" + quoted(kNoMessage) + "))";
-    auto* widget = dynamic_cast<const WidgetNode*>(node->children.front().get());
+    auto* widget = as<WidgetNode>(node->children.front().get());
     const Expression* text = widget != nullptr ? property(widget, word::kText) : nullptr;
     if (text == nullptr) return "std::any(std::string(" + quoted(kWidgetWithoutText) + "))";
     return "std::any(fn_any_to_string(" + g.anyText(text) + "))";
