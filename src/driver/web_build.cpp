@@ -15,7 +15,7 @@
 #include "driver/wasm_check.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 

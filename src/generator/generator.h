@@ -10,12 +10,12 @@
 //   generator_web_layout.cpp  what generate() needs to know of web apps
 //   generator_database.cpp  the realtime database of web apps
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
-//   generator_prelude.cpp   the runtime prelude with its values filled in
 //   (translation files)     type inference, statements, functions and structs,
 //                           expressions, calls
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
-// through GeneratorContext (widgets/context.h).
+// through GeneratorContext (widgets/context.h). The runtime prelude the unit
+// starts with is src/runtime's (runtime/prelude_text.h).
 #ifndef KELA_GENERATOR_GENERATOR_H
 #define KELA_GENERATOR_GENERATOR_H
 

@@ -146,10 +146,16 @@ std::string Parser::getLineText(int line) const {
 void Parser::பிழை(const std::string& code, int line) { பிழை(code, line, ""); }
 
 void Parser::பிழை(const std::string& code, int line, const std::string& detail) {
+    பிழை(code, line, detail, "");
+}
+
+void Parser::பிழை(const std::string& code, int line, const std::string& detail,
+                  const std::string& knownHint) {
     auto entry = பிழை_அகராதி.find(code);
     std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
     std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
     if (!detail.empty()) title += " (" + detail + ")";
+    if (!knownHint.empty()) hint = knownHint;
     ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, code, title, fileName, line, getLineText(line), hint);
 }
 

@@ -14,7 +14,7 @@
 #include "driver/pipeline.h"
 #include "driver/web_build.h"
 #include "driver/web_page.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 

@@ -6,7 +6,7 @@
 // (pages are only backed once touched) and ends there with std::exit, so the
 // globals are freed on that same stack too.
 // kela-prelude: standalone begin
-#include "24_web_inputs.cpp"
+#include "../web/24_web_inputs.cpp"
 // kela-prelude: standalone end
 #ifndef __EMSCRIPTEN__
 // Runs `body` on a thread with a large stack and ends the process with its
