@@ -162,6 +162,7 @@ private:
     // ---- translation (type inference, statements, functions, expressions, calls)
 
     VarType inferExpressionType(const Expression* expression);
+    VarType callResultType(const CallExpression* call);
     // The recorded type of a variable as the inference sees it.
     VarType variableType(const std::string& name) const;
     void visitStatement(const Statement* statement);

@@ -43,24 +43,24 @@ struct BuiltinForm {
 
 // The same simple operand twice: one variable, or equal literals.
 bool sameOperand(const Expression* a, const Expression* b) {
-    if (auto* x = dynamic_cast<const VariableAccess*>(a)) {
-        auto* y = dynamic_cast<const VariableAccess*>(b);
+    if (auto* x = as<VariableAccess>(a)) {
+        auto* y = as<VariableAccess>(b);
         return y != nullptr && x->name == y->name;
     }
-    if (auto* x = dynamic_cast<const NumberLiteral*>(a)) {
-        auto* y = dynamic_cast<const NumberLiteral*>(b);
+    if (auto* x = as<NumberLiteral>(a)) {
+        auto* y = as<NumberLiteral>(b);
         return y != nullptr && x->value == y->value;
     }
-    if (auto* x = dynamic_cast<const StringLiteral*>(a)) {
-        auto* y = dynamic_cast<const StringLiteral*>(b);
+    if (auto* x = as<StringLiteral>(a)) {
+        auto* y = as<StringLiteral>(b);
         return y != nullptr && x->value == y->value;
     }
     return false;
 }
 
 bool isSimpleOperand(const Expression* e) {
-    return dynamic_cast<const VariableAccess*>(e) || dynamic_cast<const NumberLiteral*>(e) ||
-           dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e);
+    return as<VariableAccess>(e) || as<NumberLiteral>(e) ||
+           as<StringLiteral>(e) || as<DoubleLiteral>(e);
 }
 
 // `obj[key] = obj[key] + value` (what `obj[key] கூட்டிசேர் value` is read as),
@@ -69,10 +69,10 @@ bool isSimpleOperand(const Expression* e) {
 std::string addAtText(const BuiltinCall& c) {
     const Expression* object = c.call->arguments[0].get();
     const Expression* key = c.call->arguments[1].get();
-    auto* sum = dynamic_cast<const BinaryExpression*>(c.call->arguments[2].get());
+    auto* sum = as<BinaryExpression>(c.call->arguments[2].get());
     if (sum == nullptr || sum->op.value != "கூட்டு" || !isSimpleOperand(sum->right.get())) return "";
-    auto* read = dynamic_cast<const IndexExpression*>(sum->left.get());
-    if (read == nullptr || !dynamic_cast<const VariableAccess*>(object) || !sameOperand(object, read->object.get()) ||
+    auto* read = as<IndexExpression>(sum->left.get());
+    if (read == nullptr || !as<VariableAccess>(object) || !sameOperand(object, read->object.get()) ||
         !sameOperand(key, read->index.get())) {
         return "";
     }
@@ -86,7 +86,7 @@ std::string storeInto(const BuiltinCall& c) {
     // found by the element's helper, which writes a whole number in place.
     const Expression* object = c.call->arguments[0].get();
     const Expression* key = c.call->arguments[1].get();
-    if (dynamic_cast<const VariableAccess*>(object) == nullptr || c.changesAnything(key)) {
+    if (as<VariableAccess>(object) == nullptr || c.changesAnything(key)) {
         return "(fn_index_ref(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = std::any(" + c.arg(2) + "))";
     }
     const std::string added = addAtText(c);
@@ -120,8 +120,8 @@ const BuiltinForm kBuiltins[] = {
     {"வை", 3, 3, true, "('வை' செயலுக்கு 3 மதிப்புகள் தேவை: பட்டியல்/அகராதி, குறியீடு/சாவி, மதிப்பு)", Kind::ANY,
      [](const BuiltinCall& c) {
          const Expression* target = c.call->arguments[0].get();
-         if (!dynamic_cast<const VariableAccess*>(target) && !dynamic_cast<const IndexExpression*>(target) &&
-             !dynamic_cast<const GetExpression*>(target)) {
+         if (!as<VariableAccess>(target) && !as<IndexExpression>(target) &&
+             !as<GetExpression>(target)) {
              c.fail("கெல-313",
                     "('வை' செயலின் முதல் மதிப்பு ஒரு மாறி, பட்டியல் உறுப்பு அல்லது பொருள் பண்பாக இருக்க வேண்டும்.)");
          }

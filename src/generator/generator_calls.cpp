@@ -16,13 +16,13 @@ std::string countText(std::size_t count) { return std::to_string(count); }
 
 void Generator::visitCallExpression(const CallExpression* call) {
     const Expression* callee = call->callee.get();
-    auto* member = dynamic_cast<const GetExpression*>(callee);
+    auto* member = as<GetExpression>(callee);
     if (member && visitInputFieldCall(call, member)) return;
-    if (dynamic_cast<const LambdaExpression*>(callee) || dynamic_cast<const GroupingExpression*>(callee)) {
+    if (as<LambdaExpression>(callee) || as<GroupingExpression>(callee)) {
         return writeValueCall(call, render(callee), callee);
     }
     if (member) return visitMemberCall(call, member);
-    auto* variable = dynamic_cast<const VariableAccess*>(callee);
+    auto* variable = as<VariableAccess>(callee);
     if (variable == nullptr) throw_static_error("கெல-399", "Unknown call expression");
     const std::string& name = variable->name;
     // The parser writes an indexed assignment as a call of this name with a
@@ -66,7 +66,7 @@ void Generator::writeValueCall(const CallExpression* call, const Rendered& calle
 }
 
 bool Generator::visitInputFieldCall(const CallExpression* call, const GetExpression* member) {
-    auto* field = dynamic_cast<const VariableAccess*>(member->object.get());
+    auto* field = as<VariableAccess>(member->object.get());
     const std::string& word = member->member.value;
     if (field == nullptr || (word != "பிழைசெய்தி" && word != "பிழை_அழி" && word != "கொண்டுள்ளது" &&
                              word != "தொடக்கம்" && word != "முடிவு")) {
@@ -104,7 +104,7 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
         const std::string access = memberReadText(member, kind);
         return writeValueCall(call, Rendered{access, kind}, member);
     }
-    auto* clock = dynamic_cast<const VariableAccess*>(member->object.get());
+    auto* clock = as<VariableAccess>(member->object.get());
     if (clock && clock->name == "நேரம்" && word == "வினாடிகள்") {
         if (!call->arguments.empty()) throw_static_error("கெல-331", "'நேரம்.வினாடிகள்()' arguments எதையும் ஏற்காது.");
         out << "fn_நேரம்_வினாடிகள்()";
@@ -135,7 +135,7 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
 // A by-reference parameter receives the variable itself: the caller's local,
 // or its entry in global_vars (made when missing).
 std::string Generator::byReferenceArgument(const CallExpression* call, const Expression* argument) {
-    auto* variable = dynamic_cast<const VariableAccess*>(argument);
+    auto* variable = as<VariableAccess>(argument);
     if (variable == nullptr || !isKnownVariable(variable->name)) {
         பிழை("கெல-331", lineOf(call), "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
     }

@@ -39,14 +39,14 @@ namespace {
 std::string configText(const PropertyMap& settings, const std::string& key) {
     auto found = settings.find(key);
     if (found == settings.end()) return "";
-    auto* literal = dynamic_cast<const StringLiteral*>(found->second.get());
+    auto* literal = as<StringLiteral>(found->second.get());
     return literal ? literal->value : "";
 }
 
 }  // namespace
 
 void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
-    auto* config = dynamic_cast<const FirebaseConfigNode*>(manager->firebaseConfig.get());
+    auto* config = as<FirebaseConfigNode>(manager->firebaseConfig.get());
     if (!config) return;
     static const char* const keys[] = {"api_key",        "auth_domain",         "database_url", "project_id",
                                        "storage_bucket", "messaging_sender_id", "app_id"};
@@ -101,7 +101,7 @@ void Generator::writePath(const Expression* path) {
 void Generator::writeJson(const Expression* data) {
     indent();
     out << "std::string json_data = \"{\";\n";
-    if (auto* map = dynamic_cast<const MapLiteral*>(data)) {
+    if (auto* map = as<MapLiteral>(data)) {
         bool first = true;
         for (const auto& entry : map->entries) {
             indent();

@@ -187,7 +187,7 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         // that C++ moves it out (it dies with the call) instead of copying a
         // whole list or text. By-reference parameters and the values a nested
         // function keeps between calls are not its own: C++ copies those.
-        const auto* variable = dynamic_cast<const VariableAccess*>(value);
+        const auto* variable = as<VariableAccess>(value);
         if (variable && locals.count(variable->name) && text == cppNames.localName(variable->name)) {
             out << "return " << text;
         } else {

@@ -56,7 +56,7 @@ std::string Generator::generate() {
     // Structs first, so every function can build any struct whatever the
     // order of the source.
     for (const StatementPtr& statement : program.statements) {
-        if (auto* definition = dynamic_cast<const StructDefinitionStatement*>(statement.get())) {
+        if (auto* definition = as<StructDefinitionStatement>(statement.get())) {
             OriginScope origin(*this, definition);
             visitStructDefinitionStatement(definition);
         }
@@ -65,7 +65,7 @@ std::string Generator::generate() {
     // main apart from the rest, each after a copy of it.
     out << kDeclarationsEnd << structMethodBodies;
     for (const StatementPtr& statement : program.statements) {
-        if (auto* function = dynamic_cast<const FunctionDefinitionStatement*>(statement.get())) {
+        if (auto* function = as<FunctionDefinitionStatement>(statement.get())) {
             OriginScope origin(*this, function);
             visitFunctionDefinitionStatement(function);
         }
@@ -94,9 +94,9 @@ void Generator::writeInitGlobals() {
 }
 
 bool Generator::isDeclaration(const Statement* statement) {
-    return dynamic_cast<const StructDefinitionStatement*>(statement) != nullptr ||
-           dynamic_cast<const FunctionDefinitionStatement*>(statement) != nullptr ||
-           dynamic_cast<const AbstractStructDefinitionStatement*>(statement) != nullptr;
+    return as<StructDefinitionStatement>(statement) != nullptr ||
+           as<FunctionDefinitionStatement>(statement) != nullptr ||
+           as<AbstractStructDefinitionStatement>(statement) != nullptr;
 }
 
 // The top-level statements in order; declarations were written above. The

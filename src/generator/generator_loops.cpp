@@ -6,8 +6,8 @@
 #include "generator/generator.h"
 
 void Generator::visitForStatement(const ForStatement* statement) {
-    auto* range = dynamic_cast<const CallExpression*>(statement->iterable.get());
-    auto* callee = range ? dynamic_cast<const VariableAccess*>(range->callee.get()) : nullptr;
+    auto* range = as<CallExpression>(statement->iterable.get());
+    auto* callee = range ? as<VariableAccess>(range->callee.get()) : nullptr;
     if (callee && callee->name == "வரம்பு") {
         writeRangeLoop(statement, range);
     } else {
@@ -88,8 +88,8 @@ bool leavesAlone(const Expression* e, const std::string& name);
 
 // The variable an indexed store or a read starts from: `x` of `x[i][j]`.
 const VariableAccess* rootVariable(const Expression* e) {
-    while (auto* index = dynamic_cast<const IndexExpression*>(e)) e = index->object.get();
-    return dynamic_cast<const VariableAccess*>(e);
+    while (auto* index = as<IndexExpression>(e)) e = index->object.get();
+    return as<VariableAccess>(e);
 }
 
 bool allLeaveAlone(const ExpressionList& list, const std::string& name) {
@@ -103,24 +103,43 @@ bool allLeaveAlone(const ExpressionList& list, const std::string& name) {
 // anything in it: it calls nothing but the indexed store, and assigns and
 // stores into other variables only. Anything else counts as a change.
 bool leavesAlone(const Expression* e, const std::string& name) {
-    if (e == nullptr || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
-        dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-        dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e)) {
-        return true;
-    }
-    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return leavesAlone(b->left.get(), name) && leavesAlone(b->right.get(), name);
-    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return leavesAlone(l->left.get(), name) && leavesAlone(l->right.get(), name);
-    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return leavesAlone(u->operand.get(), name);
-    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) return leavesAlone(g->expression.get(), name);
-    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return leavesAlone(i->object.get(), name) && leavesAlone(i->index.get(), name);
-    if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) return a->name != name && leavesAlone(a->value.get(), name);
-    if (auto* call = dynamic_cast<const CallExpression*>(e)) {
-        auto* callee = dynamic_cast<const VariableAccess*>(call->callee.get());
-        if (callee == nullptr || callee->name != "_set_index_internal" || callee->line != 0 || call->arguments.empty()) {
-            return false;
+    if (e == nullptr) return true;
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Variable: return true;
+        case ExpressionKind::Binary: {
+            auto* b = cast<BinaryExpression>(e);
+            return leavesAlone(b->left.get(), name) && leavesAlone(b->right.get(), name);
         }
-        const VariableAccess* stored = rootVariable(call->arguments[0].get());
-        return stored != nullptr && stored->name != name && allLeaveAlone(call->arguments, name);
+        case ExpressionKind::Logical: {
+            auto* l = cast<LogicalExpression>(e);
+            return leavesAlone(l->left.get(), name) && leavesAlone(l->right.get(), name);
+        }
+        case ExpressionKind::Unary: return leavesAlone(cast<UnaryExpression>(e)->operand.get(), name);
+        case ExpressionKind::Grouping: return leavesAlone(cast<GroupingExpression>(e)->expression.get(), name);
+        case ExpressionKind::Index: {
+            auto* i = cast<IndexExpression>(e);
+            return leavesAlone(i->object.get(), name) && leavesAlone(i->index.get(), name);
+        }
+        case ExpressionKind::Assignment: {
+            auto* a = cast<AssignmentExpression>(e);
+            return a->name != name && leavesAlone(a->value.get(), name);
+        }
+        case ExpressionKind::Call: {
+            auto* call = cast<CallExpression>(e);
+            auto* callee = as<VariableAccess>(call->callee.get());
+            if (callee == nullptr || callee->name != "_set_index_internal" || callee->line != 0 ||
+                call->arguments.empty()) {
+                return false;
+            }
+            const VariableAccess* stored = rootVariable(call->arguments[0].get());
+            return stored != nullptr && stored->name != name && allLeaveAlone(call->arguments, name);
+        }
+        case ExpressionKind::Percentage: case ExpressionKind::List: case ExpressionKind::Map:
+        case ExpressionKind::Color: case ExpressionKind::Ternary: case ExpressionKind::SetMember:
+        case ExpressionKind::Get: case ExpressionKind::Lambda: case ExpressionKind::Widget:
+        case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            return false;
     }
     return false;
 }
@@ -128,23 +147,35 @@ bool leavesAlone(const Expression* e, const std::string& name) {
 bool blockLeavesAlone(const BlockStatement* block, const std::string& name);
 
 bool statementLeavesAlone(const Statement* s, const std::string& name) {
-    if (dynamic_cast<const BreakStatement*>(s) || dynamic_cast<const ContinueStatement*>(s) ||
-        dynamic_cast<const PassStatement*>(s)) {
-        return true;
-    }
-    if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) return leavesAlone(e->expression.get(), name);
-    if (auto* p = dynamic_cast<const PrintStatement*>(s)) return allLeaveAlone(p->expressions, name);
-    if (auto* r = dynamic_cast<const ReturnStatement*>(s)) return leavesAlone(r->value.get(), name);
-    if (auto* b = dynamic_cast<const BlockStatement*>(s)) return blockLeavesAlone(b, name);
-    if (auto* i = dynamic_cast<const IfStatement*>(s)) {
-        return leavesAlone(i->condition.get(), name) && blockLeavesAlone(i->thenBlock.get(), name) &&
-               (i->elseBranch == nullptr || statementLeavesAlone(i->elseBranch.get(), name));
-    }
-    if (auto* w = dynamic_cast<const WhileStatement*>(s)) {
-        return leavesAlone(w->condition.get(), name) && blockLeavesAlone(w->body.get(), name);
-    }
-    if (auto* f = dynamic_cast<const ForStatement*>(s)) {
-        return f->variable.value != name && leavesAlone(f->iterable.get(), name) && blockLeavesAlone(f->body.get(), name);
+    if (s == nullptr) return false;
+    switch (s->nodeKind) {
+        case StatementKind::Break: case StatementKind::Continue: case StatementKind::Pass: return true;
+        case StatementKind::Expression: return leavesAlone(cast<ExpressionStatement>(s)->expression.get(), name);
+        case StatementKind::Print: return allLeaveAlone(cast<PrintStatement>(s)->expressions, name);
+        case StatementKind::Return: return leavesAlone(cast<ReturnStatement>(s)->value.get(), name);
+        case StatementKind::Block: return blockLeavesAlone(cast<BlockStatement>(s), name);
+        case StatementKind::If: {
+            auto* i = cast<IfStatement>(s);
+            return leavesAlone(i->condition.get(), name) && blockLeavesAlone(i->thenBlock.get(), name) &&
+                   (i->elseBranch == nullptr || statementLeavesAlone(i->elseBranch.get(), name));
+        }
+        case StatementKind::While: {
+            auto* w = cast<WhileStatement>(s);
+            return leavesAlone(w->condition.get(), name) && blockLeavesAlone(w->body.get(), name);
+        }
+        case StatementKind::For: {
+            auto* f = cast<ForStatement>(s);
+            return f->variable.value != name && leavesAlone(f->iterable.get(), name) &&
+                   blockLeavesAlone(f->body.get(), name);
+        }
+        case StatementKind::VarDeclaration: case StatementKind::Set:
+        case StatementKind::CompoundAssignment: case StatementKind::Increment: case StatementKind::Switch:
+        case StatementKind::TryCatch: case StatementKind::SetState: case StatementKind::Wait:
+        case StatementKind::FunctionDefinition: case StatementKind::StructDefinition:
+        case StatementKind::AbstractStructDefinition: case StatementKind::Widget:
+        case StatementKind::WebApp: case StatementKind::DatabaseManager:
+        case StatementKind::FirebaseConfig: case StatementKind::LogicBlock: case StatementKind::RTDBRead:
+            return false;
     }
     return false;
 }
@@ -165,7 +196,7 @@ void Generator::writeEachLoop(const ForStatement* statement) {
     // A variable's list or map that the body leaves alone is walked where it
     // stands: no copy of its elements is made for the walk. Not where a
     // by-reference parameter may be another name for it.
-    auto* walked = dynamic_cast<const VariableAccess*>(statement->iterable.get());
+    auto* walked = as<VariableAccess>(statement->iterable.get());
     const bool inPlace = walked != nullptr && walked->name != variable && referenceParameters.empty() &&
                          blockLeavesAlone(statement->body.get(), walked->name);
     const std::string walk = nextTemporary(inPlace ? "walk" : "items");

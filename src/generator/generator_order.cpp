@@ -9,41 +9,66 @@
 namespace {
 
 bool isConstant(const Expression* e) {
-    return dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
-           dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-           dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const LambdaExpression*>(e);
+    if (e == nullptr) return false;
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Lambda: return true;
+        case ExpressionKind::Percentage: case ExpressionKind::Variable: case ExpressionKind::List:
+        case ExpressionKind::Map: case ExpressionKind::Color: case ExpressionKind::Grouping:
+        case ExpressionKind::Unary: case ExpressionKind::Binary: case ExpressionKind::Logical:
+        case ExpressionKind::Ternary: case ExpressionKind::Assignment: case ExpressionKind::SetMember:
+        case ExpressionKind::Get: case ExpressionKind::Index: case ExpressionKind::Call:
+        case ExpressionKind::Widget: case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate:
+        case ExpressionKind::RTDBDelete:
+            return false;
+    }
+    return false;
 }
 
 }  // namespace
 
 bool Generator::hasEffects(const Expression* e) const {
-    if (e == nullptr || isConstant(e) || dynamic_cast<const VariableAccess*>(e)) return false;
-    if (dynamic_cast<const CallExpression*>(e) || dynamic_cast<const AssignmentExpression*>(e) ||
-        dynamic_cast<const SetMemberExpression*>(e) || widgetOf(e) != nullptr) {
-        return true;
-    }
-    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return hasEffects(b->left.get()) || hasEffects(b->right.get());
-    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return hasEffects(l->left.get()) || hasEffects(l->right.get());
-    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return hasEffects(u->operand.get());
-    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) return hasEffects(g->expression.get());
-    if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
-        return hasEffects(t->condition.get()) || hasEffects(t->thenExpr.get()) || hasEffects(t->elseExpr.get());
-    }
-    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return hasEffects(i->object.get()) || hasEffects(i->index.get());
-    if (auto* get = dynamic_cast<const GetExpression*>(e)) return hasEffects(get->object.get());
-    if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
-        for (const ExpressionPtr& element : list->elements) {
-            if (hasEffects(element.get())) return true;
+    if (e == nullptr) return false;
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Lambda:
+        case ExpressionKind::Variable: return false;
+        case ExpressionKind::Call: case ExpressionKind::Assignment: case ExpressionKind::SetMember:
+        case ExpressionKind::Widget: return true;
+        case ExpressionKind::Binary: {
+            auto* b = cast<BinaryExpression>(e);
+            return hasEffects(b->left.get()) || hasEffects(b->right.get());
         }
-        return false;
-    }
-    if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
-        for (const auto& entry : map->entries) {
-            if (hasEffects(entry.second.get())) return true;
+        case ExpressionKind::Logical: {
+            auto* l = cast<LogicalExpression>(e);
+            return hasEffects(l->left.get()) || hasEffects(l->right.get());
         }
-        return false;
+        case ExpressionKind::Unary: return hasEffects(cast<UnaryExpression>(e)->operand.get());
+        case ExpressionKind::Grouping: return hasEffects(cast<GroupingExpression>(e)->expression.get());
+        case ExpressionKind::Ternary: {
+            auto* t = cast<TernaryExpression>(e);
+            return hasEffects(t->condition.get()) || hasEffects(t->thenExpr.get()) || hasEffects(t->elseExpr.get());
+        }
+        case ExpressionKind::Index: {
+            auto* i = cast<IndexExpression>(e);
+            return hasEffects(i->object.get()) || hasEffects(i->index.get());
+        }
+        case ExpressionKind::Get: return hasEffects(cast<GetExpression>(e)->object.get());
+        case ExpressionKind::List:
+            for (const ExpressionPtr& element : cast<ListLiteral>(e)->elements) {
+                if (hasEffects(element.get())) return true;
+            }
+            return false;
+        case ExpressionKind::Map:
+            for (const auto& entry : cast<MapLiteral>(e)->entries) {
+                if (hasEffects(entry.second.get())) return true;
+            }
+            return false;
+        case ExpressionKind::Percentage: case ExpressionKind::Color: case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            return true;  // anything unknown is taken to have effects
     }
-    return true;  // anything unknown is taken to have effects
+    return true;
 }
 
 std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,

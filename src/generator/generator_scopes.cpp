@@ -25,67 +25,105 @@ struct AssignmentScan : StatementWalk<AssignmentScan> {
     void caught(const std::string& name) { assigned[name] = true; }
 
     void otherStatement(const Statement* s) {
-        if (auto* r = dynamic_cast<const ReturnStatement*>(s)) {
-            expression(r->value.get());
-        } else if (auto* w = dynamic_cast<const WaitStatement*>(s)) {
-            expression(w->duration.get());
-        } else if (auto* fn = dynamic_cast<const FunctionDefinitionStatement*>(s)) {
-            functions.push_back(fn);
-        } else if (auto* b = dynamic_cast<const BlockStatement*>(s)) {
-            block(b);
-        } else if (auto* v = dynamic_cast<const VarDeclaration*>(s)) {
-            assigned[v->name] = true;
-            expression(v->initializer.get());
-        } else if (auto* set = dynamic_cast<const SetStatement*>(s)) {
-            if (auto* name = dynamic_cast<const VariableAccess*>(set->target.get())) assigned[name->name] = true;
-            expression(set->value.get());
-        } else if (auto* c = dynamic_cast<const CompoundAssignmentStatement*>(s)) {
-            if (auto* name = dynamic_cast<const VariableAccess*>(c->target.get())) assigned[name->name] = true;
-            expression(c->value.get());
-        } else if (auto* inc = dynamic_cast<const IncrementStatement*>(s)) {
-            if (auto* name = dynamic_cast<const VariableAccess*>(inc->target.get())) assigned[name->name] = true;
-        } else if (auto* widget = dynamic_cast<const WidgetNode*>(s)) {
-            for (const auto& property : widget->properties) expression(property.second.get());
-            statements(widget->children);
-            statements(widget->onPressStatements);
-        } else {
-            webStatement(s);
+        switch (s->nodeKind) {
+            case StatementKind::Return: expression(cast<ReturnStatement>(s)->value.get()); return;
+            case StatementKind::Wait: expression(cast<WaitStatement>(s)->duration.get()); return;
+            case StatementKind::FunctionDefinition: functions.push_back(cast<FunctionDefinitionStatement>(s)); return;
+            case StatementKind::Block: block(cast<BlockStatement>(s)); return;
+            case StatementKind::VarDeclaration: {
+                auto* v = cast<VarDeclaration>(s);
+                assigned[v->name] = true;
+                expression(v->initializer.get());
+                return;
+            }
+            case StatementKind::Set: {
+                auto* set = cast<SetStatement>(s);
+                assign(set->target.get());
+                expression(set->value.get());
+                return;
+            }
+            case StatementKind::CompoundAssignment: {
+                auto* c = cast<CompoundAssignmentStatement>(s);
+                assign(c->target.get());
+                expression(c->value.get());
+                return;
+            }
+            case StatementKind::Increment: assign(cast<IncrementStatement>(s)->target.get()); return;
+            case StatementKind::Widget: {
+                auto* widget = cast<WidgetNode>(s);
+                for (const auto& property : widget->properties) expression(property.second.get());
+                statements(widget->children);
+                statements(widget->onPressStatements);
+                return;
+            }
+            // A web app's logic and handlers run at program level, like the
+            // statements of a console program's main.
+            case StatementKind::WebApp: {
+                auto* app = cast<WebAppNode>(s);
+                statement(app->header.get());
+                statement(app->body.get());
+                statement(app->logic.get());
+                for (const auto& property : app->pageProperties) expression(property.second.get());
+                return;
+            }
+            case StatementKind::LogicBlock: block(cast<LogicBlockNode>(s)->body.get()); return;
+            case StatementKind::RTDBRead: {
+                auto* read = cast<RTDBReadStatement>(s);
+                expression(read->path.get());
+                statements(read->body);
+                return;
+            }
+            case StatementKind::Expression: case StatementKind::Print: case StatementKind::If:
+            case StatementKind::While: case StatementKind::For: case StatementKind::Switch:
+            case StatementKind::TryCatch:
+                return;  // the walk took them
+            case StatementKind::Break: case StatementKind::Continue: case StatementKind::Pass:
+            case StatementKind::SetState: case StatementKind::StructDefinition:
+            case StatementKind::AbstractStructDefinition: case StatementKind::DatabaseManager:
+            case StatementKind::FirebaseConfig:
+                return;
         }
     }
 
-    // A web app's logic and handlers run at program level, like the
-    // statements of a console program's main.
-    void webStatement(const Statement* s) {
-        if (auto* app = dynamic_cast<const WebAppNode*>(s)) {
-            statement(app->header.get());
-            statement(app->body.get());
-            statement(app->logic.get());
-            for (const auto& property : app->pageProperties) expression(property.second.get());
-        } else if (auto* logic = dynamic_cast<const LogicBlockNode*>(s)) {
-            block(logic->body.get());
-        } else if (auto* read = dynamic_cast<const RTDBReadStatement*>(s)) {
-            expression(read->path.get());
-            statements(read->body);
-        }
+    void assign(const Expression* target) {
+        if (auto* name = as<VariableAccess>(target)) assigned[name->name] = true;
     }
 
     void expression(const Expression* e) {
         if (e == nullptr || walkOperands(*this, e)) return;
-        if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) {
-            assigned[a->name] = true;
-            expression(a->value.get());
-        } else if (auto* set = dynamic_cast<const SetMemberExpression*>(e)) {
-            expression(set->object.get());
-            expression(set->value.get());
-        } else if (auto* get = dynamic_cast<const GetExpression*>(e)) {
-            expression(get->object.get());
-        } else if (auto* call = dynamic_cast<const CallExpression*>(e)) {
-            expression(call->callee.get());
-            for (const ExpressionPtr& argument : call->arguments) expression(argument.get());
-        } else if (auto* lambda = dynamic_cast<const LambdaExpression*>(e)) {
-            expression(lambda->body.get());
-        } else if (auto* widget = widgetOf(e)) {
-            statement(widget);
+        switch (e->nodeKind) {
+            case ExpressionKind::Assignment: {
+                auto* a = cast<AssignmentExpression>(e);
+                assigned[a->name] = true;
+                expression(a->value.get());
+                return;
+            }
+            case ExpressionKind::SetMember: {
+                auto* set = cast<SetMemberExpression>(e);
+                expression(set->object.get());
+                expression(set->value.get());
+                return;
+            }
+            case ExpressionKind::Get: expression(cast<GetExpression>(e)->object.get()); return;
+            case ExpressionKind::Call: {
+                auto* call = cast<CallExpression>(e);
+                expression(call->callee.get());
+                for (const ExpressionPtr& argument : call->arguments) expression(argument.get());
+                return;
+            }
+            case ExpressionKind::Lambda: expression(cast<LambdaExpression>(e)->body.get()); return;
+            case ExpressionKind::Widget:
+                if (auto* widget = widgetOf(e)) statement(widget);
+                return;
+            case ExpressionKind::List: case ExpressionKind::Map: case ExpressionKind::Grouping:
+            case ExpressionKind::Unary: case ExpressionKind::Binary: case ExpressionKind::Logical:
+            case ExpressionKind::Ternary: case ExpressionKind::Index:
+                return;  // walkOperands took them
+            case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+            case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Percentage:
+            case ExpressionKind::Variable: case ExpressionKind::Color: case ExpressionKind::RTDBInsert:
+            case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+                return;  // leaves, and database operations, which assign nothing
         }
     }
 };
@@ -103,10 +141,10 @@ void Generator::analyseScopes() {
         for (const FunctionDefinitionStatement* inner : nested) scanBody(inner);
     };
     for (const StatementPtr& statement : program.statements) {
-        if (auto* fn = dynamic_cast<const FunctionDefinitionStatement*>(statement.get())) {
+        if (auto* fn = as<FunctionDefinitionStatement>(statement.get())) {
             lastFunctionDefinition[fn->name.value] = fn;
             scanBody(fn);
-        } else if (auto* definition = dynamic_cast<const StructDefinitionStatement*>(statement.get())) {
+        } else if (auto* definition = as<StructDefinitionStatement>(statement.get())) {
             for (const auto& method : definition->methods) scanBody(method.get());
         } else {
             std::vector<const FunctionDefinitionStatement*> found;

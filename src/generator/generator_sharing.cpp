@@ -48,8 +48,8 @@ struct WriteScan : StatementWalk<WriteScan> {
 
     // The variable a store lands in, through any number of indexes.
     void writeInto(const Expression* target) {
-        if (auto* variable = dynamic_cast<const VariableAccess*>(target)) return write(variable->name);
-        if (auto* index = dynamic_cast<const IndexExpression*>(target)) {
+        if (auto* variable = as<VariableAccess>(target)) return write(variable->name);
+        if (auto* index = as<IndexExpression>(target)) {
             expression(index->index.get());
             return writeInto(index->object.get());
         }
@@ -63,49 +63,73 @@ struct WriteScan : StatementWalk<WriteScan> {
     void caught(const std::string& name) { write(name); }
 
     void otherStatement(const Statement* s) {
-        if (auto* r = dynamic_cast<const ReturnStatement*>(s)) {
-            expression(r->value.get());
-        } else if (auto* b = dynamic_cast<const BlockStatement*>(s)) {
-            block(b);
-        } else if (auto* v = dynamic_cast<const VarDeclaration*>(s)) {
-            write(v->name);
-            expression(v->initializer.get());
-        } else if (auto* set = dynamic_cast<const SetStatement*>(s)) {
-            writeInto(set->target.get());
-            expression(set->value.get());
-        } else if (auto* c = dynamic_cast<const CompoundAssignmentStatement*>(s)) {
-            writeInto(c->target.get());
-            expression(c->value.get());
-        } else if (auto* inc = dynamic_cast<const IncrementStatement*>(s)) {
-            writeInto(inc->target.get());
-        } else if (!dynamic_cast<const BreakStatement*>(s) && !dynamic_cast<const ContinueStatement*>(s) &&
-                   !dynamic_cast<const PassStatement*>(s)) {
-            unknown = true;  // nested functions, waits, widgets, web statements
+        switch (s->nodeKind) {
+            case StatementKind::Return: expression(cast<ReturnStatement>(s)->value.get()); return;
+            case StatementKind::Block: block(cast<BlockStatement>(s)); return;
+            case StatementKind::VarDeclaration: {
+                auto* v = cast<VarDeclaration>(s);
+                write(v->name);
+                expression(v->initializer.get());
+                return;
+            }
+            case StatementKind::Set: {
+                auto* set = cast<SetStatement>(s);
+                writeInto(set->target.get());
+                expression(set->value.get());
+                return;
+            }
+            case StatementKind::CompoundAssignment: {
+                auto* c = cast<CompoundAssignmentStatement>(s);
+                writeInto(c->target.get());
+                expression(c->value.get());
+                return;
+            }
+            case StatementKind::Increment: writeInto(cast<IncrementStatement>(s)->target.get()); return;
+            case StatementKind::Break: case StatementKind::Continue: case StatementKind::Pass: return;
+            case StatementKind::Expression: case StatementKind::Print: case StatementKind::If:
+            case StatementKind::While: case StatementKind::For: case StatementKind::Switch:
+            case StatementKind::TryCatch:
+                return;  // the walk took them
+            case StatementKind::SetState: case StatementKind::Wait: case StatementKind::FunctionDefinition:
+            case StatementKind::StructDefinition: case StatementKind::AbstractStructDefinition:
+            case StatementKind::Widget: case StatementKind::WebApp: case StatementKind::DatabaseManager:
+            case StatementKind::FirebaseConfig: case StatementKind::LogicBlock:
+            case StatementKind::RTDBRead:
+                unknown = true;  // nested functions, waits, widgets, web statements
+                return;
         }
     }
 
     void expression(const Expression* e) {
-        if (e == nullptr || dynamic_cast<const NumberLiteral*>(e) || dynamic_cast<const DoubleLiteral*>(e) ||
-            dynamic_cast<const StringLiteral*>(e) || dynamic_cast<const CharLiteral*>(e) ||
-            dynamic_cast<const BooleanLiteral*>(e) || dynamic_cast<const VariableAccess*>(e)) {
-            return;
-        }
-        if (walkOperands(*this, e)) return;
-        if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) {
-            write(a->name);
-            expression(a->value.get());
-        } else if (auto* call = dynamic_cast<const CallExpression*>(e)) {
-            callExpression(call);
-        } else {
-            unknown = true;  // fields, methods, lambdas, widgets
+        if (e == nullptr || walkOperands(*this, e)) return;
+        switch (e->nodeKind) {
+            case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+            case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Variable: return;
+            case ExpressionKind::Assignment: {
+                auto* a = cast<AssignmentExpression>(e);
+                write(a->name);
+                expression(a->value.get());
+                return;
+            }
+            case ExpressionKind::Call: callExpression(cast<CallExpression>(e)); return;
+            case ExpressionKind::List: case ExpressionKind::Map: case ExpressionKind::Grouping:
+            case ExpressionKind::Unary: case ExpressionKind::Binary: case ExpressionKind::Logical:
+            case ExpressionKind::Ternary: case ExpressionKind::Index:
+                return;  // walkOperands took them
+            case ExpressionKind::Percentage: case ExpressionKind::Color: case ExpressionKind::SetMember:
+            case ExpressionKind::Get: case ExpressionKind::Lambda: case ExpressionKind::Widget:
+            case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate:
+            case ExpressionKind::RTDBDelete:
+                unknown = true;  // fields, methods, lambdas, widgets
+                return;
         }
     }
 
     void callExpression(const CallExpression* call) {
         const auto& arguments = call->arguments;
-        if (auto* member = dynamic_cast<const GetExpression*>(call->callee.get())) {
+        if (auto* member = as<GetExpression>(call->callee.get())) {
             if (member->member.value != "சேர்" || arguments.size() != 1 ||
-                !dynamic_cast<const VariableAccess*>(member->object.get())) {
+                !as<VariableAccess>(member->object.get())) {
                 unknown = true;
                 return;
             }
@@ -113,7 +137,7 @@ struct WriteScan : StatementWalk<WriteScan> {
             expression(arguments[0].get());
             return;
         }
-        auto* callee = dynamic_cast<const VariableAccess*>(call->callee.get());
+        auto* callee = as<VariableAccess>(call->callee.get());
         if (callee == nullptr || locals.count(callee->name)) {
             unknown = true;  // a function value
             return;
@@ -217,11 +241,11 @@ std::string Generator::heldElement(const Rendered& operand, const std::vector<co
     const std::string& text = operand.text;
     if (text.compare(0, copying.size(), copying) != 0 || text.back() != ')') return "";
     const Expression* root = sources[index];
-    while (auto* read = dynamic_cast<const IndexExpression*>(root)) {
+    while (auto* read = as<IndexExpression>(root)) {
         if (hasEffects(read->index.get())) return "";
         root = read->object.get();
     }
-    if (!dynamic_cast<const VariableAccess*>(root) || root == sources[index]) return "";
+    if (!as<VariableAccess>(root) || root == sources[index]) return "";
     for (std::size_t later = index + 1; later < sources.size(); ++later) {
         if (hasEffects(sources[later])) return "";
     }

@@ -40,55 +40,63 @@ void Generator::visitStatement(const Statement* statement) {
         indent();
         out << text << ";\n";
     };
-    if (auto* s = dynamic_cast<const PrintStatement*>(statement)) return visitPrintStatement(s);
-    if (visitOldStyleStatement(statement)) return;
-    if (auto* s = dynamic_cast<const IfStatement*>(statement)) return visitIfStatement(s);
-    if (auto* s = dynamic_cast<const TryCatchStatement*>(statement)) return visitTryCatchStatement(s);
-    if (auto* s = dynamic_cast<const WhileStatement*>(statement)) return visitWhileStatement(s);
-    if (auto* s = dynamic_cast<const WaitStatement*>(statement)) {
-        return framed(
-            "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(" +
-            anyText(s->duration.get()) + ") * 1000)))");
-    }
-    if (auto* s = dynamic_cast<const SwitchStatement*>(statement)) return visitSwitchStatement(s);
-    if (auto* s = dynamic_cast<const ForStatement*>(statement)) return visitForStatement(s);
-    if (dynamic_cast<const BreakStatement*>(statement)) return framed("break");
-    if (dynamic_cast<const ContinueStatement*>(statement)) return framed("continue");
-    if (auto* s = dynamic_cast<const ExpressionStatement*>(statement)) {
-        // In parentheses, so that a call such as std::any(fn_f()) is never read
-        // by g++ as the declaration of a function.
-        const std::string text = render(s->expression.get()).text;
-        return framed(text.empty() ? text : "(" + text + ")");
-    }
-    if (dynamic_cast<const PassStatement*>(statement)) return framed("(void)0");
-    if (dynamic_cast<const SetStateStatement*>(statement)) {
-        indent();
-        out << "// UI-ஐப் புதுப்பித்தல்\n";
-        indent();
-        out << "updateUI();\n";
-        return;
-    }
-    if (dynamic_cast<const AbstractStructDefinitionStatement*>(statement)) return;
-    if (dynamic_cast<const StructDefinitionStatement*>(statement)) return;
-    if (auto* s = dynamic_cast<const FunctionDefinitionStatement*>(statement)) {
-        // One defined in a block of the top level is written beside the
-        // other functions.
-        analyseScopes();
-        const bool hoisted = std::find(hoistedFunctions.begin(), hoistedFunctions.end(), s) != hoistedFunctions.end();
-        if (!(hoisted && currentFunction.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
-        return;
-    }
-    if (auto* s = dynamic_cast<const ReturnStatement*>(statement)) {
-        markStatementLine(statement);
-        indent();
-        visitReturnStatement(s);
-        out << ";\n";
-        return;
-    }
-    if (auto* s = dynamic_cast<const BlockStatement*>(statement)) return visitBlockStatement(s);
-    if (statement != nullptr && visitWebNodeStatement(statement)) return;
-    if (auto* s = dynamic_cast<const WidgetNode*>(statement)) {
-        return pages::writeWidgetStatement(context, s, std::string(4 * indentLevel, ' '));
+    if (statement == nullptr) throw_static_error("கெல-399", "Unknown statement type in generator");
+    switch (statement->nodeKind) {
+        case StatementKind::Print: return visitPrintStatement(cast<PrintStatement>(statement));
+        case StatementKind::VarDeclaration:
+        case StatementKind::CompoundAssignment:
+        case StatementKind::Increment:
+        case StatementKind::Set: visitOldStyleStatement(statement); return;
+        case StatementKind::If: return visitIfStatement(cast<IfStatement>(statement));
+        case StatementKind::TryCatch: return visitTryCatchStatement(cast<TryCatchStatement>(statement));
+        case StatementKind::While: return visitWhileStatement(cast<WhileStatement>(statement));
+        case StatementKind::Wait:
+            return framed(
+                "std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<long long>(fn_get_double(" +
+                anyText(cast<WaitStatement>(statement)->duration.get()) + ") * 1000)))");
+        case StatementKind::Switch: return visitSwitchStatement(cast<SwitchStatement>(statement));
+        case StatementKind::For: return visitForStatement(cast<ForStatement>(statement));
+        case StatementKind::Break: return framed("break");
+        case StatementKind::Continue: return framed("continue");
+        case StatementKind::Expression: {
+            // In parentheses, so that a call such as std::any(fn_f()) is never read
+            // by g++ as the declaration of a function.
+            const std::string text = render(cast<ExpressionStatement>(statement)->expression.get()).text;
+            return framed(text.empty() ? text : "(" + text + ")");
+        }
+        case StatementKind::Pass: return framed("(void)0");
+        case StatementKind::SetState:
+            indent();
+            out << "// UI-ஐப் புதுப்பித்தல்\n";
+            indent();
+            out << "updateUI();\n";
+            return;
+        case StatementKind::AbstractStructDefinition:
+        case StatementKind::StructDefinition: return;
+        case StatementKind::FunctionDefinition: {
+            // One defined in a block of the top level is written beside the
+            // other functions.
+            auto* s = cast<FunctionDefinitionStatement>(statement);
+            analyseScopes();
+            const bool hoisted =
+                std::find(hoistedFunctions.begin(), hoistedFunctions.end(), s) != hoistedFunctions.end();
+            if (!(hoisted && currentFunction.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
+            return;
+        }
+        case StatementKind::Return:
+            markStatementLine(statement);
+            indent();
+            visitReturnStatement(cast<ReturnStatement>(statement));
+            out << ";\n";
+            return;
+        case StatementKind::Block: return visitBlockStatement(cast<BlockStatement>(statement));
+        case StatementKind::RTDBRead:
+        case StatementKind::WebApp:
+        case StatementKind::LogicBlock: visitWebNodeStatement(statement); return;
+        case StatementKind::Widget:
+            return pages::writeWidgetStatement(context, cast<WidgetNode>(statement), std::string(4 * indentLevel, ' '));
+        case StatementKind::DatabaseManager:
+        case StatementKind::FirebaseConfig: break;
     }
     throw_static_error("கெல-399", "Unknown statement type in generator");
 }
@@ -118,20 +126,20 @@ void Generator::visitPrintStatement(const PrintStatement* statement) {
 // assignment expressions they stand for.
 bool Generator::visitOldStyleStatement(const Statement* statement) {
     std::string text;
-    if (auto* s = dynamic_cast<const VarDeclaration*>(statement)) {
+    if (auto* s = as<VarDeclaration>(statement)) {
         text = assignmentText(s->name, "=", s->initializer.get(), statement->line);
-    } else if (auto* s = dynamic_cast<const CompoundAssignmentStatement*>(statement)) {
-        auto* target = dynamic_cast<const VariableAccess*>(s->target.get());
+    } else if (auto* s = as<CompoundAssignmentStatement>(statement)) {
+        auto* target = as<VariableAccess>(s->target.get());
         if (target == nullptr) throw_static_error("கெல-399", "Unknown statement type in generator");
         text = assignmentText(target->name, s->op.value, s->value.get(), statement->line);
-    } else if (auto* s = dynamic_cast<const IncrementStatement*>(statement)) {
-        auto* target = dynamic_cast<const VariableAccess*>(s->target.get());
+    } else if (auto* s = as<IncrementStatement>(statement)) {
+        auto* target = as<VariableAccess>(s->target.get());
         if (target == nullptr) throw_static_error("கெல-399", "Unknown statement type in generator");
         text = assignmentText(target->name, s->op.value, nullptr, statement->line);
-    } else if (auto* s = dynamic_cast<const SetStatement*>(statement)) {
-        if (auto* target = dynamic_cast<const VariableAccess*>(s->target.get())) {
+    } else if (auto* s = as<SetStatement>(statement)) {
+        if (auto* target = as<VariableAccess>(s->target.get())) {
             text = assignmentText(target->name, "=", s->value.get(), statement->line);
-        } else if (dynamic_cast<const IndexExpression*>(s->target.get())) {
+        } else if (as<IndexExpression>(s->target.get())) {
             // The value is copied before the target's slot is made, so storing a
             // collection into itself stores what it held before.
             text = "(" + referenceText(s->target.get()) + " = std::any(" + anyText(s->value.get()) + "))";
@@ -155,7 +163,7 @@ void Generator::visitIfStatement(const IfStatement* statement) {
     indent();
     out << "}";
     const Statement* branch = statement->elseBranch.get();
-    while (auto* link = dynamic_cast<const IfStatement*>(branch)) {
+    while (auto* link = as<IfStatement>(branch)) {
         StatementLine line(currentStatementLine, link->line);
         std::string condition = conditionText(link->condition.get());
         if (link->line > 0) condition = "(g_current_stmt_line = " + std::to_string(link->line) + ", " + condition + ")";
@@ -165,7 +173,7 @@ void Generator::visitIfStatement(const IfStatement* statement) {
         out << "}";
         branch = link->elseBranch.get();
     }
-    if (auto* block = dynamic_cast<const BlockStatement*>(branch)) {
+    if (auto* block = as<BlockStatement>(branch)) {
         out << " else {\n";
         writeNestedBlock(block);
         indent();

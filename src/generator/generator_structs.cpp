@@ -43,7 +43,7 @@ bool isInputWord(const std::string& member) {
 }
 
 const InputWord* inputWord(const GetExpression* get) {
-    if (!dynamic_cast<const VariableAccess*>(get->object.get())) return nullptr;
+    if (!as<VariableAccess>(get->object.get())) return nullptr;
     for (const InputWord& word : kInputWords) {
         if (get->member.value == word.word) return &word;
     }
@@ -181,7 +181,7 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
 
 // Private fields are reachable only through the self word.
 void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
-    auto* name = dynamic_cast<const VariableAccess*>(object);
+    auto* name = as<VariableAccess>(object);
     if (name == nullptr || isSelfWord(name->name) || inferExpressionType(object) != VarType::OBJECT) return;
     for (const auto& entry : structs) {
         for (const auto& field : entry.second->fields) {
@@ -206,7 +206,7 @@ std::string Generator::memberReadText(const GetExpression* get, CppKind& kind) {
     const int line = lineOf(get);
     if (const InputWord* word = inputWord(get)) {
         kind = word->kind;
-        const auto* id = dynamic_cast<const VariableAccess*>(get->object.get());
+        const auto* id = as<VariableAccess>(get->object.get());
         return word->before + cppStringLiteral(id->name) + word->after;
     }
     const VarType type = inferExpressionType(get->object.get());
@@ -246,7 +246,7 @@ std::string Generator::propertyReference(const GetExpression* get) {
 void Generator::visitSetMemberExpression(const SetMemberExpression* expression) {
     const std::string& member = expression->member.value;
     const int line = lineOf(expression);
-    auto* object = dynamic_cast<const VariableAccess*>(expression->object.get());
+    auto* object = as<VariableAccess>(expression->object.get());
     if (object && object->name == "காட்சி_நிலை") {
         out << "(" << globalEntry(member) << " = " << anyText(expression->value.get()) << ")";
         lastKind = CppKind::ANY;

@@ -69,55 +69,68 @@ bool Generator::isSelfWord(const std::string& name) const {
 }
 
 VarType Generator::inferExpressionType(const Expression* e) {
-    if (dynamic_cast<const NumberLiteral*>(e)) return VarType::INTEGER;
-    if (dynamic_cast<const DoubleLiteral*>(e)) return VarType::DECIMAL;
-    if (dynamic_cast<const StringLiteral*>(e)) return VarType::STRING;
-    if (dynamic_cast<const BooleanLiteral*>(e)) return VarType::BOOLEAN;
-    if (dynamic_cast<const ListLiteral*>(e)) return VarType::LIST;
-    if (dynamic_cast<const MapLiteral*>(e)) return VarType::MAP;
-    if (dynamic_cast<const LambdaExpression*>(e)) return VarType::OBJECT;
-    if (auto* call = dynamic_cast<const CallExpression*>(e)) {
-        VarType type = VarType::ANY;
-        if (auto* callee = dynamic_cast<const VariableAccess*>(call->callee.get())) {
-            const std::string& name = callee->name;
-            if (findType(kCallTypesBeforeStructs, name, type)) return type;
-            if (name == "தனிமதிப்பு") {
-                return call->arguments.empty() ? VarType::ANY : inferExpressionType(call->arguments[0].get());
+    if (e == nullptr) return VarType::ANY;
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: return VarType::INTEGER;
+        case ExpressionKind::Double: return VarType::DECIMAL;
+        case ExpressionKind::String: return VarType::STRING;
+        case ExpressionKind::Boolean: return VarType::BOOLEAN;
+        case ExpressionKind::List: return VarType::LIST;
+        case ExpressionKind::Map: return VarType::MAP;
+        case ExpressionKind::Lambda: return VarType::OBJECT;
+        case ExpressionKind::Call: return callResultType(cast<CallExpression>(e));
+        case ExpressionKind::Variable: {
+            const std::string& name = cast<VariableAccess>(e)->name;
+            if (isSelfWord(name)) {
+                if (currentStruct.empty()) பிழை("கெல-325", lineOf(e), "");
+                return VarType::OBJECT;
             }
-            if (findType(kCallTypesAfterAbs, name, type)) return type;
-            if (structNames.count(name)) return VarType::OBJECT;
-            if (findType(kCallTypesAfterStructs, name, type)) return type;
+            return variableType(name);
+        }
+        case ExpressionKind::Get: {
+            auto* get = cast<GetExpression>(e);
+            VarType base = VarType::ANY;
+            if (auto* object = as<VariableAccess>(get->object.get())) base = variableType(object->name);
+            if (base == VarType::TIME && isOneOf(kTimeFieldNames, get->member.value)) return VarType::INTEGER;
             return VarType::ANY;
         }
-        if (auto* member = dynamic_cast<const GetExpression*>(call->callee.get())) {
-            const std::string& word = member->member.value;
-            auto* object = dynamic_cast<const VariableAccess*>(member->object.get());
-            if (object && object->name == "நேரம்") {
-                if (word == "வினாடிகள்") return VarType::DECIMAL;
-                if (word == "உருவாக்கு") return VarType::TIME;
-            }
-            if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") return VarType::STRING;
+        case ExpressionKind::Binary: {
+            auto* binary = cast<BinaryExpression>(e);
+            return operationType(binary->op.value, inferExpressionType(binary->left.get()),
+                                 inferExpressionType(binary->right.get()));
         }
+        case ExpressionKind::Ternary: return inferExpressionType(cast<TernaryExpression>(e)->thenExpr.get());
+        case ExpressionKind::Char: case ExpressionKind::Percentage: case ExpressionKind::Color:
+        case ExpressionKind::Grouping: case ExpressionKind::Unary: case ExpressionKind::Logical:
+        case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Index:
+        case ExpressionKind::Widget: case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate:
+        case ExpressionKind::RTDBDelete:
+            return VarType::ANY;
+    }
+    return VarType::ANY;
+}
+
+VarType Generator::callResultType(const CallExpression* call) {
+    VarType type = VarType::ANY;
+    if (auto* callee = as<VariableAccess>(call->callee.get())) {
+        const std::string& name = callee->name;
+        if (findType(kCallTypesBeforeStructs, name, type)) return type;
+        if (name == "தனிமதிப்பு") {
+            return call->arguments.empty() ? VarType::ANY : inferExpressionType(call->arguments[0].get());
+        }
+        if (findType(kCallTypesAfterAbs, name, type)) return type;
+        if (structNames.count(name)) return VarType::OBJECT;
+        if (findType(kCallTypesAfterStructs, name, type)) return type;
         return VarType::ANY;
     }
-    if (auto* variable = dynamic_cast<const VariableAccess*>(e)) {
-        const std::string& name = variable->name;
-        if (isSelfWord(name)) {
-            if (currentStruct.empty()) பிழை("கெல-325", lineOf(e), "");
-            return VarType::OBJECT;
+    if (auto* member = as<GetExpression>(call->callee.get())) {
+        const std::string& word = member->member.value;
+        auto* object = as<VariableAccess>(member->object.get());
+        if (object && object->name == "நேரம்") {
+            if (word == "வினாடிகள்") return VarType::DECIMAL;
+            if (word == "உருவாக்கு") return VarType::TIME;
         }
-        return variableType(name);
+        if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") return VarType::STRING;
     }
-    if (auto* get = dynamic_cast<const GetExpression*>(e)) {
-        VarType base = VarType::ANY;
-        if (auto* object = dynamic_cast<const VariableAccess*>(get->object.get())) base = variableType(object->name);
-        if (base == VarType::TIME && isOneOf(kTimeFieldNames, get->member.value)) return VarType::INTEGER;
-        return VarType::ANY;
-    }
-    if (auto* binary = dynamic_cast<const BinaryExpression*>(e)) {
-        return operationType(binary->op.value, inferExpressionType(binary->left.get()),
-                             inferExpressionType(binary->right.get()));
-    }
-    if (auto* ternary = dynamic_cast<const TernaryExpression*>(e)) return inferExpressionType(ternary->thenExpr.get());
     return VarType::ANY;
 }

@@ -17,7 +17,7 @@ namespace {
 const char* const kBrowserOnly = "🚨 பிழை: இந்த குறியீடு வலைத்தள (WebAssembly) தொகுப்புக்கு மட்டுமே அனுமதிக்கப்படும்!";
 
 const WidgetNode* headerOf(const WebAppNode* app) {
-    return dynamic_cast<const WidgetNode*>(app->header.get());
+    return as<WidgetNode>(app->header.get());
 }
 
 const Expression* property(const WidgetNode* widget, const std::string& name) {
@@ -44,13 +44,13 @@ bool Generator::isWebProgram() const {
 std::string Generator::findStartPage() const {
     std::string start;
     for (const StatementPtr& statement : program.statements) {
-        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        auto* app = as<WebAppNode>(statement.get());
         const WidgetNode* header = app ? headerOf(app) : nullptr;
         if (header == nullptr) continue;
-        auto* page = dynamic_cast<const StringLiteral*>(property(header, word::kPage));
+        auto* page = as<StringLiteral>(property(header, word::kPage));
         if (page == nullptr || page->value.empty()) continue;
         if (start.empty()) start = decodeTextLiteral(page->value);
-        auto* mark = dynamic_cast<const BooleanLiteral*>(property(header, "ஆரம்ப_பக்கம்"));
+        auto* mark = as<BooleanLiteral>(property(header, "ஆரம்ப_பக்கம்"));
         if (mark != nullptr && mark->value == "மெய்") start = decodeTextLiteral(page->value);
     }
     return start.empty() ? "home" : start;
@@ -59,16 +59,16 @@ std::string Generator::findStartPage() const {
 // Inside init_globals: every database connection before any logic block.
 void Generator::writeWebAppSections() {
     for (const StatementPtr& statement : program.statements) {
-        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        auto* app = as<WebAppNode>(statement.get());
         if (app == nullptr || !app->databaseManager) continue;
-        if (auto* manager = dynamic_cast<const DatabaseManagerNode*>(app->databaseManager.get())) {
+        if (auto* manager = as<DatabaseManagerNode>(app->databaseManager.get())) {
             visitDatabaseManagerNode(manager);
         }
     }
     for (const StatementPtr& statement : program.statements) {
-        auto* app = dynamic_cast<const WebAppNode*>(statement.get());
+        auto* app = as<WebAppNode>(statement.get());
         if (app == nullptr || !app->logic) continue;
-        if (auto* logic = dynamic_cast<const LogicBlockNode*>(app->logic.get())) visitLogicBlockNode(logic);
+        if (auto* logic = as<LogicBlockNode>(app->logic.get())) visitLogicBlockNode(logic);
     }
 }
 
@@ -91,7 +91,7 @@ void Generator::writeWebEnding() {
 
     const WebAppNode* first = apps.front();
     ScreenConfig screen;
-    if (auto* header = dynamic_cast<const HeaderNode*>(first->header.get())) screen = header->screenConfig;
+    if (auto* header = as<HeaderNode>(first->header.get())) screen = header->screenConfig;
     const float width = screen.fitScreen ? 1280.0f : screen.width;
     const float height = screen.fitScreen ? 720.0f : screen.height;
 

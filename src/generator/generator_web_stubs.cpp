@@ -4,15 +4,15 @@
 #include "parser/ast_web.h"
 
 bool Generator::visitWebNodeStatement(const Statement* statement) {
-    if (auto* s = dynamic_cast<const RTDBReadStatement*>(statement)) {
+    if (auto* s = as<RTDBReadStatement>(statement)) {
         visitRTDBReadStatement(s);
         return true;
     }
-    if (auto* s = dynamic_cast<const WebAppNode*>(statement)) {
+    if (auto* s = as<WebAppNode>(statement)) {
         pages::writePage(context, s);
         return true;
     }
-    if (auto* s = dynamic_cast<const LogicBlockNode*>(statement)) {
+    if (auto* s = as<LogicBlockNode>(statement)) {
         visitLogicBlockNode(s);
         return true;
     }
@@ -20,15 +20,15 @@ bool Generator::visitWebNodeStatement(const Statement* statement) {
 }
 
 bool Generator::visitWebNodeExpression(const Expression* expression) {
-    if (auto* e = dynamic_cast<const RTDBInsertExpression*>(expression)) {
+    if (auto* e = as<RTDBInsertExpression>(expression)) {
         visitRTDBInsertExpression(e);
         return true;
     }
-    if (auto* e = dynamic_cast<const RTDBUpdateExpression*>(expression)) {
+    if (auto* e = as<RTDBUpdateExpression>(expression)) {
         visitRTDBUpdateExpression(e);
         return true;
     }
-    if (auto* e = dynamic_cast<const RTDBDeleteExpression*>(expression)) {
+    if (auto* e = as<RTDBDeleteExpression>(expression)) {
         visitRTDBDeleteExpression(e);
         return true;
     }

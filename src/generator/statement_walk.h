@@ -21,35 +21,62 @@ struct StatementWalk {
     void statement(const Statement* s) {
         Scan& scan = static_cast<Scan&>(*this);
         if (s == nullptr) return;
-        if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) {
-            scan.expression(e->expression.get());
-        } else if (auto* p = dynamic_cast<const PrintStatement*>(s)) {
-            for (const ExpressionPtr& value : p->expressions) scan.expression(value.get());
-        } else if (auto* i = dynamic_cast<const IfStatement*>(s)) {
-            scan.expression(i->condition.get());
-            block(i->thenBlock.get());
-            statement(i->elseBranch.get());
-        } else if (auto* w = dynamic_cast<const WhileStatement*>(s)) {
-            scan.expression(w->condition.get());
-            block(w->body.get());
-        } else if (auto* f = dynamic_cast<const ForStatement*>(s)) {
-            scan.loopVariable(f->variable.value);
-            scan.expression(f->iterable.get());
-            block(f->body.get());
-        } else if (auto* sw = dynamic_cast<const SwitchStatement*>(s)) {
-            scan.expression(sw->subject.get());
-            for (const CaseBlock& c : sw->cases) {
-                scan.expression(c.value.get());
-                block(c.body.get());
+        switch (s->nodeKind) {
+            case StatementKind::Expression: scan.expression(cast<ExpressionStatement>(s)->expression.get()); return;
+            case StatementKind::Print:
+                for (const ExpressionPtr& value : cast<PrintStatement>(s)->expressions) scan.expression(value.get());
+                return;
+            case StatementKind::If: {
+                auto* i = cast<IfStatement>(s);
+                scan.expression(i->condition.get());
+                block(i->thenBlock.get());
+                statement(i->elseBranch.get());
+                return;
             }
-            block(sw->defaultBlock.get());
-        } else if (auto* t = dynamic_cast<const TryCatchStatement*>(s)) {
-            block(t->tryBlock.get());
-            scan.caught(t->errorName);
-            block(t->catchBlock.get());
-        } else {
-            scan.otherStatement(s);
+            case StatementKind::While: {
+                auto* w = cast<WhileStatement>(s);
+                scan.expression(w->condition.get());
+                block(w->body.get());
+                return;
+            }
+            case StatementKind::For: {
+                auto* f = cast<ForStatement>(s);
+                scan.loopVariable(f->variable.value);
+                scan.expression(f->iterable.get());
+                block(f->body.get());
+                return;
+            }
+            case StatementKind::Switch: switchStatement(cast<SwitchStatement>(s)); return;
+            case StatementKind::TryCatch: {
+                auto* t = cast<TryCatchStatement>(s);
+                block(t->tryBlock.get());
+                scan.caught(t->errorName);
+                block(t->catchBlock.get());
+                return;
+            }
+            case StatementKind::Block: case StatementKind::VarDeclaration: case StatementKind::Set:
+            case StatementKind::CompoundAssignment: case StatementKind::Increment:
+            case StatementKind::Return: case StatementKind::Break: case StatementKind::Continue:
+            case StatementKind::Pass: case StatementKind::SetState: case StatementKind::Wait:
+            case StatementKind::FunctionDefinition: case StatementKind::StructDefinition:
+            case StatementKind::AbstractStructDefinition: case StatementKind::Widget:
+            case StatementKind::WebApp: case StatementKind::DatabaseManager:
+            case StatementKind::FirebaseConfig: case StatementKind::LogicBlock:
+            case StatementKind::RTDBRead:
+                scan.otherStatement(s);
+                return;
         }
+        scan.otherStatement(s);
+    }
+
+    void switchStatement(const SwitchStatement* sw) {
+        Scan& scan = static_cast<Scan&>(*this);
+        scan.expression(sw->subject.get());
+        for (const CaseBlock& c : sw->cases) {
+            scan.expression(c.value.get());
+            block(c.body.get());
+        }
+        block(sw->defaultBlock.get());
     }
 };
 
@@ -57,29 +84,48 @@ struct StatementWalk {
 // a list or map literal to scan.expression. False for any other expression.
 template <class Scan>
 bool walkOperands(Scan& scan, const Expression* e) {
-    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) {
-        scan.expression(b->left.get());
-        scan.expression(b->right.get());
-    } else if (auto* l = dynamic_cast<const LogicalExpression*>(e)) {
-        scan.expression(l->left.get());
-        scan.expression(l->right.get());
-    } else if (auto* u = dynamic_cast<const UnaryExpression*>(e)) {
-        scan.expression(u->operand.get());
-    } else if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
-        scan.expression(g->expression.get());
-    } else if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
-        scan.expression(t->condition.get());
-        scan.expression(t->thenExpr.get());
-        scan.expression(t->elseExpr.get());
-    } else if (auto* i = dynamic_cast<const IndexExpression*>(e)) {
-        scan.expression(i->object.get());
-        scan.expression(i->index.get());
-    } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
-        for (const ExpressionPtr& element : list->elements) scan.expression(element.get());
-    } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
-        for (const auto& entry : map->entries) scan.expression(entry.second.get());
-    } else {
-        return false;
+    if (e == nullptr) return false;
+    switch (e->nodeKind) {
+        case ExpressionKind::Binary: {
+            auto* b = cast<BinaryExpression>(e);
+            scan.expression(b->left.get());
+            scan.expression(b->right.get());
+            return true;
+        }
+        case ExpressionKind::Logical: {
+            auto* l = cast<LogicalExpression>(e);
+            scan.expression(l->left.get());
+            scan.expression(l->right.get());
+            return true;
+        }
+        case ExpressionKind::Unary: scan.expression(cast<UnaryExpression>(e)->operand.get()); return true;
+        case ExpressionKind::Grouping: scan.expression(cast<GroupingExpression>(e)->expression.get()); return true;
+        case ExpressionKind::Ternary: {
+            auto* t = cast<TernaryExpression>(e);
+            scan.expression(t->condition.get());
+            scan.expression(t->thenExpr.get());
+            scan.expression(t->elseExpr.get());
+            return true;
+        }
+        case ExpressionKind::Index: {
+            auto* i = cast<IndexExpression>(e);
+            scan.expression(i->object.get());
+            scan.expression(i->index.get());
+            return true;
+        }
+        case ExpressionKind::List:
+            for (const ExpressionPtr& element : cast<ListLiteral>(e)->elements) scan.expression(element.get());
+            return true;
+        case ExpressionKind::Map:
+            for (const auto& entry : cast<MapLiteral>(e)->entries) scan.expression(entry.second.get());
+            return true;
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Percentage:
+        case ExpressionKind::Variable: case ExpressionKind::Color: case ExpressionKind::Assignment:
+        case ExpressionKind::SetMember: case ExpressionKind::Get: case ExpressionKind::Call:
+        case ExpressionKind::Lambda: case ExpressionKind::Widget: case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            return false;
     }
-    return true;
+    return false;
 }

@@ -14,7 +14,7 @@ namespace {
 void addLiteral(const WidgetNode& widget, const char* key, FileUse use, std::vector<NamedFile>& files) {
     auto entry = widget.properties.find(key);
     if (entry == widget.properties.end()) return;
-    auto* literal = dynamic_cast<const StringLiteral*>(entry->second.get());
+    auto* literal = as<StringLiteral>(entry->second.get());
     if (literal == nullptr) return;
     const int line = literal->line > 0 ? literal->line : widget.line;
     files.push_back({decodeTextLiteral(literal->value), line, use});
@@ -34,7 +34,7 @@ void addWidget(const WidgetNode& widget, std::vector<NamedFile>& files) {
         files.push_back({decodeTextLiteral(widget.textStyle.fontPath), widget.line, FileUse::Font});
     }
     for (const auto& child : widget.children) {
-        if (auto* inner = dynamic_cast<const WidgetNode*>(child.get())) addWidget(*inner, files);
+        if (auto* inner = as<WidgetNode>(child.get())) addWidget(*inner, files);
     }
     // A widget given as a property's value (a list tile's leading picture,
     // say) is drawn like a child and needs its files as much.
@@ -47,13 +47,13 @@ void addWidget(const WidgetNode& widget, std::vector<NamedFile>& files) {
 
 std::vector<NamedFile> namedFiles(const Statement* statement) {
     std::vector<NamedFile> files;
-    if (auto* app = dynamic_cast<const WebAppNode*>(statement)) {
-        if (auto* head = dynamic_cast<const WidgetNode*>(app->header.get())) {
+    if (auto* app = as<WebAppNode>(statement)) {
+        if (auto* head = as<WidgetNode>(app->header.get())) {
             addLiteral(*head, word::kBackgroundVideo, FileUse::BackgroundVideo, files);
             addWidget(*head, files);
         }
-        if (auto* body = dynamic_cast<const WidgetNode*>(app->body.get())) addWidget(*body, files);
-    } else if (auto* widget = dynamic_cast<const WidgetNode*>(statement)) {
+        if (auto* body = as<WidgetNode>(app->body.get())) addWidget(*body, files);
+    } else if (auto* widget = as<WidgetNode>(statement)) {
         addWidget(*widget, files);
     }
     return files;

@@ -32,8 +32,8 @@ void takeFirst(const WidgetNode& head, const char* key, std::optional<std::strin
     if (value) return;
     auto entry = head.properties.find(key);
     if (entry == head.properties.end()) return;
-    if (auto* text = dynamic_cast<const StringLiteral*>(entry->second.get())) value = text->value;
-    if (auto* colour = dynamic_cast<const ColorExpression*>(entry->second.get()))
+    if (auto* text = as<StringLiteral>(entry->second.get())) value = text->value;
+    if (auto* colour = as<ColorExpression>(entry->second.get()))
         value = colour->isHex ? colour->hexValue : colour->colorName;
 }
 
@@ -52,7 +52,7 @@ void addFile(const NamedFile& file, PageFacts& facts) {
 }  // namespace
 
 void addPageFacts(const WebAppNode& app, PageFacts& facts) {
-    if (auto* head = dynamic_cast<const WidgetNode*>(app.header.get())) {
+    if (auto* head = as<WidgetNode>(app.header.get())) {
         takeFirst(*head, word::kPageTitle, facts.title);
         takeFirst(*head, word::kIcon, facts.icon);
         // Only a checked colour reaches the style sheet; the generator has
@@ -70,7 +70,7 @@ void addPageFacts(const WebAppNode& app, PageFacts& facts) {
 std::vector<const WebAppNode*> topLevelWebApps(const Program& program) {
     std::vector<const WebAppNode*> apps;
     for (const StatementPtr& statement : program.statements) {
-        if (auto* app = dynamic_cast<const WebAppNode*>(statement.get())) apps.push_back(app);
+        if (auto* app = as<WebAppNode>(statement.get())) apps.push_back(app);
     }
     return apps;
 }

@@ -79,11 +79,11 @@ const char* const kShowVideo = R"CPP(        EM_ASM({
 namespace pages {
 
 std::string headerColourWord(const Expression* value) {
-    if (auto* text = dynamic_cast<const StringLiteral*>(value)) return decodeTextLiteral(text->value);
-    if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
+    if (auto* text = as<StringLiteral>(value)) return decodeTextLiteral(text->value);
+    if (auto* colour = as<ColorExpression>(value)) {
         return decodeTextLiteral(colour->isHex ? colour->hexValue : colour->colorName);
     }
-    if (auto* member = dynamic_cast<const GetExpression*>(value)) return member->member.value;
+    if (auto* member = as<GetExpression>(value)) return member->member.value;
     return "";
 }
 
@@ -112,7 +112,7 @@ void checkPage(WidgetContext& context, const WebAppNode* app, const WidgetNode* 
 
     // A video's path written out must name a file now; one computed at run
     // time can only fail in the browser.
-    if (auto* path = dynamic_cast<const StringLiteral*>(headerProperty(header, word::kBackgroundVideo))) {
+    if (auto* path = as<StringLiteral>(headerProperty(header, word::kBackgroundVideo))) {
         const std::string file = decodeTextLiteral(path->value);
         if (!videoOpens(file, context.programFolder)) {
             context.பிழை("கெல-254", context.lineOf(path),
@@ -127,13 +127,13 @@ namespace pages {
 
 void writePage(WidgetContext& context, const WebAppNode* app) {
     std::ostream& out = context.out;
-    const WidgetNode* header = dynamic_cast<const WidgetNode*>(app->header.get());
+    const WidgetNode* header = as<WidgetNode>(app->header.get());
     checkPage(context, app, header);
 
     // The name as செல்க receives it: the text's escapes decoded, like the
     // start page that g_currentPage begins with.
     std::string page = "home";
-    if (auto* name = dynamic_cast<const StringLiteral*>(headerProperty(header, word::kPage))) {
+    if (auto* name = as<StringLiteral>(headerProperty(header, word::kPage))) {
         page = decodeTextLiteral(name->value);
     }
 
@@ -199,7 +199,7 @@ void writePage(WidgetContext& context, const WebAppNode* app) {
         out << "#endif\n";
     }
 
-    if (auto* root = dynamic_cast<const WidgetNode*>(app->body.get())) {
+    if (auto* root = as<WidgetNode>(app->body.get())) {
         widgets::emitWidget(context, root, "0.0f", "0.0f");
     }
     out << "    }\n";

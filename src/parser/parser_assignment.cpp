@@ -27,36 +27,64 @@ const char* combiningWord(const std::string& compoundWord) {
 // names, literals, members, indexes and operations on them. Null for anything
 // that calls, assigns or builds (a call would run twice).
 ExpressionPtr cloneSideEffectFree(const Expression* e) {
+    if (!e) return nullptr;
     ExpressionPtr copy;
-    if (auto* v = dynamic_cast<const VariableAccess*>(e)) {
-        copy = std::make_unique<VariableAccess>(v->name);
-    } else if (auto* n = dynamic_cast<const NumberLiteral*>(e)) {
-        copy = std::make_unique<NumberLiteral>(n->value);
-    } else if (auto* d = dynamic_cast<const DoubleLiteral*>(e)) {
-        copy = std::make_unique<DoubleLiteral>(d->value);
-    } else if (auto* s = dynamic_cast<const StringLiteral*>(e)) {
-        copy = std::make_unique<StringLiteral>(s->value);
-    } else if (auto* c = dynamic_cast<const CharLiteral*>(e)) {
-        copy = std::make_unique<CharLiteral>(c->value);
-    } else if (auto* b = dynamic_cast<const BooleanLiteral*>(e)) {
-        copy = std::make_unique<BooleanLiteral>(b->value);
-    } else if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
-        ExpressionPtr inner = cloneSideEffectFree(g->expression.get());
-        if (inner) copy = std::make_unique<GroupingExpression>(std::move(inner));
-    } else if (auto* u = dynamic_cast<const UnaryExpression*>(e)) {
-        ExpressionPtr operand = cloneSideEffectFree(u->operand.get());
-        if (operand) copy = std::make_unique<UnaryExpression>(u->op, std::move(operand));
-    } else if (auto* bin = dynamic_cast<const BinaryExpression*>(e)) {
-        ExpressionPtr left = cloneSideEffectFree(bin->left.get());
-        ExpressionPtr right = left ? cloneSideEffectFree(bin->right.get()) : nullptr;
-        if (right) copy = std::make_unique<BinaryExpression>(std::move(left), bin->op, std::move(right));
-    } else if (auto* get = dynamic_cast<const GetExpression*>(e)) {
-        ExpressionPtr object = cloneSideEffectFree(get->object.get());
-        if (object) copy = std::make_unique<GetExpression>(std::move(object), get->member);
-    } else if (auto* index = dynamic_cast<const IndexExpression*>(e)) {
-        ExpressionPtr object = cloneSideEffectFree(index->object.get());
-        ExpressionPtr at = object ? cloneSideEffectFree(index->index.get()) : nullptr;
-        if (at) copy = std::make_unique<IndexExpression>(std::move(object), std::move(at));
+    switch (e->nodeKind) {
+        case ExpressionKind::Variable:
+            copy = std::make_unique<VariableAccess>(cast<VariableAccess>(e)->name);
+            break;
+        case ExpressionKind::Number:
+            copy = std::make_unique<NumberLiteral>(cast<NumberLiteral>(e)->value);
+            break;
+        case ExpressionKind::Double:
+            copy = std::make_unique<DoubleLiteral>(cast<DoubleLiteral>(e)->value);
+            break;
+        case ExpressionKind::String:
+            copy = std::make_unique<StringLiteral>(cast<StringLiteral>(e)->value);
+            break;
+        case ExpressionKind::Char:
+            copy = std::make_unique<CharLiteral>(cast<CharLiteral>(e)->value);
+            break;
+        case ExpressionKind::Boolean:
+            copy = std::make_unique<BooleanLiteral>(cast<BooleanLiteral>(e)->value);
+            break;
+        case ExpressionKind::Grouping: {
+            ExpressionPtr inner = cloneSideEffectFree(cast<GroupingExpression>(e)->expression.get());
+            if (inner) copy = std::make_unique<GroupingExpression>(std::move(inner));
+            break;
+        }
+        case ExpressionKind::Unary: {
+            auto* u = cast<UnaryExpression>(e);
+            ExpressionPtr operand = cloneSideEffectFree(u->operand.get());
+            if (operand) copy = std::make_unique<UnaryExpression>(u->op, std::move(operand));
+            break;
+        }
+        case ExpressionKind::Binary: {
+            auto* bin = cast<BinaryExpression>(e);
+            ExpressionPtr left = cloneSideEffectFree(bin->left.get());
+            ExpressionPtr right = left ? cloneSideEffectFree(bin->right.get()) : nullptr;
+            if (right) copy = std::make_unique<BinaryExpression>(std::move(left), bin->op, std::move(right));
+            break;
+        }
+        case ExpressionKind::Get: {
+            auto* get = cast<GetExpression>(e);
+            ExpressionPtr object = cloneSideEffectFree(get->object.get());
+            if (object) copy = std::make_unique<GetExpression>(std::move(object), get->member);
+            break;
+        }
+        case ExpressionKind::Index: {
+            auto* index = cast<IndexExpression>(e);
+            ExpressionPtr object = cloneSideEffectFree(index->object.get());
+            ExpressionPtr at = object ? cloneSideEffectFree(index->index.get()) : nullptr;
+            if (at) copy = std::make_unique<IndexExpression>(std::move(object), std::move(at));
+            break;
+        }
+        case ExpressionKind::Percentage: case ExpressionKind::List: case ExpressionKind::Map:
+        case ExpressionKind::Color: case ExpressionKind::Logical: case ExpressionKind::Ternary:
+        case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Call:
+        case ExpressionKind::Lambda: case ExpressionKind::Widget: case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            break;
     }
     if (copy) copy->line = e->line;
     return copy;
@@ -84,8 +112,8 @@ ExpressionPtr Parser::parseAssignment() {
     if (lambdaStartsHere()) return parseArrowLambda();
     ExpressionPtr target = parseTernary();
     if (check(TokenType::COLON)) {
-        auto* get = dynamic_cast<GetExpression*>(target.get());
-        auto* state = get ? dynamic_cast<VariableAccess*>(get->object.get()) : nullptr;
+        auto* get = as<GetExpression>(target.get());
+        auto* state = get ? as<VariableAccess>(get->object.get()) : nullptr;
         if (state && state->name == "காட்சி_நிலை") {
             int line = advance().line;
             ExpressionPtr value = parseAssignmentValue();
@@ -110,11 +138,11 @@ ExpressionPtr Parser::parseAssignmentValue() {
 
 ExpressionPtr Parser::buildAssignment(ExpressionPtr target, const Token& op, ExpressionPtr value) {
     const int line = op.line;
-    if (auto* variable = dynamic_cast<VariableAccess*>(target.get())) {
+    if (auto* variable = as<VariableAccess>(target.get())) {
         return withLine(std::make_unique<AssignmentExpression>(variable->name, op, std::move(value)), line);
     }
-    auto* index = dynamic_cast<IndexExpression*>(target.get());
-    auto* member = dynamic_cast<GetExpression*>(target.get());
+    auto* index = as<IndexExpression>(target.get());
+    auto* member = as<GetExpression>(target.get());
     if (!index && !member) பிழை("கெல-211", line);
     if (op.type != TokenType::EQUALS) {
         // A compound word on a member or an index reads, combines and writes

@@ -132,11 +132,11 @@ StatementPtr Parser::parseFieldOrExpression(bool inStruct) {
 
 StatementPtr Parser::parseExpressionStatement(ExpressionPtr expression) {
     Expression* e = expression.get();
-    if (auto* holder = dynamic_cast<WidgetExpression*>(e)) {
+    if (auto* holder = as<WidgetExpression>(e)) {
         if (widgetOf(e)) return std::move(holder->widget);
     }
-    if (dynamic_cast<CallExpression*>(e) || dynamic_cast<AssignmentExpression*>(e) ||
-        dynamic_cast<SetMemberExpression*>(e) || isStandaloneWebExpression(*e)) {
+    if (as<CallExpression>(e) || as<AssignmentExpression>(e) ||
+        as<SetMemberExpression>(e) || isStandaloneWebExpression(*e)) {
         int line = e->line;
         auto statement = std::make_unique<ExpressionStatement>(std::move(expression));
         statement->line = line;

@@ -120,7 +120,7 @@ ExpressionPtr Parser::parseCall() {
 ExpressionPtr Parser::parseMember(ExpressionPtr object) {
     if (!isValidVariableName(peek())) பிழை("கெல-210", peek().line);
     Token member = advance();
-    if (auto* name = dynamic_cast<VariableAccess*>(object.get())) {
+    if (auto* name = as<VariableAccess>(object.get())) {
         auto found = enums.find(name->name);
         if (found != enums.end()) {
             auto ordinal = found->second.find(member.value);

@@ -113,10 +113,10 @@ void Parser::parseStructSection(StructParts& parts, bool isPrivate) {
 
 // Fields and methods join the struct; any other statement of its body is dropped.
 void Parser::addStructMember(StructParts& parts, StatementPtr member, bool isPrivate) {
-    if (auto* field = dynamic_cast<VarDeclaration*>(member.get())) {
+    if (auto* field = as<VarDeclaration>(member.get())) {
         field->isPrivate = isPrivate;
         parts.fields.emplace_back(static_cast<VarDeclaration*>(member.release()));
-    } else if (auto* method = dynamic_cast<FunctionDefinitionStatement*>(member.get())) {
+    } else if (auto* method = as<FunctionDefinitionStatement>(member.get())) {
         method->isPrivate = isPrivate;
         parts.methodIndex[method->name.value] = method;
         parts.methods.emplace_back(static_cast<FunctionDefinitionStatement*>(member.release()));

@@ -43,10 +43,10 @@ StatementPtr parseDatabaseManager(Parser& parser) {
 
 // What a header key's value must be, checked once the value is read.
 void checkHeaderValue(Parser& parser, const Token& key, const std::string& name, const Expression* value) {
-    bool text = dynamic_cast<const StringLiteral*>(value) != nullptr;
+    bool text = as<StringLiteral>(value) != nullptr;
     if (name == word::kBackground) {
-        bool colour = text || dynamic_cast<const ColorExpression*>(value) ||
-                      dynamic_cast<const GetExpression*>(value);
+        bool colour = text || as<ColorExpression>(value) ||
+                      as<GetExpression>(value);
         if (!colour) parser.பிழை("கெல-362", key.line);
     } else if (name == word::kBackgroundImage || name == word::kBackgroundVideo) {
         if (!text) parser.பிழை("கெல-303", key.line);

@@ -94,7 +94,7 @@ StatementPtr parsePadding(Parser& parser, int widgetLine) {
     if (parser.peek().value == word::kSize && isKind(parser.peek(), {T::HEIGHT, T::IDENTIFIER})) {
         parser.advance();
         ExpressionPtr size = readColonValue(parser);
-        if (auto* whole = dynamic_cast<const NumberLiteral*>(size.get())) {
+        if (auto* whole = as<NumberLiteral>(size.get())) {
             node->padding = floatSetting(parser, whole->value, "கெல-252", size->line);
         }
         node->properties[word::kSize] = std::move(size);
@@ -159,7 +159,7 @@ StatementPtr parseFlexible(Parser& parser, int widgetLine) {
             // The factor is taken from an integer; the expression is not kept.
             parser.advance();
             ExpressionPtr value = readColonValue(parser);
-            if (auto* whole = dynamic_cast<const NumberLiteral*>(value.get())) {
+            if (auto* whole = as<NumberLiteral>(value.get())) {
                 flex = intSetting(parser, whole->value, "கெல-252", value->line);
             }
         } else if (readLookAheadProperty(parser, properties, {T::IDENTIFIER})) {

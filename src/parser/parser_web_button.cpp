@@ -71,9 +71,9 @@ void readSnackBarValue(Parser& parser, SnackBarNode& bar, const std::string& key
     ExpressionPtr value = parser.parseExpression();
     refuseWidgetIn(parser, value.get());
     if (key == word::kBackground) {
-        if (auto* text = dynamic_cast<const StringLiteral*>(value.get())) bar.background = text->value;
+        if (auto* text = as<StringLiteral>(value.get())) bar.background = text->value;
     } else if (key == "காலம்") {
-        if (auto* whole = dynamic_cast<const NumberLiteral*>(value.get())) {
+        if (auto* whole = as<NumberLiteral>(value.get())) {
             bar.durationMs = intSetting(parser, whole->value, "கெல-252", value->line);
         }
     }

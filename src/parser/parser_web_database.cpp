@@ -105,7 +105,7 @@ StatementPtr parseRTDBReadStatement(Parser& parser) {
 }
 
 bool isStandaloneWebExpression(const Expression& expression) {
-    return dynamic_cast<const RTDBInsertExpression*>(&expression) ||
-           dynamic_cast<const RTDBUpdateExpression*>(&expression) ||
-           dynamic_cast<const RTDBDeleteExpression*>(&expression);
+    return as<RTDBInsertExpression>(&expression) ||
+           as<RTDBUpdateExpression>(&expression) ||
+           as<RTDBDeleteExpression>(&expression);
 }

@@ -3,7 +3,6 @@
 // the following lines, two spaces deeper.
 #include <locale>
 #include <sstream>
-#include <typeinfo>
 
 #include "parser/ast_dump.h"
 #include "parser/parser_web_internal.h"
@@ -25,15 +24,28 @@ std::string dumpWidget(const WidgetNode* widget, int indent);
 std::string dumpWebStatementAt(const Statement* statement, int indent);
 
 std::string dumpValue(const Expression* e) {
-    if (const WidgetNode* widget = widgetOf(e)) return dumpWidget(widget, -1);
-    if (auto* insert = dynamic_cast<const RTDBInsertExpression*>(e)) {
-        return "(rtdb-insert " + dumpValue(insert->path.get()) + " " + dumpExpression(insert->data.get()) + ")";
-    }
-    if (auto* update = dynamic_cast<const RTDBUpdateExpression*>(e)) {
-        return "(rtdb-update " + dumpValue(update->path.get()) + " " + dumpExpression(update->data.get()) + ")";
-    }
-    if (auto* erase = dynamic_cast<const RTDBDeleteExpression*>(e)) {
-        return "(rtdb-delete " + dumpValue(erase->path.get()) + ")";
+    if (!e) return dumpExpression(e);
+    switch (e->nodeKind) {
+        case ExpressionKind::Widget:
+            if (const WidgetNode* widget = widgetOf(e)) return dumpWidget(widget, -1);
+            break;
+        case ExpressionKind::RTDBInsert: {
+            auto* insert = cast<RTDBInsertExpression>(e);
+            return "(rtdb-insert " + dumpValue(insert->path.get()) + " " + dumpExpression(insert->data.get()) + ")";
+        }
+        case ExpressionKind::RTDBUpdate: {
+            auto* update = cast<RTDBUpdateExpression>(e);
+            return "(rtdb-update " + dumpValue(update->path.get()) + " " + dumpExpression(update->data.get()) + ")";
+        }
+        case ExpressionKind::RTDBDelete: return "(rtdb-delete " + dumpValue(cast<RTDBDeleteExpression>(e)->path.get()) + ")";
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Percentage:
+        case ExpressionKind::Variable: case ExpressionKind::List: case ExpressionKind::Map:
+        case ExpressionKind::Color: case ExpressionKind::Grouping: case ExpressionKind::Unary:
+        case ExpressionKind::Binary: case ExpressionKind::Logical: case ExpressionKind::Ternary:
+        case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Get:
+        case ExpressionKind::Index: case ExpressionKind::Call: case ExpressionKind::Lambda:
+            break;
     }
     return dumpExpression(e);
 }
@@ -77,23 +89,27 @@ std::string dumpAnimation(const AnimationNode& a) {
 
 // What a widget subclass adds: its class and own fields.
 std::string dumpSubclass(const WidgetNode* w) {
-    if (dynamic_cast<const ColumnNode*>(w)) return " [column]";
-    if (dynamic_cast<const RowNode*>(w)) return " [row]";
-    if (dynamic_cast<const ContainerNode*>(w)) return " [container]";
-    if (dynamic_cast<const ExpandedNode*>(w)) return " [expanded]";
-    if (dynamic_cast<const GridViewNode*>(w)) return " [grid]";
-    if (dynamic_cast<const ListViewNode*>(w)) return " [list]";
-    if (auto* p = dynamic_cast<const PaddingNode*>(w)) return " [padding " + number(p->padding) + "]";
-    if (auto* f = dynamic_cast<const FlexibleNode*>(w)) return " [flexible " + std::to_string(f->flex) + "]";
-    if (auto* s = dynamic_cast<const SnackBarNode*>(w)) {
-        std::string message = "none";
-        for (std::size_t i = 0; i < s->children.size(); ++i) {
-            if (s->children[i].get() == s->message) message = "child " + std::to_string(i);
+    switch (w->widgetClass) {
+        case WidgetClass::Plain: return "";
+        case WidgetClass::Column: return " [column]";
+        case WidgetClass::Row: return " [row]";
+        case WidgetClass::Container: return " [container]";
+        case WidgetClass::Expanded: return " [expanded]";
+        case WidgetClass::GridView: return " [grid]";
+        case WidgetClass::ListView: return " [list]";
+        case WidgetClass::Padding: return " [padding " + number(cast<PaddingNode>(w)->padding) + "]";
+        case WidgetClass::Flexible: return " [flexible " + std::to_string(cast<FlexibleNode>(w)->flex) + "]";
+        case WidgetClass::SnackBar: {
+            auto* s = cast<SnackBarNode>(w);
+            std::string message = "none";
+            for (std::size_t i = 0; i < s->children.size(); ++i) {
+                if (s->children[i].get() == s->message) message = "child " + std::to_string(i);
+            }
+            return " [snackbar " + s->background + " " + std::to_string(s->durationMs) + "ms message=" + message +
+                   "]";
         }
-        return " [snackbar " + s->background + " " + std::to_string(s->durationMs) + "ms message=" +
-               message + "]";
+        case WidgetClass::Header: return " [header]";
     }
-    if (dynamic_cast<const HeaderNode*>(w)) return " [header]";
     return "";
 }
 
@@ -131,7 +147,7 @@ std::string dumpWebApp(const WebAppNode* app, int indent) {
         text += "\n" + std::string(indent + 2, ' ') + dumpWebStatementAt(app->header.get(), indent + 2);
     }
     text += section("body", app->body ? dumpWebStatementAt(app->body.get(), indent + 2) : "", indent);
-    if (auto* logic = dynamic_cast<const LogicBlockNode*>(app->logic.get())) {
+    if (auto* logic = as<LogicBlockNode>(app->logic.get())) {
         std::string body;
         for (const StatementPtr& s : logic->body->statements) {
             body += "\n" + std::string(indent + 4, ' ') + dumpWebStatementAt(s.get(), indent + 4);
@@ -143,21 +159,35 @@ std::string dumpWebApp(const WebAppNode* app, int indent) {
 
 std::string dumpWebStatementAt(const Statement* s, int indent) {
     if (!s) return "null";
-    if (auto* w = dynamic_cast<const WidgetNode*>(s)) return dumpWidget(w, indent);
-    if (auto* app = dynamic_cast<const WebAppNode*>(s)) return dumpWebApp(app, indent < 0 ? 0 : indent);
-    if (auto* db = dynamic_cast<const DatabaseManagerNode*>(s)) {
-        return "(db" + std::string(db->firebaseConfig ? " " : "") +
-               (db->firebaseConfig ? dumpWebStatementAt(db->firebaseConfig.get(), -1) : "") + ")";
+    switch (s->nodeKind) {
+        case StatementKind::Widget: return dumpWidget(cast<WidgetNode>(s), indent);
+        case StatementKind::WebApp: return dumpWebApp(cast<WebAppNode>(s), indent < 0 ? 0 : indent);
+        case StatementKind::DatabaseManager: {
+            auto* db = cast<DatabaseManagerNode>(s);
+            return "(db" + std::string(db->firebaseConfig ? " " : "") +
+                   (db->firebaseConfig ? dumpWebStatementAt(db->firebaseConfig.get(), -1) : "") + ")";
+        }
+        case StatementKind::FirebaseConfig:
+            return "(firebase " + dumpProperties(cast<FirebaseConfigNode>(s)->settings) + ")";
+        case StatementKind::LogicBlock: {
+            auto* logic = cast<LogicBlockNode>(s);
+            return "(logic " + (logic->body ? dumpStatements(logic->body->statements) : "{}") + ")";
+        }
+        case StatementKind::RTDBRead: {
+            auto* read = cast<RTDBReadStatement>(s);
+            return "(rtdb-read@" + std::to_string(read->line) + " " + dumpValue(read->path.get()) + " " +
+                   dumpStatements(read->body) + ")";
+        }
+        case StatementKind::Expression: return dumpValue(cast<ExpressionStatement>(s)->expression.get());
+        case StatementKind::Block: case StatementKind::VarDeclaration: case StatementKind::Set:
+        case StatementKind::CompoundAssignment: case StatementKind::Increment: case StatementKind::Print:
+        case StatementKind::If: case StatementKind::While: case StatementKind::For:
+        case StatementKind::Switch: case StatementKind::TryCatch: case StatementKind::Return:
+        case StatementKind::Break: case StatementKind::Continue: case StatementKind::Pass:
+        case StatementKind::SetState: case StatementKind::Wait: case StatementKind::FunctionDefinition:
+        case StatementKind::StructDefinition: case StatementKind::AbstractStructDefinition:
+            break;
     }
-    if (auto* fb = dynamic_cast<const FirebaseConfigNode*>(s)) return "(firebase " + dumpProperties(fb->settings) + ")";
-    if (auto* logic = dynamic_cast<const LogicBlockNode*>(s)) {
-        return "(logic " + (logic->body ? dumpStatements(logic->body->statements) : "{}") + ")";
-    }
-    if (auto* read = dynamic_cast<const RTDBReadStatement*>(s)) {
-        return "(rtdb-read@" + std::to_string(read->line) + " " + dumpValue(read->path.get()) + " " +
-               dumpStatements(read->body) + ")";
-    }
-    if (auto* e = dynamic_cast<const ExpressionStatement*>(s)) return dumpValue(e->expression.get());
     return dumpStatement(s);
 }
 

@@ -235,37 +235,60 @@ const WidgetNode* firstWidgetAmong(std::initializer_list<const Expression*> part
     return nullptr;
 }
 
+const WidgetNode* firstWidgetAmong(const ExpressionList& list) {
+    for (const ExpressionPtr& element : list) {
+        if (const WidgetNode* widget = firstWidgetIn(element.get())) return widget;
+    }
+    return nullptr;
+}
+
 const WidgetNode* firstWidgetIn(const Expression* e) {
     if (e == nullptr) return nullptr;
-    if (const WidgetNode* widget = widgetOf(e)) return widget;
-    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return firstWidgetAmong({b->left.get(), b->right.get()});
-    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return firstWidgetAmong({l->left.get(), l->right.get()});
-    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return firstWidgetIn(u->operand.get());
-    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) return firstWidgetIn(g->expression.get());
-    if (auto* t = dynamic_cast<const TernaryExpression*>(e)) {
-        return firstWidgetAmong({t->condition.get(), t->thenExpr.get(), t->elseExpr.get()});
-    }
-    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return firstWidgetAmong({i->object.get(), i->index.get()});
-    if (auto* get = dynamic_cast<const GetExpression*>(e)) return firstWidgetIn(get->object.get());
-    if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) return firstWidgetIn(a->value.get());
-    if (auto* set = dynamic_cast<const SetMemberExpression*>(e)) {
-        return firstWidgetAmong({set->object.get(), set->value.get()});
-    }
-    if (auto* lambda = dynamic_cast<const LambdaExpression*>(e)) return firstWidgetIn(lambda->body.get());
-    const ExpressionList* elements = nullptr;
-    if (auto* call = dynamic_cast<const CallExpression*>(e)) {
-        if (const WidgetNode* widget = firstWidgetIn(call->callee.get())) return widget;
-        elements = &call->arguments;
-    } else if (auto* list = dynamic_cast<const ListLiteral*>(e)) {
-        elements = &list->elements;
-    } else if (auto* map = dynamic_cast<const MapLiteral*>(e)) {
-        for (const auto& entry : map->entries) {
-            if (const WidgetNode* widget = firstWidgetIn(entry.second.get())) return widget;
+    switch (e->nodeKind) {
+        case ExpressionKind::Widget: return widgetOf(e);
+        case ExpressionKind::Binary: {
+            auto* b = cast<BinaryExpression>(e);
+            return firstWidgetAmong({b->left.get(), b->right.get()});
         }
-    }
-    if (elements == nullptr) return nullptr;
-    for (const ExpressionPtr& element : *elements) {
-        if (const WidgetNode* widget = firstWidgetIn(element.get())) return widget;
+        case ExpressionKind::Logical: {
+            auto* l = cast<LogicalExpression>(e);
+            return firstWidgetAmong({l->left.get(), l->right.get()});
+        }
+        case ExpressionKind::Unary: return firstWidgetIn(cast<UnaryExpression>(e)->operand.get());
+        case ExpressionKind::Grouping:
+            return firstWidgetIn(cast<GroupingExpression>(e)->expression.get());
+        case ExpressionKind::Ternary: {
+            auto* t = cast<TernaryExpression>(e);
+            return firstWidgetAmong({t->condition.get(), t->thenExpr.get(), t->elseExpr.get()});
+        }
+        case ExpressionKind::Index: {
+            auto* i = cast<IndexExpression>(e);
+            return firstWidgetAmong({i->object.get(), i->index.get()});
+        }
+        case ExpressionKind::Get: return firstWidgetIn(cast<GetExpression>(e)->object.get());
+        case ExpressionKind::Assignment:
+            return firstWidgetIn(cast<AssignmentExpression>(e)->value.get());
+        case ExpressionKind::SetMember: {
+            auto* set = cast<SetMemberExpression>(e);
+            return firstWidgetAmong({set->object.get(), set->value.get()});
+        }
+        case ExpressionKind::Lambda: return firstWidgetIn(cast<LambdaExpression>(e)->body.get());
+        case ExpressionKind::Call: {
+            auto* call = cast<CallExpression>(e);
+            if (const WidgetNode* widget = firstWidgetIn(call->callee.get())) return widget;
+            return firstWidgetAmong(call->arguments);
+        }
+        case ExpressionKind::List: return firstWidgetAmong(cast<ListLiteral>(e)->elements);
+        case ExpressionKind::Map:
+            for (const auto& entry : cast<MapLiteral>(e)->entries) {
+                if (const WidgetNode* widget = firstWidgetIn(entry.second.get())) return widget;
+            }
+            return nullptr;
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Percentage:
+        case ExpressionKind::Variable: case ExpressionKind::Color: case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            return nullptr;
     }
     return nullptr;
 }
@@ -338,9 +361,9 @@ void readAlignmentItem(Parser& parser, சீரமைப்பு_வகை& al
     parser.advance();
     ExpressionPtr value = readColonValue(parser);
     std::string word;
-    if (auto* member = dynamic_cast<const GetExpression*>(value.get())) {
+    if (auto* member = as<GetExpression>(value.get())) {
         word = member->member.value;
-    } else if (auto* name = dynamic_cast<const VariableAccess*>(value.get())) {
+    } else if (auto* name = as<VariableAccess>(value.get())) {
         word = name->name;
     }
     for (const AlignmentWord& entry : kAlignmentWords) {

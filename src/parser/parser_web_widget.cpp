@@ -19,31 +19,31 @@ using T = TokenType;
 void applyTextStyle(Parser& parser, const std::string& key, ExpressionPtr& owned, TextStyle& style,
                     PropertyMap& properties) {
     const Expression* value = owned.get();
-    auto* text = dynamic_cast<const StringLiteral*>(value);
-    auto* name = dynamic_cast<const VariableAccess*>(value);
+    auto* text = as<StringLiteral>(value);
+    auto* name = as<VariableAccess>(value);
     if (key == word::kColour) {
         if (text) style.color = text->value;
         if (name) style.color = name->name;
-        if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
+        if (auto* colour = as<ColorExpression>(value)) {
             style.color = colour->isHex ? colour->hexValue : colour->colorName;
         }
     } else if (key == word::kSize) {
-        if (auto* whole = dynamic_cast<const NumberLiteral*>(value)) {
+        if (auto* whole = as<NumberLiteral>(value)) {
             style.fontSize = floatSetting(parser, whole->value, "கெல-252", value->line);
-        } else if (auto* decimal = dynamic_cast<const DoubleLiteral*>(value)) {
+        } else if (auto* decimal = as<DoubleLiteral>(value)) {
             style.fontSize = floatSetting(parser, decimal->value, "கெல-252", value->line);
         }
     } else if (key == word::kWeight) {
         if (text) style.fontWeight = text->value == "தடிமனான" || text->value == "bold" ? "700" : "400";
-        if (auto* weight = dynamic_cast<const NumberLiteral*>(value)) style.fontWeight = weight->value;
+        if (auto* weight = as<NumberLiteral>(value)) style.fontWeight = weight->value;
     } else if (key == word::kAlignment || key == word::kTextAlignment) {
         if (text) style.textAlign = text->value;
         if (name) style.textAlign = name->name;
-        if (auto* member = dynamic_cast<const GetExpression*>(value)) style.textAlign = member->member.value;
+        if (auto* member = as<GetExpression>(value)) style.textAlign = member->member.value;
     } else if (key == word::kFont) {
         if (text) style.fontPath = text->value;
     } else if (key == word::kUnderline) {
-        if (auto* flag = dynamic_cast<const BooleanLiteral*>(value)) style.underline = flag->value == "மெய்";
+        if (auto* flag = as<BooleanLiteral>(value)) style.underline = flag->value == "மெய்";
     } else if (key == word::kWidth || key == word::kHeight || key == word::kCornerRadius || key == word::kBackground ||
                key == word::kShadow) {
         properties["style_" + key] = std::move(owned);
@@ -146,7 +146,7 @@ bool takesNoChildren(const std::string& kind) {
 
 // A style word that is read as a child is its parent's style, not a widget.
 bool isStyleChild(const Statement* child) {
-    auto* widget = dynamic_cast<const WidgetNode*>(child);
+    auto* widget = as<WidgetNode>(child);
     return widget == nullptr || widget->kind == word::kBoxStyle || widget->kind == word::kCardStyle ||
            widget->kind == word::kTextStyle;
 }

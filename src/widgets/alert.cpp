@@ -13,8 +13,8 @@ namespace widgets {
 void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), "winWidth");
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), "winHeight");
-    auto* radius = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleCornerRadius));
-    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleShadow));
+    auto* radius = as<NumberLiteral>(property(node, word::kStyleCornerRadius));
+    auto* shadow = as<NumberLiteral>(property(node, word::kStyleShadow));
     std::string background = "#FFFFFF";
     bool isHex = true;
     colourText(firstPresent(node, word::kStyleBackground, word::kBackground), background, isHex);
@@ -39,7 +39,7 @@ void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, c
     // A child that moves its parent's cursor (a column) moves alertY; every
     // child still starts at the box's corner.
     for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        auto* widget = as<WidgetNode>(child.get());
         if (widget == nullptr) continue;
         out << "        {\n";
         out << "            float alertX = alert.x, alertY = alert.y;\n";

@@ -48,8 +48,8 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
     if (!label.fontPath.empty()) face = label.fontPath;
 
     float radius = 8;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kCornerRadius))) radius = numberValue(g, n);
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleCornerRadius))) radius = numberValue(g, n);
+    if (auto* n = as<NumberLiteral>(property(node, word::kCornerRadius))) radius = numberValue(g, n);
+    if (auto* n = as<NumberLiteral>(property(node, word::kStyleCornerRadius))) radius = numberValue(g, n);
 
     UlvexColor fill;
     const bool hasFill = colourProperty(g, node, word::kButtonBackground, fill);
@@ -64,7 +64,7 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
     } else if (colourProperty(g, node, word::kStyleTextColour, colour)) {
         textColour = channels(colour, 3);
     }
-    auto* shadow = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleShadow));
+    auto* shadow = as<NumberLiteral>(property(node, word::kStyleShadow));
     const std::string shadowText = shadow ? integerDigits(g, shadow) + ".0f" : std::string("0");
     const char* shade = node->animation ? "ULVEX_HOVER_NONE" : hasHover ? "ULVEX_HOVER_COLOUR" : "ULVEX_HOVER_DARKEN";
     return {{quoted(label.text), ""},
@@ -93,7 +93,7 @@ ButtonBorder buttonBorder(WidgetContext& g, const WidgetNode* node) {
     ButtonBorder result;
     UlvexColor border;
     const bool hasColour = colourProperty(g, node, word::kStyleBorderColour, border);
-    auto* width = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleBorderSize));
+    auto* width = as<NumberLiteral>(property(node, word::kStyleBorderSize));
     if (!hasColour || width == nullptr) return result;
     std::string digits;
     if (!integerLiteralDigits(width->value, digits)) {

@@ -23,7 +23,7 @@ const Expression* firstOf(const WidgetNode* node, std::initializer_list<const ch
 
 // "4.0f" for a number literal, else "" (the default stays).
 std::string wholeFloat(WidgetContext& g, const Expression* value) {
-    auto* number = dynamic_cast<const NumberLiteral*>(value);
+    auto* number = as<NumberLiteral>(value);
     return number ? integerDigits(g, number) + ".0f" : std::string();
 }
 

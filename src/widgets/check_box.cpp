@@ -11,12 +11,12 @@ namespace widgets {
 
 void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string name;  // the bound variable, as a C++ literal; "" when unbound
-    if (auto* binding = dynamic_cast<const StringLiteral*>(property(node, word::kIdentity))) {
+    if (auto* binding = as<StringLiteral>(property(node, word::kIdentity))) {
         name = textLiteral(binding->value);
     }
     const std::string state = "checked_" + std::to_string(identity(g, node));
     const WidgetNode* label = nullptr;
-    if (!node->children.empty()) label = dynamic_cast<const WidgetNode*>(node->children.front().get());
+    if (!node->children.empty()) label = as<WidgetNode>(node->children.front().get());
     const bool textLabel = label != nullptr && label->kind == word::kText;
     const bool sized = property(node, word::kStyleWidth) || property(node, word::kWidth) || property(node, word::kStyleHeight) ||
                        property(node, word::kHeight);

@@ -37,7 +37,7 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
-    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, word::kScrollBar));
+    auto* scrollFlag = as<BooleanLiteral>(property(node, word::kScrollBar));
     const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
     const std::string scroll = "scrollY_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);

@@ -18,7 +18,7 @@ namespace {
 // usable size is left out.
 std::string sideText(WidgetContext& g, const Expression* value, const std::string& reference) {
     if (value == nullptr) return "";
-    if (auto* ternary = dynamic_cast<const TernaryExpression*>(value)) {
+    if (auto* ternary = as<TernaryExpression>(value)) {
         const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), reference);
         const std::string whenFalse = sizeText(g, ternary->elseExpr.get(), reference);
         if (whenTrue.empty() || whenFalse.empty()) return "";

@@ -32,8 +32,8 @@ std::pair<float, float> placeOf(const WidgetNode* node, const WidgetNode* child)
     if (child->alignment != சீரமைப்பு_வகை::TOP_LEFT) place = getAlignmentCoords(child->alignment);
     const Expression* named = property(child, word::kAlignment);
     std::string word;
-    if (auto* member = dynamic_cast<const GetExpression*>(named)) word = member->member.value;
-    if (auto* name = dynamic_cast<const VariableAccess*>(named)) word = name->name;
+    if (auto* member = as<GetExpression>(named)) word = member->member.value;
+    if (auto* name = as<VariableAccess>(named)) word = name->name;
     auto found = alignmentWords().find(word);
     if (found != alignmentWords().end()) place = found->second;
     return place;

@@ -20,8 +20,8 @@ bool readColour(WidgetContext& g, const Expression* value, UlvexColor& colour) {
         colour = parseUlvexColor(text, isHex);
         return true;
     }
-    auto* member = dynamic_cast<const GetExpression*>(value);
-    auto* object = member ? dynamic_cast<const VariableAccess*>(member->object.get()) : nullptr;
+    auto* member = as<GetExpression>(value);
+    auto* object = member ? as<VariableAccess>(member->object.get()) : nullptr;
     if (object == nullptr || object->name != word::kColour) return false;
     auto found = ulvex_colors.find(member->member.value);
     if (found != ulvex_colors.end()) colour = found->second;
@@ -30,7 +30,7 @@ bool readColour(WidgetContext& g, const Expression* value, UlvexColor& colour) {
 
 // A whole number as a float literal, its digits read by value.
 void addWhole(WidgetContext& g, const Expression* value, std::vector<std::string>& assignments) {
-    if (auto* number = dynamic_cast<const NumberLiteral*>(value)) assignments.push_back(integerDigits(g, number) + ".0f");
+    if (auto* number = as<NumberLiteral>(value)) assignments.push_back(integerDigits(g, number) + ".0f");
 }
 
 void applyStyleChild(WidgetContext& g, const WidgetNode* child, BoxStyle& style) {
@@ -86,7 +86,7 @@ bool isBoxStyle(const WidgetNode* child) { return child->kind == word::kBoxStyle
 BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node) {
     BoxStyle style;
     for (const StatementPtr& statement : node->children) {
-        auto* child = dynamic_cast<const WidgetNode*>(statement.get());
+        auto* child = as<WidgetNode>(statement.get());
         if (child != nullptr && isBoxStyle(child)) applyStyleChild(g, child, style);
     }
     if (node->properties.count(word::kStyleWidth) || node->properties.count(word::kWidth)) {

@@ -33,7 +33,7 @@ const WidgetNode* firstWidget(const WidgetNode* node) {
 Height written(WidgetContext& g, const WidgetNode* node, bool& present) {
     const Expression* value = firstPresent(node, word::kStyleHeight, word::kHeight);
     present = false;
-    if (auto* number = dynamic_cast<const NumberLiteral*>(value)) {
+    if (auto* number = as<NumberLiteral>(value)) {
         present = true;
         return Height{numberValue(g, number), ""};
     }
@@ -92,7 +92,7 @@ Height tallest(WidgetContext& g, const std::vector<const WidgetNode*>& children)
 }
 
 float gapOf(WidgetContext& g, const WidgetNode* node) {
-    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing));
+    auto* gap = as<NumberLiteral>(property(node, word::kSpacing));
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
@@ -163,7 +163,7 @@ Height heightOf(WidgetContext& g, const WidgetNode* node) {
     if (kind == word::kStack) return tallest(g, widgetChildren(node));
     if (kind == word::kListView) return listViewHeight(g, node);
     if (kind == word::kGridView) return gridHeight(g, node);
-    if (auto* padding = dynamic_cast<const PaddingNode*>(node)) {
+    if (auto* padding = as<PaddingNode>(node)) {
         return sum(Height{2.0f * padding->padding, ""}, heightOf(g, firstWidget(node)));
     }
     if (kind == word::kPadding || kind == word::kPaddingOtherSpelling) return sum(Height{20, ""}, heightOf(g, firstWidget(node)));

@@ -58,7 +58,7 @@ Width estimate(WidgetContext& g, const WidgetNode* node) {
 Width written(WidgetContext& g, const Expression* value, bool& present) {
     present = false;
     if (value == nullptr) return Width{};
-    if (auto* number = dynamic_cast<const NumberLiteral*>(value)) {
+    if (auto* number = as<NumberLiteral>(value)) {
         present = true;
         return Width{numberValue(g, number), ""};
     }
@@ -79,13 +79,13 @@ Width textWidth(WidgetContext& g, const WidgetNode* node) {
 std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
     const Expression* value = property(node, word::kText);
     if (value == nullptr) return quoted("Home");
-    if (auto* text = dynamic_cast<const StringLiteral*>(value)) return textLiteral(text->value);
+    if (auto* text = as<StringLiteral>(value)) return textLiteral(text->value);
     return "(" + shownValue(g, value) + ").c_str()";
 }
 
 Width textButtonWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 16;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleSize))) size = numberValue(g, n);
+    if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
     return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", " + to_fstr(size) + ")");
 }
 
@@ -100,7 +100,7 @@ Width checkBoxWidth(WidgetContext& g, const WidgetNode* node) {
 
 // The gap as the row and the column space their children.
 float gapOf(WidgetContext& g, const WidgetNode* node) {
-    auto* gap = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing));
+    auto* gap = as<NumberLiteral>(property(node, word::kSpacing));
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
@@ -131,7 +131,7 @@ Width columnWidth(WidgetContext& g, const WidgetNode* node) {
 // A conditional width takes one of its two sizes every frame.
 Width containerWidth(WidgetContext& g, const WidgetNode* node) {
     const Expression* value = boxStyleOf(g, node).width;
-    if (auto* ternary = dynamic_cast<const TernaryExpression*>(value)) {
+    if (auto* ternary = as<TernaryExpression>(value)) {
         const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), "winWidth");
         const std::string whenFalse = sizeText(g, ternary->elseExpr.get(), "winWidth");
         if (whenTrue.empty() || whenFalse.empty()) return Width{100, ""};
@@ -163,7 +163,7 @@ Width widthOf(WidgetContext& g, const WidgetNode* node) {
     if (kind == word::kButton) return buttonWidthOf(g, node);
     if (kind == word::kTextButton) return textButtonWidth(g, node);
     if (kind == word::kCheckBox) return checkBoxWidth(g, node);
-    if (auto* padding = dynamic_cast<const PaddingNode*>(node)) {
+    if (auto* padding = as<PaddingNode>(node)) {
         return sum(Width{2.0f * padding->padding, ""}, widthOf(g, firstWidget(node)));
     }
     if (kind == word::kPadding || kind == word::kPaddingOtherSpelling) return sum(Width{20, ""}, widthOf(g, firstWidget(node)));
@@ -236,31 +236,31 @@ ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
     ButtonLabel label;
     const WidgetNode* textChild = nullptr;
     for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        auto* widget = as<WidgetNode>(child.get());
         if (widget != nullptr && widget->kind == word::kText) {
             textChild = widget;
             break;
         }
     }
     const Expression* value = property(textChild != nullptr ? textChild : node, word::kText);
-    if (auto* text = dynamic_cast<const StringLiteral*>(value)) {
+    if (auto* text = as<StringLiteral>(value)) {
         label.text = decodeTextLiteral(text->value);
     } else {
         label.value = value;
     }
     if (textChild == nullptr) return label;
     for (const StatementPtr& child : textChild->children) {
-        auto* style = dynamic_cast<const WidgetNode*>(child.get());
+        auto* style = as<WidgetNode>(child.get());
         if (style == nullptr || style->kind != word::kTextStyle) continue;
-        if (auto* c = dynamic_cast<const StringLiteral*>(property(style, word::kColour))) label.colour = decodeTextLiteral(c->value);
-        if (auto* n = dynamic_cast<const NumberLiteral*>(property(style, word::kSize))) label.size = numberValue(g, n);
-        if (auto* f = dynamic_cast<const StringLiteral*>(property(style, word::kFont))) {
+        if (auto* c = as<StringLiteral>(property(style, word::kColour))) label.colour = decodeTextLiteral(c->value);
+        if (auto* n = as<NumberLiteral>(property(style, word::kSize))) label.size = numberValue(g, n);
+        if (auto* f = as<StringLiteral>(property(style, word::kFont))) {
             label.fontPath = decodeTextLiteral(f->value);
         }
         const Expression* weight = property(style, word::kWeight);
-        if (auto* w = dynamic_cast<const StringLiteral*>(weight)) {
+        if (auto* w = as<StringLiteral>(weight)) {
             label.weight = weightText(w->value);
-        } else if (auto* n = dynamic_cast<const NumberLiteral*>(weight)) {
+        } else if (auto* n = as<NumberLiteral>(weight)) {
             label.weight = weightText(n->value);
         }
     }

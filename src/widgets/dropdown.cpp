@@ -14,9 +14,9 @@ namespace {
 // The text literals of the items list, as C++ literals in a brace.
 std::string itemsText(const WidgetNode* node) {
     std::string text = "{";
-    if (auto* list = dynamic_cast<const ListLiteral*>(property(node, word::kItems))) {
+    if (auto* list = as<ListLiteral>(property(node, word::kItems))) {
         for (const ExpressionPtr& element : list->elements) {
-            auto* item = dynamic_cast<const StringLiteral*>(element.get());
+            auto* item = as<StringLiteral>(element.get());
             if (item == nullptr) continue;
             text += (text.size() > 1 ? ", " : "") + textLiteral(item->value);
         }

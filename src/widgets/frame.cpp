@@ -22,7 +22,7 @@ namespace {
 // An expanded or flexible widget stands for its first child, at its own place.
 void firstChildWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     if (node->children.empty()) return;
-    if (auto* child = dynamic_cast<const WidgetNode*>(node->children.front().get())) {
+    if (auto* child = as<WidgetNode>(node->children.front().get())) {
         emitWidget(g, child, x, y);
     }
 }
@@ -34,7 +34,7 @@ void nothingToDraw(WidgetContext&, const WidgetNode*, const std::string&, const 
 // corner while its page is current.
 void pageWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     std::string page = "home";
-    if (auto* name = dynamic_cast<const StringLiteral*>(property(node, word::kPage))) page = decodeTextLiteral(name->value);
+    if (auto* name = as<StringLiteral>(property(node, word::kPage))) page = decodeTextLiteral(name->value);
     std::ostream& out = g.out;
     out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
@@ -135,7 +135,7 @@ void emitChildrenGroupedAt(WidgetContext& g, const std::vector<const WidgetNode*
 std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node) {
     std::vector<const WidgetNode*> children;
     for (const StatementPtr& child : node->children) {
-        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) children.push_back(widget);
+        if (auto* widget = as<WidgetNode>(child.get())) children.push_back(widget);
     }
     return children;
 }
@@ -193,16 +193,16 @@ std::string unitText(float value) {
 }
 
 int flexOf(const WidgetNode* child) {
-    if (auto* flexible = dynamic_cast<const FlexibleNode*>(child)) return flexible->flex;
+    if (auto* flexible = as<FlexibleNode>(child)) return flexible->flex;
     return 1;
 }
 
 LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical) {
     LineMeasure line;
     for (const StatementPtr& child : node->children) {
-        if (auto* widget = dynamic_cast<const WidgetNode*>(child.get())) line.children.push_back(widget);
+        if (auto* widget = as<WidgetNode>(child.get())) line.children.push_back(widget);
     }
-    line.gapNumber = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing));
+    line.gapNumber = as<NumberLiteral>(property(node, word::kSpacing));
     line.gap = line.gapNumber ? numberValue(g, line.gapNumber) : 0.0f;
     for (const WidgetNode* child : line.children) {
         auto measure = [&](bool height) {
@@ -220,16 +220,16 @@ LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical)
 bool explicitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
                   bool& present) {
     present = node->properties.count(styleWord) || node->properties.count(plainWord);
-    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, styleWord, plainWord));
+    auto* number = as<NumberLiteral>(firstPresent(node, styleWord, plainWord));
     if (number == nullptr) return false;
     value = numberValue(g, number);
     return true;
 }
 
 bool colourText(const Expression* value, std::string& text, bool& isHex) {
-    if (auto* colour = dynamic_cast<const ColorExpression*>(value)) {
+    if (auto* colour = as<ColorExpression>(value)) {
         text = colour->isHex ? colour->hexValue : colour->colorName;
-    } else if (auto* literal = dynamic_cast<const StringLiteral*>(value)) {
+    } else if (auto* literal = as<StringLiteral>(value)) {
         text = decodeTextLiteral(literal->value);
     } else {
         return false;
@@ -313,7 +313,7 @@ namespace {
 
 // The name a widget is shown by, "" for none.
 std::string visibilityName(const WidgetNode* widget) {
-    auto* name = dynamic_cast<const StringLiteral*>(property(widget, word::kDisplayName));
+    auto* name = as<StringLiteral>(property(widget, word::kDisplayName));
     return name ? decodeTextLiteral(name->value) : std::string();
 }
 
@@ -378,11 +378,11 @@ std::string keptShown(WidgetContext& g, const Expression* value, std::string& te
         return "";
     }
     std::string any;
-    if (auto* get = dynamic_cast<const GetExpression*>(value)) {
-        auto* object = dynamic_cast<const VariableAccess*>(get->object.get());
+    if (auto* get = as<GetExpression>(value)) {
+        auto* object = as<VariableAccess>(get->object.get());
         if (object != nullptr && object->name == "காட்சி_நிலை") any = g.globalEntry(get->member.value);
     }
-    if (auto* name = dynamic_cast<const VariableAccess*>(value)) any = g.globalEntry(name->name);
+    if (auto* name = as<VariableAccess>(value)) any = g.globalEntry(name->name);
     auto place = [&] {
         return std::to_string(g.shownPlaces.emplace(value, static_cast<unsigned>(g.shownPlaces.size())).first->second);
     };
@@ -395,7 +395,7 @@ std::string keptShown(WidgetContext& g, const Expression* value, std::string& te
     text = g.valueText(value, isText);
     const std::string line = std::to_string(g.lineOf(value));
     if (isText) {
-        if (dynamic_cast<const StringLiteral*>(value) == nullptr) {
+        if (as<StringLiteral>(value) == nullptr) {
             text = "ulvex_shown_text(" + line + ", [&]() -> std::string { return " + text + "; })";
         }
         return "";
@@ -404,7 +404,7 @@ std::string keptShown(WidgetContext& g, const Expression* value, std::string& te
 }
 
 std::string literalText(const WidgetNode* text) {
-    auto* literal = dynamic_cast<const StringLiteral*>(property(text, word::kText));
+    auto* literal = as<StringLiteral>(property(text, word::kText));
     if (literal == nullptr) return "";
     const std::string decoded = decodeTextLiteral(literal->value);
     return decoded.find('\0') == std::string::npos ? cppStringLiteral(decoded) : "";
@@ -413,7 +413,7 @@ std::string literalText(const WidgetNode* text) {
 std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
                        const std::string& indent) {
     if (value == nullptr) return quoted(fallback);
-    if (auto* literal = dynamic_cast<const StringLiteral*>(value)) return textLiteral(literal->value);
+    if (auto* literal = as<StringLiteral>(value)) return textLiteral(literal->value);
     g.out << indent << "const std::string " << name << " = " << shownValue(g, value) << ";\n";
     return name + ".c_str()";
 }
@@ -443,7 +443,7 @@ bool onlyDraws(const WidgetNode* child) {
     if (child->kind == word::kText || child->kind == word::kButton) return true;
     if (child->kind != word::kContainer) return false;
     for (const StatementPtr& statement : child->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(statement.get());
+        auto* widget = as<WidgetNode>(statement.get());
         if (widget == nullptr || !onlyDraws(widget)) return false;
     }
     return true;

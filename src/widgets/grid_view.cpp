@@ -19,7 +19,7 @@ namespace {
 float gapOf(WidgetContext& g, const WidgetNode* node, const char* first, const char* second) {
     float gap = 10;
     for (const char* word : {first, second}) {
-        if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word))) gap = numberValue(g, number);
+        if (auto* number = as<NumberLiteral>(property(node, word))) gap = numberValue(g, number);
     }
     return gap;
 }
@@ -29,7 +29,7 @@ float gapOf(WidgetContext& g, const WidgetNode* node, const char* first, const c
 float gridRowGap(WidgetContext& g, const WidgetNode* node) { return gapOf(g, node, "v_gap", word::kVerticalGap); }
 
 int gridColumnCount(WidgetContext& g, const WidgetNode* node) {
-    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "cols", word::kCrossCount));
+    auto* number = as<NumberLiteral>(firstPresent(node, "cols", word::kCrossCount));
     if (number == nullptr) return 2;
     const int count = withSizeReport(g, [&] { return countNumberValue(number->value, g.lineOf(number)); });
     // No count of columns below one: every child then has a row of its own.
@@ -39,7 +39,7 @@ int gridColumnCount(WidgetContext& g, const WidgetNode* node) {
 namespace {
 
 std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
-    if (auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, "width", word::kWidth))) {
+    if (auto* number = as<NumberLiteral>(firstPresent(node, "width", word::kWidth))) {
         return sizeText(g, number, kWidthReference);
     }
     return to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(node); }));

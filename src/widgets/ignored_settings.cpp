@@ -157,8 +157,8 @@ const char* const kNotRead = " இந்த அமைப்பைப் பட�
 // word is a setting misspelt in the parenthesised form (a handler word
 // such as "அழுத்தினல்(…)"): the user hears of that word.
 void checkLaterValue(const WidgetNode& widget, const Expression* value, std::vector<IgnoredSetting>& found) {
-    auto* call = dynamic_cast<const CallExpression*>(value);
-    auto* name = call != nullptr ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    auto* call = as<CallExpression>(value);
+    auto* name = call != nullptr ? as<VariableAccess>(call->callee.get()) : nullptr;
     if (name != nullptr) found.push_back({lineOf(value, widget), name->name, "'" + widget.kind + "'" + kNotRead});
 }
 
@@ -183,7 +183,7 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
         if (key == kHandlerWord && bar != nullptr) continue;
         if (!readByEveryKind(key) && !contains(settings->reads, key)) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key), kind + kNotRead});
-        } else if (contains(settings->numbersOnly, key) && dynamic_cast<const NumberLiteral*>(value.get()) == nullptr) {
+        } else if (contains(settings->numbersOnly, key) && as<NumberLiteral>(value.get()) == nullptr) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்; மாறியோ கோவையோ கொடுத்தால் "
                              "அது கவனிக்கப்படாது"});
@@ -192,7 +192,7 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
 }
 
 void walk(const Statement* statement, const WidgetNode* parent, std::vector<IgnoredSetting>& found) {
-    auto* widget = dynamic_cast<const WidgetNode*>(statement);
+    auto* widget = as<WidgetNode>(statement);
     if (widget == nullptr) return;
     checkWidget(*widget, found);
     checkCardInGrid(*widget, parent, found);

@@ -126,7 +126,7 @@ void openPictureBlock(std::ostream& out, const char* xName, const char* yName, c
 
 // The text of a string literal property, decoded; `fallback` otherwise.
 std::string literalText(const Expression* value, const std::string& fallback) {
-    auto* literal = dynamic_cast<const StringLiteral*>(value);
+    auto* literal = as<StringLiteral>(value);
     return literal ? decodeTextLiteral(literal->value) : fallback;
 }
 
@@ -143,7 +143,7 @@ void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
     if (!width.empty()) out << "        tw = " << width << ";\n";
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     if (!height.empty()) out << "        th = " << height << ";\n";
-    if (auto* radius = dynamic_cast<const NumberLiteral*>(property(node, word::kCornerRadius))) {
+    if (auto* radius = as<NumberLiteral>(property(node, word::kCornerRadius))) {
         out << "        r = " << integerDigits(g, radius) << ".0f;\n";
     }
     out << "        if (forcedW > 0.0f) tw = forcedW;\n";
@@ -167,8 +167,8 @@ namespace {
 // The avatar's disc colour: a table colour written நிறம்.word, a text or a
 // colour literal; false leaves the grey.
 bool avatarBackground(WidgetContext& g, const Expression* value, UlvexColor& colour) {
-    if (auto* member = dynamic_cast<const GetExpression*>(value)) {
-        auto* object = dynamic_cast<const VariableAccess*>(member->object.get());
+    if (auto* member = as<GetExpression>(value)) {
+        auto* object = as<VariableAccess>(member->object.get());
         if (object == nullptr || object->name != word::kColour) return false;
         auto found = ulvex_colors.find(member->member.value);
         if (found == ulvex_colors.end()) return false;
@@ -195,7 +195,7 @@ std::string avatarDiameter(WidgetContext& g, const WidgetNode* node) {
     for (const auto& link : chain) {
         if (node->properties.count(link.word)) return sizeText(g, property(node, link.word), link.reference);
     }
-    if (auto* radius = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleCornerRadius, word::kCornerRadius))) {
+    if (auto* radius = as<NumberLiteral>(firstPresent(node, word::kStyleCornerRadius, word::kCornerRadius))) {
         return integerDigits(g, radius) + ".0f * 2.0f";
     }
     return "";
@@ -207,18 +207,18 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
     std::string picture;
     std::string initials;
     for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        auto* widget = as<WidgetNode>(child.get());
         if (widget == nullptr) continue;
-        auto* path = dynamic_cast<const StringLiteral*>(property(widget, word::kPath));
+        auto* path = as<StringLiteral>(property(widget, word::kPath));
         if (widget->kind == word::kImage && path != nullptr) picture = decodeTextLiteral(path->value);
-        auto* text = dynamic_cast<const StringLiteral*>(property(widget, word::kText));
+        auto* text = as<StringLiteral>(property(widget, word::kText));
         if (widget->kind == word::kText && text != nullptr) initials = decodeTextLiteral(text->value);
     }
     const bool hasPicture = !picture.empty();
     UlvexColor background;
     const bool hasBackground =
         avatarBackground(g, firstPresent(node, word::kStyleBackground, word::kBackground), background);
-    auto* ringWidth = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleBorderSize, word::kBorderSize));
+    auto* ringWidth = as<NumberLiteral>(firstPresent(node, word::kStyleBorderSize, word::kBorderSize));
     UlvexColor ring = colourOf(g, "#000000");
     std::string ringText;
     bool ringHex = false;

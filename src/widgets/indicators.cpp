@@ -42,7 +42,7 @@ namespace {
 // A whole number written as itself, Tamil digits read by value; `fallback`
 // for anything else.
 std::string wholeOr(WidgetContext& g, const Expression* value, const char* fallback) {
-    auto* number = dynamic_cast<const NumberLiteral*>(value);
+    auto* number = as<NumberLiteral>(value);
     return number ? integerDigits(g, number) : std::string(fallback);
 }
 
@@ -95,7 +95,7 @@ void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::stri
          "{33, 150, 243, 255}"},
     };
     // Only a number literal is a known amount; anything else slides.
-    if (auto* value = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleValue, word::kValue))) {
+    if (auto* value = as<NumberLiteral>(firstPresent(node, word::kStyleValue, word::kValue))) {
         fields.push_back({"true", "false"});
         fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
     }

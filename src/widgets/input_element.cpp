@@ -24,12 +24,12 @@ std::string elementId(WidgetContext& g, const WidgetNode* node, const std::strin
 }
 
 std::string numberDigits(WidgetContext& g, const WidgetNode* node, const char* first, const char* second) {
-    auto* number = dynamic_cast<const NumberLiteral*>(second ? firstPresent(node, first, second) : property(node, first));
+    auto* number = as<NumberLiteral>(second ? firstPresent(node, first, second) : property(node, first));
     return number ? integerDigits(g, number) : "";
 }
 
 std::string literalText(const WidgetNode* node, const char* word, const std::string& fallback) {
-    auto* text = dynamic_cast<const StringLiteral*>(property(node, word));
+    auto* text = as<StringLiteral>(property(node, word));
     return text ? decodeTextLiteral(text->value) : fallback;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 // A number property as a float literal, or `fallback`.
 std::string literalFloat(WidgetContext& g, const WidgetNode* node, const char* word, const char* fallback) {
-    auto* number = dynamic_cast<const NumberLiteral*>(property(node, word));
+    auto* number = as<NumberLiteral>(property(node, word));
     return number ? integerDigits(g, number) + ".0f" : fallback;
 }
 

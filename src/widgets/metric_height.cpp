@@ -35,7 +35,7 @@ std::optional<float> styledHeight(const WidgetNode& widget) {
 // conditional height passes to the container's own keys.
 float containerHeight(const WidgetNode& widget) {
     for (const StatementPtr& child : widget.children) {
-        auto* style = dynamic_cast<const WidgetNode*>(child.get());
+        auto* style = as<WidgetNode>(child.get());
         if (style == nullptr || style->kind != word::kBoxStyle) continue;
         if (std::optional<float> height = lookupSize(*style, {word::kHeight})) return *height;
     }

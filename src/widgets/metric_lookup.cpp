@@ -9,12 +9,12 @@ namespace {
 enum class Accept { SIZE, INTEGER, SIZE_OR_TERNARY };
 
 std::optional<float> decide(const WidgetNode& widget, const Expression& value, Accept accept) {
-    if (auto* number = dynamic_cast<const NumberLiteral*>(&value)) {
+    if (auto* number = as<NumberLiteral>(&value)) {
         return sizeNumberValue(number->value, valueLine(value, widget));
     }
     if (accept == Accept::INTEGER) return std::nullopt;
-    if (dynamic_cast<const PercentageLiteral*>(&value)) return 0.0f;
-    if (accept == Accept::SIZE_OR_TERNARY && dynamic_cast<const TernaryExpression*>(&value)) return 0.0f;
+    if (as<PercentageLiteral>(&value)) return 0.0f;
+    if (accept == Accept::SIZE_OR_TERNARY && as<TernaryExpression>(&value)) return 0.0f;
     return std::nullopt;
 }
 
@@ -45,7 +45,7 @@ int columnCount(const WidgetNode& widget, const char* firstKey, const char* seco
     auto found = widget.properties.find(firstKey);
     if (found == widget.properties.end()) found = widget.properties.find(secondKey);
     if (found == widget.properties.end()) return 3;
-    auto* number = dynamic_cast<const NumberLiteral*>(found->second.get());
+    auto* number = as<NumberLiteral>(found->second.get());
     if (number == nullptr) return 3;
     const int count = countNumberValue(number->value, valueLine(*number, widget));
     return count < 1 ? 1 : count;
@@ -68,10 +68,10 @@ const Statement* firstChild(const WidgetNode& widget) {
 }
 
 float measureByRules(const Statement* node, const KindRule* first, const KindRule* last) {
-    auto* widget = dynamic_cast<const WidgetNode*>(node);
+    auto* widget = as<WidgetNode>(node);
     if (widget == nullptr) return 0.0f;
     for (const KindRule* rule = first; rule != last; ++rule) {
-        const bool matches = rule->kind == nullptr ? dynamic_cast<const PaddingNode*>(widget) != nullptr
+        const bool matches = rule->kind == nullptr ? as<PaddingNode>(widget) != nullptr
                                                    : widget->kind == rule->kind;
         if (matches) return rule->measure(*widget);
     }

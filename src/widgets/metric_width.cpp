@@ -35,7 +35,7 @@ std::optional<float> styledWidth(const WidgetNode& widget) {
 // size, with room around it and never narrower than 80.
 float buttonWidth(const WidgetNode& widget, float fontSize) {
     auto found = widget.properties.find(word::kText);
-    auto* text = found == widget.properties.end() ? nullptr : dynamic_cast<const StringLiteral*>(found->second.get());
+    auto* text = found == widget.properties.end() ? nullptr : as<StringLiteral>(found->second.get());
     const float length = text ? static_cast<float>(metric::codePointCount(text->value)) : 0.0f;
     return std::max(80.0f, 32.0f + length * (0.45f * fontSize));
 }
@@ -48,7 +48,7 @@ float textWidth(const WidgetNode& widget) {
                                : lookupInteger(widget, {word::kStyleSize}).value_or(16.0f);
     std::size_t length = 10;
     for (const auto& property : widget.properties) {
-        if (auto* text = dynamic_cast<const StringLiteral*>(property.second.get())) {
+        if (auto* text = as<StringLiteral>(property.second.get())) {
             length = metric::codePointCount(text->value);
             break;
         }
@@ -60,7 +60,7 @@ float textWidth(const WidgetNode& widget) {
 // widen it.
 float containerWidth(const WidgetNode& widget) {
     for (const StatementPtr& child : widget.children) {
-        auto* style = dynamic_cast<const WidgetNode*>(child.get());
+        auto* style = as<WidgetNode>(child.get());
         if (style == nullptr || style->kind != word::kBoxStyle) continue;
         if (std::optional<float> width = lookupSizeOrTernary(*style, {word::kWidth})) return *width;
     }

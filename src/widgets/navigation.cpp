@@ -17,14 +17,14 @@ namespace {
 std::vector<const WidgetNode*> itemsOf(const WidgetNode* node, const char* itemKind) {
     std::vector<const WidgetNode*> items;
     for (const StatementPtr& child : node->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        auto* widget = as<WidgetNode>(child.get());
         if (widget != nullptr && widget->kind == itemKind) items.push_back(widget);
     }
     return items;
 }
 
 std::string stringProperty(const WidgetNode* node, const char* word, bool& present) {
-    auto* text = dynamic_cast<const StringLiteral*>(property(node, word));
+    auto* text = as<StringLiteral>(property(node, word));
     present = text != nullptr;
     return present ? decodeTextLiteral(text->value) : std::string();
 }
@@ -33,7 +33,7 @@ std::string stringProperty(const WidgetNode* node, const char* word, bool& prese
 void emitBarColour(WidgetContext& g, const WidgetNode* node, const char* fallback) {
     std::ostream& out = g.out;
     out << "        int br = " << fallback << ";\n";
-    auto* colour = dynamic_cast<const ColorExpression*>(property(node, word::kStyleBackground));
+    auto* colour = as<ColorExpression>(property(node, word::kStyleBackground));
     if (colour == nullptr) return;
     const UlvexColor c = colourOf(g, colour->isHex ? colour->hexValue : colour->colorName);
     out << "        br = " << channel(c.r) << "; bg = " << channel(c.g) << "; bb = " << channel(c.b)
@@ -57,7 +57,7 @@ NavItem navItemOf(const WidgetNode* item) {
     NavItem found;
     found.label = property(item, word::kText);
     for (const StatementPtr& child : item->children) {
-        auto* widget = dynamic_cast<const WidgetNode*>(child.get());
+        auto* widget = as<WidgetNode>(child.get());
         if (widget == nullptr) continue;
         bool present = false;
         if (widget->kind == word::kImage) {
@@ -145,7 +145,7 @@ void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std:
     out << "        float winH = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
     out << "        float navY = winH - 64;\n";
     out << "        int currentIndex = 0;\n";
-    if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, word::kBottomSelection))) {
+    if (auto* selected = as<NumberLiteral>(property(node, word::kBottomSelection))) {
         out << "        currentIndex = (int)" << wholeNumber(g, selected) << ";\n";
     }
     emitBarColour(g, node, "255, bg = 255, bb = 255, ba = 255");
@@ -177,7 +177,7 @@ void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std:
 void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::vector<const WidgetNode*> tabs = itemsOf(node, word::kTabItem);
     std::string initial = "0";
-    if (auto* selected = dynamic_cast<const NumberLiteral*>(property(node, word::kTabSelection))) {
+    if (auto* selected = as<NumberLiteral>(property(node, word::kTabSelection))) {
         initial = wholeNumber(g, selected);
     }
     const std::string state = "curTabIdx_" + std::to_string(identity(g, node));

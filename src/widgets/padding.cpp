@@ -12,7 +12,7 @@ namespace widgets {
 
 void paddingWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     float padding = 0;
-    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word::kSize))) padding = numberValue(g, number);
+    if (auto* number = as<NumberLiteral>(property(node, word::kSize))) padding = numberValue(g, number);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -45,7 +45,7 @@ void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        float rowMaxH = 0.0f;\n";
     out << "        float wrapMaxW = forcedW > 0.0f ? forcedW : winWidth;\n";
     out << "        float spacing = 10.0f;\n";
-    if (auto* number = dynamic_cast<const NumberLiteral*>(property(node, word::kSpacing))) {
+    if (auto* number = as<NumberLiteral>(property(node, word::kSpacing))) {
         out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
     }
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {

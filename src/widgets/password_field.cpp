@@ -12,7 +12,7 @@ namespace widgets {
 namespace {
 
 std::string sizeValue(WidgetContext& g, const WidgetNode* node, const char* style, const char* plain, float fallback) {
-    auto* number = dynamic_cast<const NumberLiteral*>(firstPresent(node, style, plain));
+    auto* number = as<NumberLiteral>(firstPresent(node, style, plain));
     return defaultFloat(number ? numberValue(g, number) : fallback);
 }
 

@@ -46,7 +46,7 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     const NumberLiteral* gapNumber = line.gapNumber;
     int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
-    auto* scrollFlag = dynamic_cast<const BooleanLiteral*>(property(node, word::kScrollBar));
+    auto* scrollFlag = as<BooleanLiteral>(property(node, word::kScrollBar));
     const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
     const std::string scroll = "scrollX_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);

@@ -63,7 +63,7 @@ void emitSearchIcon(WidgetContext& g, const WidgetNode* node, unsigned long long
     std::ostream& out = g.out;
     out << "        float iconX = sbX + 20;\n";
     out << "        float iconY = sbY + sbH / 2;\n";
-    if (auto* path = dynamic_cast<const StringLiteral*>(firstPresent(node, word::kSearchImage, word::kStyleSearchImage))) {
+    if (auto* path = as<StringLiteral>(firstPresent(node, word::kSearchImage, word::kStyleSearchImage))) {
         emitIcon(out, "sIcon_" + std::to_string(id), path, "iconX", "iconY", "        ");
         return;
     }
@@ -80,7 +80,7 @@ void emitClearButton(WidgetContext& g, const WidgetNode* node, unsigned long lon
     out << "        if (stored != g_inputValues.end() && !stored->second.empty()) {\n";
     out << "            float clearX = sbX + sbW - 25;\n";
     out << "            float clearY = sbY + sbH / 2;\n";
-    if (auto* path = dynamic_cast<const StringLiteral*>(firstPresent(node, word::kClearImage, word::kStyleClearImage))) {
+    if (auto* path = as<StringLiteral>(firstPresent(node, word::kClearImage, word::kStyleClearImage))) {
         emitIcon(out, "cIcon_" + std::to_string(id), path, "clearX", "clearY", "            ");
     } else {
         out << "            nvgBeginPath(vg);\n";

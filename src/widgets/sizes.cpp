@@ -135,22 +135,31 @@ int countNumberValue(const std::string& text, int line) {
 
 std::string processPercentage(const Expression* expr, const std::string& reference) {
     if (expr == nullptr) return "";
-    if (auto* percentage = dynamic_cast<const PercentageLiteral*>(expr)) {
-        return percentageText(percentage->value, expr->line, reference);
+    switch (expr->nodeKind) {
+        case ExpressionKind::Percentage:
+            return percentageText(cast<PercentageLiteral>(expr)->value, expr->line, reference);
+        case ExpressionKind::String: {
+            const std::string& text = cast<StringLiteral>(expr)->value;
+            if (text.empty() || text.back() != '%') return "";
+            return percentageText(text, expr->line, reference);
+        }
+        case ExpressionKind::Number: return numberText(cast<NumberLiteral>(expr)->value, expr->line);
+        case ExpressionKind::Double: return decimalText(cast<DoubleLiteral>(expr)->value, expr->line);
+        case ExpressionKind::Grouping: {
+            const std::string inner = processPercentage(cast<GroupingExpression>(expr)->expression.get(), reference);
+            return inner.empty() ? "" : "(" + inner + ")";
+        }
+        case ExpressionKind::Ternary: return ternaryText(cast<TernaryExpression>(expr), reference);
+        case ExpressionKind::Binary: return binaryText(cast<BinaryExpression>(expr), reference);
+        case ExpressionKind::Variable: return variableText(cast<VariableAccess>(expr)->name);
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::List:
+        case ExpressionKind::Map: case ExpressionKind::Color: case ExpressionKind::Unary:
+        case ExpressionKind::Logical: case ExpressionKind::Assignment: case ExpressionKind::SetMember:
+        case ExpressionKind::Get: case ExpressionKind::Index: case ExpressionKind::Call:
+        case ExpressionKind::Lambda: case ExpressionKind::Widget: case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            return "";
     }
-    if (auto* text = dynamic_cast<const StringLiteral*>(expr)) {
-        if (text->value.empty() || text->value.back() != '%') return "";
-        return percentageText(text->value, expr->line, reference);
-    }
-    if (auto* number = dynamic_cast<const NumberLiteral*>(expr)) return numberText(number->value, expr->line);
-    if (auto* decimal = dynamic_cast<const DoubleLiteral*>(expr)) return decimalText(decimal->value, expr->line);
-    if (auto* grouping = dynamic_cast<const GroupingExpression*>(expr)) {
-        const std::string inner = processPercentage(grouping->expression.get(), reference);
-        return inner.empty() ? "" : "(" + inner + ")";
-    }
-    if (auto* ternary = dynamic_cast<const TernaryExpression*>(expr)) return ternaryText(ternary, reference);
-    if (auto* binary = dynamic_cast<const BinaryExpression*>(expr)) return binaryText(binary, reference);
-    if (auto* variable = dynamic_cast<const VariableAccess*>(expr)) return variableText(variable->name);
     return "";
 }
 

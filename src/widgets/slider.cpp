@@ -11,7 +11,7 @@ namespace {
 
 // A range end or the initial value as a float literal, read by value.
 std::string rangeNumber(WidgetContext& g, const WidgetNode* node, const char* word) {
-    auto* number = dynamic_cast<const NumberLiteral*>(property(node, word));
+    auto* number = as<NumberLiteral>(property(node, word));
     return number ? integerDigits(g, number) + ".0f" : "";
 }
 

@@ -19,7 +19,7 @@ UlvexColor barColour(WidgetContext& g, const WidgetNode* node) {
     std::string text;
     bool isHex = false;
     if (colourText(property(node, word::kBackground), text, isHex)) return parseUlvexColor(text, isHex);
-    auto* bar = dynamic_cast<const SnackBarNode*>(node);
+    auto* bar = as<SnackBarNode>(node);
     return colourOf(g, bar != nullptr ? decodeTextLiteral(bar->background) : "#333333");
 }
 
@@ -27,7 +27,7 @@ UlvexColor barColour(WidgetContext& g, const WidgetNode* node) {
 std::string messageText(WidgetContext& g, const WidgetNode* node) {
     if (const Expression* message = property(node, word::kMessage)) return "fn_any_to_string(" + g.anyText(message) + ")";
     if (node->children.empty()) return "std::string(" + quoted(kNoMessage) + ")";
-    auto* widget = dynamic_cast<const WidgetNode*>(node->children.front().get());
+    auto* widget = as<WidgetNode>(node->children.front().get());
     const Expression* text = widget != nullptr ? property(widget, word::kText) : nullptr;
     if (text == nullptr) return "std::string(" + quoted(kWidgetWithoutText) + ")";
     return "fn_any_to_string(" + g.anyText(text) + ")";

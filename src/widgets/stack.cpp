@@ -16,7 +16,7 @@ namespace widgets {
 namespace {
 
 float offsetOf(WidgetContext& g, const WidgetNode* child, const char* word) {
-    auto* number = dynamic_cast<const NumberLiteral*>(property(child, word));
+    auto* number = as<NumberLiteral>(property(child, word));
     return number ? numberValue(g, number) : 0.0f;
 }
 

@@ -23,7 +23,7 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
     const UlvexColor colour = colourOr(g, node, word::kStyleColour, "#ffffff");
     const UlvexColor hover = colourOr(g, node, word::kStyleHoverColour, "#3AAD68");
     float size = 16;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(property(node, word::kStyleSize))) size = numberValue(g, n);
+    if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
     const Expression* handler = property(node, word::kOnPress);
     const bool clickable = handler != nullptr || !node->onPressStatements.empty();
 

@@ -90,7 +90,7 @@ void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string
     // Without an id of its own the field keys its text and its message by
     // its element id, so fields without ids share neither.
     const std::string key = quoted(elementId(g, node, "text_"));
-    auto* multiLine = dynamic_cast<const BooleanLiteral*>(property(node, word::kMultiline));
+    auto* multiLine = as<BooleanLiteral>(property(node, word::kMultiline));
     const bool isMultiLine = multiLine != nullptr && multiLine->value == "மெய்";
 
     std::ostream& out = g.out;

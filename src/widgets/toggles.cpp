@@ -24,7 +24,7 @@ std::string rgbText(const Channels& colour) {
 }
 
 bool isTrue(const Expression* value) {
-    auto* flag = dynamic_cast<const BooleanLiteral*>(value);
+    auto* flag = as<BooleanLiteral>(value);
     return flag != nullptr && flag->value == "மெய்";
 }
 
@@ -51,14 +51,14 @@ bool isDisabled(const WidgetNode* node) { return node->properties.count(word::kD
 // நிறம்.சாம்பல்; any other form, or an unknown name, keeps the default.
 Channels offColour(const WidgetNode* node) {
     Channels colour{224, 224, 224, 255};
-    auto* member = dynamic_cast<const GetExpression*>(property(node, word::kDisabledColour));
-    if (member == nullptr || dynamic_cast<const VariableAccess*>(member->object.get()) == nullptr) return colour;
+    auto* member = as<GetExpression>(property(node, word::kDisabledColour));
+    if (member == nullptr || as<VariableAccess>(member->object.get()) == nullptr) return colour;
     auto found = ulvex_colors.find(member->member.value);
     return found == ulvex_colors.end() ? colour : channelsOf(found->second);
 }
 
 Channels onColour(const WidgetNode* node) {
-    auto* literal = dynamic_cast<const ColorExpression*>(property(node, word::kActiveColour));
+    auto* literal = as<ColorExpression>(property(node, word::kActiveColour));
     if (literal == nullptr) return Channels{33, 150, 243, 255};
     return channelsOf(parseUlvexColor(literal->isHex ? literal->hexValue : literal->colorName, literal->isHex));
 }

@@ -235,10 +235,13 @@ TEST(GeneratorLayout, StructsPrecedeFunctionsAndMain) {
     EXPECT_NE(unit.find("static int _ulvex_main() {\n    return 0;\n}\n"), std::string::npos);
 }
 
-// A statement of a kind that no translator knows leaves generation with the
-// catalogue exception, which the driver catches.
+// A statement of a kind that no translator knows (here a kind value outside the
+// enum, which no switch can name) leaves generation with the catalogue
+// exception, which the driver catches.
 TEST(GeneratorLayout, UnknownStatementKindRaisesTheCatalogueException) {
-    struct Strange : Statement {};
+    struct Strange : Statement {
+        Strange() : Statement(static_cast<StatementKind>(-1)) {}
+    };
     Fixture f;
     f.program.statements.push_back(std::make_unique<Strange>());
     try {

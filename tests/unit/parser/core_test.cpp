@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "parse_helpers.h"
+#include "parser/ast_web.h"
 
 namespace {
 
@@ -184,6 +185,34 @@ TEST(Tree, NodeDefaults) {
     EXPECT_FALSE(field.isPrivate);
     AnimationNode animation;
     EXPECT_EQ(animation.curve, "linear");
+}
+
+// Readers find a node's class by its kind: a widget subclass by its widget
+// class, never by its word, and every widget class as a WidgetNode.
+TEST(Tree, NodesAreFoundByTheirKind) {
+    ColumnNode column(StatementList(), சீரமைப்பு_வகை::TOP_LEFT);
+    WidgetNode plain("நெடுவரிசை", {}, {});  // a column's word on a node of no subclass
+    PaddingNode padding;
+    const Statement* columnNode = &column;
+    Statement* plainNode = &plain;
+    EXPECT_EQ(as<WidgetNode>(columnNode), &column);
+    EXPECT_EQ(as<ColumnNode>(columnNode), &column);
+    EXPECT_EQ(as<RowNode>(columnNode), nullptr);
+    EXPECT_EQ(as<BlockStatement>(columnNode), nullptr);
+    EXPECT_EQ(as<WidgetNode>(plainNode), &plain);
+    EXPECT_EQ(as<ColumnNode>(plainNode), nullptr);
+    EXPECT_EQ(as<PaddingNode>(static_cast<Statement*>(&padding)), &padding);
+    EXPECT_EQ(as<FlexibleNode>(static_cast<Statement*>(&padding)), nullptr);
+    EXPECT_EQ(as<WidgetNode>(static_cast<const Statement*>(nullptr)), nullptr);
+
+    StringLiteral text("அ");
+    const Expression* e = &text;
+    EXPECT_EQ(as<StringLiteral>(e), &text);
+    EXPECT_EQ(as<CharLiteral>(e), nullptr);
+    WidgetExpression slot(std::make_unique<ColumnNode>(StatementList(), சீரமைப்பு_வகை::CENTER));
+    EXPECT_EQ(as<WidgetExpression>(static_cast<const Expression*>(&slot)), &slot);
+    EXPECT_EQ(widgetOf(&slot), slot.widget.get());
+    EXPECT_EQ(widgetOf(e), nullptr);
 }
 
 }  // namespace
