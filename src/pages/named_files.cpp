@@ -26,8 +26,9 @@ void addWidget(const WidgetNode& widget, std::vector<NamedFile>& files) {
     addLiteral(widget, word::kBackgroundImage, FileUse::BackgroundPicture, files);
     addLiteral(widget, word::kIcon, FileUse::Icon, files);
     if (widget.kind == word::kSearchBar || widget.kind == word::kSearchField) {
-        addLiteral(widget, word::kSearchImage, FileUse::Icon, files);
-        addLiteral(widget, word::kClearImage, FileUse::Icon, files);
+        for (const char* key : {word::kSearchImage, word::kClearImage, word::kStyleSearchImage, word::kStyleClearImage}) {
+            addLiteral(widget, key, FileUse::Icon, files);
+        }
     }
     if (!widget.textStyle.fontPath.empty()) {
         files.push_back({decodeTextLiteral(widget.textStyle.fontPath), widget.line, FileUse::Font});

@@ -98,6 +98,9 @@ public:
                           const std::string& hint);
     // The value of a number text (ASCII or Tamil digits, at most one '.'); a
     // text that is not such a number is reported with `code` at `line`.
+    // கெல-291 for nesting past kMaxNesting. The cause is known, so the box
+    // says so, and how deep is allowed, instead of the catalogue's endless loop.
+    [[noreturn]] void nestingTooDeep(int line);
     double numberValue(const std::string& text, const std::string& code, int line);
     int intValue(const std::string& text, const std::string& code, int line);
 

@@ -54,7 +54,11 @@ bool readContainerItem(Parser& parser, ContainerParts& parts, bool alignmentForm
         readAnimationItem(parser, parts.animation);
     } else if (isTapHandlerWord(token)) {
         readTapHandler(parser, parts.properties, TapHandlerRules());
-    } else if (!readLookAheadProperty(parser, parts.properties, {T::IDENTIFIER, T::WIDTH, T::HEIGHT})) {
+    } else if (colonFollows(parser)) {
+        // Every "word: value" is kept under its word, so that one the
+        // container does not read is warned of rather than skipped.
+        readPropertyInto(parser, parts.properties, token.type == T::BOX_BACKGROUND ? word::kBackground : token.value);
+    } else {
         return refuseUnknownWidget(parser);
     }
     return true;

@@ -10,7 +10,8 @@ namespace {
 
 using T = TokenType;
 
-// "உரை" "(" text ")" or "உரை" "text"; the word alone stores nothing.
+// The label: "உரை" "(" value ")", "உரை" ":" value or "உரை" value, where the
+// value is any expression; the word alone stores nothing.
 void readButtonText(Parser& parser, PropertyMap& properties) {
     parser.advance();
     if (parser.check(T::LEFT_PAREN)) {
@@ -18,9 +19,26 @@ void readButtonText(Parser& parser, PropertyMap& properties) {
         properties[word::kText] = parser.parseExpression();
         refuseWidgetIn(parser, properties[word::kText].get());
         parser.consume(T::RIGHT_PAREN, "கெல-204", openLine);
-    } else if (parser.check(T::STRING)) {
-        properties[word::kText] = parser.parseExpression();
+        return;
     }
+    if (parser.check(T::COLON)) {
+        properties[word::kText] = readColonValue(parser);
+        return;
+    }
+    if (isKind(parser.peek(), {T::COMMA, T::RIGHT_PAREN, T::NEWLINE, T::INDENT, T::DEDENT, T::END_OF_FILE})) return;
+    properties[word::kText] = parser.parseExpression();
+    refuseWidgetIn(parser, properties[word::kText].get());
+}
+
+// A value written without a word: the first is the label, unless the word
+// gave one; a later one is kept apart, which the settings' check names.
+void readPositionalLabel(Parser& parser, PropertyMap& properties, int& positional) {
+    ExpressionPtr value = parser.parseExpression();
+    refuseWidgetIn(parser, value.get());
+    const std::string key = positional == 0 && !properties.count(word::kText) ? word::kText
+                                                                               : "arg" + std::to_string(positional + 1);
+    properties[key] = std::move(value);
+    ++positional;
 }
 
 // Every word in a text button's style group is a key; one without ":" is
@@ -70,6 +88,7 @@ StatementPtr parseTextButton(Parser& parser, int widgetLine) {
     PropertyMap properties;
     std::unique_ptr<AnimationNode> animation;
     int depth = 0;  // shared with the tap handler's parentheses
+    int positional = 0;
     TapHandlerRules rules;
     rules.sharedDepth = &depth;
     readGroupItemsCounted(parser, widgetLine, depth, [&] {
@@ -87,8 +106,11 @@ StatementPtr parseTextButton(Parser& parser, int widgetLine) {
             readPropertyInto(parser, properties, key);
         } else if (isSectionWord(token)) {
             parser.பிழை("கெல-204", widgetLine);
+        } else if (isKind(token, {T::STRING, T::IDENTIFIER, T::NUMBER})) {
+            refuseUnknownWidget(parser);
+            readPositionalLabel(parser, properties, positional);
         } else {
-            return refuseUnknownWidget(parser);
+            return false;
         }
         return true;
     });

@@ -357,9 +357,9 @@ void readStyleBlock(Parser& parser, PropertyMap& properties,
                     std::initializer_list<TokenType> keyKinds) {
     int styleLine = parser.advance().line;
     readGroup(parser, styleLine, [&] {
-        if (!isKind(parser.peek(), keyKinds) || !colonFollows(parser)) return false;
-        std::string key = "style_" + parser.peek().value;
-        readPropertyInto(parser, properties, key);
+        if (!colonFollows(parser)) return false;
+        const std::string prefix = isKind(parser.peek(), keyKinds) ? "style_" : word::kUnreadStylePrefix;
+        readPropertyInto(parser, properties, prefix + parser.peek().value);
         return true;
     });
 }

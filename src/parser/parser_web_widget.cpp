@@ -47,6 +47,8 @@ void applyTextStyle(Parser& parser, const std::string& key, ExpressionPtr& owned
     } else if (key == word::kWidth || key == word::kHeight || key == word::kCornerRadius || key == word::kBackground ||
                key == word::kShadow) {
         properties["style_" + key] = std::move(owned);
+    } else {
+        properties[word::kUnreadStylePrefix + key] = std::move(owned);
     }
 }
 
@@ -96,7 +98,10 @@ void readButtonStyleBlock(Parser& parser, PropertyMap& properties) {
     int styleLine = parser.advance().line;
     readGroup(parser, styleLine, [&] {
         std::string key = buttonStyleKey(parser.peek());
-        if (key.empty()) return false;
+        if (key.empty()) {
+            if (!colonFollows(parser)) return false;
+            key = word::kUnreadStylePrefix + parser.peek().value;
+        }
         readPropertyInto(parser, properties, key);
         return true;
     });
@@ -157,7 +162,7 @@ void readGenericChild(Parser& parser, GenericParts& parts) {
 // and the bottom bar hold their items, a bottom-bar item and a check box
 // their label, an avatar its picture or initials.
 bool itemsAreWidgets(const Token& naming) {
-    return isKind(naming, {T::TAB_BAR, T::BOTTOM_BAR, T::BOTTOM_ITEM, T::CHECKBOX, T::CIRCLE_IMAGE});
+    return isKind(naming, {T::TAB_BAR, T::BOTTOM_BAR, T::BOTTOM_ITEM, T::CHECKBOX, T::CIRCLE_IMAGE, T::PAGE});
 }
 
 void readPositional(Parser& parser, GenericParts& parts) {
@@ -176,7 +181,7 @@ bool readGenericItem(Parser& parser, GenericParts& parts) {
     } else if (isWordOf(token, T::SEARCH_STYLE, "தேடல்_பாணி")) {
         readStyleBlock(parser, parts.properties,
                        {T::IDENTIFIER, T::WIDTH, T::HEIGHT, T::FIELD_BACKGROUND, T::FONT_SIZE,
-                        T::CORNER_RADIUS});
+                        T::CORNER_RADIUS, T::SEARCH_IMAGE, T::CLEAR_IMAGE});
     } else if (isWordOf(token, T::ALERT_STYLE, "எச்சரிக்கை_பாணி")) {
         readStyleBlock(parser, parts.properties,
                        {T::IDENTIFIER, T::WIDTH, T::HEIGHT, T::BACKGROUND, T::CORNER_RADIUS, T::SHADOW});

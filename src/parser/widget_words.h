@@ -132,6 +132,12 @@ inline constexpr char kStyleHoverColour[] = "style_மேம்படுத்�
 inline constexpr char kStyleFieldBackground[] = "style_களப்பின்னணி";
 inline constexpr char kStyleFontSize[] = "style_எழுத்தளவு";
 inline constexpr char kStyleElevation[] = "style_எலிவேஷன்";
+inline constexpr char kStyleSearchImage[] = "style_தேடல்_படம்";
+inline constexpr char kStyleClearImage[] = "style_அழி_படம்";
+
+// A word of a style block that no widget reads there, kept under this prefix
+// so that the settings' check warns of it by the word as written.
+inline constexpr char kUnreadStylePrefix[] = "unread_style:";
 
 }  // namespace word
 

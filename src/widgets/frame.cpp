@@ -383,16 +383,24 @@ std::string keptShown(WidgetContext& g, const Expression* value, std::string& te
         if (object != nullptr && object->name == "காட்சி_நிலை") any = g.globalEntry(get->member.value);
     }
     if (auto* name = dynamic_cast<const VariableAccess*>(value)) any = g.globalEntry(name->name);
-    if (any.empty()) {
-        // A text known as one (a literal, a joined text) is not boxed only
-        // to be unboxed again in every frame, nor compared with the last.
-        bool isText = false;
-        text = g.valueText(value, isText);
-        if (isText) return "";
-        any = text;
+    auto place = [&] {
+        return std::to_string(g.shownPlaces.emplace(value, static_cast<unsigned>(g.shownPlaces.size())).first->second);
+    };
+    if (!any.empty()) return "ulvex_shown(" + place() + "u, " + any + ")";
+    // A text known as one (a literal, a joined text) is not boxed only to be
+    // unboxed again in every frame, nor compared with the last. Anything
+    // computed is evaluated inside the prelude's call, which keeps a failure
+    // to this one value.
+    bool isText = false;
+    text = g.valueText(value, isText);
+    const std::string line = std::to_string(g.lineOf(value));
+    if (isText) {
+        if (dynamic_cast<const StringLiteral*>(value) == nullptr) {
+            text = "ulvex_shown_text(" + line + ", [&]() -> std::string { return " + text + "; })";
+        }
+        return "";
     }
-    const unsigned place = g.shownPlaces.emplace(value, static_cast<unsigned>(g.shownPlaces.size())).first->second;
-    return "ulvex_shown(" + std::to_string(place) + "u, " + any + ")";
+    return "ulvex_shown(" + place() + "u, " + line + ", [&]() -> std::any { return " + text + "; })";
 }
 
 std::string literalText(const WidgetNode* text) {

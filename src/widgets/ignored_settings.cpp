@@ -84,10 +84,13 @@ struct KeptAs {
 const KeptAs kKeptAs[] = {{"flex", word::kFlex}, {"ratio", word::kRatio}, {"width", word::kWidth}, {"height", word::kHeight},
                           {"cols", word::kCrossCount}};
 
+bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
 std::string writtenWord(const std::string& key) {
     for (const KeptAs& entry : kKeptAs) {
         if (key == entry.kept) return entry.written;
     }
+    if (startsWith(key, word::kUnreadStylePrefix)) return key.substr(sizeof word::kUnreadStylePrefix - 1);
     return key;
 }
 
@@ -106,8 +109,6 @@ bool contains(std::initializer_list<const char*> words, const std::string& word)
     }
     return false;
 }
-
-bool startsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
 // Words the parser makes up: style groups' items and positional arguments.
 bool readByEveryKind(const std::string& key) {
@@ -150,8 +151,22 @@ void checkCardInGrid(const WidgetNode& widget, const WidgetNode* parent, std::ve
     }
 }
 
+const char* const kNotRead = " இந்த அமைப்பைப் படிப்பதில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா நீக்கு";
+
+// No kind reads a value after its first. One written as a call of a plain
+// word is a setting misspelt in the parenthesised form (a handler word
+// such as "அழுத்தினல்(…)"): the user hears of that word.
+void checkLaterValue(const WidgetNode& widget, const Expression* value, std::vector<IgnoredSetting>& found) {
+    auto* call = dynamic_cast<const CallExpression*>(value);
+    auto* name = call != nullptr ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (name != nullptr) found.push_back({lineOf(value, widget), name->name, "'" + widget.kind + "'" + kNotRead});
+}
+
 void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
     const std::string kind = "'" + widget.kind + "'";
+    for (const auto& [key, value] : widget.properties) {
+        if (startsWith(key, "arg")) checkLaterValue(widget, value.get(), found);
+    }
     const ItemOfBar* bar = barOf(widget.kind);
     if (bar != nullptr && (widget.properties.count(kHandlerWord) || !widget.onPressStatements.empty())) {
         auto handler = widget.properties.find(kHandlerWord);
@@ -167,8 +182,7 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
     for (const auto& [key, value] : widget.properties) {
         if (key == kHandlerWord && bar != nullptr) continue;
         if (!readByEveryKind(key) && !contains(settings->reads, key)) {
-            found.push_back({lineOf(value.get(), widget), writtenWord(key),
-                             kind + " இந்த அமைப்பைப் படிப்பதில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா நீக்கு"});
+            found.push_back({lineOf(value.get(), widget), writtenWord(key), kind + kNotRead});
         } else if (contains(settings->numbersOnly, key) && dynamic_cast<const NumberLiteral*>(value.get()) == nullptr) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்; மாறியோ கோவையோ கொடுத்தால் "

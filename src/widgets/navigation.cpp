@@ -47,15 +47,15 @@ std::string wholeNumber(WidgetContext& g, const NumberLiteral* number) {
 
 struct NavItem {
     std::string icon;
-    std::string label;
+    const Expression* label = nullptr;
     bool hasIcon = false;
-    bool hasLabel = false;
 };
 
-// The last picture with a path and the last text with a string give the
-// item's icon and label.
+// The last picture with a path gives the item's icon; its label is the last
+// text among its children, else a value written in the item itself.
 NavItem navItemOf(const WidgetNode* item) {
     NavItem found;
+    found.label = property(item, word::kText);
     for (const StatementPtr& child : item->children) {
         auto* widget = dynamic_cast<const WidgetNode*>(child.get());
         if (widget == nullptr) continue;
@@ -63,9 +63,8 @@ NavItem navItemOf(const WidgetNode* item) {
         if (widget->kind == word::kImage) {
             std::string path = stringProperty(widget, word::kPath, present);
             if (present) found.icon = path, found.hasIcon = true;
-        } else if (widget->kind == word::kText) {
-            std::string label = stringProperty(widget, word::kText, present);
-            if (present) found.label = label, found.hasLabel = true;
+        } else if (widget->kind == word::kText && property(widget, word::kText) != nullptr) {
+            found.label = property(widget, word::kText);
         }
     }
     return found;
@@ -91,15 +90,16 @@ void emitNavItem(WidgetContext& g, const WidgetNode* item, std::size_t index) {
         out << "                nvgFill(vg);\n";
         out << "            }\n";
     }
-    if (found.hasLabel) {
+    if (found.label != nullptr) {
+        const std::string label = shownLabel(g, found.label, "", "navText", "            ");
         out << "#ifdef __EMSCRIPTEN__\n";
-        out << "            drawFixedText(cX, navY + 44, " << quoted(found.label)
+        out << "            drawFixedText(cX, navY + 44, " << label
             << ", selected ? \"#2196F3\" : \"#757575\", 11, \"center\");\n";
         out << "#else\n";
         out << "            nvgFontSize(vg, 11);\n";
         out << "            nvgFillColor(vg, selected ? nvgRGBA(33, 150, 243, 255) : nvgRGBA(117, 117, 117, 255));\n";
         out << "            nvgTextAlign(vg, NVG_ALIGN_CENTER | NVG_ALIGN_MIDDLE);\n";
-        out << "            nvgText(vg, cX, navY + 44, " << quoted(found.label) << ", NULL);\n";
+        out << "            nvgText(vg, cX, navY + 44, " << label << ", NULL);\n";
         out << "#endif\n";
     }
     out << "        }\n";

@@ -41,7 +41,8 @@ void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::st
     out << "        nvgRoundedRect(vg, tx, ty, tw, th, 12);\n";
     out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
     out << "        nvgFill(vg);\n";
-    InputElement element{"ULVEX_INPUT_PASSWORD", "inputId.c_str()", quoted(literalText(node, word::kHint, ""))};
+    InputElement element{"ULVEX_INPUT_PASSWORD", "inputId.c_str()",
+                         shownLabel(g, property(node, word::kHint), "", "hintText", "        ")};
     element.colour = quoted(text);
     element.background = quoted(background);
     element.x = "tx";

@@ -63,7 +63,7 @@ void emitSearchIcon(WidgetContext& g, const WidgetNode* node, unsigned long long
     std::ostream& out = g.out;
     out << "        float iconX = sbX + 20;\n";
     out << "        float iconY = sbY + sbH / 2;\n";
-    if (auto* path = dynamic_cast<const StringLiteral*>(property(node, word::kSearchImage))) {
+    if (auto* path = dynamic_cast<const StringLiteral*>(firstPresent(node, word::kSearchImage, word::kStyleSearchImage))) {
         emitIcon(out, "sIcon_" + std::to_string(id), path, "iconX", "iconY", "        ");
         return;
     }
@@ -80,7 +80,7 @@ void emitClearButton(WidgetContext& g, const WidgetNode* node, unsigned long lon
     out << "        if (stored != g_inputValues.end() && !stored->second.empty()) {\n";
     out << "            float clearX = sbX + sbW - 25;\n";
     out << "            float clearY = sbY + sbH / 2;\n";
-    if (auto* path = dynamic_cast<const StringLiteral*>(property(node, word::kClearImage))) {
+    if (auto* path = dynamic_cast<const StringLiteral*>(firstPresent(node, word::kClearImage, word::kStyleClearImage))) {
         emitIcon(out, "cIcon_" + std::to_string(id), path, "clearX", "clearY", "            ");
     } else {
         out << "            nvgBeginPath(vg);\n";
@@ -104,9 +104,6 @@ void emitClearButton(WidgetContext& g, const WidgetNode* node, unsigned long lon
 
 void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const unsigned long long id = identity(g, node);
-    auto* hintText = dynamic_cast<const StringLiteral*>(firstPresent(node, word::kSearchHint, word::kHint));
-    const std::string hint = hintText ? decodeTextLiteral(hintText->value) : "Search...";
-
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        float sbX = std::floor(" << x << ");\n";
@@ -124,7 +121,8 @@ void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string
     emitSearchIcon(g, node, id);
     out << "#ifdef __EMSCRIPTEN__\n";
     out << "        std::string sbId = " << quoted(elementId(g, node, "search_")) << ";\n";
-    InputElement element{"ULVEX_INPUT_SEARCH", "sbId.c_str()", quoted(hint)};
+    const Expression* hint = firstPresent(node, word::kSearchHint, word::kHint);
+    InputElement element{"ULVEX_INPUT_SEARCH", "sbId.c_str()", shownLabel(g, hint, "Search...", "hintText", "        ")};
     element.x = "sbX + 45";
     element.y = "sbY";
     element.width = "sbW - 80";

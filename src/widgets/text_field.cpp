@@ -102,7 +102,7 @@ void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "#ifdef __EMSCRIPTEN__\n";
     out << "        std::string actual_id = " << key << ";\n";
     InputElement element{isMultiLine ? "ULVEX_INPUT_TEXTAREA" : "ULVEX_INPUT_TEXT", "actual_id.c_str()",
-                         quoted(literalText(node, word::kHint, ""))};
+                         shownLabel(g, property(node, word::kHint), "", "hintText", "        ")};
     element.colour = quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, "#333333"));
     element.x = "tbX + 15 + prefixOffset";
     element.y = "tbY";

@@ -24,11 +24,6 @@ PROGRAM = """வலைதளம் சோதனை (
 )
 """
 
-WARNINGS = [
-    "எச்சரிக்கை: 'tamil_font' எழுத்துருவை இணைக்க முடியவில்லை.",
-    "எச்சரிக்கை: 'sans' எழுத்துருவை இணைக்க முடியவில்லை.",
-]
-
 SQUARE_SVG = ('<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">'
               '<rect width="100" height="100" fill="#00ff00"/></svg>')
 
@@ -67,9 +62,6 @@ class WebRuntime(harness.PageTest):
     def var(self, name):
         return self.call("hook_var", "string", ["string"], name)
 
-    def number(self, name):
-        return self.call("hook_number", "number", ["string"], name)
-
     def frame(self, n=1):
         # The frames of one step run in one script, back to back, so a slow
         # machine does not stretch the time that passes between them.
@@ -85,12 +77,16 @@ class WebRuntime(harness.PageTest):
 
     # ------------------------------------------------------------ entry point
 
-    def test_output_and_font_warnings(self):
+    def test_a_page_naming_no_font_logs_its_output_and_nothing_about_fonts(self):
         self.open_program()
-        lines = self.browser.wait_console(WARNINGS[1])
-        # The program's own lines; the browser's (a missing page icon) aside.
-        texts = [str(l) for l in lines if l.source == "console-api"]
-        self.assertEqual(texts[:3], ["தொடக்கம்"] + WARNINGS)
+        self.browser.wait_console("தொடக்கம்")
+        self.browser.wait_frames(10)
+        self.browser.console_lines()
+        self.assertFalse(any("எழுத்துரு" in t for t in self.texts()), self.texts())
+        # The set-up's Tamil face is on this machine: the web font is not asked for.
+        self.assertFalse([l for l in self.browser.console_history if "fonts.googleapis" in l], self.texts())
+        asked = self.browser.js("performance.getEntriesByType('resource').map(e => e.name)")
+        self.assertFalse([name for name in asked if "fonts.googleapis" in name], asked)
 
     def test_no_warnings_when_the_fonts_are_there(self):
         with open(FONT, "rb") as f:
@@ -278,15 +274,11 @@ class WebRuntime(harness.PageTest):
              "CanvasRenderingContext2D.prototype.fillText = function(t, x, y) {"
              " window.filled.push([t, x, y]); return f.apply(this, arguments); };})()")
         now = self.call("hook_now", "number", [])
-        self.call("hook_set_bool", None, ["string", "number"], "active_sb", 1)
-        self.call("hook_set_double", None, ["string", "number"], "sb_start_time", now)
-        self.call("hook_set_text", None, ["string", "string"], "sb_msg", "வணக்கம்")
-        # A program's whole number counts as a channel.
-        self.call("hook_set_integer", None, ["string", "number"], "sb_bg_r", 200)
+        self.call("hook_show_snack_bar", None, ["string", "number"], "வணக்கம்", 200)
         self.frame()
-        self.assertEqual(self.number("sb_y_pos"), -65)
+        self.assertEqual(self.call("hook_snack_bar_y", "number", []), -65)
         self.frame(40)
-        self.assertAlmostEqual(self.number("sb_y_pos"), 40, places=2)
+        self.assertAlmostEqual(self.call("hook_snack_bar_y", "number", []), 40, places=2)
         self.assertEqual(self.bar_row(55), (362, 662))
         text, x, y = b.js("window.filled[window.filled.length - 1]")
         self.assertEqual((text, x), ("வணக்கம்", 512))
@@ -294,33 +286,17 @@ class WebRuntime(harness.PageTest):
         # A long text on a narrow window: 40 pixels short of the window.
         b.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                                  {"width": 600, "height": 768, "deviceScaleFactor": 1, "mobile": False})
-        self.call("hook_set_text", None, ["string", "string"], "sb_msg", "நீண்ட செய்தி " * 30)
+        self.call("hook_snack_bar_message", None, ["string"], "நீண்ட செய்தி " * 30)
         self.frame(2)
         self.assertEqual(self.bar_row(55), (20, 580))
         # After 2500 ms the bar leaves; once above -90 it is done.
-        self.call("hook_set_double", None, ["string", "number"], "sb_start_time", now - 3000)
+        self.call("hook_snack_bar_shown_at", None, ["number"], now - 3000)
         frames = 0
-        while self.var("active_sb") != "பொய்" and frames < 30:
+        while self.call("hook_snack_bar_active", "number", []) and frames < 30:
             self.frame()
             frames += 1
         self.assertEqual(frames, 10)
-        self.assertLess(self.number("sb_y_pos"), -90)
-
-    def test_snackbar_defaults_for_other_kinds(self):
-        self.open_program()
-        self.paused()
-        self.browser.hold_clock()
-        self.call("hook_set_bool", None, ["string", "number"], "active_sb", 1)
-        self.call("hook_set_double", None, ["string", "number"], "sb_start_time", self.call("hook_now", "number", []))
-        self.call("hook_set_integer", None, ["string", "number"], "sb_msg", 5)
-        self.call("hook_set_text", None, ["string", "string"], "sb_bg_g", "x")
-        self.call("hook_set_decimal", None, ["string", "number"], "sb_bg_b", 90)
-        self.browser.js("(function(){window.filled = []; var f = CanvasRenderingContext2D.prototype.fillText;"
-                        "CanvasRenderingContext2D.prototype.fillText = function(t) {"
-                        " window.filled.push(t); return f.apply(this, arguments); };})()")
-        self.frame(40)
-        self.assertIn("தகவல்", self.browser.js("window.filled"))
-        self.assertColour(self.browser.pixel(512, 67)[:3], (50, 50, 90))
+        self.assertLess(self.call("hook_snack_bar_y", "number", []), -90)
 
     # ------------------------------------------------------------ helpers
 

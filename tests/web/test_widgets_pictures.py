@@ -230,7 +230,10 @@ class PictureWidgets(base.SteppedPage):
         self.open_program('        நெடுவரிசை(\n'
                           '            பொத்தான்("காட்டு", அழுத்தினால்: அறிவிப்பு_பட்டை(செய்தி: எண், பின்னணி: "#FF0000"))\n'
                           '            பொத்தான்("தொகுதி", அழுத்தினால்(\n                அச்சிடு("x")\n'
-                          '                அறிவிப்பு_பட்டை()\n            ))\n        )')
+                          '                அறிவிப்பு_பட்டை()\n            ))\n'
+                          '            உரை(sb_msg)\n            உரை(active_sb)\n        )',
+                          # Names the bar once kept its state under: the program's own.
+                          '        sb_msg = "என் செய்தி"\n        active_sb = 5\n')
         # The page's clock stands still but where the test moves it: a loaded
         # machine may take seconds between two steps.
         self.browser.hold_clock()
@@ -242,6 +245,8 @@ class PictureWidgets(base.SteppedPage):
         texts = self.frames(30)
         self.assertIn("7", texts)
         self.assertEqual(texts["7"]["colour"], "#ffffff")
+        self.assertIn("என் செய்தி", texts)
+        self.assertIn("5", texts)
         width = self.browser.js("window.innerWidth")
         self.assertColour(self.browser.pixel(width // 2 - 140, 45)[:3], RED)
         self.browser.advance_clock(2000)

@@ -16,6 +16,10 @@ struct CallTracker {
     const char* file;  // a literal of the translation: nothing is copied per call
     explicit CallTracker(const char* f) : file(f) {
         if (++g_call_depth > MAX_CALL_DEPTH) {
+            // No destructor runs for a constructor that throws: the count
+            // is given back here, or each caught overflow would leave the
+            // next call one level less.
+            --g_call_depth;
             ulvex_runtime_error("கெல-335", file, g_current_call_line);
         }
     }

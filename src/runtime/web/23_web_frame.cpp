@@ -28,6 +28,19 @@ void ulvex_set_title(const std::string& title);
 // The overlays, the notification bar and the end of the drawing, at the end
 // of the program's frame.
 void ulvex_finish_frame(float winWidth);
+
+// The notification bar (a snack bar shown): its state lives here, out of
+// the program's reach, whatever names the program uses.
+struct UlvexSnackBar {
+    bool active = false;
+    double startTime = 0;   // when it was shown, by the page's clock
+    float y = -100.0f;      // its top edge, sliding in from above the window
+    std::string message;
+    unsigned char r = 51, g = 51, b = 51;
+};
+UlvexSnackBar& ulvex_snack_bar();
+// Shows the bar with this message and colour, from the start of its slide.
+void ulvex_show_snack_bar(const std::string& message, unsigned char r, unsigned char g, unsigned char b);
 #endif
 
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
@@ -112,79 +125,63 @@ void ulvex_run_overlays() {
     g_inside_overlay = false;
 }
 
-// The notification bar's entries are program variables, so any value may
-// stand in them: a number of any kind counts, anything else takes the default.
-double ulvex_entry_number(const char* key, double fallback) {
-    auto entry = global_vars.find(key);
-    if (entry == global_vars.end()) return fallback;
-    const std::any& value = entry->second;
-    if (const int* i = std::any_cast<int>(&value)) return *i;
-    if (const long long* ll = std::any_cast<long long>(&value)) return (double)*ll;
-    if (const long* l = std::any_cast<long>(&value)) return (double)*l;
-    if (const long double* ld = std::any_cast<long double>(&value)) return (double)*ld;
-    if (const double* d = std::any_cast<double>(&value)) return *d;
-    if (const float* f = std::any_cast<float>(&value)) return *f;
-    return fallback;
+UlvexSnackBar& ulvex_snack_bar() {
+    static UlvexSnackBar bar;
+    return bar;
 }
 
-int ulvex_entry_channel(const char* key) {
-    const double value = ulvex_entry_number(key, 50);
-    if (!(value >= 0)) return 0;
-    return value > 255 ? 255 : (int)value;
+void ulvex_show_snack_bar(const std::string& message, unsigned char r, unsigned char g, unsigned char b) {
+    UlvexSnackBar& bar = ulvex_snack_bar();
+    bar.active = true;
+    bar.startTime = emscripten_get_now();
+    bar.y = -100.0f;
+    bar.message = message;
+    bar.r = r;
+    bar.g = g;
+    bar.b = b;
 }
 
 void ulvex_draw_snackbar(float winWidth) {
-    auto active = global_vars.find("active_sb");
-    if (active == global_vars.end()) return;
-    const bool* shown = std::any_cast<bool>(&active->second);
-    if (shown == NULL || !*shown) return;
+    UlvexSnackBar& bar = ulvex_snack_bar();
+    if (!bar.active) return;
 
-    const double elapsed = emscripten_get_now() - ulvex_entry_number("sb_start_time", 0.0);
+    const double elapsed = emscripten_get_now() - bar.startTime;
+    const float target = elapsed > 2500 ? -100.0f : 40.0f;
+    bar.y += (target - bar.y) * 0.25f;
+    if (elapsed > 2500 && bar.y < -90) {
+        bar.active = false;
+        return;
+    }
+    const float currentY = bar.y;
     nvgSave(vg);
     nvgResetScissor(vg);
-    float currentY = (float)ulvex_entry_number("sb_y_pos", -100.0);
-    const float target = elapsed > 2500 ? -100.0f : 40.0f;
-    currentY += (target - currentY) * 0.25f;
-    global_vars["sb_y_pos"] = currentY;
+    const float textWidth = (float)EM_ASM_DOUBLE({
+        var layer = document.getElementById('textCanvas');
+        if (!layer) return 400;
+        return layer.getContext('2d').measureText(UTF8ToString($0)).width;
+    }, bar.message.c_str());
+    float width = std::max(textWidth + 80.0f, 300.0f);
+    width = std::min(width, winWidth - 40.0f);
+    const float height = 55.0f;
+    const float x = (winWidth - width) / 2.0f;
 
-    if (elapsed > 2500 && currentY < -90) {
-        global_vars["active_sb"] = false;
-    } else {
-        std::string message = "தகவல்";
-        auto text = global_vars.find("sb_msg");
-        if (text != global_vars.end()) {
-            if (const std::string* s = std::any_cast<std::string>(&text->second)) message = *s;
-        }
-        const float textWidth = (float)EM_ASM_DOUBLE({
-            var layer = document.getElementById('textCanvas');
-            if (!layer) return 400;
-            return layer.getContext('2d').measureText(UTF8ToString($0)).width;
-        }, message.c_str());
-        float width = std::max(textWidth + 80.0f, 300.0f);
-        width = std::min(width, winWidth - 40.0f);
-        const float height = 55.0f;
-        const float x = (winWidth - width) / 2.0f;
+    NVGpaint shadow = nvgBoxGradient(vg, x, currentY + 5, width, height, 12, 15, nvgRGBA(0, 0, 0, 100),
+                                     nvgRGBA(0, 0, 0, 0));
+    nvgBeginPath(vg);
+    nvgRect(vg, x - 20, currentY - 20, width + 40, height + 40);
+    nvgFillPaint(vg, shadow);
+    nvgFill(vg);
 
-        NVGpaint shadow = nvgBoxGradient(vg, x, currentY + 5, width, height, 12, 15, nvgRGBA(0, 0, 0, 100),
-                                         nvgRGBA(0, 0, 0, 0));
-        nvgBeginPath(vg);
-        nvgRect(vg, x - 20, currentY - 20, width + 40, height + 40);
-        nvgFillPaint(vg, shadow);
-        nvgFill(vg);
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x, currentY, width, height, 12);
+    nvgFillColor(vg, nvgRGBA(bar.r, bar.g, bar.b, 255));
+    nvgFill(vg);
 
-        nvgBeginPath(vg);
-        nvgRoundedRect(vg, x, currentY, width, height, 12);
-        nvgFillColor(vg, nvgRGBA((unsigned char)ulvex_entry_channel("sb_bg_r"),
-                                 (unsigned char)ulvex_entry_channel("sb_bg_g"),
-                                 (unsigned char)ulvex_entry_channel("sb_bg_b"), 255));
-        nvgFill(vg);
-
-        EM_ASM({
-            var layer = document.getElementById('textCanvas');
-            if (layer) layer.getContext('2d').clearRect($0 - 10, $1 - 10, $2 + 20, $3 + 20);
-        }, x, currentY, width, height);
-        drawFixedText(x + width / 2, currentY + 18, message.c_str(), "#FFFFFF", 16, "center");
-    }
+    EM_ASM({
+        var layer = document.getElementById('textCanvas');
+        if (layer) layer.getContext('2d').clearRect($0 - 10, $1 - 10, $2 + 20, $3 + 20);
+    }, x, currentY, width, height);
+    drawFixedText(x + width / 2, currentY + 18, bar.message.c_str(), "#FFFFFF", 16, "center");
     nvgRestore(vg);
 }
 

@@ -42,7 +42,6 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
             if (kind !== 1) el.type = kind === 2 ? 'password' : 'text';
             el.id = id;
             el.className = 'ulvex-input';
-            el.placeholder = UTF8ToString($2);
             var s = el.style;
             s.position = 'absolute';
             s.outline = 'none';
@@ -103,6 +102,9 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
         var y = origin.y + $6;
         var w = $7;
         var h = $8;
+        // A hint may show a value of the program, which changes.
+        var hint = UTF8ToString($2);
+        if (el.placeholder !== hint) el.placeholder = hint;
         var style = el.style;
         if (kind <= 1) style.color = UTF8ToString($3);
         style.display = $10 ? 'none' : 'block';

@@ -283,6 +283,28 @@ struct UlvexShown {
 // afresh in every frame, as it may change without being assigned.
 UlvexShown& ulvex_shown(unsigned id, const std::any& value);
 
+// An expression of the program that a widget shows, handed over unevaluated
+// so that the call evaluates it where it can catch what it throws.
+template <typename T>
+class UlvexLazy {
+public:
+    template <typename F>
+    UlvexLazy(const F& f) : object_(&f), call_([](const void* o) -> T { return (*static_cast<const F*>(o))(); }) {}
+    T operator()() const { return call_(object_); }
+
+private:
+    const void* object_;
+    T (*call_)(const void*);
+};
+
+// The same for a value the program computes at source line `line`. A
+// run-time error in it is the page's (its box shown once, at that line), and
+// it shows an empty text: a failing value spoils its own widget, not the
+// rest of the page.
+UlvexShown& ulvex_shown(unsigned id, int line, UlvexLazy<std::any> value);
+// A value known to be a text, computed at `line`: "" when it fails, as above.
+std::string ulvex_shown_text(int line, UlvexLazy<std::string> value);
+
 // The width of the shown text at `size`, weight and font, as
 // ulvex_text_width measures it.
 float ulvex_shown_width(UlvexShown& shown, float size, const char* weight, const char* fontPath);
@@ -717,6 +739,36 @@ UlvexShown& ulvex_shown(unsigned id, const std::any& value) {
         shown.kept = true;
     }
     return shown;
+}
+
+namespace {
+
+template <typename T>
+T ulvex_evaluate_shown(int line, const UlvexLazy<T>& value, bool& failed) {
+    const int saved = g_current_stmt_line;
+    g_current_stmt_line = line;
+    T result{};
+    try {
+        result = value();
+    } catch (...) {
+        ulvex_report_web_error();
+        failed = true;
+    }
+    g_current_stmt_line = saved;
+    return result;
+}
+
+}  // namespace
+
+UlvexShown& ulvex_shown(unsigned id, int line, UlvexLazy<std::any> value) {
+    bool failed = false;
+    std::any result = ulvex_evaluate_shown(line, value, failed);
+    return ulvex_shown(id, failed ? std::any(std::string()) : result);
+}
+
+std::string ulvex_shown_text(int line, UlvexLazy<std::string> value) {
+    bool failed = false;
+    return ulvex_evaluate_shown(line, value, failed);
 }
 
 float ulvex_shown_width(UlvexShown& shown, float size, const char* weight, const char* fontPath) {

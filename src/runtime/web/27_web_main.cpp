@@ -27,14 +27,23 @@ void ulvex_guard_glfw_keys() {
     });
 }
 
+// The drawing layer's faces, from the files a program may bring under
+// assets/font/; the text layer draws with the page's Tamil faces without
+// them, so a missing file is no news, and only a file that is there but
+// cannot be read is told.
+void ulvex_link_font(const char* name, const char* path) {
+    FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return;
+    std::fclose(file);
+    if (nvgCreateFont(vg, name, path) == -1) {
+        std::printf("எச்சரிக்கை: '%s' எழுத்துருவை இணைக்க முடியவில்லை.\n", name);
+        std::fflush(stdout);
+    }
+}
+
 void ulvex_load_fonts() {
-    if (nvgCreateFont(vg, "tamil_font", "assets/font/Coiny-Regular.ttf") == -1) {
-        std::printf("எச்சரிக்கை: 'tamil_font' எழுத்துருவை இணைக்க முடியவில்லை.\n");
-    }
-    if (nvgCreateFont(vg, "sans", "assets/font/Tamil-Regular.ttf") == -1) {
-        std::printf("எச்சரிக்கை: 'sans' எழுத்துருவை இணைக்க முடியவில்லை.\n");
-    }
-    std::fflush(stdout);
+    ulvex_link_font("tamil_font", "assets/font/Coiny-Regular.ttf");
+    ulvex_link_font("sans", "assets/font/Tamil-Regular.ttf");
     nvgFontFace(vg, "tamil_font");
     nvgFontSize(vg, 32);
     nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));
@@ -43,10 +52,26 @@ void ulvex_load_fonts() {
 void ulvex_style_page() {
     emscripten_run_script(R"JS(
         var style = document.createElement('style');
-        style.textContent = "@import url('https://fonts.googleapis.com/css2?family=Noto+Sans+Tamil:wght@400;700&display=swap');" +
-            " canvas { font-variant-ligatures: common-ligatures; font-feature-settings: 'liga' 1, 'clig' 1, 'kern' 1;" +
+        style.textContent = " canvas { font-variant-ligatures: common-ligatures; font-feature-settings: 'liga' 1, 'clig' 1, 'kern' 1;" +
             " text-rendering: optimizeLegibility; -webkit-font-smoothing: antialiased; }";
         document.head.appendChild(style);
+        // The web font is asked for only when the reader's computer has no
+        // Tamil face of its own: a page read offline with one logs no failed
+        // request. A local face is looked up without the network.
+        var askWebFont = function() {
+            var link = document.createElement('link');
+            link.rel = 'stylesheet';
+            link.href = 'https://fonts.googleapis.com/css2?family=Noto+Sans+Tamil:wght@400;700&display=swap';
+            document.head.appendChild(link);
+        };
+        var faces = ['Noto Sans Tamil', 'Lohit Tamil', 'Latha', 'Nirmala UI', 'Tamil Sangam MN'];
+        if (typeof FontFace === 'undefined' || typeof Promise.any !== 'function') {
+            askWebFont();
+        } else {
+            Promise.any(faces.map(function(face) {
+                return new FontFace('ulvex-local-probe', "local('" + face + "')").load();
+            })).catch(askWebFont);
+        }
         document.body.style.margin = '0';
         document.body.style.padding = '0';
         document.body.style.overflow = 'hidden';

@@ -17,6 +17,8 @@ struct MessageCase {
     const char* named;  // found in the title or the hint
 };
 
+const std::string kDeepParentheses = "அ = " + std::string(199, '(') + "1" + std::string(199, ')') + "\n";
+
 const MessageCase kMessageCases[] = {
     {"keyword_as_name", "அ = 1\nதேர்வு = 0\n", "கெல-210", 2, "'தேர்வு' மொழியின் திறவுச்சொல்"},
     {"operator_word_as_name", "கூட்டு = 1\n", "கெல-210", 1, "'கூட்டு'"},
@@ -43,6 +45,12 @@ const MessageCase kMessageCases[] = {
      "            பொத்தான்(\"அழி\", அழுத்தினால்(புதிது.உரைதரவு = \"\"))\n        )\n    )\n    வரையறை()\n)\n",
      "கெல-304", 6, "படிக்க மட்டும்"},
     {"grantha_sha", "அ = 1\nஶரி = 1\n", "கெல-115", 2, "'ஶ'"},
+    {"nesting_too_deep", kDeepParentheses.c_str(), "கெல-291", 1, "200 அடுக்குகள் வரை"},
+    // A list written over several lines, as a map may be.
+    {"list_over_lines", "பழங்கள் = [\n    \"மா\",\n    \"பலா\"\n]\nஅச்சிடு பழங்கள்\n", "கெல-205", 1,
+     "பல வரிகளில் எழுத முடியாது"},
+    {"list_in_map_over_lines", "அ = 1\nபதிவு = {\n    \"மதிப்பெண்கள்\": [70,\n        80]\n}\n", "கெல-205", 3,
+     "'[' இருக்கும் அதே வரியில்"},
     // A widget's ")" left out: the next widget at its indentation, or the
     // line that closes the group around it, shows where the group ended.
     {"button_unclosed_before_next_widget",

@@ -43,6 +43,7 @@ const ErrorCase kErrorCases[] = {
     {"misspelt_widget_as_the_body", "வலைதளம்(தலைமை()\n    குமரி(\n        பொத்தன்(\"அ\")) வரையறை())\n",
      "கெல-251", 3},
     {"misspelt_widget_among_children", "நெடுவரிசை(\n    உரை(\"a\")\n    படன்(பாதை: \"x.png\"))\n", "கெல-251", 3},
+    {"misspelt_widget_in_a_page", "நெடுவரிசை(\n    பக்கம்(\n        உரை(\"a\")\n        உரைஎ(\"b\")))\n", "கெல-251", 4},
     {"widget_word_without_group", "நெடுவரிசை(\n    படம்\n", "கெல-203", 2},
     {"input_ends_in_generic_widget", "பொத்தான்(\"a\"\n", "கெல-201", 2},
     {"text_style_key_is_a_string", "உரை(பாணி(\"நிறம்\": 1))\n", "கெல-252", 1},

@@ -149,6 +149,17 @@ TEST(IgnoredSettings, EachWordWarnedOnceAtItsLine) {
         {"a card's width in a grid", "கட்டம்_காட்சி(cols: 2)(\n  அட்டை(உரை(\"அ\"))\n  அட்டை(அட்டை_பாணி(அகலம்: 300), உரை(\"ஆ\"))\n)",
          {{3, "அகலம்"}}},
         {"a card's width outside a grid", "நெடுவரிசை(\n  அட்டை(அட்டை_பாணி(அகலம்: 300), உரை(\"அ\"))\n)", {}},
+        {"a handler word misspelt in the parenthesised form",
+         "நெடுவரிசை(\n  பொத்தான்(\"அ\",\n    அழுத்தினல்(எண் = 1))\n  பொத்தான்(\"ஆ\", அழுத்தினால்(எண் = 2))\n)",
+         {{3, "அழுத்தினல்"}}},
+        {"misspelt words of style groups",
+         "நெடுவரிசை(\n  உரை(\"அ\", பாணி(அளவு: 20,\n    தடிமண்: \"bold\"))\n  பொத்தான்(\"ஆ\", பொ_பாணி(பொபின்னனி: \"#fff\"))\n"
+         "  தேடல்_பட்டை(தேடல்_பாணி(நிறம்: 1, எழுத்தளவு: 14))\n)",
+         {{3, "தடிமண்"}, {4, "பொபின்னனி"}, {5, "நிறம்"}}},
+        {"a container's own words and a search style's pictures are read",
+         "நெடுவரிசை(\n  பெட்டி(பின்னணிபடம்: \"a.png\", வளைவு: 4, அகலம்: 10)\n"
+         "  தேடல்_பட்டை(தேடல்_பாணி(தேடல்_படம்: \"s.png\", அழி_படம்: \"c.png\"))\n  பெட்டி(உயரமு: 3)\n)",
+         {{4, "உயரமு"}}},
     };
     for (const auto& c : cases) {
         Snippet snippet(c.source);

@@ -127,23 +127,20 @@ TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
 
 // ---------------------------------------------------------------- snack bar
 
-TEST(SnackBar, ACallableSettingTheBarsKeysWithExactTypes) {
+TEST(SnackBar, ACallableHandingTheBarItsMessageAndColour) {
     const std::string button = "        பொத்தான்(\"ச\", அழுத்தினால்: ";
     const FormCase cases[] = {
         {"no message", button + "அறிவிப்பு_பட்டை())",
-         {"std::function<std::any()>([=]() mutable -> std::any {", "global_vars[\"active_sb\"] = std::any(true);",
-          "std::any((double)emscripten_get_now())", "global_vars[\"sb_y_pos\"] = std::any(-100.0f);",
-          "std::any(std::string(\"இப்போது இல்லை நீ பிறகு சேர்த்துக்கலாம் \"))",
-          "global_vars[\"sb_bg_r\"] = std::any((int)51);"}},
+         {"std::function<std::any()>([=]() mutable -> std::any {",
+          "ulvex_show_snack_bar(std::string(\"இப்போது இல்லை நீ பிறகு சேர்த்துக்கலாம் \"), 51, 51, 51);"},
+         {"global_vars[\"active_sb\"]", "global_vars[\"sb_"}},
         {"message variable", button + "அறிவிப்பு_பட்டை(செய்தி: எண்))",
-         {"global_vars[\"sb_msg\"] = std::any(fn_any_to_string(global_vars[\"எண்\"]));"}},
+         {"ulvex_show_snack_bar(fn_any_to_string(global_vars[\"எண்\"]), "}},
         {"message widget", button + "அறிவிப்பு_பட்டை(செய்தி: உரை(\"ம\")))", {"u8\"ம\""}},
         {"message widget without text", button + "அறிவிப்பு_பட்டை(செய்தி: படம்(பாதை: \"p.png\")))",
-         {"std::any(std::string(\"தகவல்\"))"}},
-        {"hex background", button + "அறிவிப்பு_பட்டை(பின்னணி: \"#FF0000\"))",
-         {"std::any((int)255);\n        global_vars[\"sb_bg_g\"] = std::any((int)0);"}},
-        {"named background", button + "அறிவிப்பு_பட்டை(பின்னணி: \"நீலம்\"))",
-         {"global_vars[\"sb_bg_r\"] = std::any((int)0);", "global_vars[\"sb_bg_b\"] = std::any((int)255);"}},
+         {"ulvex_show_snack_bar(std::string(\"தகவல்\"), "}},
+        {"hex background", button + "அறிவிப்பு_பட்டை(பின்னணி: \"#FF0000\"))", {", 255, 0, 0);"}},
+        {"named background", button + "அறிவிப்பு_பட்டை(பின்னணி: \"நீலம்\"))", {", 0, 0, 255);"}},
     };
     checkForms(cases);
 }

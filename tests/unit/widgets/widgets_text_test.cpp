@@ -17,8 +17,9 @@ TEST(TextWidget, ValueSource) {
     } cases[] = {
         {"no text", "உரை()", "ulvex_text_draw(kUlvexText, std::string(), "},
         {"a literal, as a literal", "உரை(\"அ\")", "ulvex_text_draw(kUlvexText, \"அ\", "},
-        {"a sum is kept as the value it makes", "உரை(\"அ\" கூட்டு \"ஆ\")",
-         "ulvex_text_draw(kUlvexText, ulvex_shown(0u, fn_add_any(fn_box_literal(u8\"அ\"), fn_box_literal(u8\"ஆ\"))), "},
+        {"a sum is kept as the value it makes, evaluated inside the call at its line", "உரை(\"அ\" கூட்டு \"ஆ\")",
+         "ulvex_text_draw(kUlvexText, ulvex_shown(0u, 6, [&]() -> std::any { return "
+         "fn_add_any(fn_box_literal(u8\"அ\"), fn_box_literal(u8\"ஆ\")); }), "},
         {"a bare name reads the program's variable", "உரை(எண்)",
          "ulvex_text_draw(kUlvexText, ulvex_shown(0u, global_vars[\"எண்\"]), "},
         {"a display-state member reads the variable", "உரை(காட்சி_நிலை.எண்)",
