@@ -1,16 +1,21 @@
 """How web pages scale with their number of widgets: scrolling columns of 1,
-200 and 2,000 mixed widgets (texts, buttons with a handler, boxes, check
-boxes) and a list view of 10,000 texts, each exported with the tool
-(`--ஏற்றுமதி`) and opened in headless Chromium at 1280×800, the GPU off.
+200, 1,000 and 2,000 mixed widgets (texts, buttons with a handler, boxes,
+check boxes), a row of 2,000 texts (nearly all beyond the window's edge) and
+a list view of 10,000 texts, each exported with the tool (`--ஏற்றுமதி`) and
+opened in headless Chromium at 1280×800, the GPU off.
 
 For each page: the export's wall time, also as a ratio to the 1-widget page
-of the same run; the generated C++ and index.wasm in bytes per widget; that
+of the same run; the generated C++ in bytes per widget (the whole unit over
+the count, and what each widget adds to the 1-widget page's unit) and
+index.wasm in bytes per widget; the frames a second beside the 1-widget
+page's; that
 it loads with no console error and draws its first widget, and its last one
 once scrolled to the end; and the time of render_frame over a few seconds
 with the pointer moving (timed as bench/web_widgets does).
 
 usage: /usr/bin/python3 bench/web_scale/run_bench.py [TOOL_DIR] [PAGE ...]
-(PAGE: mixed-1, mixed-200, mixed-2000, list-10000; all by default)"""
+(PAGE: mixed-1, mixed-200, mixed-1000, mixed-2000, row-2000, list-10000; all
+by default)"""
 import os, sys, tempfile, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,7 +31,9 @@ WINDOW = (1280, 800)
 PAGES = {
     "mixed-1": (1, large_pages.mixed_column, lambda n: (large_pages.label_of(0), large_pages.label_of(n - 1))),
     "mixed-200": (200, large_pages.mixed_column, lambda n: (large_pages.label_of(0), large_pages.label_of(n - 1))),
+    "mixed-1000": (1000, large_pages.mixed_column, lambda n: (large_pages.label_of(0), large_pages.label_of(n - 1))),
     "mixed-2000": (2000, large_pages.mixed_column, lambda n: (large_pages.label_of(0), large_pages.label_of(n - 1))),
+    "row-2000": (2000, large_pages.text_row, lambda n: ("உரை 0", "உரை 0")),
     "list-10000": (10000, large_pages.text_list, lambda n: ("உரை 0", "உரை %d" % (n - 1))),
 }
 
@@ -78,14 +85,18 @@ def measure(name, browser, baseline):
         except harness.PageError as error:
             print("%s: the page did not load: %s" % (name, str(error).splitlines()[0]))
             return baseline
-    baseline = baseline or seconds
-    fps = "%.1f frames/s" % (1000.0 * len(frames) / (SECONDS * 1000.0)) if frames else "no frames"
-    print("%s: export %.1f s (%.2f× the 1-widget page), C++ %d B/widget, wasm %d B/widget, first widget %s, "
-          "last widget %s, %d console errors, render_frame median %.2f ms, p95 %.2f ms, %s" % (
-              name, seconds, seconds / baseline, cpp // count, wasm // count,
+    rate = len(frames) / float(SECONDS)
+    # The 1-widget page's figures: the ratios' and the differences' base.
+    baseline = baseline or {"seconds": seconds, "cpp": cpp, "rate": rate}
+    added = (cpp - baseline["cpp"]) // (count - 1) if count > 1 else 0
+    print("%s: export %.1f s (%.2f× the 1-widget page), C++ %d B/widget (%d B each beyond the 1-widget page), "
+          "wasm %d B/widget, first widget %s, last widget %s, %d console errors, render_frame median %.2f ms, "
+          "p95 %.2f ms, %.1f frames/s (%.2f× the 1-widget page's)" % (
+              name, seconds, seconds / baseline["seconds"], cpp // count, added, wasm // count,
               "drawn" if first_drawn else "NOT drawn", "drawn" if last_drawn else "NOT drawn", len(errors),
               widgets_bench.percentile(frames, 0.5) if frames else 0,
-              widgets_bench.percentile(frames, 0.95) if frames else 0, fps))
+              widgets_bench.percentile(frames, 0.95) if frames else 0, rate,
+              rate / baseline["rate"] if baseline["rate"] else 0))
     for line in errors[:3]:
         print("  console: " + line)
     return baseline

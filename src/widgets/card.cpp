@@ -98,7 +98,7 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        nvgIntersectScissor(vg, cardX, cardY, cardW, cardH);\n";
     out << "        float oldClipX = g_currentClipX, oldClipY = g_currentClipY, oldClipW = g_currentClipW, "
            "oldClipH = g_currentClipH;\n";
-    out << "        g_currentClipX = cardX; g_currentClipY = cardY; g_currentClipW = cardW; g_currentClipH = cardH;\n";
+    out << "        ulvex_clip_within(cardX, cardY, cardW, cardH);\n";
     out << "        float oldForcedW = forcedW;\n";
     out << "        float oldForcedH = forcedH;\n";
     // The children are sized by the card's inside, their heights their own.

@@ -1,7 +1,8 @@
 // The column: children one under another. The frame code measures the
 // children's drawn sizes, sizes the column, shares the remaining height among
-// flexible children, aligns them, optionally scrolls as a viewport, and hands
-// its bottom edge back to its parent.
+// flexible children, aligns them where they fit, scrolls as a viewport when
+// it is told to or is the page's root, and hands its bottom edge back to its
+// parent.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -25,7 +26,19 @@ std::string widthsCondition(WidgetContext& g, const WidgetNode* node, float alig
     float width = 0;
     bool present = false;
     if (explicitSize(g, node, word::kStyleWidth, word::kWidth, width, present)) return "false";
-    return isRoot && !present ? "forcedW == 0.0f" : "forcedW <= 0.0f";
+    return isRoot && !present ? "false" : "forcedW <= 0.0f";
+}
+
+// A child that takes its own room: placed across (a column that places its
+// children at its start places them at its edge) and passed by the column's
+// line, and drawn only near the clip when all it does is draw.
+void emitPlainChild(WidgetContext& g, const WidgetNode* child, std::size_t i, bool atStart) {
+    const std::string index = std::to_string(i);
+    g.out << (onlyDraws(child) ? "        if (line.shows(" + index + ")) {\n" : std::string("        {\n"));
+    if (!atStart) g.out << "            float childX = line.childX(" << index << ");\n";
+    emitWidget(g, child, atStart ? "colX" : "childX", "currentY");
+    g.out << "        }\n";
+    g.out << "        line.pass(" << index << ");\n";
 }
 
 }  // namespace
@@ -38,7 +51,11 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
     auto* scrollFlag = as<BooleanLiteral>(property(node, word::kScrollBar));
-    const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
+    // The column at the page's corner is the page: what does not fit in the
+    // window scrolls, as a column that scrolls does.
+    const bool told = scrollFlag != nullptr && scrollFlag->value == "மெய்";
+    const bool page = !told && isRootX && isRootY;
+    const bool scrolls = told || page;
     const std::string scroll = "scrollY_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
 
@@ -66,9 +83,11 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
         out << "        float colH = std::min(containerH, winHeight - colY);\n";
         out << "        if (colH < 0.0f) colH = 0.0f;\n";
         out << "        static float " << scroll << " = 0;\n";
-        out << "        float contentH = stackedH;\n";
-        out << "        if (contentH < colH) contentH = colH;\n";
-        out << "        ulvex_scroll_view(" << scroll << ", 'y', colX, colY, colW, colH, contentH, true);\n";
+        if (told) {
+            out << "        float contentH = stackedH;\n";
+            out << "        if (contentH < colH) contentH = colH;\n";
+            out << "        ulvex_scroll_view(" << scroll << ", 'y', colX, colY, colW, colH, contentH);\n";
+        }
         emitClipTo(g, "colX", "colY", "colW", "colH");
     } else {
         out << "        float colH = containerH;\n";
@@ -79,8 +98,13 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float alignY = " << unitText(align.second) << ";\n";
     out << "        (void)alignX;\n";
     out << "        float totalContentH = stackedH;\n";
-    out << "        float startY = colY + (containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
+    // Aligned only where it fits: what does not starts at the top, where
+    // the view's first offset shows it.
+    out << "        float startY = colY + std::max(0.0f, containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
     out << "        float currentY = startY" << (scrolls ? " - " + scroll : std::string()) << ";\n";
+    if (!children.empty()) {
+        out << "        UlvexColumnLine line{colX, containerW, alignX, currentY, spacing, childWidths, childHeights};\n";
+    }
     out << "        float totalFlex = " << totalFlex << ".0f;\n";
     // The room the children that take no share take, with a gap after
     // each; the spacers' heights the program writes, every frame.
@@ -104,9 +128,23 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        if (remainingH < 0.0f) remainingH = 0.0f;\n";
     out << "        float unitFlexH = totalFlex > 0.0f ? remainingH / totalFlex : 0.0f;\n";
     out << "        (void)unitFlexH;\n";
+    // The children size themselves: one pair of names hides the column's
+    // imposed size from all of them (a child that imposes one on its own
+    // children gives it back).
+    out << "        const float imposedH = forcedH;\n";
+    out << "        (void)imposedH;\n";
+    out << "        float forcedW = -1.0f, forcedH = -1.0f;\n";
+    out << "        (void)forcedW; (void)forcedH;\n";
 
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         if (child->kind == word::kAnimation) return;
+        const bool plain = child->kind != word::kGap && child->kind != word::kSpacer &&
+                           child->kind != word::kExpanded && child->kind != word::kFlexible &&
+                           !movesParentCursor(child->kind);
+        if (plain) {
+            emitPlainChild(g, child, i, align.first == -1.0f);
+            return;
+        }
         const std::string inner = "            ";
         const std::string room = "childHeights[" + std::to_string(i) + "]";
         if (child->kind == word::kSpacer) {
@@ -117,13 +155,13 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
         if (child->kind == word::kGap) {
             out << inner << "float current_hH = 0;\n";
             const std::string height =
-                sizeText(g, property(child, word::kHeight), "(forcedH > 0.0f ? forcedH : containerH)");
+                sizeText(g, property(child, word::kHeight), "(imposedH > 0.0f ? imposedH : containerH)");
             if (!height.empty()) out << inner << "current_hH = " << height << ";\n";
             out << inner << "currentY += current_hH + spacing;\n";
             out << "        }\n";
             return;
         }
-        out << inner << "float childX = ulvex_align_x(colX, containerW, childWidths[" << i << "], alignX);\n";
+        out << inner << "float childX = line.childX(" << i << ");\n";
         if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
             const std::string share =
                 child->kind == word::kFlexible ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
@@ -139,17 +177,15 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
                 emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
             }
             out << inner << "if (" << room << " >= 0.0f) currentY = writtenBackY + spacing;\n";
-        } else {
-            emitChildInView(g, child, room, scrolls ? "colY" : "", "colH", inner);
-            out << inner << "if (" << room << " >= 0.0f) currentY += " << room << " + spacing;\n";
         }
         out << "        }\n";
     });
 
-    if (scrolls) {
-        emitClipRestore(g);
-        out << "        ulvex_scroll_bar(" << scroll << ", 'y', colX, colY, colW, colH, contentH);\n";
-    }
+    if (scrolls) emitClipRestore(g);
+    if (told) out << "        ulvex_scroll_bar(" << scroll << ", 'y', colX, colY, colW, colH, contentH);\n";
+    // The page scrolls over what its children took this frame (a list view
+    // takes less than it is measured at: it ends at the window's edge).
+    if (page) out << "        ulvex_page_scroll(" << scroll << ", colX, colY, colW, colH, currentY + " << scroll << " - startY);\n";
     if (!isRootY) out << "        " << y << " = colY + colH;\n";
     out << kCloseBlock;
 }

@@ -5,6 +5,7 @@
 #include "widgets/drawn_height.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "widgets/drawn_size.h"
@@ -163,6 +164,10 @@ Height heightOf(WidgetContext& g, const WidgetNode* node) {
     if (kind == word::kStack) return tallest(g, widgetChildren(node));
     if (kind == word::kListView) return listViewHeight(g, node);
     if (kind == word::kGridView) return gridHeight(g, node);
+    if (kind == word::kListTile) {
+        const std::string height = listTileHeight(g, node);
+        return height.find('(') == std::string::npos ? estimate(g, node) : measured(height);
+    }
     if (auto* padding = as<PaddingNode>(node)) {
         return sum(Height{2.0f * padding->padding, ""}, heightOf(g, firstWidget(node)));
     }
@@ -202,8 +207,22 @@ void emitChildHeights(WidgetContext& g, const std::vector<const WidgetNode*>& ch
         g.out << "};\n";
         return;
     }
-    // Set in groups, as the children are drawn: one initialiser of every
-    // measured height would again be a function that grows with the page.
+    // Set in groups: one initialiser of every measured height would again be
+    // a function that grows with the page. A height measured alike for many
+    // children (every text of one size) is measured once.
+    std::map<std::string, int> counts;
+    for (const std::string& entry : entries) counts[entry] += 1;
+    std::map<std::string, std::string> shared;
+    for (const auto& count : counts) {
+        if (count.second < 2 || count.first.find('(') == std::string::npos) continue;
+        const std::string name = "sharedHeight" + std::to_string(shared.size());
+        g.out << "        const float " << name << " = " << count.first << ";\n";
+        shared[count.first] = name;
+    }
+    for (std::string& entry : entries) {
+        auto found = shared.find(entry);
+        if (found != shared.end()) entry = found->second;
+    }
     g.out << "        float childHeights[" << children.size() << "] = {};\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode*, std::size_t i) {
         g.out << "        childHeights[" << i << "] = " << entries[i] << ";\n";

@@ -41,6 +41,10 @@ int gridColumnCount(WidgetContext& g, const WidgetNode* node);
 // The gap between its rows.
 float gridRowGap(WidgetContext& g, const WidgetNode* node);
 
+// A list tile's height: its written one, else its default grown to hold its
+// title and subtitle.
+std::string listTileHeight(WidgetContext& g, const WidgetNode* node);
+
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_DRAWN_HEIGHT_H

@@ -475,8 +475,7 @@ void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, co
     out << "        nvgScissor(vg, " << x << ", " << y << ", " << w << ", " << h << ");\n";
     out << "        float savedClipX = g_currentClipX, savedClipY = g_currentClipY, savedClipW = g_currentClipW, "
            "savedClipH = g_currentClipH;\n";
-    out << "        g_currentClipX = " << x << "; g_currentClipY = " << y << "; g_currentClipW = " << w
-        << "; g_currentClipH = " << h << ";\n";
+    out << "        ulvex_clip_within(" << x << ", " << y << ", " << w << ", " << h << ");\n";
 }
 
 void emitClipRestore(WidgetContext& g) {
@@ -494,7 +493,7 @@ void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool i
     if (explicitSize(g, node, width ? word::kStyleWidth : word::kStyleHeight, width ? word::kWidth : word::kHeight, size, present)) {
         g.out << "        " << name << " = " << to_fstr(size) << ";\n";
     } else if (!present && isRoot) {
-        g.out << "        if (" << (width ? "forcedW" : "forcedH") << " < 0.0f) " << name << " = "
+        g.out << "        if (" << (width ? "forcedW" : "forcedH") << " <= 0.0f) " << name << " = "
               << (width ? "winWidth" : "winHeight") << ";\n";
     }
 }

@@ -146,7 +146,9 @@ void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
     if (auto* radius = as<NumberLiteral>(property(node, word::kCornerRadius))) {
         out << "        r = " << integerDigits(g, radius) << ".0f;\n";
     }
-    out << "        if (forcedW > 0.0f) tw = forcedW;\n";
+    // A written width is kept within the room offered; without one the
+    // picture takes the room.
+    out << (width.empty() ? "        if (forcedW > 0.0f) tw = forcedW;\n" : "        tw = ulvex_within(tw, forcedW);\n");
     out << "        if (forcedH > 0.0f) th = forcedH;\n";
     out << "        tw = responsiveW(tw, winWidth, 0.0f);\n";
     out << "        std::string path = " << quoted(path) << ";\n";
@@ -231,8 +233,13 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
     out << "        float diameter = 48.0f;\n";
     const std::string diameter = avatarDiameter(g, node);
     if (!diameter.empty()) out << "        diameter = " << diameter << ";\n";
-    out << "        if (forcedW > 0.0f) diameter = forcedW;\n";
-    out << "        if (forcedH > 0.0f) diameter = forcedH;\n";
+    if (diameter.empty()) {
+        out << "        if (forcedW > 0.0f) diameter = forcedW;\n";
+        out << "        if (forcedH > 0.0f) diameter = forcedH;\n";
+    } else {
+        // A written size stays a disc within the room offered.
+        out << "        diameter = ulvex_within(ulvex_within(diameter, forcedW), forcedH);\n";
+    }
     out << "        diameter = responsiveW(diameter, winWidth, 0.0f);\n";
     out << "        float radius = diameter / 2.0f;\n";
     out << "        float br = " << to_fstr(200.0f / 255.0f) << ", bg = " << to_fstr(200.0f / 255.0f)

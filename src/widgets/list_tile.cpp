@@ -1,9 +1,12 @@
 // The list tile: one clickable row, a rounded rectangle that darkens under
 // the pointer, with up to four widgets in fixed slots (leading, title,
-// subtitle, trailing). The slots are widgets written as property values,
-// placed by their sizes known while generating.
+// subtitle, trailing). The slots are widgets written as property values. The
+// title and the subtitle are lines placed by the heights they are drawn at,
+// one under the other and together in the tile's middle; without a written
+// height the tile grows to hold them.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/drawn_height.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -31,6 +34,11 @@ SlotSize slotSize(WidgetContext& g, const WidgetNode* slot) {
                     to_fstr(withSizeReport(g, [&] { return calculateWidgetHeight(slot); }))};
 }
 
+// The title's and the subtitle's drawn heights, "0.0f" for an empty slot.
+std::string lineHeight(WidgetContext& g, const WidgetNode* slot) {
+    return slot == nullptr ? std::string("0.0f") : drawnHeight(g, slot);
+}
+
 // The slot's widget at the tile's position variables. It sizes itself: a
 // size imposed on the tile by its parent is not the slot's.
 void emitSlot(WidgetContext& g, const WidgetNode* slot, const std::string& x, const std::string& y) {
@@ -39,8 +47,18 @@ void emitSlot(WidgetContext& g, const WidgetNode* slot, const std::string& x, co
 
 }  // namespace
 
+std::string listTileHeight(WidgetContext& g, const WidgetNode* node) {
+    const std::string written = literalFloat(g, node, word::kHeight, "");
+    if (!written.empty()) return written;
+    const WidgetNode* title = slotWidget(node, word::kTitle);
+    const WidgetNode* subtitle = slotWidget(node, word::kSubtitle);
+    const char* byDefault = node->properties.count(word::kSubtitle) ? "72.0f" : "56.0f";
+    if (title == nullptr && subtitle == nullptr) return byDefault;
+    return std::string("ulvex_tile_height(") + byDefault + ", ulvex_tile_lines(" + lineHeight(g, title) + ", " +
+           lineHeight(g, subtitle) + "))";
+}
+
 void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const bool hasSubtitle = node->properties.count(word::kSubtitle) > 0;
     std::string backgroundText = "#FFFFFF";
     bool isHex = true;
     if (!colourText(property(node, word::kBackground), backgroundText, isHex)) backgroundText = "#FFFFFF";
@@ -56,7 +74,7 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float ltY = floorf(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
     out << "        float ltW = " << literalFloat(g, node, word::kWidth, "200.0f") << ";\n";
-    out << "        float ltH = " << literalFloat(g, node, word::kHeight, hasSubtitle ? "72.0f" : "56.0f") << ";\n";
+    out << "        float ltH = " << listTileHeight(g, node) << ";\n";
     out << "        float ltR = " << literalFloat(g, node, word::kCornerRadius, "8.0f") << ";\n";
     out << "        ltW = responsiveW(ltW, winWidth, 0.0f);\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
@@ -90,20 +108,20 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
         out << "            currentContentX += " << size.width << " + 12.0f;\n";
         out << "        }\n";
     }
-    if (title != nullptr) {
-        const SlotSize size = slotSize(g, title);
+    if (title != nullptr || subtitle != nullptr) {
         out << "        {\n";
-        out << "            float titleY = "
-            << (hasSubtitle ? std::string("ltY + 12.0f") : "ltY + floorf((ltH - " + size.height + ") / 2.0f)")
-            << ";\n";
-        emitSlot(g, title, "currentContentX", "titleY");
-        out << "        }\n";
-    }
-    if (subtitle != nullptr) {
-        const SlotSize size = slotSize(g, subtitle);
-        out << "        {\n";
-        out << "            float subY = ltY + ltH - " << size.height << " - 12.0f;\n";
-        emitSlot(g, subtitle, "currentContentX", "subY");
+        out << "            float titleH = " << lineHeight(g, title) << ";\n";
+        out << "            float lineY = ltY + (ltH - ulvex_tile_lines(titleH, " << lineHeight(g, subtitle)
+            << ")) / 2.0f;\n";
+        if (title != nullptr) {
+            out << "            {\n";
+            emitSlot(g, title, "currentContentX", "lineY");
+            out << "            }\n";
+        }
+        if (subtitle != nullptr) {
+            out << "            lineY += titleH" << (title != nullptr ? " + 4.0f" : "") << ";\n";
+            emitSlot(g, subtitle, "currentContentX", "lineY");
+        }
         out << "        }\n";
     }
     if (trailing != nullptr) {

@@ -63,7 +63,7 @@ void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        static float " << offset << " = 0;\n";
     emitClipTo(g, "listStartX", "listStartY", "viewW", "viewH");
     out << "        ulvex_scroll_view(" << offset
-        << ", 'y', listStartX, listStartY, viewW, viewH, totalContentHeight, false);\n";
+        << ", 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);\n";
     out << "        float currentY = listStartY - " << offset << ";\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitChild(g, child, i); });
     emitClipRestore(g);

@@ -79,7 +79,7 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
         out << "        static float " << scroll << " = 0;\n";
         out << "        float contentW = naturalW + 150.0f;\n";
         out << "        if (contentW < rowW) contentW = rowW;\n";
-        out << "        ulvex_scroll_view(" << scroll << ", 'x', rowX, rowY, rowW, rowH, contentW, false);\n";
+        out << "        ulvex_scroll_view(" << scroll << ", 'x', rowX, rowY, rowW, rowH, contentW);\n";
         emitClipTo(g, "rowX", "rowY", "rowW", "rowH");
     } else {
         out << "        float rowW = containerW;\n";

@@ -73,7 +73,7 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
     out << "        float slW = 200.0f;\n";
     if (!width.empty()) out << "        slW = " << width << ";\n";
-    out << "        if (forcedW > 0.0f) slW = forcedW;\n";
+    out << (width.empty() ? "        if (forcedW > 0.0f) slW = forcedW;\n" : "        slW = ulvex_within(slW, forcedW);\n");
     out << "        slW = responsiveW(slW, winWidth, 0.0f);\n";
     out << "        float slH = 20.0f;\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";

@@ -29,6 +29,13 @@ def text_list(count):
                     "\n        )")
 
 
+def text_row(count):
+    """A row of `count` texts, nearly all of them beyond the window's right
+    edge."""
+    return _program("        கிடைவரிசை(இடைவெளி: 8)\n        (\n" +
+                    "\n".join('            உரை("உரை %d")' % i for i in range(count)) + "\n        )")
+
+
 def label_of(index):
     """The text widget `index` of a mixed column draws, or of the last
     widget before it that draws one."""

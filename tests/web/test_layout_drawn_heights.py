@@ -5,7 +5,8 @@ stay in their cells and its rows are as tall as the cards, a hidden widget and
 an alert take no room, a list view reserves the room it draws, a tab bar in a
 centred column spans the window, and a card's child that takes its width
 stays inside it. A text's letters lie inside the line of its font, the first
-text's too, at the top of the window.
+text's too, at the top of the window. A list tile's title and subtitle lie
+inside the tile, a lone title in its middle.
 
 Card and button boxes are read from the canvas pixels; texts through the spy
 on the text layer's fillText (with the ink of each, as the browser measures
@@ -58,6 +59,11 @@ TABS = column("""            உரை("தலைப்பு")
 # Vowel signs rising above the em box (கி, ளி, சீ, தீ) and falling below it (பூ, கு).
 TOP = column("""            உரை("கிளி சீட்டு தீ")
             உரை("பூங்கொடி கு")""", gap=0)
+
+TILE_COLOUR = (100, 150, 200)
+TILES = column("""            பட்டியல்_உருப்படி(பின்னணி: "#6496C8", அகலம்: 400, தலைப்பு: உரை("தனித் தலைப்பு"))
+            பட்டியல்_உருப்படி(பின்னணி: "#6496C8", அகலம்: 400, தலைப்பு: உரை("மேல் வரி", பாணி(அளவு: 24)), துணைத்_தலைப்பு: உரை("கீழ் வரி", பாணி(அளவு: 24)))
+            உரை("ஓடுகளுக்குக் கீழே")""", gap=20)
 
 CARD_BUTTON = column("""            அட்டை(பொத்தான்("முழு அகலம்"), உரை("கீழே"))""")
 
@@ -176,6 +182,39 @@ class DrawnHeights(LivePage):
         card_top, card_bottom = self.white_column(shot, card[0] + 13, button[1] - 5)
         self.assertEqual(button[1] - card_top, 15)
         self.assertLess(texts["கீழே"]["inkBottom"], card_bottom)
+
+    def test_a_list_tiles_lines_lie_inside_it_and_a_lone_title_in_its_middle(self):
+        self.open_source(TILES)
+        # Off the tiles, which darken under the pointer.
+        self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": 1000, "y": 760})
+        texts = self.texts()
+        shot = self.browser.screenshot_rgba()
+        is_tile = lambda pixel: all(abs(a - b) <= 2 for a, b in zip(pixel[:3], TILE_COLOUR))
+
+        def tile_of(drawn):
+            # Near the tile's right end, clear of its texts and its rounded
+            # corners (8 across).
+            x, y = 390, int(drawn["y"])
+            self.assertTrue(is_tile(shot.pixel(x, y)), drawn["text"])
+            top = bottom = y
+            while top > 0 and is_tile(shot.pixel(x, top - 1)):
+                top -= 1
+            while is_tile(shot.pixel(x, bottom + 1)):
+                bottom += 1
+            return top, bottom + 1
+
+        top, bottom = tile_of(texts["தனித் தலைப்பு"])
+        line_top, line_bottom = self.line_box(texts["தனித் தலைப்பு"])
+        self.assertAlmostEqual((line_top + line_bottom) / 2, (top + bottom) / 2, delta=1)
+        top, bottom = tile_of(texts["மேல் வரி"])
+        self.assertEqual(tile_of(texts["கீழ் வரி"]), (top, bottom))
+        for name in ("மேல் வரி", "கீழ் வரி"):
+            line_top, line_bottom = self.line_box(texts[name])
+            self.assertGreaterEqual(line_top, top, name)
+            self.assertLessEqual(line_bottom, bottom, name)
+        self.assertGreaterEqual(self.line_box(texts["கீழ் வரி"])[0], self.line_box(texts["மேல் வரி"])[1])
+        # The page goes on below the tile that grew to hold its lines.
+        self.assertGreaterEqual(self.line_box(texts["ஓடுகளுக்குக் கீழே"])[0], bottom)
 
     def test_screenshots_of_a_page_of_cards_and_of_the_readme_example_show_no_overlap(self):
         # Saved for a reader to look at; the boxes are checked here too.

@@ -2,8 +2,9 @@
 pages of the tool's own export drawn with the set-up's Tamil font: a row keeps
 exactly the gap written between Tamil buttons, a centred column centres a
 heading and a variable's text, a wrap breaks its lines where the drawn widths
-say, and no two boxes of a page with every layout kind (or of the README's
-example) overlap.
+say, no two boxes of a page with every layout kind (or of the README's
+example) overlap, and a picture, a box or a button given a width keeps it in
+a card and in a grid's cell.
 
 Button boxes are read from the canvas pixels; texts through a spy on the text
 layer's fillText, each as wide as the browser measures it in the font it was
@@ -14,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
 from test_pages_layout import LivePage, page
 from test_widgets import SPY
+from test_widgets_pictures import png
 
 EXAMPLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "examples", "கணக்கி.உல்வெ")
 MONO_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"
@@ -66,6 +68,20 @@ EVERY_KIND = page("எல்லாம்", """        நெடுவரிச�
                   "        எண்ணிக்கை = 1234567\n")
 EVERY_KIND_BUTTONS = {"அறிவிப்பு காட்டு", "கூடையை அழி", "அடுக்கின் பொத்தான்", "பெட்டியின் நடுவில்", "சரி",
                       "வேண்டாம்"} | set(CHIPS[:6])
+
+
+# A card's picture, a grid cell's picture and a card's box, each its own
+# colour, each written 120 wide; a button written 120 wide in the card.
+KEPT_WIDTHS = page("படங்கள்", """        நெடுவரிசை(இடைவெளி: 12)
+        (
+            அட்டை(படம்(பாதை: "assets/red.png", அகலம்: 120, உயரம்: 120), பெட்டி(பெட்டி_பாணி(அகலம்: 120, உயரம்: 40, வளைவு: 8, பெட்டிபின்னணி: "#00FF00")), பொத்தான்("சிறிய", அகலம்: 120))
+            கட்டம்_காட்சி(cols: 2)(படம்(பாதை: "assets/magenta.png", அகலம்: 120, உயரம்: 120), உரை("அடுத்த கட்டம்"))
+        )""")
+KEPT_PICTURES = {"red.png": png(1, 1, lambda x, y: (255, 0, 0)), "magenta.png": png(1, 1, lambda x, y: (255, 0, 255))}
+
+
+def is_colour(colour):
+    return lambda pixel: all(abs(a - b) <= 3 for a, b in zip(pixel[:3], colour))
 
 
 def is_button_blue(pixel):
@@ -219,6 +235,22 @@ class DrawnWidths(LivePage):
         column_centre = centre(boxes["text முகப்புப் பக்கம்"])
         for name in ("button அடுக்கின் பொத்தான்", "button பெட்டியின் நடுவில்", "text 1234567"):
             self.assertAlmostEqual(centre(boxes[name]), column_centre, delta=1, msg=name)
+
+    def test_a_written_width_is_kept_in_a_card_and_in_a_grid_cell(self):
+        self.open_source(KEPT_WIDTHS, assets=KEPT_PICTURES)
+        self.browser.wait_frames(10)  # the pictures decode
+        texts = self.texts()
+        shot = self.browser.screenshot_rgba()
+        red, magenta, green = (255, 0, 0), (255, 0, 255), (0, 255, 0)
+        for colour in (red, magenta, green):
+            ys = [y for y in range(0, shot.height, 2) if runs(shot, y, is_colour(colour))]
+            self.assertTrue(ys, colour)
+            # Measured on the shape's middle line, clear of rounded corners.
+            spans = runs(shot, ys[len(ys) // 2], is_colour(colour))
+            self.assertEqual([right - left for left, right in spans], [120], colour)
+        button = self.button_box(shot, texts["சிறிய"])
+        self.assertAlmostEqual(button[2] - button[0], 120, delta=1)
+        self.assertGreaterEqual(texts["அடுத்த கட்டம்"]["x"], 120)
 
     def test_no_two_boxes_overlap_on_the_readme_example(self):
         with open(EXAMPLE, encoding="utf-8") as f:

@@ -4,7 +4,7 @@ Picture files are made here (a PNG of two colours, an SVG, a one-pixel GIF).
 Frames are run one at a time through the hooks of test_widgets; decodes are
 counted by a spy on createImageBitmap, the drawing layer's only decoder, set
 before the page's scripts run."""
-import os, struct, sys, time, zlib
+import math, os, struct, sys, time, zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import harness
@@ -202,14 +202,18 @@ class PictureWidgets(base.SteppedPage):
                           'தலைப்பு: உரை("தலை"), துணைத்_தலைப்பு: உரை("துணை"), அழுத்தினால்: எண் = எண் கூட்டு 1)\n'
                           '            உரை(எண்)\n        )')
         texts = self.frame()
-        # Tile 200 × 72 at (0, 0); the avatar 48 across, 12 from the top.
-        self.assertEqual((texts["க"]["x"], texts["க"]["y"]), (16 + 24, 12 + 24 - 12))
-        # The title's and the subtitle's lines start at their slots.
-        above = base.line_reach(self.browser, texts["தலை"]["font"])[0]
+        # The title's and the subtitle's lines, 4 apart, together in the
+        # middle of the tile at (0, 0), 200 wide, 72 high or as tall as
+        # they are with 12 above and below.
+        above, below = base.line_reach(self.browser, texts["தலை"]["font"])
+        line = above + below
+        tile = max(72, 2 * line + 4 + 24)
         self.assertEqual(texts["தலை"]["x"], 76)
-        self.assertAlmostEqual(texts["தலை"]["y"] - above, 12, delta=0.01)
+        self.assertAlmostEqual(texts["தலை"]["y"] - above, (tile - (2 * line + 4)) / 2, delta=0.01)
         self.assertEqual(texts["துணை"]["x"], 76)
-        self.assertAlmostEqual(texts["துணை"]["y"] - above, 72 - 16 - 12, delta=0.01)
+        self.assertAlmostEqual(texts["துணை"]["y"] - above, (tile - (2 * line + 4)) / 2 + line + 4, delta=0.01)
+        # The avatar, 48 across, in the tile's middle.
+        self.assertEqual((texts["க"]["x"], texts["க"]["y"]), (16 + 24, math.floor((tile - 48) / 2) + 24 - 12))
         self.assertColour(self.browser.pixel(150, 5)[:3], (100, 150, 200))
         self.pointer(150, 5)
         self.frame()

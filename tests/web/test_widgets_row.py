@@ -43,14 +43,17 @@ class RowWidget(SteppedPage):
                         for i in range(100))
         self.open_program('        கிடைவரிசை(உருளும்பட்டை: மெய், உயரம்: 60, இடைவெளி: 10)\n        (\n' + items +
                           '        )')
-        left = self.frame()["உருப்படி 0"]["x"]
+        # A text scrolled wholly out of the row is not drawn: the scrolling
+        # is read from one that stays in view.
+        texts = self.frame()
+        left, probe = texts["உருப்படி 0"]["x"], texts["உருப்படி 5"]["x"]
         self.pointer(100, 300, wheel=120, wheel_x=80)
-        self.assertEqual(self.frame()["உருப்படி 0"]["x"], left)
+        self.assertEqual(self.frame()["உருப்படி 5"]["x"], probe)
         self.pointer(100, 20, wheel=120, wheel_x=80)
-        self.assertAlmostEqual(self.frame()["உருப்படி 0"]["x"], left - 80, delta=0.5)
+        self.assertAlmostEqual(self.frame()["உருப்படி 5"]["x"], probe - 80, delta=0.5)
         self.assertEqual(self.wheels_left(), [0, 0])
         self.pointer(100, 20, wheel=120, wheel_x=0)
-        self.assertAlmostEqual(self.frame()["உருப்படி 0"]["x"], left - 200, delta=0.5)
+        self.assertAlmostEqual(self.frame()["உருப்படி 5"]["x"], probe - 200, delta=0.5)
         self.pointer(-1, -1)
         self.call("hook_scroll_to", "இலக்கு")
         for _ in range(150):

@@ -49,8 +49,11 @@ UlvexFrameStart ulvex_begin_frame() {
     frame.winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });
     frame.winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });
     g_block_background_clicks = false;
-    // A frame that a failure ended may have left a view's clip behind.
-    g_currentClipX = g_currentClipY = g_currentClipW = g_currentClipH = -1;
+    // Outside every view the window clips: what lies wholly beyond it is not
+    // drawn. (A frame that a failure ended may have left a view's clip.)
+    g_currentClipX = g_currentClipY = 0;
+    g_currentClipW = frame.winWidth;
+    g_currentClipH = frame.winHeight;
     for (const std::string& alertName : g_alert_names) {
         auto shown = global_vars.find(alertName);
         if (shown != global_vars.end() && shown->second.type() == typeid(bool) &&

@@ -44,9 +44,12 @@ inline bool ulvex_pointer_in(float x, float y, float w, float h) {
     return mx >= x && mx <= x + w && my >= y && my <= y + h;
 }
 
-// What the pointer is over, unless an alert holds the page behind it.
+// What the pointer is over, unless an alert holds the page behind it or the
+// part under the pointer is cut off by the view it stands in.
 inline bool ulvex_pointer_within(float x, float y, float w, float h) {
-    return ulvex_pointer_in(x, y, w, h) && (!g_block_background_clicks || g_inside_overlay);
+    if (!ulvex_pointer_in(x, y, w, h) || (g_block_background_clicks && !g_inside_overlay)) return false;
+    return g_currentClipW < 0.0f || g_currentClipH < 0.0f ||
+           ulvex_pointer_in(g_currentClipX, g_currentClipY, g_currentClipW, g_currentClipH);
 }
 
 // Whether a child at `y`, `h` high as measured while generating, may show in
@@ -61,10 +64,34 @@ inline bool ulvex_in_view(float y, float h, float top, float height) {
 void ulvex_record_place(const std::string& id, float x, float y);
 
 // Whether a band from `y`, `h` high, lies wholly above or below the clip of
-// the scrolling view or box being drawn: nothing of it would show.
+// the scrolling view or box being drawn (the window's, outside every view):
+// nothing of it would show.
 inline bool ulvex_outside_clip(float y, float h) {
     if (g_currentClipW < 0.0f || g_currentClipH < 0.0f) return false;
     return y > g_currentClipY + g_currentClipH || y + h < g_currentClipY;
+}
+// ... a box, wholly left, right, above or below it.
+inline bool ulvex_outside_clip(float x, float y, float w, float h) {
+    if (ulvex_outside_clip(y, h)) return true;
+    if (g_currentClipW < 0.0f || g_currentClipH < 0.0f) return false;
+    return x > g_currentClipX + g_currentClipW || x + w < g_currentClipX;
+}
+
+// The clip of a view or box from (x, y), w by h, within the clip it stands
+// in: the text layer, which no scissor cuts, draws only what lies in it.
+inline void ulvex_clip_within(float x, float y, float w, float h) {
+    if (g_currentClipW >= 0.0f && g_currentClipH >= 0.0f) {
+        const float right = std::min(x + w, g_currentClipX + g_currentClipW);
+        const float bottom = std::min(y + h, g_currentClipY + g_currentClipH);
+        x = std::max(x, g_currentClipX);
+        y = std::max(y, g_currentClipY);
+        w = std::max(0.0f, right - x);
+        h = std::max(0.0f, bottom - y);
+    }
+    g_currentClipX = x;
+    g_currentClipY = y;
+    g_currentClipW = w;
+    g_currentClipH = h;
 }
 
 // The size a parent imposes and the clip, kept while the children of a box
@@ -97,6 +124,31 @@ inline float ulvex_align_x(float x, float parentW, float childW, float align) {
     return x + (parentW - childW) * (1.0f + align) / 2.0f;
 }
 
+// A width the program writes, kept in the room a parent offers
+// (`offered`, 0 or less for any room): never wider than that room.
+inline float ulvex_within(float written, float offered) {
+    return offered > 0.0f && written > offered ? offered : written;
+}
+
+// A column's children as its code places them, one under another from its
+// cursor `y` (which its code reads too): each across by the column's
+// alignment, and passed by the height it was measured at and the gap.
+struct UlvexColumnLine {
+    float x, w, align;
+    float& y;
+    float spacing;
+    const float* widths;
+    const float* heights;
+    float childX(std::size_t i) const { return ulvex_align_x(x, w, widths[i], align); }
+    // Whether the child may show in the clip it is drawn in. The margin keeps
+    // a child whose drawing outgrows its measured height (a shadow, a size
+    // the program sets).
+    bool shows(std::size_t i) const { return !ulvex_outside_clip(y - 100.0f, heights[i] + 200.0f); }
+    void pass(std::size_t i) {
+        if (heights[i] >= 0.0f) y += heights[i] + spacing;
+    }
+};
+
 // ---------------------------------------------------------------- stacking
 
 // Children's sizes along their parent's axis, laid end to end with `gap`
@@ -124,6 +176,16 @@ inline float ulvex_tallest(const float* heights, std::size_t count) {
 inline float ulvex_tallest(std::initializer_list<float> heights) {
     return ulvex_tallest(heights.begin(), heights.size());
 }
+
+// A list tile's title and subtitle, `title` and `subtitle` high (0 for a
+// slot left empty), one under the other with 4 pixels between them.
+inline float ulvex_tile_lines(float title, float subtitle) {
+    return title + subtitle + (title > 0.0f && subtitle > 0.0f ? 4.0f : 0.0f);
+}
+
+// A list tile `byDefault` high, or taller to leave 12 pixels above and
+// below its lines.
+inline float ulvex_tile_height(float byDefault, float lines) { return std::max(byDefault, lines + 24.0f); }
 
 // A grid's count of columns in a window `winWidth` wide: the count it is
 // given, fewer on narrow windows.
@@ -159,15 +221,21 @@ inline float ulvex_grid_height(std::initializer_list<float> heights, int cols, f
 
 // A view from (x, y), w by h, that scrolls over `content` pixels along its
 // axis ('y' down, 'x' across) by `offset`, the view's own static: the wheel
-// moves it while the pointer is over the view (a view across also takes a
-// wheel turned down; one down leaves the wheel to a view across under the
-// pointer when `yields`), it stays within [0, content - view], and it steers
-// a tenth of the way per frame towards the widget the program scrolls to
-// (g_scrollToId), to stand 50 pixels into the view. The largest offset.
-float ulvex_scroll_view(float& offset, char axis, float x, float y, float w, float h, float content, bool yields);
+// (the keys and a touch drag turn it too) moves it while the pointer is over
+// the view (a view across also takes a wheel turned down), it stays within
+// [0, content - view], and it steers a tenth of the way per frame towards
+// the widget the program scrolls to (g_scrollToId), to stand 50 pixels into
+// the view. The largest offset.
+float ulvex_scroll_view(float& offset, char axis, float x, float y, float w, float h, float content);
 
 // The view's bar, along its far edge, while there is anything to scroll.
 void ulvex_scroll_bar(float offset, char axis, float x, float y, float w, float h, float content);
+
+// The page's own view, after its children (which `content` high they took)
+// and the views among them, which take the wheel's turn first: its bar,
+// and what turn is left moves the page from the next frame on, while the
+// pointer is over it and as far as the page reaches.
+void ulvex_page_scroll(float& offset, float x, float y, float w, float h, float content);
 
 // ---------------------------------------------------------------- the box
 
@@ -195,12 +263,14 @@ struct UlvexBox {
     bool hover;
 };
 
-// On whole pixels, 100 by 100 unless the program sizes it.
+// On whole pixels, 100 by 100 unless the program sizes it; its width is
+// not a number until the program writes one.
 UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y);
 
-// The size its parent imposes wins; the pointer is tested on that box, before
-// an animation moves it: the hand cursor over a box with a handler or a
-// hover colour, and that colour.
+// The height its parent imposes wins, and the width too unless the program
+// wrote one, which is kept within the parent's; the pointer is tested on
+// that box, before an animation moves it: the hand cursor over a box with a
+// handler or a hover colour, and that colour.
 void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float forcedH);
 
 // Its shadow, then the box filled with its colour, or with the picture at
@@ -215,10 +285,7 @@ struct UlvexBoxClip : UlvexKeptLayout {
         nvgSave(vg);
         nvgBeginPath(vg);
         nvgIntersectScissor(vg, x, y, w, h);
-        g_currentClipX = x;
-        g_currentClipY = y;
-        g_currentClipW = w;
-        g_currentClipH = h;
+        ulvex_clip_within(x, y, w, h);
     }
     ~UlvexBoxClip() { nvgRestore(vg); }
 };
@@ -387,6 +454,7 @@ struct UlvexButton {
     float winW, winH;
     int r, g, b, a;
     bool hover;
+    bool widthWritten;  // the program's width, kept within its parent's
 };
 
 // Sized by its label: 18 pixels taller than the label's glyphs, at least 36,
@@ -395,8 +463,9 @@ struct UlvexButton {
 // the style's.
 UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y, const char* label = nullptr);
 
-// The size its parent imposes wins; the pointer is tested on that box, before
-// an animation moves it.
+// The height its parent imposes wins, and the width too unless the program
+// wrote one, which is kept within the parent's; the pointer is tested on
+// that box, before an animation moves it.
 void ulvex_button_settle(UlvexButton& b, float forcedW, float forcedH);
 
 // Under the pointer: the hand cursor and the hover shade. True when this
@@ -441,10 +510,8 @@ void ulvex_record_place(const std::string& id, float x, float y) {
     if (!id.empty()) g_widgetPositions[id] = WidgetPos{x, y};
 }
 
-float ulvex_scroll_view(float& offset, char axis, float x, float y, float w, float h, float content, bool yields) {
-    const float mx = (float)EM_ASM_DOUBLE({ return window.mouseX || 0; });
-    const float my = (float)EM_ASM_DOUBLE({ return window.mouseY || 0; });
-    if (mx >= x && mx <= x + w && my >= y && my <= y + h && !(yields && g_isHoveringH)) {
+float ulvex_scroll_view(float& offset, char axis, float x, float y, float w, float h, float content) {
+    if (ulvex_pointer_in(x, y, w, h)) {
         if (axis == 'x') {
             offset += (float)EM_ASM_DOUBLE({
                 var dx = window.wheelDeltaX || 0;
@@ -490,6 +557,17 @@ void ulvex_scroll_bar(float offset, char axis, float x, float y, float w, float 
     nvgFill(vg);
 }
 
+void ulvex_page_scroll(float& offset, float x, float y, float w, float h, float content) {
+    const float maxScroll = content > h ? content - h : 0.0f;
+    if (offset > maxScroll) offset = maxScroll;
+    ulvex_scroll_bar(offset, 'y', x, y, w, h, content);
+    if (!(maxScroll > 0.0f) || !ulvex_pointer_in(x, y, w, h)) return;
+    const float turn = (float)EM_ASM_DOUBLE({ return window.wheelDelta || 0; });
+    if (turn == 0.0f || (turn > 0.0f && offset >= maxScroll) || (turn < 0.0f && offset <= 0.0f)) return;
+    EM_ASM({ window.wheelDelta = 0; });
+    offset = std::min(std::max(offset + turn, 0.0f), maxScroll);
+}
+
 void ulvex_box_shadow(float x, float y, float w, float h, float radius, float shadow) {
     if (!(shadow > 0.0f)) return;
     const float blur = shadow * 8.0f;
@@ -507,7 +585,7 @@ UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y) {
     UlvexBox b{};
     b.x = std::floor(x);
     b.y = std::floor(y);
-    b.w = 100.0f;
+    b.w = NAN;
     b.h = 100.0f;
     b.radius = s.radius;
     b.colour = nvgRGBAf(s.fill[0], s.fill[1], s.fill[2], s.fill[3]);
@@ -515,7 +593,8 @@ UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y) {
 }
 
 void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float forcedH) {
-    if (forcedW > 0.0f) b.w = forcedW;
+    if (std::isnan(b.w)) b.w = forcedW > 0.0f ? forcedW : 100.0f;
+    else b.w = ulvex_within(b.w, forcedW);
     if (forcedH > 0.0f) b.h = forcedH;
     b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
     if (!b.hover) return;
@@ -524,6 +603,8 @@ void ulvex_box_settle(const UlvexBoxStyle& s, UlvexBox& b, float forcedW, float 
 }
 
 void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string& picture) {
+    const float reach = s.shadow * 10.0f + 10.0f;
+    if (ulvex_outside_clip(b.x - reach, b.y - reach, b.w + 2.0f * reach, b.h + 2.0f * reach)) return;
     ulvex_box_shadow(b.x, b.y, b.w, b.h, b.radius, s.shadow);
     nvgBeginPath(vg);
     nvgRoundedRect(vg, b.x, b.y, b.w, b.h, b.radius);
@@ -564,7 +645,7 @@ void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float 
                      const char* label) {
     const bool bound = s.name[0] != '\0';
     // Out of its view it takes no click and draws nothing; its binding holds.
-    const bool shown = !ulvex_outside_clip(y, h);
+    const bool shown = !ulvex_outside_clip(x, y, w, h);
     if (shown) {
         float labelW = 0.0f;
         if (label[0] != '\0') {
@@ -626,6 +707,7 @@ void ulvex_text_draw_measured(const UlvexTextStyle& s, const std::string& text, 
     float size = responsiveTextSize(s.size, winWidth);
     if (ulvex_outside_clip(y + motion.offsetY, size * 2.0f)) return;
     const float actualW = width(size);
+    if (ulvex_outside_clip(x, y + motion.offsetY, actualW, size * 2.0f)) return;
     const float maxW = forcedW > 0.0f ? forcedW : winWidth;
     if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
     if (s.centred) x += width(size) / 2.0f;
@@ -813,6 +895,7 @@ void ulvex_text_draw(const UlvexTextStyle& s, const char* text, float x, float y
 UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y, const char* label) {
     UlvexButton b{};
     b.label = label != nullptr ? label : s.label;
+    b.widthWritten = s.widthWritten;
     b.x = x;
     b.y = y;
     b.winW = ulvex_window_width();
@@ -835,7 +918,7 @@ UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y, cons
 }
 
 void ulvex_button_settle(UlvexButton& b, float forcedW, float forcedH) {
-    if (forcedW > 0.0f) b.w = forcedW;
+    b.w = b.widthWritten ? ulvex_within(b.w, forcedW) : forcedW > 0.0f ? forcedW : b.w;
     if (forcedH > 0.0f) b.h = forcedH;
     b.hover = ulvex_pointer_within(b.x, b.y, b.w, b.h);
 }
@@ -864,6 +947,8 @@ void ulvex_button_mix(UlvexButton& b, NVGcolor target, float t) {
 }
 
 void ulvex_button_draw(const UlvexButtonStyle& s, const UlvexButton& b) {
+    // Its shadow reaches a few pixels past it.
+    if (ulvex_outside_clip(b.x - 4.0f, b.y - 4.0f, b.w + 8.0f, b.h + 8.0f)) return;
     if (s.shadow > 0) {
         NVGpaint shadowPaint =
             nvgBoxGradient(vg, b.x, b.y + 2, b.w, b.h, b.radius, s.shadow, nvgRGBA(0, 0, 0, 100), nvgRGBA(0, 0, 0, 0));

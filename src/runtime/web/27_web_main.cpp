@@ -129,6 +129,27 @@ void ulvex_listen_to_pointer() {
             window.wheelDeltaX += event.deltaX;
             event.preventDefault();
         }, { passive: false });
+        // A finger dragged over the page turns the wheel the other way, for
+        // the view it touched; a tap stays the browser's click.
+        var touch = null;
+        var at = function(event) {
+            var point = event.touches[0];
+            var rect = document.getElementById('canvas').getBoundingClientRect();
+            window.mouseX = point.clientX - rect.left;
+            window.mouseY = point.clientY - rect.top;
+            return ({x: point.clientX, y: point.clientY});
+        };
+        window.addEventListener('touchstart', function(event) {
+            touch = event.touches.length == 1 ? at(event) : null;
+        }, { passive: true });
+        window.addEventListener('touchmove', function(event) {
+            if (!touch || event.touches.length != 1) return;
+            var now = at(event);
+            window.wheelDelta += touch.y - now.y;
+            window.wheelDeltaX += touch.x - now.x;
+            touch = now;
+            event.preventDefault();
+        }, { passive: false });
     });
 }
 

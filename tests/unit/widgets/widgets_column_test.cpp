@@ -23,7 +23,7 @@ TEST(ColumnWidget, SizesAtTheRootAndInside) {
         {"root spans the window", column("அகலம்: 0", "            உரை(\"அ\")\n"), "containerW = 0.000f;",
          "containerW = winWidth"},
         {"root without sizes", column("சீரமைப்பு: மையம்", "            உரை(\"அ\")\n"),
-         "if (forcedW < 0.0f) containerW = winWidth;", ""},
+         "if (forcedW <= 0.0f) containerW = winWidth;", ""},
         {"explicit width wins over the imposed one", column("அகலம்: 200", "            உரை(\"அ\")\n"),
          "containerW = 200.000f;", ""},
         {"gap in Tamil digits", column("இடைவெளி: ௮", "            உரை(\"அ\")\n            உரை(\"ஆ\")\n"),
@@ -45,8 +45,6 @@ TEST(ColumnWidget, ChildrenAreMeasuredOnlyInFramesThatReadTheirWidths) {
         std::string frame;
         const char* measured;  // the guard of the measuring, "" for every frame
     } cases[] = {
-        {"root at its start: only under an imposed width of 0", column("இடைவெளி: 2", children),
-         "if (forcedW == 0.0f) {\n        childWidths[0] = ulvex_text_widget_width("},
         {"inside a parent: whenever no width is imposed",
          column("இடைவெளி: 0", "            நெடுவரிசை(இடைவெளி: 2)\n            (\n" + children + "            )\n"),
          "if (forcedW <= 0.0f) {\n        childWidths[0] = ulvex_text_widget_width("},
@@ -58,10 +56,11 @@ TEST(ColumnWidget, ChildrenAreMeasuredOnlyInFramesThatReadTheirWidths) {
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.measured), std::string::npos) << c.name << "\n" << c.frame.substr(0, 4000);
     }
-    // A width of its own: never measured.
-    const std::string fixed = column("அகலம்: 200", children);
-    EXPECT_NE(fixed.find("float childWidths[2] = {};\n"), std::string::npos) << fixed.substr(0, 4000);
-    EXPECT_EQ(fixed.find("ulvex_text_widget_width("), std::string::npos);
+    // A width of its own, or the window's at the root: never measured.
+    for (const std::string& fixed : {column("அகலம்: 200", children), column("இடைவெளி: 2", children)}) {
+        EXPECT_NE(fixed.find("float childWidths[2] = {};\n"), std::string::npos) << fixed.substr(0, 4000);
+        EXPECT_EQ(fixed.find("ulvex_text_widget_width("), std::string::npos);
+    }
 }
 
 TEST(ColumnWidget, FlexSharesAndSpacers) {
@@ -76,12 +75,16 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
     EXPECT_NE(frame.find("if (childHeights[4] >= 0.0f) fixedHeightSum += childHeights[4] + spacing;"),
               std::string::npos);
     EXPECT_NE(frame.find("fixedHeightSum += (containerH * 0.100000f) + spacing;"), std::string::npos);
-    EXPECT_NE(frame.find("current_hH = ((forcedH > 0.0f ? forcedH : containerH) * 0.100000f);"), std::string::npos);
+    EXPECT_NE(frame.find("current_hH = ((imposedH > 0.0f ? imposedH : containerH) * 0.100000f);"), std::string::npos);
     EXPECT_NE(frame.find("float forcedW = -1.0f, forcedH = unitFlexH * 2;"), std::string::npos);
     EXPECT_NE(frame.find("currentY += unitFlexH * 2 + spacing;"), std::string::npos);
-    // Every imposed size is undone after its child: each in a block of its own.
+    // Every imposed size is undone after its child, each in a block of its
+    // own; the button sizes itself, under the one pair the column hides its
+    // own imposed size with.
     EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);
-    EXPECT_EQ(countOf(frame, "        {\n            float childX = ulvex_align_x(colX, containerW, childWidths["), 4u);
+    EXPECT_EQ(countOf(frame, "        {\n            float childX = line.childX("), 3u);
+    EXPECT_NE(frame.find("        if (line.shows(4)) {\n    {\n        static const UlvexButtonStyle"), std::string::npos);
+    EXPECT_NE(frame.find("line.pass(4);"), std::string::npos);
 }
 
 TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
@@ -99,16 +102,19 @@ TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
 }
 
 TEST(ColumnWidget, ScrollingViewportEndsAtTheWindowEdge) {
-    const std::string still = column("இடைவெளி: 0", "            உரை(\"அ\")\n");
-    EXPECT_EQ(still.find("nvgScissor"), std::string::npos);
-    EXPECT_EQ(still.find("static float scrollY_"), std::string::npos);
+    // Inside another column: only the page's root column is a view.
+    const std::string still = column("", "            நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\"))\n");
+    const std::size_t clip = still.find("nvgScissor");
+    EXPECT_NE(clip, std::string::npos);
+    EXPECT_EQ(still.find("nvgScissor", clip + 1), std::string::npos);
+    EXPECT_EQ(still.find("static float scrollY_2"), std::string::npos);
 
     const std::string scrolling = column("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
     EXPECT_NE(scrolling.find("float colH = std::min(containerH, winHeight - colY);\n        if (colH < 0.0f) colH = 0.0f;"),
               std::string::npos)
         << scrolling.substr(0, 4000);
     EXPECT_NE(scrolling.find("float contentH = stackedH;\n        if (contentH < colH) contentH = colH;\n"
-                             "        ulvex_scroll_view(scrollY_1, 'y', colX, colY, colW, colH, contentH, true);"),
+                             "        ulvex_scroll_view(scrollY_1, 'y', colX, colY, colW, colH, contentH);"),
               std::string::npos);
     EXPECT_NE(scrolling.find("g_currentClipH = savedClipH;"), std::string::npos);
     EXPECT_NE(scrolling.find("ulvex_scroll_bar(scrollY_1, 'y', colX, colY, colW, colH, contentH);"),

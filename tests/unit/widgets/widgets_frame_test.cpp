@@ -90,9 +90,10 @@ TEST(WidgetFrame, AnUnknownKindGetsOnlyItsIdBlockAndGuard) {
 
 TEST(WidgetFrame, EqualWidgetsKeepSeparateState) {
     const std::string column = "            நெடுவரிசை(உருளும்பட்டை: மெய்)\n            (\n                உரை(\"அ\")\n            )\n";
+    // Inside the page's root column, itself a view of its own.
     const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(அகலம்: 300)\n        (\n" + column + column + "        )"));
-    EXPECT_EQ(countOf(frame, "static float scrollY_"), 2u);
-    const std::size_t first = frame.find("static float scrollY_");
+    EXPECT_EQ(countOf(frame, "static float scrollY_"), 3u);
+    const std::size_t first = frame.find("static float scrollY_", frame.find("static float scrollY_") + 1);
     const std::size_t second = frame.find("static float scrollY_", first + 1);
     EXPECT_NE(frame.substr(first, frame.find(' ', first + 14) - first),
               frame.substr(second, frame.find(' ', second + 14) - second));
@@ -140,8 +141,9 @@ TEST(WidgetFrame, EveryFormCompilesWithEmscripten) {
     EXPECT_EQ(failingUnits(units), "");
 }
 
-// In a scrolling column and a list view, a child that only draws is drawn
-// only near the view; whatever keeps state, time or a place is always run.
+// In a list view and in every column, a child that only draws is drawn
+// only near the view or the clip; whatever keeps state, time or a place is
+// always run.
 TEST(WidgetFrame, OnlyChildrenThatOnlyDrawArePassedOverOutOfView) {
     const struct {
         const char* name;
@@ -160,12 +162,14 @@ TEST(WidgetFrame, OnlyChildrenThatOnlyDrawArePassedOverOutOfView) {
         const std::string list = frameCode(widgetUnit(std::string("        பட்டியல்_காட்சி(\n            ") + c.child +
                                                       "\n        )"));
         EXPECT_EQ(list.find("if (ulvex_in_view(currentY, ") != std::string::npos, c.culled) << c.name << "\n" << list;
-        const std::string scrolling = frameCode(widgetUnit(
-            std::string("        நெடுவரிசை(உருளும்பட்டை: மெய்)\n        (\n            ") + c.child + "\n        )"));
-        EXPECT_EQ(scrolling.find("ulvex_in_view(currentY, ") != std::string::npos, c.culled) << c.name;
-        const std::string still = frameCode(
-            widgetUnit(std::string("        நெடுவரிசை(இடைவெளி: 2)\n        (\n            ") + c.child + "\n        )"));
-        EXPECT_EQ(still.find("ulvex_in_view("), std::string::npos) << c.name;
+        // A column that scrolls, and one inside a row that does not.
+        const std::string columns[] = {
+            "        நெடுவரிசை(உருளும்பட்டை: மெய்)\n        (\n            " + std::string(c.child) + "\n        )",
+            "        கிடைவரிசை()(நெடுவரிசை(இடைவெளி: 2)\n        (\n            " + std::string(c.child) + "\n        ))"};
+        for (const std::string& column : columns) {
+            const std::string frame = frameCode(widgetUnit(column));
+            EXPECT_EQ(frame.find("if (line.shows(0)) {") != std::string::npos, c.culled) << c.name << "\n" << column;
+        }
     }
 }
 

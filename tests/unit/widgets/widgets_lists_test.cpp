@@ -37,8 +37,7 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
                  "float totalContentHeight = ulvex_stacked(childHeights, 2, 0.0f);",
                  "float viewH = std::min(totalContentHeight, winHeight - listStartY);",
                  "if (viewH < 0.0f) viewH = 0.0f;", "nvgScissor(vg, listStartX, listStartY, viewW, viewH);",
-                 "ulvex_scroll_view(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight, "
-                 "false);",
+                 "ulvex_scroll_view(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);",
                  "ulvex_scroll_bar(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);",
                  "(winWidth - 120.0f) / 2.0f", "(winWidth - 10.4f) / 2.0f",
                  "if (childHeights[0] >= 0.0f) currentY += childHeights[0];", "g_currentClipH = savedClipH;"},

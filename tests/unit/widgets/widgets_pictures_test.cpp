@@ -102,11 +102,12 @@ TEST(CircleAvatar, DiameterColoursRingAndInitials) {
 TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
     const FormCase cases[] = {
         {"title only", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"))",
-         {"float ltW = 200.0f;", "float ltH = 56.0f;", "float ltR = 8.0f;", "int r = 255, g = 255, b = 255;",
-          "float titleY = ltY + floorf((ltH - 16.000f) / 2.0f);", "float currentContentX = ltX + 16.0f;"},
+         {"float ltW = 200.0f;", "float ltH = ulvex_tile_height(56.0f, ulvex_tile_lines(ulvex_text_widget_height(",
+          "float ltR = 8.0f;", "int r = 255, g = 255, b = 255;",
+          "float lineY = ltY + (ltH - ulvex_tile_lines(titleH, 0.0f)) / 2.0f;", "float currentContentX = ltX + 16.0f;"},
          {"ulvex_call_if_function("}},
         {"subtitle", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"), துணைத்_தலைப்பு: உரை(\"து\"))",
-         {"float ltH = 72.0f;", "float titleY = ltY + 12.0f;", "float subY = ltY + ltH - 16.000f - 12.0f;"}, {}},
+         {"float ltH = ulvex_tile_height(72.0f, ", "lineY += titleH + 4.0f;"}, {}},
         {"explicit sizes, Tamil digits", "        பட்டியல்_உருப்படி(அகலம்: ௩௦௦, உயரம்: ௧௦௦, வளைவு: ௪)",
          {"float ltW = 300.0f;", "float ltH = 100.0f;", "float ltR = 4.0f;"}, {}},
         {"style width unread", "        பட்டியல்_உருப்படி(style_அகலம்: 300)", {"float ltW = 200.0f;"}, {}},
@@ -116,7 +117,7 @@ TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
          {"int r = 5, g = 10, b = 15;", "nvgRGBA(r, g, b, 128)", "r = r - 10 < 0 ? 0 : r - 10;"}, {}},
         {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)", {"if (g_mouseClicked)", "ulvex_call_if_function("}, {}},
         {"a slot without a widget", "        பட்டியல்_உருப்படி(தலைப்பு: \"த\", முன்னணி: எண்)", {},
-         {"titleY", "leadY"}},
+         {"lineY", "leadY"}},
     };
     checkForms(cases);
 

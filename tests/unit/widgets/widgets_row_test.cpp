@@ -68,7 +68,7 @@ TEST(RowWidget, ScrollingViewportEndsAtTheWindowEdge) {
     EXPECT_NE(frame.find("float rowW = winWidth - rowX;\n        if (rowW < 0.0f) rowW = 0.0f;"), std::string::npos)
         << frame.substr(0, 5000);
     EXPECT_NE(frame.find("+ 150.0f;\n        if (contentW < rowW) contentW = rowW;"), std::string::npos);
-    EXPECT_NE(frame.find("ulvex_scroll_view(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW, false);"),
+    EXPECT_NE(frame.find("ulvex_scroll_view(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW);"),
               std::string::npos);
     EXPECT_NE(frame.find("ulvex_scroll_bar(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW);"), std::string::npos);
     EXPECT_NE(frame.find("g_currentClipW = savedClipW;"), std::string::npos);
