@@ -8,7 +8,7 @@
 #include <string>
 
 #include "generator/generator.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 

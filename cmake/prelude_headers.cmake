@@ -20,7 +20,7 @@
 # compiles only its own values and the program. Its text is written by
 # cmake/prelude_text.cmake.
 
-set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/generator/prelude/01_includes.cpp)
+set(prelude_headers_source ${CMAKE_SOURCE_DIR}/src/runtime/common/01_includes.cpp)
 set(prebuilt_dir ${KELA_TOOL_DIR}/திரட்டு)
 
 # Copies `source` to `header` and precompiles it into `compiled` with the

@@ -4,8 +4,8 @@
 
 set(prelude_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.cpp)
 set(prelude_shared_source ${CMAKE_BINARY_DIR}/prelude/kela_prelude.h)
-file(GLOB prelude_sections CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/generator/prelude/[0-9][0-9]_*.cpp)
-list(SORT prelude_sections)
+include(${CMAKE_SOURCE_DIR}/cmake/prelude_sections.cmake)
+kela_prelude_sections(prelude_sections)
 add_custom_command(OUTPUT ${prelude_source} ${prelude_shared_source}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/prelude
   COMMAND kela_embed_prelude --text ${prelude_source} ${prelude_sections}

@@ -13,11 +13,12 @@ faster).
                                  [--flags "-O0;-O1"] [--only fib,map]
                                  [--baseline OTHER/tool/கெல] [--cpu 7]
 
-The classic benchmarks (nbody, matrix_norm, fannkuch, binary_trees, words)
-also have NAME.cpp, the same algorithm in C++ built with g++ -O2 (the limit),
-and NAME.expected, their published output (n-body's energies, the matrix
-norm, fannkuch's checksum and most flips, binary-trees' lines): every
-program, CPython and C++ must print it. --baseline times the programs
+The classic benchmarks (nbody, matrix_norm, fannkuch, binary_trees, words,
+mandelbrot, fasta, counting) also have NAME.cpp, the same algorithm in C++
+built with g++ -O2 (the limit), and most have NAME.expected, their published
+output (n-body's energies, the matrix norm, fannkuch's checksum and most
+flips, binary-trees' lines): every program, CPython and C++ must print it,
+or, where there is none (fasta's megabyte of letters), what CPython prints. --baseline times the programs
 another build of the tool makes (an older commit's, built in a tree of its
 own) in the same run, each in turn with the others. --cpu pins every timed
 run to that processor (taskset), as a loaded machine needs.
@@ -41,7 +42,8 @@ import tempfile
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
-WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "matrix_norm", "fannkuch", "binary_trees", "words"]
+WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "matrix_norm", "fannkuch", "binary_trees", "words",
+             "mandelbrot", "fasta", "counting"]
 EXECUTABLE = "குறியீடு_செயலி"
 
 

@@ -1,24 +1,37 @@
 #include "driver/cache.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <system_error>
+#include <vector>
 
 #include "driver/messages.h"
 #include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
-// The folder the standard library consults, for naming it in an error: the
-// first of these variables that is set, else /tmp.
+// The temporary folder: the first of these variables that is set and not
+// empty (an empty one is read as unset, as the compilers read it), else
+// /tmp.
 static std::string temporaryFolderSetting() {
     for (const char* variable : {"TMPDIR", "TMP", "TEMP", "TEMPDIR"}) {
-        if (const char* value = std::getenv(variable)) return value;
+        const char* value = std::getenv(variable);
+        if (value && *value) return value;
     }
     return "/tmp";
+}
+
+// The user's own folder for caches: $XDG_CACHE_HOME when it is an absolute
+// path, else ~/.cache; "" when neither is known.
+static std::string userCacheFolder() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    if (xdg && *xdg == '/') return xdg;
+    const char* home = std::getenv("HOME");
+    return home && *home ? std::string(home) + "/.cache" : "";
 }
 
 static std::string cacheFolderError(const std::string& folder, const std::error_code& error) {
@@ -53,21 +66,14 @@ void removeFilesOfEndedRuns(const std::string& folder) {
     }
 }
 
-// The cache holds programs the tool runs: a folder that is not the user's
-// own (another account's, a link, one others may write into) could hand the
-// user someone else's program. The user's own folder beside it is used then.
-bool prepareCacheDirectory(std::string& folder, std::string& error) {
+// The first of the names in `parent` that is a cache folder of the user's
+// own; false with the error line when none is.
+static bool useCacheFolder(const fs::path& parent, const std::vector<std::string>& names, std::string& folder,
+                           std::string& error) {
     std::error_code failure;
-    // Absolute: em++ runs in a folder of its own (driver/web_build.h).
-    fs::path temporary = fs::temp_directory_path(failure);
-    if (!failure) temporary = fs::absolute(temporary, failure);
-    if (failure) {
-        error = cacheFolderError(temporaryFolderSetting(), failure);
-        return false;
-    }
     std::string cache;
-    for (const std::string& name : {std::string("Qelmorath_Cache"), "Qelmorath_Cache." + userNumber()}) {
-        cache = (temporary / name).u8string();
+    for (const std::string& name : names) {
+        cache = (parent / name).u8string();
         FolderCheck check = makeOwnFolder(cache, failure);
         if (check == FolderCheck::Own) {
             removeFilesOfEndedRuns(cache);
@@ -81,6 +87,39 @@ bool prepareCacheDirectory(std::string& folder, std::string& error) {
     }
     error = kCacheFolderBefore + cache + kCacheFolderAfter + kCacheFolderForeign + "\n";
     return false;
+}
+
+// In a temporary folder where another account may rename what others made
+// (no sticky bit) or that another account owns, the cache checked could be
+// swapped for one of its own while the tool uses it: the user's own cache
+// folder is used instead, or none.
+static bool useUserCacheFolder(const std::string& temporary, std::string& folder, std::string& error) {
+    const std::string base = userCacheFolder();
+    std::error_code failure;
+    if (!base.empty()) fs::create_directories(fs::u8path(base), failure);
+    if (base.empty() || failure || othersCanReplaceIn(base)) {
+        error = kCacheFolderBefore + temporary + kCacheFolderAfter + kTemporaryFolderShared + "\n";
+        return false;
+    }
+    return useCacheFolder(fs::u8path(base), {"Qelmorath_Cache"}, folder, error);
+}
+
+// The cache holds programs the tool runs: a folder that is not the user's
+// own (another account's, a link, one others may write into) could hand the
+// user someone else's program. The user's own folder beside it is used then.
+bool prepareCacheDirectory(std::string& folder, std::string& error) {
+    const std::string setting = temporaryFolderSetting();
+    std::error_code failure;
+    // Absolute: em++ runs in a folder of its own (driver/web_build.h).
+    fs::path temporary = fs::absolute(fs::u8path(setting), failure);
+    if (!failure && !fs::is_directory(temporary, failure) && !failure)
+        failure = std::make_error_code(std::errc::not_a_directory);
+    if (failure) {
+        error = cacheFolderError(setting, failure);
+        return false;
+    }
+    if (othersCanReplaceIn(temporary.u8string())) return useUserCacheFolder(setting, folder, error);
+    return useCacheFolder(temporary, {"Qelmorath_Cache", "Qelmorath_Cache." + userNumber()}, folder, error);
 }
 
 std::string generatedFilePath(const std::string& cacheFolder) {
@@ -113,7 +152,10 @@ bool publishFile(const std::string& file, const std::string& fixedPath, std::str
 
 bool writeGeneratedFiles(const std::string& runPath, const std::string& fixedPath, const std::string& text) {
     if (!writeGeneratedFile(runPath, text)) {
-        std::cerr << cannotWriteLine(runPath) << std::endl;
+        // The stream keeps no reason: the system's last one is the write's.
+        const bool full = errno == ENOSPC;
+        removeFile(runPath);
+        std::cerr << (full ? diskFullLine(runPath) : cannotWriteLine(runPath)) << std::endl;
         return false;
     }
     std::string error;
@@ -123,6 +165,7 @@ bool writeGeneratedFiles(const std::string& runPath, const std::string& fixedPat
 }
 
 bool writeGeneratedFile(const std::string& path, const std::string& text) {
+    errno = 0;
     std::ofstream file(fs::u8path(path), std::ios::binary | std::ios::trunc);
     if (!file.is_open()) return false;
     file << text;

@@ -73,6 +73,12 @@ int firstPass(Options options, const std::string& source, SourceWatcher& watcher
         std::cerr << error << std::flush;
         return 1;
     }
+    // Else every run would build the program, fail to start it and build
+    // it again.
+    if (!options.web && !folderAllowsRunning(cache)) {
+        std::cerr << kCacheFolderBefore << directoryOf(cache) << kTemporaryNoExecAfter << std::flush;
+        return 1;
+    }
     if (!generatePass(pass)) return stageFailed(kGeneratorFailed, pass);
     if (options.web) std::cout << kWebStepDone << std::flush;
     // A web program is built from its own source file; the native one is
@@ -104,6 +110,11 @@ int runDriver(const std::vector<std::string>& arguments) {
     Options options = readOptions(arguments);
     if (options.hasUnknownArgument) {
         std::cerr << kUnknownArgumentBefore << options.unknownArgument << kUnknownArgumentAfter << std::flush;
+        return 2;
+    }
+    if (!options.secondSourceFile.empty()) {
+        std::cerr << kTwoSourcesBefore << options.sourceFile << kTwoSourcesMiddle << options.secondSourceFile
+                  << kTwoSourcesAfter << std::flush;
         return 2;
     }
     if (options.showVersion) {

@@ -10,9 +10,14 @@ inline const std::string kUsageLines = "பிழை: இயலவில்ல�
 // An argument the tool does not know: it is named between the two parts,
 // then the usage with every option.
 inline const std::string kUnknownArgumentBefore = "பிழை: தெரியாத விருப்பம்: '";
-inline const std::string kUnknownArgumentAfter =
-    "'\nபயன்பாடு: ./கெல [விருப்பங்கள்] <கோப்புப்பெயர்.உல்வெ>\n"
+inline const std::string kUsageWithOptions =
+    "பயன்பாடு: ./கெல [விருப்பங்கள்] <கோப்புப்பெயர்.உல்வெ>\n"
     "விருப்பங்கள்: --வலை, --கண்காணி, --ஏற்றுமதி (export), --பதிப்பு (--version, -v)\n";
+inline const std::string kUnknownArgumentAfter = "'\n" + kUsageWithOptions;
+// Two source files: both are named, then the same usage.
+inline const std::string kTwoSourcesBefore = "பிழை: ஒரு நிரல் கோப்பு மட்டுமே தரலாம்: '";
+inline const std::string kTwoSourcesMiddle = "', '";
+inline const std::string kTwoSourcesAfter = kUnknownArgumentAfter;
 inline const std::string kDefaultFileInfo = "ℹ️ கோப்புப் பெயர் தரப்படவில்லை. தானாகவே 'முதன்மை.உல்வெ' எடுக்கப்படுகிறது...\n";
 inline const std::string kNoSourceFile = "பிழை: செல்லாத கோப்பு அல்லது கோப்பு இல்லை! ❌\n";
 inline const std::string kCannotOpenBefore = "பிழை: '";
@@ -86,6 +91,15 @@ inline const std::string kIgnoredSettingAfter = "\n";
 inline const std::string kAssetOutsideBefore = "\033[1;31m🚨 (கெல-342): ";
 inline const std::string kAssetOutsideAfter =
     " என்ற கோப்பு நிரலின் கோப்பகத்திற்கு வெளியே உள்ள கோப்பைச் சுட்டுகிறது!\033[0m\n";
+// The export's site folder is written only when it is a real folder of the
+// user's own that holds no link: one line names what is in the way.
+inline const std::string kSiteLinkBefore = "பிழை: '";
+inline const std::string kSiteLinkAfter =
+    "' ஒரு இணைப்பு (link); ஏற்றுமதி இணைப்பின் வழியே எழுதாது. அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n";
+inline const std::string kSiteForeignAfter =
+    "' உமது கணக்கிற்குச் சொந்தமானது அல்ல; ஏற்றுமதி அதில் எழுதாது. அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n";
+// The hidden files and folders of "assets" that the site leaves out.
+inline const std::string kHiddenLeftOutBefore = "ℹ️ மறைக்கப்பட்ட கோப்புகள் தளத்தில் சேர்க்கப்படவில்லை: ";
 inline const std::string kNoEmscripten =
     "\n\033[1;31m🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\033[0m\n";
 inline const std::string kWebCompileFailed =
@@ -106,6 +120,16 @@ inline const std::string kCacheFolderBefore = "பிழை: தற்கால�
 inline const std::string kCacheFolderAfter = "' பயன்படுத்த முடியவில்லை: ";
 // Both the shared name and the user's own name beside it are taken by a
 // folder the tool may not trust (see makeOwnFolder).
+// The temporary folder lets another account rename what the tool makes in
+// it, and the user's own cache folder (~/.cache) is not there to use.
+inline const std::string kTemporaryFolderShared =
+    "பிற கணக்குகள் அதில் உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது "
+    "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்";
+// The cache is on a file system mounted noexec: the program built there
+// cannot run. The temporary folder is named before it.
+inline const std::string kTemporaryNoExecAfter =
+    "' noexec ஆக ஏற்றப்பட்டுள்ளது: அதில் கட்டிய நிரலை இயக்க முடியாது. TMPDIR-ஐ நிரல்களை இயக்கக்கூடிய "
+    "கோப்பகத்திற்கு அமைக்கவும்\n";
 inline const std::string kCacheFolderForeign =
     "அது உமது சொந்தக் கோப்பகம் அல்ல அல்லது பிறர் அதில் எழுத முடியும்; அதை நீக்கவும் அல்லது TMPDIR-ஐ உமது "
     "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்";

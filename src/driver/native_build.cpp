@@ -12,7 +12,7 @@
 #include "driver/build_stamp.h"
 #include "driver/cache.h"
 #include "driver/messages.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "driver/unit_pieces.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "platform/platform.h"
 
 class NativeBuild {

@@ -44,6 +44,10 @@ Options readOptions(const std::vector<std::string>& arguments) {
                 case Flag::Export: options.exportSite = options.web = true; break;
             }
         } else if (hasEnding(argument, kSourceSuffix)) {
+            if (!options.sourceFile.empty()) {
+                options.secondSourceFile = argument;
+                return options;
+            }
             options.sourceFile = argument;
         } else {
             options.unknownArgument = argument;

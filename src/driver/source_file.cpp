@@ -6,16 +6,22 @@
 #include <system_error>
 
 
-bool canOpenForReading(const std::string& path) {
-    // A folder opens for reading here but holds no program, so it counts as
-    // no file at all.
+// A folder opens for reading but holds no program; a device (or a link to
+// one) may never end, and a FIFO waits for a writer: only a regular file,
+// links followed, is a program's source.
+static bool isRegularFile(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::is_directory(std::filesystem::u8path(path), error)) return false;
+    return std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+}
+
+bool canOpenForReading(const std::string& path) {
+    if (!isRegularFile(path)) return false;
     std::ifstream file(std::filesystem::u8path(path));
     return file.is_open();
 }
 
 bool readSourceFile(const std::string& path, std::string& text) {
+    if (!isRegularFile(path)) return false;
     std::ifstream file(std::filesystem::u8path(path), std::ios::binary);
     if (!file.is_open()) return false;
     // A folder opens, but reading it fails; the stream buffer reports that

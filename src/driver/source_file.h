@@ -7,11 +7,12 @@
 
 #include "lexer/lexer.h"  // normaliseLineEnds
 
-// Whether the file can be opened for reading (a folder cannot).
+// Whether the file is a regular file (links followed) that can be opened
+// for reading: a folder, a device or a FIFO is not.
 bool canOpenForReading(const std::string& path);
 
 // Reads the whole file (line ends normalised) into `text`; false when it
-// cannot be opened or read (a folder, for example).
+// is no regular file (a folder, a device) or cannot be opened or read.
 bool readSourceFile(const std::string& path, std::string& text);
 
 // Notices changes of the source file by its last-write time, as an editor's

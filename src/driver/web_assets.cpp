@@ -1,10 +1,12 @@
 #include "driver/web_assets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <system_error>
 
 #include "pages/named_files.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -17,17 +19,27 @@ bool isFileIn(const std::string& folder, const std::string& path) {
     return fs::is_regular_file(fs::u8path(folder) / fs::u8path(path), error);
 }
 
+bool isHidden(const fs::path& path) { return path.filename().u8string().rfind('.', 0) == 0; }
+
 // The files of the folder, by their paths from the program's folder. A link
 // to a folder is not entered (em++ never did), a link to a file is a file.
-std::vector<std::string> assetFiles(const std::string& programFolder) {
+// Hidden files and folders (".env", ".git/") are someone's secrets or
+// tools' records, not the site's: they are left out, and listed in `hidden`.
+std::vector<std::string> assetFiles(const std::string& programFolder, std::vector<std::string>& hidden) {
     std::vector<std::string> files;
     const fs::path folder = fs::u8path(programFolder) / kAssetsFolder;
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string path = kAssetsFolder + ("/" + entry->path().lexically_relative(folder).generic_u8string());
         std::error_code ignored;
-        if (entry->is_regular_file(ignored))
-            files.push_back(kAssetsFolder + ("/" + entry->path().lexically_relative(folder).generic_u8string()));
+        if (isHidden(entry->path())) {
+            hidden.push_back(path);
+            entry.disable_recursion_pending();
+        } else if (entry->is_regular_file(ignored)) {
+            files.push_back(path);
+        }
     }
+    std::sort(hidden.begin(), hidden.end());
     return files;
 }
 
@@ -43,6 +55,17 @@ std::string preloadPath(const std::string& path) {
 
 }  // namespace
 
+std::set<std::string> pageFiles(const PageFacts& facts) {
+    std::set<std::string> named(facts.preloads);
+    named.insert(facts.backgroundVideos.begin(), facts.backgroundVideos.end());
+    named.insert(facts.localDatabaseScripts.begin(), facts.localDatabaseScripts.end());
+    for (const NamedFile& picture : facts.pictures) named.insert(picture.path);
+    if (facts.icon) named.insert(*facts.icon);
+    std::set<std::string> files;
+    for (const std::string& path : named) files.insert(fs::u8path(path).lexically_normal().generic_u8string());
+    return files;
+}
+
 PreloadList preloadList(const PageFacts& facts, const std::string& programFolder) {
     PreloadList list;
     std::set<std::string> files(facts.preloads);
@@ -53,7 +76,7 @@ PreloadList preloadList(const PageFacts& facts, const std::string& programFolder
     for (const NamedFile& picture : facts.pictures) {
         if (!isFileIn(programFolder, picture.path)) list.missingPictures.push_back({picture.path, picture.line});
     }
-    for (const std::string& file : assetFiles(programFolder)) files.insert(file);
+    for (const std::string& file : assetFiles(programFolder, list.hidden)) files.insert(file);
     // By the path the program names: "./a.png" and "a.png" are one file.
     std::map<std::string, std::string> carried;
     for (const std::string& path : files) {
@@ -70,6 +93,22 @@ PreloadList preloadList(const PageFacts& facts, const std::string& programFolder
         list.arguments.push_back("--preload-file");
         list.arguments.push_back(preloadPath(real) + "@" + preloadPath(path));
         list.sources.push_back(real);
+        list.paths.push_back(path);
     }
     return list;
+}
+
+bool carryFiles(PreloadList& list, const std::string& programFolder, const std::string& runFolder,
+                std::string& failed) {
+    std::vector<std::string> arguments;
+    for (std::size_t i = 0; i < list.paths.size(); ++i) {
+        const std::string copy = kCarriedFolder + ("/" + list.paths[i]);
+        CopyInside carried = copyFileInside(list.sources[i], programFolder, runFolder + "/" + copy);
+        if (carried == CopyInside::Outside) list.outside.push_back(list.paths[i]);
+        if (carried == CopyInside::Failed && failed.empty()) failed = runFolder + "/" + copy;
+        arguments.push_back("--preload-file");
+        arguments.push_back(preloadPath(copy) + "@" + preloadPath(list.paths[i]));
+    }
+    list.arguments = arguments;
+    return list.outside.empty() && failed.empty();
 }

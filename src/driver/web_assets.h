@@ -19,18 +19,41 @@ public:
     // the file a link names is carried under the link's name.
     std::vector<std::string> arguments;
     std::vector<std::string> sources;  // each real path, as the arguments name it
+    std::vector<std::string> paths;    // each path in the program, in the same order
     std::vector<std::string> missingVideos;
     std::vector<MissingFile> missingPictures;  // in the order written
     // Files to carry whose links lead out of the program's folder: the build
     // refuses them.
     std::vector<std::string> outside;
+    // The hidden files and folders of the "assets" folder, left out.
+    std::vector<std::string> hidden;
 };
 
 // What the build preloads, looking for the files in `programFolder`: every
-// file at any depth of the "assets" folder, and every other file the facts
-// name that exists there; each path once, in name order, '@' written "@@".
+// file at any depth of the "assets" folder but the hidden ones, and every
+// other file the facts name that exists there; each path once, in name
+// order, '@' written "@@".
 // Also the background videos that no longer open and the pictures whose
 // path names no file there.
 PreloadList preloadList(const PageFacts& facts, const std::string& programFolder = ".");
+
+// The folder, inside the one em++ runs in, that holds the copies of the
+// files a build carries.
+inline const char* const kCarriedFolder = "carried";
+
+// Copies each file of the list into `runFolder`/carried/<its path in the
+// program> and makes the arguments name the copies, from `runFolder`: em++
+// runs there and reads only the copies, which no one else can change or
+// swap for a link after the check. Each file is checked again as it is
+// opened: one that now leads out of the program's folder goes to
+// `outside`. False when a file could not be copied (the copy's path in
+// `failed`) or one leads outside.
+bool carryFiles(PreloadList& list, const std::string& programFolder, const std::string& runFolder,
+                std::string& failed);
+
+// Every file of the program's folder that the facts name (media, fonts,
+// pictures, the icon, background videos, database scripts), by its
+// lexically normal path from that folder.
+std::set<std::string> pageFiles(const PageFacts& facts);
 
 #endif  // KELA_DRIVER_WEB_ASSETS_H

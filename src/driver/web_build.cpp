@@ -12,16 +12,25 @@
 #include "driver/cache.h"
 #include "driver/messages.h"
 #include "driver/native_build.h"
+#include "driver/site_export.h"
 #include "driver/wasm_check.h"
 #include "driver/web_assets.h"
 #include "driver/web_page.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kEmxxSettings = {"EMCC_CFLAGS", "EM_CONFIG", "EM_CACHE", "EMCC_FORCE_STDLIBS"};
+// What em++, the tools it runs (clang, wasm-ld, binaryen) and the
+// emscripten configuration read from the environment, by the prefix of
+// their names: em++'s own flags (EMCC_CFLAGS) and settings (EMCC_*, EM_*,
+// the configuration's EM_<KEY>), clang's (CCC_OVERRIDE_OPTIONS edits its
+// line; the header paths; SOURCE_DATE_EPOCH is its __DATE__) and
+// binaryen's. A build made under others is another build.
+const std::vector<std::string> kEmxxSettingPrefixes = {
+    "EMCC_", "EM_", "EMSCRIPTEN", "BINARYEN", "CCC_", "CLANG_", "OBJC_INCLUDE_PATH", "OBJCPLUS_INCLUDE_PATH",
+    "SOURCE_DATE_EPOCH"};
 
 const char* const kBuildFiles[] = {"index.data", "index.wasm", "index.js"};  // the loader last
 
@@ -38,12 +47,6 @@ bool readText(const std::string& path, std::string& text) {
     return !file.bad();
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-    if (writeGeneratedFile(path, text)) return true;
-    std::cerr << cannotWriteLine(path) << std::endl;
-    return false;
-}
-
 // A folder that em++ can write into, emptied first when `fresh`.
 bool prepareFolder(const std::string& path, bool fresh) {
     std::error_code error;
@@ -58,8 +61,7 @@ bool prepareFolder(const std::string& path, bool fresh) {
 // The preview's folder in the cache is served as the user's site: one that
 // is a link, or that another account made, could serve or take files that
 // are not the build's.
-bool prepareOutputFolder(const WebBuild& build) {
-    if (build.exportSite) return prepareFolder(build.outputFolder(), false);
+bool preparePreviewFolder(const WebBuild& build) {
     std::error_code error;
     FolderCheck check = makeOwnFolder(build.outputFolder(), error);
     if (check == FolderCheck::Foreign) error = std::make_error_code(std::errc::permission_denied);
@@ -67,8 +69,8 @@ bool prepareOutputFolder(const WebBuild& build) {
     return check == FolderCheck::Own;
 }
 
-// Moves what em++ wrote into the output folder; a file that this build did
-// not make (index.data without preloads) must not stay from an older one.
+// Moves what em++ wrote into the preview's folder; a file that this build
+// did not make (index.data without preloads) must not stay from an older one.
 bool moveBuild(const std::string& staging, const std::string& output) {
     for (const char* name : kBuildFiles) {
         fs::path from = fs::u8path(staging) / name, to = fs::u8path(output) / name;
@@ -157,6 +159,15 @@ std::string compilerLimitLine(const std::string& logFile) {
     return "";
 }
 
+// em++'s linker writes the module through a mapping of the file: on a full
+// disk it dies of a signal (SIGBUS, or SIGABRT after a message that found
+// no room) instead of saying why, and the log itself may be left empty.
+bool diskWasFull(const WebBuild& build, const std::string& log) {
+    constexpr unsigned long long kRoomForAModule = 64ULL << 20;
+    const bool unexplained = log.empty() || log.find("failed (received SIG") != std::string::npos;
+    return tellsOfAFullDisk(log) || (unexplained && freeSpace(build.cacheDirectory) < kRoomForAModule);
+}
+
 bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     std::string emxx = findEmxx(build.toolDirectory, searchPath());
     if (emxx.empty()) {
@@ -165,7 +176,7 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     }
     std::error_code ignored;
     emxx = fs::absolute(fs::u8path(emxx), ignored).u8string();  // it starts in the staging folder
-    if (!prepareOutputFolder(build) || !prepareFolder(build.stagingFolder(), true)) return false;
+    if (!build.exportSite && !preparePreviewFolder(build)) return false;
     // em++ runs in the staging folder and writes "./index.js": the loader
     // names its package by that path, which is then the same in every build.
     std::vector<std::string> command = webCompileCommand(build, emxx, preloads, ".");
@@ -173,9 +184,9 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     // file changed there must not change the kept build.
     BuildShelf shelf(build.shelfFolder(), kKeptSites);
     std::string name = webBuildName(build, command);
-    if (shelf.take(name, shelvedFiles(build, false), false)) return moveBuild(build.stagingFolder(), build.outputFolder());
+    if (shelf.take(name, shelvedFiles(build, false), false)) return true;
     // What a build taken away by another run meanwhile left in it.
-    if (!prepareFolder(build.stagingFolder(), true)) return false;
+    for (const char* file : kBuildFiles) removeFile(build.stagingFolder() + "/" + file);
     int status = run_command(command, emxxOptions(build));
     // em++ stops at a precompiled header that another em++ made, where g++
     // would pass it over: the plain line then says whether the unit builds.
@@ -190,18 +201,16 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     publishFile(build.logFile(), build.fixedLogFile(), error);  // a log that cannot be kept fails nothing
     removeFile(build.logFile());
     if (status != 0) {
-        std::error_code ignored;
-        fs::remove_all(fs::u8path(build.stagingFolder()), ignored);
         std::string log;
         readText(build.fixedLogFile(), log);
-        if (tellsOfAFullDisk(log)) std::cout << diskFullLine(build.outputFolder() + "/index.wasm") << std::endl;
+        if (diskWasFull(build, log)) std::cout << diskFullLine(build.stagingFolder() + "/index.wasm") << std::endl;
         else if (toolLimit.empty()) std::cout << kWebCompileFailed << std::flush;
         else std::cout << kWebToolLimitBefore << toolLimit << kWebToolLimitAfter << std::flush;
         build.failedAtToolLimit = !toolLimit.empty();
         return false;
     }
     shelf.put(name, shelvedFiles(build, true), false);
-    return moveBuild(build.stagingFolder(), build.outputFolder());
+    return true;
 }
 
 }  // namespace
@@ -223,7 +232,7 @@ std::string WebBuild::outputFolder() const {
 std::string WebBuild::programFile(const std::string& path) const {
     return programFolder == "." ? path : programFolder + "/" + path;
 }
-std::string WebBuild::stagingFolder() const { return outputFolder() + "/.தொகுப்பு." + std::to_string(processId()); }
+std::string WebBuild::stagingFolder() const { return runFile("தளம்"); }
 std::string WebBuild::logFile() const { return runFile("வலை_வெளியீடு.log"); }
 std::string WebBuild::fixedLogFile() const { return cacheDirectory + "/வலை_வெளியீடு.log"; }
 std::string WebBuild::shelfFolder() const { return cacheDirectory + "/வலை_நிரல்கள்"; }
@@ -293,14 +302,18 @@ std::string webBuildName(const WebBuild& build, const std::vector<std::string>& 
                                     build.objectFolder() + "/error_handler_web.o", build.objectFolder() + "/nanovg_web.o"})
         stamp.addFile(part);
     stamp.addTree(build.includeFolder());
-    // What the program carries is read from these files at each build.
+    // What the program carries: the copies em++ reads (driver/web_assets.h),
+    // by their path from the folder it runs in and their bytes.
     for (std::size_t i = 0; i + 1 < command.size(); ++i) {
-        if (command[i] == "--preload-file") stamp.addTreeContent(preloadSource(command[i + 1]));
+        if (command[i] != "--preload-file") continue;
+        const std::string copy = preloadSource(command[i + 1]);
+        stamp.add(copy);
+        stamp.add(fileDigest(build.stagingFolder() + "/" + copy));
     }
     // em++ reads flags of its own from the environment, and hands g++'s on
     // to clang.
     stamp.addEnvironment(kCompilerSettings);
-    stamp.addEnvironment(kEmxxSettings);
+    stamp.addEnvironment(environmentNames(kEmxxSettingPrefixes));
     return stamp.name();
 }
 
@@ -325,21 +338,73 @@ CommandOptions emxxOptions(const WebBuild& build) {
     return options;
 }
 
-// The database scripts that the page loads from beside it, copied from the
-// program's folder to the same place in the site.
-static bool copyDatabaseScripts(const WebBuild& build, const std::vector<std::string>& scripts) {
-    for (const std::string& script : scripts) {
-        std::error_code error;
-        const fs::path to = fs::u8path(build.outputFolder()) / fs::u8path(script);
-        fs::create_directories(to.parent_path(), error);
-        if (!error)
-            fs::copy_file(fs::u8path(build.programFile(script)), to, fs::copy_options::overwrite_existing, error);
-        if (error) {
-            std::cerr << script << ": " << error.message() << std::endl;
-            return false;
-        }
+// A file of the program's folder copied into this run's folder, where it is
+// read from from now on; false after the line that says why it was not.
+static bool carryFile(const WebBuild& build, const std::string& path, const std::string& copy) {
+    switch (copyFileInside(build.programFile(path), build.programFolder, build.stagingFolder() + "/" + copy)) {
+        case CopyInside::Copied: return true;
+        case CopyInside::Outside: std::cerr << kAssetOutsideBefore << path << kAssetOutsideAfter; break;
+        case CopyInside::Failed: std::cerr << cannotWriteLine(build.stagingFolder() + "/" + copy) << std::endl; break;
     }
+    return false;
+}
+
+// Everything the build takes from the program's folder was checked when
+// the page was translated and when the preloads were listed; it is copied
+// now into this run's own folder, checked once more as it is opened, and
+// only the copies are read after: a file swapped for a link meanwhile
+// ships nothing from outside, now or in a kept build.
+static bool carryEveryFile(const WebBuild& build, const PageFacts& facts, PreloadList& preloads, PageValues& values) {
+    std::string failed;
+    if (!prepareFolder(build.stagingFolder(), true)) return false;
+    if (!carryFiles(preloads, build.programFolder, build.stagingFolder(), failed)) {
+        for (const std::string& file : preloads.outside) std::cerr << kAssetOutsideBefore << file << kAssetOutsideAfter;
+        if (!failed.empty()) std::cerr << cannotWriteLine(failed) << std::endl;
+        return false;
+    }
+    const std::string icon = facts.icon ? "icon" + fs::u8path(*facts.icon).extension().u8string() : "";
+    values.icon = facts.icon && fileExists(build.programFile(*facts.icon)) && carryFile(build, *facts.icon, icon)
+                      ? iconValue(build.stagingFolder() + "/" + icon)
+                      : kDefaultIcon;
+    if (!build.exportSite) return true;
+    for (const std::string& script : facts.localDatabaseScripts)
+        if (!carryFile(build, script, script)) return false;
     return true;
+}
+
+// What the export puts into the site: the build files (one the build did
+// not make is removed), then the database scripts that the page loads from
+// beside it, copied from the program's folder to the same place in the site.
+static std::vector<SiteFile> exportedFiles(const WebBuild& build, const std::vector<std::string>& scripts) {
+    std::vector<SiteFile> files;
+    for (const char* name : kBuildFiles) {
+        std::string built = build.stagingFolder() + "/" + name;
+        files.emplace_back(name, fileExists(built) ? built : "");
+    }
+    for (const std::string& script : scripts) files.emplace_back(script, build.stagingFolder() + "/" + script);
+    return files;
+}
+
+// Once, naming them all: "assets/.env, assets/.git".
+static std::string hiddenFilesLine(const std::vector<std::string>& hidden) {
+    std::string names;
+    for (const std::string& path : hidden) names += (names.empty() ? "" : ", ") + path;
+    return kHiddenLeftOutBefore + names + "\n";
+}
+
+// The preview's page is served from memory, and reloads itself after the
+// next build; an exported site is opened from any server, where nothing
+// answers "/version".
+static bool finishBuild(const WebBuild& build, const PageFacts& facts, const std::string& templateText,
+                        PageValues values, FolderHandle& site) {
+    if (!build.exportSite) {
+        if (!moveBuild(build.stagingFolder(), build.outputFolder())) return false;
+        values.liveReloadVersion = build.lastVersion() + 1;
+        build.publish(fillTemplate(templateText, values), pageFiles(facts), values.liveReloadVersion);
+        return true;
+    }
+    return placeExport(build.outputFolder(), site, exportedFiles(build, facts.localDatabaseScripts),
+                       fillTemplate(templateText, values));
 }
 
 static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
@@ -350,7 +415,6 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     }
     PageValues values;
     values.title = facts.title.value_or("");
-    values.icon = facts.icon ? iconValue(build.programFile(*facts.icon)) : kDefaultIcon;
     values.background = facts.background.value_or("");
 
     PreloadList preloads = preloadList(facts, build.programFolder);
@@ -364,23 +428,19 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     for (const IgnoredSetting& setting : facts.ignoredSettings)
         std::cerr << kIgnoredSettingBefore << setting.line << kIgnoredSettingMiddle << "'" << setting.word << "': "
                   << setting.reason << kIgnoredSettingAfter << std::flush;
-    if (!compile(build, preloads.arguments)) return false;
-
-    // An exported site is opened from any server, where nothing answers
-    // "/version"; only the preview's page reloads itself. A page built to load
-    // the database scripts from beside it needs them there.
-    if (build.exportSite) {
-        if (!copyDatabaseScripts(build, facts.localDatabaseScripts)) return false;
-        return writeText(build.outputFolder() + "/index.html", fillTemplate(templateText, values));
-    }
-    values.liveReloadVersion = build.lastVersion() + 1;
-    build.publish(fillTemplate(templateText, values), values.liveReloadVersion);
-    return true;
+    if (build.exportSite && !preloads.hidden.empty()) std::cout << hiddenFilesLine(preloads.hidden) << std::flush;
+    // The site folder is judged before em++ spends its time.
+    FolderHandle site;
+    if (build.exportSite && !openExportFolder(build.outputFolder(), site)) return false;
+    return carryEveryFile(build, facts, preloads, values) && compile(build, preloads.arguments) &&
+           finishBuild(build, facts, templateText, values, site);
 }
 
 bool buildWebApp(const WebBuild& build, const PageFacts& facts, std::string generated) {
     bool built = writeGeneratedFiles(build.webSource(), build.fixedWebSource(), generated) &&
                  buildFromSource(build, facts);
     removeFile(build.webSource());
+    std::error_code ignored;
+    fs::remove_all(fs::u8path(build.stagingFolder()), ignored);
     return built;
 }

@@ -4,6 +4,7 @@
 #define KELA_DRIVER_WEB_BUILD_H
 
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,10 @@ public:
     std::string toolDirectory;   // holds உள்ளடக்கம்/, திரட்டு/ and maybe emsdk/
     // The preview's build number: the last one a page was published with.
     std::function<int()> lastVersion = [] { return 1; };
-    // Gives the preview a page and its number, once its build is in place.
-    std::function<void(const std::string& page, int version)> publish = [](const std::string&, int) {};
+    // Gives the preview a page, the files of the program's folder it uses
+    // and its number, once its build is in place.
+    std::function<void(const std::string& page, const std::set<std::string>& files, int version)> publish =
+        [](const std::string&, const std::set<std::string>&, int) {};
     // Set by a build that failed at a limit of em++ or of the browser, which
     // the program is not to blame for.
     mutable bool failedAtToolLimit = false;
@@ -40,7 +43,10 @@ public:
     std::string templateFile() const;
     std::string outputFolder() const;
     std::string programFile(const std::string& path) const;  // a path of the program, from here
-    std::string stagingFolder() const;  // where em++ writes before the files move
+    // This run's folder in the cache: em++ runs and writes there, and it
+    // holds the copies of the files the build carries (driver/web_assets.h),
+    // until the build moves into the output folder or the export's site.
+    std::string stagingFolder() const;
     std::string logFile() const;
     std::string fixedLogFile() const;   // what em++ printed last time
     std::string shelfFolder() const;    // the sites built lately (driver/build_shelf.h)

@@ -18,7 +18,8 @@ int lastPublishedVersion() {
 
 // The page first, then its number: a browser that sees the new number and
 // reloads gets the new page.
-void publishPreview(const std::string& page, int version) {
+void publishPreview(const std::string& page, const std::set<std::string>& files, int version) {
+    publishPageFiles(files);
     publishPage(page);
     g_appVersion.store(version);
 }

@@ -10,15 +10,16 @@
 //   generator_web_layout.cpp  what generate() needs to know of web apps
 //   generator_database.cpp  the realtime database of web apps
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
-//   generator_prelude.cpp   the runtime prelude with its values filled in
 //   (translation files)     type inference, statements, functions and structs,
 //                           expressions, calls
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
-// through GeneratorContext (widgets/context.h).
+// through GeneratorContext (widgets/context.h). The runtime prelude the unit
+// starts with is src/runtime's (runtime/prelude_text.h).
 #ifndef KELA_GENERATOR_GENERATOR_H
 #define KELA_GENERATOR_GENERATOR_H
 
+#include <functional>
 #include <locale>
 #include <map>
 #include <set>
@@ -90,6 +91,10 @@ public:
         std::string text;
         CppKind kind = CppKind::ANY;
     };
+    // What the scan of a function body found of one of its locals and of
+    // each assignment to it (generator_unboxed.cpp).
+    struct Assignment;
+    struct Candidate;
 
 private:
     // The generator's face toward widgets/ and pages/: it forwards to the
@@ -293,6 +298,7 @@ private:
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
+    static const char* plainType(CppKind kind);
     void visitNumberLiteral(const NumberLiteral* literal);
     void visitDoubleLiteral(const DoubleLiteral* literal);
     void visitStringLiteral(const StringLiteral* literal);
@@ -322,6 +328,22 @@ private:
                                         std::size_t skip, std::vector<bool>& references);
     std::string joinTexts(const std::vector<Rendered>& values);
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
+
+    // locals held in their own C++ type (generator_unboxed.cpp)
+    using KindOf = std::function<CppKind(const std::string&)>;
+    std::map<std::string, CppKind> unboxed;      // the function's unboxed locals and loop variables
+    std::set<const ForStatement*> unboxedLoops;  // counting loops whose variable is a long long
+    static std::string compoundOperation(const std::string& word);
+    static CppKind operationKind(const std::string& word, CppKind left, CppKind right);
+    static CppKind valueKind(const Expression* e, const KindOf& kindOf);
+    static bool cannotFail(const Expression* e, const KindOf& kindOf);
+    static bool builtinTakesValue(const std::string& name, std::size_t index);
+    CppKind unboxedKind(const std::string& name) const;
+    CppKind agreedKind(const Candidate& candidate, CppKind current, const std::map<std::string, CppKind>& kinds) const;
+    void analyseUnboxed(const BlockStatement* body, const std::set<std::string>& candidateNames);
+    std::string unboxedDeclaration(const std::string& name);
+    std::string unboxedValue(const Rendered& value, CppKind kind);
+    std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);
 
     // ---- web apps' database and definition sections (generator_database.cpp,
     // generator_web_layout.cpp); their pages and widgets are written by

@@ -208,6 +208,17 @@ const BuiltinForm kBuiltins[] = {
 
 }  // namespace
 
+// Whether the built-in receives its argument at `index` as a value (not the
+// variable itself); false for a name that is no built-in.
+bool Generator::builtinTakesValue(const std::string& name, std::size_t index) {
+    for (const BuiltinForm& form : kBuiltins) {
+        if (name != form.name) continue;
+        if (form.arguments == Arguments::IGNORED) return false;
+        return form.arguments == Arguments::VALUES || index > 0;
+    }
+    return false;
+}
+
 bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& name) {
     for (const BuiltinForm& form : kBuiltins) {
         if (name != form.name) continue;

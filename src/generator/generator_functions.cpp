@@ -80,14 +80,23 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
+    unboxed.clear();
+    unboxedLoops.clear();
 }
 
 void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn) {
     std::map<std::string, bool> nested;
-    for (const auto& name : bodyLocalNames(function->body.get(), function->params, nested)) {
+    const std::map<std::string, bool> names = bodyLocalNames(function->body.get(), function->params, nested);
+    std::set<std::string> own;
+    for (const auto& name : names) {
+        if (!locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
+    }
+    analyseUnboxed(function->body.get(), own);
+    for (const auto& name : names) {
         if (locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         indent();
-        out << "std::any " << cppNames.localName(name.first) << ";\n";
+        const std::string declaration = unboxedDeclaration(name.first);
+        out << (declaration.empty() ? "std::any " + cppNames.localName(name.first) + ";" : declaration) << "\n";
         if (!nested.count(name.first)) {
             locals[name.first] = true;
             assignedLocals[name.first] = true;
@@ -121,6 +130,8 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     indent();
     out << "_StmtLineKeeper _line_keeper;\n";
     const std::string savedFunction = currentFunction;
+    const auto savedUnboxed = unboxed;
+    const auto savedUnboxedLoops = unboxedLoops;
     const auto savedLocals = locals;
     const auto savedAssigned = assignedLocals;
     const auto savedFunctions = localFunctions;
@@ -132,6 +143,8 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     }
     writeFunctionBody(function, "return std::any();");
     currentFunction = savedFunction;
+    unboxed = savedUnboxed;
+    unboxedLoops = savedUnboxedLoops;
     locals = savedLocals;
     assignedLocals = savedAssigned;
     localFunctions = savedFunctions;

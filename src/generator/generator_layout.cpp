@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "generator/generator.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
 
 namespace {

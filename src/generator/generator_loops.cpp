@@ -65,8 +65,18 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
     out << "for (long long " << counter << " = " << start << "; " << counter << " < " << end << "; ++" << counter
         << ") {\n";
     ++indentLevel;
-    writeLoopVariable(variable, scope.wasLocal, "std::any(" + counter + ")");
+    // A variable the body only reads is the counter's value itself.
+    const bool ownCounter = !scope.wasLocal && unboxedLoops.count(statement) > 0;
+    if (ownCounter) {
+        indent();
+        out << "const long long " << cppNames.localName(variable) << " = " << counter << ";\n";
+        locals[variable] = true;
+        unboxed[variable] = CppKind::INTEGER;
+    } else {
+        writeLoopVariable(variable, scope.wasLocal, "std::any(" + counter + ")");
+    }
     if (statement->body) visitBlockStatement(statement->body.get());
+    if (ownCounter) unboxed.erase(variable);
     --indentLevel;
     indent();
     out << "}\n";

@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "generator/generator.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "cpp_text/translation_text.h"
 
 namespace {

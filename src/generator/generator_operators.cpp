@@ -64,6 +64,20 @@ bool isLiteralZero(const Expression* e) {
     return false;
 }
 
+// A decimal and a value of any kind: the value is read as a number, which
+// fails as the helper's reading of it would. Not in an addition (a text or a
+// list on either side joins both as text), nor for a value divided by a
+// decimal (the helper tests the divisor for zero before it reads the value).
+bool decimalWithValue(const std::string& word, Kind a, Kind b) {
+    if (a == Kind::DECIMAL && b == Kind::ANY) return word == "கழி" || word == "பெருக்கு" || word == "வகு" || word == "மீதி";
+    if (a == Kind::ANY && b == Kind::DECIMAL) return word == "கழி" || word == "பெருக்கு";
+    return false;
+}
+
+std::string decimalOperand(const Generator::Rendered& value) {
+    return value.kind == Kind::ANY ? "fn_decimal_operand(" + value.text + ")" : value.text;
+}
+
 std::string applyForm(const std::string& form, const std::string& a, const std::string& b) {
     if (form[0] == '@') return "(" + a + " " + form.substr(1) + " " + b + ")";
     if (form[0] == '!') return "static_cast<bool>(" + a + " " + form.substr(1) + " " + b + ")";
@@ -163,6 +177,10 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         if (numbers && forms.decimals[0] != '\0') {
             kind = CppKind::DECIMAL;
             return applyForm(forms.decimals, a.text, b.text);
+        }
+        if (decimalWithValue(word, a.kind, b.kind) && forms.decimals[0] != '\0') {
+            kind = CppKind::DECIMAL;
+            return applyForm(forms.decimals, decimalOperand(a), decimalOperand(b));
         }
         if (booleans && forms.booleans[0] != '\0') {
             kind = CppKind::BOOLEAN;

@@ -51,10 +51,11 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     int effects = 0;
     int variable = 0;
     int failing = 0;  // operations, each of which may raise a run-time error
+    const KindOf kindOf = [this](const std::string& name) { return unboxedKind(name); };
     for (const Expression* source : sources) {
         effects += hasEffects(source) ? 1 : 0;
         variable += isConstant(source) ? 0 : 1;
-        failing += isConstant(source) || dynamic_cast<const VariableAccess*>(source) ? 0 : 1;
+        failing += cannotFail(source, kindOf) ? 0 : 1;
     }
     // Two operands that may each fail are an effect too: the error of the
     // first one written is the one the program reports.
@@ -63,6 +64,14 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     for (std::size_t i = 0; i < operands.size(); ++i) {
         if (isConstant(sources[i]) || (i < references.size() && references[i])) continue;
         const std::string name = nextTemporary("v");
+        // A number or a truth value keeps its own type: nothing is boxed
+        // only to be read again by the operation.
+        const char* plain = plainType(operands[i].kind);
+        if (plain != nullptr) {
+            prologue += std::string(plain) + " " + name + " = " + operands[i].text + "; ";
+            operands[i].text = name;
+            continue;
+        }
         const std::string held = readsInPlace ? heldElement(operands[i], sources, i, name) : "";
         prologue += held.empty() ? "std::any " + name + " = " + anyText(operands[i]) + "; " : held;
         operands[i] = Rendered{name, CppKind::ANY};
@@ -72,8 +81,23 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
 
 std::string Generator::withPrologue(const std::string& prologue, const std::string& text, CppKind& kind) {
     if (prologue.empty()) return text;
+    if (const char* plain = plainType(kind)) return "[&]() -> " + std::string(plain) + " { " + prologue + "return " + text + "; }()";
     kind = CppKind::ANY;
     return "[&]() -> std::any { " + prologue + "return std::any(" + text + "); }()";
+}
+
+// The C++ type of a value of a kind held as it is, or null for the others.
+const char* Generator::plainType(CppKind kind) {
+    switch (kind) {
+    case CppKind::INTEGER:
+        return "long long";
+    case CppKind::DECIMAL:
+        return "long double";
+    case CppKind::BOOLEAN:
+        return "bool";
+    default:
+        return nullptr;
+    }
 }
 
 std::string Generator::joinTexts(const std::vector<Rendered>& values) {

@@ -43,6 +43,9 @@ public:
     int functionDepth = 0;  // function or method bodies around the cursor
     int loopDepth = 0;      // loops around the cursor, within the innermost function
     int nestingDepth = 0;   // active nested constructs, see NestingGuard
+    // The widgets whose groups are being read, innermost last: a group left
+    // open is reported at its widget's word and line.
+    std::vector<Token> openWidgets;
 
     // Where imports are looked for after the working directory. Empty means the
     // folder of the running tool.
@@ -90,8 +93,14 @@ public:
     [[noreturn]] void பிழை(const std::string& code, int line);
     // The same, with `detail` after the title in brackets.
     [[noreturn]] void பிழை(const std::string& code, int line, const std::string& detail);
+    // The same, with `hint` in place of the catalogue's where the cause is known.
+    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& detail,
+                          const std::string& hint);
     // The value of a number text (ASCII or Tamil digits, at most one '.'); a
     // text that is not such a number is reported with `code` at `line`.
+    // கெல-291 for nesting past kMaxNesting. The cause is known, so the box
+    // says so, and how deep is allowed, instead of the catalogue's endless loop.
+    [[noreturn]] void nestingTooDeep(int line);
     double numberValue(const std::string& text, const std::string& code, int line);
     int intValue(const std::string& text, const std::string& code, int line);
 

@@ -146,11 +146,25 @@ std::string Parser::getLineText(int line) const {
 void Parser::பிழை(const std::string& code, int line) { பிழை(code, line, ""); }
 
 void Parser::பிழை(const std::string& code, int line, const std::string& detail) {
+    பிழை(code, line, detail, "");
+}
+
+void Parser::பிழை(const std::string& code, int line, const std::string& detail,
+                  const std::string& knownHint) {
     auto entry = பிழை_அகராதி.find(code);
     std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
     std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
     if (!detail.empty()) title += " (" + detail + ")";
+    if (!knownHint.empty()) hint = knownHint;
     ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, code, title, fileName, line, getLineText(line), hint);
+}
+
+void Parser::nestingTooDeep(int line) {
+    const std::string most = std::to_string(kMaxNesting);
+    ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, "கெல-291",
+                         "உள்ளமைவு ரொம்ப ஆழமா போச்சு (Nesting Too Deep).", fileName, line, getLineText(line),
+                         "அடைப்புக்குறிகள், பிளாக்குகள், விட்ஜெட்டுகள் எல்லாம் சேர்த்து ஒன்றுக்குள் ஒன்றாக " + most +
+                             " அடுக்குகள் வரை தான் போகலாம் மச்சி; ஆழமான கோவையை இடையில மாறிகளா பிரிச்சு எழுது.");
 }
 
 std::optional<double> numberTextValue(const std::string& text) {
@@ -207,7 +221,7 @@ int Parser::intValue(const std::string& text, const std::string& code, int line)
 // ---------------------------------------------------------------- nesting
 
 NestingGuard::NestingGuard(Parser& parser, int line) : parser_(parser) {
-    if (++parser_.nestingDepth > Parser::kMaxNesting) parser_.பிழை("கெல-291", line);
+    if (++parser_.nestingDepth > Parser::kMaxNesting) parser_.nestingTooDeep(line);
 }
 
 NestingGuard::~NestingGuard() { --parser_.nestingDepth; }
@@ -262,10 +276,9 @@ Program Parser::parse() {
     registerOwnFile();
     Program program;
     skipNewlines();
-    long iterations = 0;
+    // Every round takes at least one token or ends the parse, so the loop is
+    // bounded by the program's length; a long program is no endless loop.
     while (!is_at_end()) {
-        if (iterations > 100000) பிழை("கெல-291", peek().line);
-        ++iterations;
         int before = current;
         StatementPtr statement = parseStatement(false);
         if (statement) {

@@ -5,15 +5,36 @@
 
 #include "parser/parser.h"
 
+namespace {
+
+bool lineEndsHere(const Parser& parser) {
+    const TokenType type = parser.tokens[static_cast<std::size_t>(parser.current)].type;
+    return type == TokenType::NEWLINE || type == TokenType::INDENT || type == TokenType::DEDENT ||
+           type == TokenType::END_OF_FILE;
+}
+
+// Maps may run over several lines and lists may not, so a list written the
+// way a map is (its line ends after "[" or ",") gets a hint that says so. A
+// line that ends after an element more likely lacks just the "]".
+[[noreturn]] void refuseListOverLines(Parser& parser, int bracketLine) {
+    parser.பிழை("கெல-205", bracketLine, "பட்டியல் தொடங்கின வரியிலேயே முடியணும்",
+                "பட்டியலைப் பல வரிகளில் எழுத முடியாது மச்சி; எல்லா உறுப்புகளையும் '[' இருக்கும் அதே வரியில் "
+                "எழுதி ']' போட்டு மூடு (எ.கா: பழங்கள் = [\"மா\", \"பலா\"]). நீளமான பட்டியலை வரி வரியா "
+                "'.சேர்()' வச்சுக் கட்டலாம்.");
+}
+
+}  // namespace
+
 // "[" a, b, … "]" on one line; a trailing comma is allowed.
 ExpressionPtr Parser::parseListLiteral(int bracketLine) {
     auto list = std::make_unique<ListLiteral>();
     list->line = bracketLine;
-    while (!check(TokenType::RIGHT_BRACKET) && !is_at_end()) {
+    while (!check(TokenType::RIGHT_BRACKET)) {
+        if (lineEndsHere(*this)) refuseListOverLines(*this, bracketLine);
         list->elements.push_back(parseExpression());
         if (check(TokenType::COMMA)) {
             advance();
-        } else if (check(TokenType::NEWLINE) || is_at_end()) {
+        } else if (lineEndsHere(*this)) {
             பிழை("கெல-205", bracketLine);
         } else if (!check(TokenType::RIGHT_BRACKET)) {
             பிழை("கெல-207", peek().line);  // two elements with no comma between them

@@ -94,12 +94,59 @@ int intSetting(Parser& parser, const std::string& text, const std::string& code,
 
 // ---------------------------------------------------------------- groups
 
+void reportUnclosedWidget(Parser& parser) {
+    const Token& widget = parser.openWidgets.back();
+    parser.பிழை("கெல-204", widget.line, "'" + widget.value + "' விட்ஜெட்",
+                "'" + widget.value + "' விட்ஜெட்டைத் திறந்த '(' க்கு மூடும் ')' இல்ல மச்சி; அதன் உள்ளடக்கம் "
+                "முடியுற இடத்துல ')' போட்டு மூடு.");
+}
+
 void skipGroupLayout(Parser& parser, int& depth) {
-    while (parser.check(TokenType::NEWLINE) || parser.check(TokenType::INDENT) ||
-           parser.check(TokenType::DEDENT)) {
-        parser.skipNewlines();
-        parser.handleIndentation(depth);
+    for (;;) {
+        if (parser.check(TokenType::DEDENT) && depth == 0) {
+            // A line less indented than the group's first: a ")" is missing.
+            if (!parser.openWidgets.empty()) reportUnclosedWidget(parser);
+            parser.handleIndentation(depth);  // reports it outside widgets
+        }
+        if (parser.check(TokenType::INDENT)) {
+            ++depth;
+        } else if (parser.check(TokenType::DEDENT)) {
+            --depth;
+        } else if (!parser.check(TokenType::NEWLINE)) {
+            return;
+        }
+        parser.advance();
     }
+}
+
+namespace {
+
+bool atLineStart(const Parser& parser) {
+    if (parser.current == 0) return true;
+    return isKind(parser.tokens[static_cast<std::size_t>(parser.current) - 1],
+                  {TokenType::NEWLINE, TokenType::INDENT, TokenType::DEDENT});
+}
+
+// A snack bar is a value (a handler shows it), so it may begin a line of a
+// handler's group without ending the widget around it.
+bool startsPlacedWidget(Parser& parser) {
+    const Token& token = parser.peek();
+    if (lookAhead(parser).type != TokenType::LEFT_PAREN || isWordOf(token, TokenType::SNACK_BAR, word::kSnackBar)) {
+        return false;
+    }
+    return isWidgetToken(token) || (token.type == TokenType::IDENTIFIER && namesAWidget(token));
+}
+
+}  // namespace
+
+bool opensItemsOnItsLine(const Parser& parser) {
+    return !isKind(parser.tokens[static_cast<std::size_t>(parser.current)],
+                   {TokenType::NEWLINE, TokenType::INDENT, TokenType::DEDENT});
+}
+
+void refuseUnclosedWidget(Parser& parser, int depth, bool itemsOnOpeningLine) {
+    if (!itemsOnOpeningLine || depth > 0 || parser.openWidgets.empty() || !atLineStart(parser)) return;
+    if (startsPlacedWidget(parser)) reportUnclosedWidget(parser);
 }
 
 void readGroupItems(Parser& parser, int keywordLine, const ItemReader& item, bool readOnAtEnd) {
@@ -109,10 +156,12 @@ void readGroupItems(Parser& parser, int keywordLine, const ItemReader& item, boo
 
 void readGroupItemsCounted(Parser& parser, int keywordLine, int& depth, const ItemReader& item,
                            bool readOnAtEnd) {
+    const bool itemsOnOpeningLine = opensItemsOnItsLine(parser);
     for (;;) {
         skipGroupLayout(parser, depth);
         if (parser.check(TokenType::RIGHT_PAREN)) break;
         if (parser.is_at_end() && !readOnAtEnd) break;
+        refuseUnclosedWidget(parser, depth, itemsOnOpeningLine);
         if (parser.check(TokenType::COMMA)) {  // where an item could start
             parser.advance();
             continue;
@@ -317,10 +366,12 @@ void readStyleBlock(Parser& parser, PropertyMap& properties,
 
 namespace {
 
-void readHandlerStatements(Parser& parser, int& depth, StatementList& statements) {
+void readHandlerStatements(Parser& parser, int& depth, StatementList& statements,
+                           bool itemsOnOpeningLine) {
     while (!parser.check(TokenType::RIGHT_PAREN) && !parser.is_at_end()) {
         skipGroupLayout(parser, depth);
         if (parser.check(TokenType::RIGHT_PAREN) || parser.is_at_end()) break;
+        refuseUnclosedWidget(parser, depth, itemsOnOpeningLine);
         int before = parser.current;
         StatementPtr statement = parser.parseStatement(false);
         if (statement) statements.push_back(std::move(statement));
@@ -347,9 +398,10 @@ void readTapHandler(Parser& parser, PropertyMap& properties, const TapHandlerRul
     int openLine = parser.advance().line;
     int ownDepth = 0;
     int& depth = rules.sharedDepth ? *rules.sharedDepth : ownDepth;
+    const bool itemsOnOpeningLine = opensItemsOnItsLine(parser);
     skipGroupLayout(parser, depth);
     if (startsStatementBlock(parser.peek(), rules)) {
-        readHandlerStatements(parser, depth, *rules.statements);
+        readHandlerStatements(parser, depth, *rules.statements, itemsOnOpeningLine);
     } else {
         properties[word::kOnPress] = parser.parseExpression();
         skipGroupLayout(parser, depth);

@@ -63,9 +63,21 @@ int intSetting(Parser& parser, const std::string& text, const std::string& code,
 using ItemReader = std::function<bool()>;
 
 // Steps over NEWLINE, INDENT and DEDENT tokens, counting the indentation into
-// `depth`; a depth below zero is a missing ")" (reported by
-// Parser::handleIndentation).
+// `depth`; a depth below zero is a missing ")": inside a widget, that
+// widget's (reportUnclosedWidget), elsewhere reported by
+// Parser::handleIndentation.
 void skipGroupLayout(Parser& parser, int& depth);
+// கெல-204 at the line of the innermost open widget, naming it.
+[[noreturn]] void reportUnclosedWidget(Parser& parser);
+// Whether the group whose "(" was just taken has an item on the same line.
+bool opensItemsOnItsLine(const Parser& parser);
+// In a group that began on its "(" line (`itemsOnOpeningLine`), a widget word
+// followed by "(" at the start of a line no deeper than the open widget's own
+// (`depth` 0 or less) starts the next widget: the open widget's ")" is
+// missing, and is reported there rather than where the enclosing groups stop
+// fitting. A group whose "(" ends its line may hold children at its own
+// indentation.
+void refuseUnclosedWidget(Parser& parser, int depth, bool itemsOnOpeningLine);
 
 // The items of a group whose "(" has just been taken, and its ")". The ")" is
 // reported missing at `keywordLine` (-1: at the token found instead). With `readOnAtEnd` the reader is still

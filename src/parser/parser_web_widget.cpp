@@ -294,7 +294,24 @@ StatementPtr dispatchWidget(Parser& parser) {
 
 }  // namespace
 
+namespace {
+
+// Keeps the widget on Parser::openWidgets while its groups are read.
+class OpenWidget {
+public:
+    explicit OpenWidget(Parser& parser) : parser_(parser) { parser_.openWidgets.push_back(parser_.peek()); }
+    ~OpenWidget() { parser_.openWidgets.pop_back(); }
+    OpenWidget(const OpenWidget&) = delete;
+    OpenWidget& operator=(const OpenWidget&) = delete;
+
+private:
+    Parser& parser_;
+};
+
+}  // namespace
+
 StatementPtr parseWidget(Parser& parser) {
     NestingGuard guard(parser, parser.peek().line);
+    OpenWidget open(parser);
     return dispatchWidget(parser);
 }

@@ -1,10 +1,14 @@
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 std::string directoryOf(const std::string& executablePath) {
@@ -65,6 +69,68 @@ FolderCheck makeOwnFolder(const std::string& path, std::error_code& error) {
         return FolderCheck::Failed;
     }
     return FolderCheck::Own;
+}
+
+// Group write counts only for a group other than the user's own (a
+// private group holds the user alone).
+bool othersCanReplaceIn(const std::string& folder) {
+    struct stat info;
+    if (stat(folder.c_str(), &info) != 0) return false;  // the use that follows fails and says why
+    if (info.st_uid != geteuid() && info.st_uid != 0) return true;
+    bool othersWrite = (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && info.st_gid != getegid());
+    return othersWrite && (info.st_mode & S_ISVTX) == 0;
+}
+
+bool folderAllowsRunning(const std::string& folder) {
+    struct statvfs info;
+    return statvfs(folder.c_str(), &info) != 0 || (info.f_flag & ST_NOEXEC) == 0;
+}
+
+// Whether `path` is `folder` or lies under it; both are canonical, so no
+// link or ".." is left to lead elsewhere.
+static bool liesIn(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
+static bool copyFrom(int in, const std::string& copy) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(fs::u8path(copy).parent_path(), error);
+    std::ofstream out(fs::u8path(copy), std::ios::binary | std::ios::trunc);
+    char buffer[1 << 16];
+    for (ssize_t got; out && (got = read(in, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        out.write(buffer, got);
+    }
+    out.close();
+    return !out.fail();
+}
+
+// Opened without waiting, so that a FIFO put in the file's place does not
+// hold the tool; the system names the file the descriptor holds.
+CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy) {
+    namespace fs = std::filesystem;
+    int in = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return CopyInside::Failed;
+    struct stat info;
+    std::error_code error;
+    fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(in), error);
+    fs::path realFolder = error ? fs::path() : fs::canonical(fs::u8path(folder), error);
+    CopyInside result = CopyInside::Outside;
+    if (!error && fstat(in, &info) == 0 && S_ISREG(info.st_mode) && liesIn(real, realFolder)) {
+        int flags = fcntl(in, F_GETFL);
+        fcntl(in, F_SETFL, flags & ~O_NONBLOCK);
+        result = copyFrom(in, copy) ? CopyInside::Copied : CopyInside::Failed;
+    }
+    close(in);
+    return result;
+}
+
+unsigned long long freeSpace(const std::string& folder) {
+    struct statvfs info;
+    if (statvfs(folder.c_str(), &info) != 0) return ~0ULL;
+    return static_cast<unsigned long long>(info.f_bavail) * info.f_frsize;
 }
 
 std::string userNumber() { return std::to_string(geteuid()); }

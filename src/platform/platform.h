@@ -38,6 +38,28 @@ bool isExecutableFile(const std::string& path);
 enum class FolderCheck { Own, Foreign, Failed };
 FolderCheck makeOwnFolder(const std::string& path, std::error_code& error);
 
+// Whether another account could rename or replace what the tool makes in
+// the folder (links followed): it belongs to an account other than the
+// user's and root's, or others may write into it without the sticky bit.
+bool othersCanReplaceIn(const std::string& folder);
+
+// Whether programs in the folder may be run: its file system is not
+// mounted noexec.
+bool folderAllowsRunning(const std::string& folder);
+
+// The bytes the user may still write on the folder's file system; the
+// largest value when that cannot be told.
+unsigned long long freeSpace(const std::string& folder);
+
+// Copies the file at `path` to `copy` (made anew, with the folders on its
+// way) when the file opened is a regular file whose real path lies inside
+// `folder`. The check is of the file opened, not of its name: a link put
+// in place of a file checked earlier leads nowhere outside. Outside when
+// it does not lie there or is no regular file; Failed when it could not be
+// opened or copied.
+enum class CopyInside { Copied, Outside, Failed };
+CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy);
+
 // The user the tool runs as, by number: names a folder of that user's own.
 std::string userNumber();
 
@@ -105,6 +127,10 @@ unsigned usableCores();
 // Hands memory the process has freed back to the system where the
 // allocator keeps it (its resident size drops); nothing else changes.
 void releaseFreeMemory();
+
+// The names of the tool's environment variables that start with one of the
+// prefixes, in byte order, each once.
+std::vector<std::string> environmentNames(const std::vector<std::string>& prefixes);
 
 // The number of the running process, for names that must not clash with a
 // second copy of the tool running at the same time.

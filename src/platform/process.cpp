@@ -148,6 +148,22 @@ static bool sameName(const char* entry, const std::string& assignment) {
     return std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=';
 }
 
+std::vector<std::string> environmentNames(const std::vector<std::string>& prefixes) {
+    std::vector<std::string> names;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string name(*entry, std::strcspn(*entry, "="));
+        for (const std::string& prefix : prefixes) {
+            if (name.compare(0, prefix.size(), prefix) == 0) {
+                names.push_back(name);
+                break;
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
 // The tool's environment with the options' entries put over it.
 static std::vector<char*> environmentWith(const std::vector<std::string>& added) {
     std::vector<char*> entries;

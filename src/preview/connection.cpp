@@ -71,32 +71,35 @@ void Connection::prepareAnswer(const std::string& request) {
     switch (route.resource) {
         case Resource::Version: {
             std::string body = std::to_string(g_appVersion.load());
-            outgoing_ = okHeader("text/plain", body.size(), Sharing::AnySite) + body;
+            outgoing_ = okHeader("text/plain", body.size()) + body;
             break;
         }
         case Resource::Page: {
             // A copy, taken under the page's lock: a slow client must not
             // hold up the next web build.
             std::string page = currentPage();
-            outgoing_ = okHeader("text/html; charset=utf-8", page.size(), Sharing::AnySite) + page;
+            outgoing_ = okHeader("text/html; charset=utf-8", page.size()) + page;
             break;
         }
-        case Resource::BuildOutput: prepareFile(route.file, route.folder, Sharing::AnySite); break;
-        case Resource::WorkingFile: prepareFile(route.file, route.folder, Sharing::SameSite); break;
+        case Resource::BuildOutput: prepareFile(route.file, route.folder); break;
+        case Resource::WorkingFile:
+            if (pageUsesFile(route.file.substr(route.folder.size() + 1))) prepareFile(route.file, route.folder);
+            else outgoing_ = notFoundAnswer();
+            break;
         case Resource::Nothing: outgoing_ = notFoundAnswer(); break;
     }
 }
 
 // The header goes out with the first piece, once that has been read: a file
 // that cannot be read is closed without an answer.
-void Connection::prepareFile(const std::string& file, const std::string& folder, Sharing sharing) {
+void Connection::prepareFile(const std::string& file, const std::string& folder) {
     if (!file_.open(file, folder)) {
         outgoing_ = notFoundAnswer();
         return;
     }
     std::string piece;
     if (!file_.readPiece(piece)) return end();
-    outgoing_ = okHeader(getMimeType(file), file_.size(), sharing) + piece;
+    outgoing_ = okHeader(getMimeType(file), file_.size()) + piece;
 }
 
 // The time-out counts from the last byte the client took: a large file may

@@ -108,11 +108,9 @@ std::string getMimeType(const std::string& path) {
     return "application/octet-stream";
 }
 
-std::string okHeader(const std::string& contentType, std::uint64_t length, Sharing sharing) {
-    std::string header = "HTTP/1.1 200 OK\r\nContent-Type: " + contentType +
-                         "\r\nContent-Length: " + std::to_string(length) + "\r\nConnection: close\r\n";
-    if (sharing == Sharing::AnySite) header += "Access-Control-Allow-Origin: *\r\n";
-    return header + "\r\n";
+std::string okHeader(const std::string& contentType, std::uint64_t length) {
+    return "HTTP/1.1 200 OK\r\nContent-Type: " + contentType + "\r\nContent-Length: " + std::to_string(length) +
+           "\r\nConnection: close\r\n\r\n";
 }
 
 const std::string& notFoundAnswer() {

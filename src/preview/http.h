@@ -28,13 +28,10 @@ std::string urlDecode(const std::string& text);
 // The content type for a file path, by its ending (case matters).
 std::string getMimeType(const std::string& path);
 
-// Who may read an answer from a script: the page, the build output and
-// "/version" are the preview's own; the user's files in the working folder
-// are not to be read by other sites the browser has open.
-enum class Sharing { AnySite, SameSite };
-
-// The header of a 200 answer with a body of `length` bytes.
-std::string okHeader(const std::string& contentType, std::uint64_t length, Sharing sharing);
+// The header of a 200 answer with a body of `length` bytes. No answer lets
+// scripts of other sites read it: the page and its data are the user's,
+// and only the page itself, from the same address, needs them.
+std::string okHeader(const std::string& contentType, std::uint64_t length);
 
 // The whole answer for a path that names nothing to serve.
 const std::string& notFoundAnswer();

@@ -7,7 +7,7 @@ bool staysInside(const std::string& decodedPath) {
     for (;;) {
         std::string::size_type end = decodedPath.find('/', start);
         std::string::size_type length = (end == std::string::npos ? decodedPath.size() : end) - start;
-        if (decodedPath.compare(start, length, "..") == 0) return false;
+        if (length > 0 && decodedPath[start] == '.') return false;
         if (end == std::string::npos) return true;
         start = end + 1;
     }

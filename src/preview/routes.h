@@ -9,7 +9,7 @@ enum class Resource {
     Version,      // "/version": the build counter
     Page,         // "/" and "/index.html": the page in memory
     BuildOutput,  // index.js, index.wasm, index.data in the output folder
-    WorkingFile,  // any other file, under the program's folder
+    WorkingFile,  // any other file, under the program's folder, when the page uses it
     Nothing,      // a path that may not be served
 };
 
@@ -24,9 +24,10 @@ struct Route {
 Route routeRequest(const std::string& decodedPath, const std::string& outputFolder,
                    const std::string& siteFolder = ".");
 
-// A path that stays inside the folder it is put under: it starts with "/",
-// has no ".." component and no zero byte (which would end the name early
-// for the system).
+// A path that stays inside the folder it is put under and shows nothing
+// hidden: it starts with "/", has no component that starts with "." (no
+// "..", no ".ssh" nor ".env") and no zero byte (which would end the name
+// early for the system).
 bool staysInside(const std::string& decodedPath);
 
 #endif  // KELA_PREVIEW_ROUTES_H

@@ -1,7 +1,9 @@
 // The preview server: serves the page of the last web build from memory, the
 // build output from the output folder, the build counter under "/version"
-// (which the page's live-reload script polls) and the files of the working
-// folder, on the loopback address only.
+// (which the page's live-reload script polls) and the files of the
+// program's folder that the page uses (preview/site.h), on the loopback
+// address only. Every local account can reach that address: nothing else
+// of the user's folder is served.
 #ifndef KELA_PREVIEW_SERVER_H
 #define KELA_PREVIEW_SERVER_H
 

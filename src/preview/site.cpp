@@ -1,5 +1,6 @@
 #include "preview/site.h"
 
+#include <filesystem>
 #include <mutex>
 #include <utility>
 
@@ -9,6 +10,7 @@ namespace {
 
 std::mutex g_web_html_mutex;
 std::string g_web_html;
+std::set<std::string> g_page_files;  // under the same lock
 
 }  // namespace
 
@@ -19,6 +21,18 @@ void publishPage(std::string page) {
         std::lock_guard<std::mutex> lock(g_web_html_mutex);
         g_web_html.swap(page);
     }
+}
+
+void publishPageFiles(std::set<std::string> paths) {
+    std::lock_guard<std::mutex> lock(g_web_html_mutex);
+    g_page_files.swap(paths);
+}
+
+bool pageUsesFile(const std::string& path) {
+    const std::string normal = std::filesystem::u8path(path).lexically_normal().generic_u8string();
+    if (normal.rfind("assets/", 0) == 0) return true;
+    std::lock_guard<std::mutex> lock(g_web_html_mutex);
+    return g_page_files.count(normal) != 0;
 }
 
 std::string currentPage() {

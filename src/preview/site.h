@@ -5,6 +5,7 @@
 #define KELA_PREVIEW_SITE_H
 
 #include <atomic>
+#include <set>
 #include <string>
 
 // The number that the last successful web build gave its page; 1 before the
@@ -18,5 +19,15 @@ void publishPage(std::string page);
 
 // A copy of the page last published ("" before the first).
 std::string currentPage();
+
+// Replaces, as one whole, the files of the program's folder that the page
+// of the last build names (by their paths from that folder, as
+// "pics/a.png"). The preview serves these and what "assets/" holds, and
+// nothing else of the folder: not the source, nor the user's other files.
+void publishPageFiles(std::set<std::string> paths);
+
+// Whether the page uses the file at `path` (from the program's folder, no
+// leading '/', read as its lexically normal form).
+bool pageUsesFile(const std::string& path);
 
 #endif  // KELA_PREVIEW_SITE_H

@@ -146,13 +146,12 @@ void emitButtonAnimation(WidgetContext& g, const WidgetNode* node, const Animati
     }
 }
 
-// The window's size, under the names the program's size expressions read.
-void emitWindowNames(WidgetContext& g, const std::string& sizes) {
-    if (sizes.find("winWidth") != std::string::npos) g.out << "        float winWidth = b.winW;\n";
-    if (sizes.find("winHeight") != std::string::npos) g.out << "        float winHeight = b.winH;\n";
-}
-
 }  // namespace
+
+void emitWindowNames(WidgetContext& g, const std::string& sizes, const std::string& place) {
+    if (sizes.find("winWidth") != std::string::npos) g.out << "        float winWidth = " << place << ".winW;\n";
+    if (sizes.find("winHeight") != std::string::npos) g.out << "        float winHeight = " << place << ".winH;\n";
+}
 
 void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const ButtonLabel label = buttonLabel(g, node);
@@ -175,7 +174,7 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     } else {
         out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ");\n";
     }
-    emitWindowNames(g, width + height);
+    emitWindowNames(g, width + height, "b");
     if (!width.empty()) out << "        b.w = " << width << ";\n";
     if (!height.empty()) out << "        b.h = " << height << ";\n";
     out << "        ulvex_button_settle(b, forcedW, forcedH);\n";

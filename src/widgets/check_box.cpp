@@ -9,14 +9,6 @@
 
 namespace widgets {
 
-namespace {
-
-std::string channels(const Channels& colour) {
-    return "{" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + "}";
-}
-
-}  // namespace
-
 void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     std::string name;  // the bound variable, as a C++ literal; "" when unbound
     if (auto* binding = dynamic_cast<const StringLiteral*>(property(node, word::kIdentity))) {
@@ -30,8 +22,8 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
                        property(node, word::kHeight);
     std::vector<SettingsField> look = {
         {name.empty() ? "\"\"" : name, "\"\""},
-        {channels(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
-        {channels(colourProperty(g, node, word::kUnselectedColour, {117, 117, 117, 255})), "{117, 117, 117}"},
+        {rgbText(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
+        {rgbText(colourProperty(g, node, word::kUnselectedColour, {117, 117, 117, 255})), "{117, 117, 117}"},
     };
     if (textLabel) {
         const StyleTexts style = styleTexts(label->textStyle);

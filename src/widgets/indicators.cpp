@@ -2,6 +2,7 @@
 // three-quarter arc) and the progress bar (a track with a filled part, or a
 // sliding bar when the amount is not known). None keeps state: the spinner
 // and the sliding bar follow the browser's clock, so all of them move in step.
+// Their settings are settled while generating; the drawing is the prelude's.
 #include "parser/widget_words.h"
 #include "widgets/sizes.h"
 #include "widgets/strip.h"
@@ -12,20 +13,14 @@ namespace widgets {
 void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
                float height) {
     std::ostream& out = g.out;
-    out << "        float stripX = std::floor(" << x << ");\n";
-    out << "        float stripY = std::floor(" << y << ");\n";
-    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
-    out << "        (void)winHeight;\n";
-    out << "        float stripW = " << to_fstr(width) << ";\n";
     const std::string w = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
-    if (!w.empty()) out << "        stripW = " << w << ";\n";
-    out << "        float stripH = " << to_fstr(height) << ";\n";
     const std::string h = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
-    if (!h.empty()) out << "        stripH = " << h << ";\n";
-    out << "        if (forcedW > 0.0f) stripW = forcedW;\n";
-    out << "        if (forcedH > 0.0f) stripH = forcedH;\n";
-    out << "        stripW = responsiveW(stripW, winWidth, 0.0f);\n";
+    out << "        UlvexStrip strip = ulvex_strip_place(" << x << ", " << y << ", " << to_fstr(width) << ", "
+        << to_fstr(height) << ");\n";
+    emitWindowNames(g, w + h, "strip");
+    if (!w.empty()) out << "        strip.w = " << w << ";\n";
+    if (!h.empty()) out << "        strip.h = " << h << ";\n";
+    out << "        ulvex_strip_settle(strip, forcedW, forcedH);\n";
 }
 
 bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels) {
@@ -37,14 +32,9 @@ bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels) {
     return true;
 }
 
-void emitChannels(WidgetContext& g, const Expression* value, Channels fallback) {
-    std::ostream& out = g.out;
-    out << "        int r = " << fallback.r << ", g = " << fallback.g << ", b = " << fallback.b << ", a = " << fallback.a
-        << ";\n";
-    Channels given{};
-    if (channelsOf(g, value, given)) {
-        out << "        r = " << given.r << "; g = " << given.g << "; b = " << given.b << "; a = " << given.a << ";\n";
-    }
+std::string channelsText(const Channels& colour) {
+    return "{" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ", " +
+           std::to_string(colour.a) + "}";
 }
 
 namespace {
@@ -56,79 +46,60 @@ std::string wholeOr(WidgetContext& g, const Expression* value, const char* fallb
     return number ? integerDigits(g, number) : std::string(fallback);
 }
 
-}  // namespace
+// The colour that `value` gives as the text of its channels, else `fallback`.
+std::string colourField(WidgetContext& g, const Expression* value, Channels fallback) {
+    channelsOf(g, value, fallback);
+    return channelsText(fallback);
+}
 
-void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+// One strip kind's block: its settings under `type`, the strip, and the
+// prelude's drawing call with `drawArguments` after the settings and strip.
+void emitStripKind(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y,
+                   const char* type, const std::vector<SettingsField>& fields, float width, float height,
+                   const std::string& draw) {
     std::ostream& out = g.out;
     out << kOpenBlock;
-    emitStrip(g, node, x, y, 300, 20);
-    out << "        float thickness = " << wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), "1") << ".0f;\n";
-    emitChannels(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255});
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgMoveTo(vg, stripX, stripY + stripH / 2);\n";
-    out << "        nvgLineTo(vg, stripX + stripW, stripY + stripH / 2);\n";
-    out << "        nvgStrokeColor(vg, nvgRGBA(r, g, b, a));\n";
-    out << "        nvgStrokeWidth(vg, thickness);\n";
-    out << "        nvgStroke(vg);\n";
+    out << "        static const " << type << " kStyle = " << settingsInitialiser(fields, 0) << ";\n";
+    emitStrip(g, node, x, y, width, height);
+    out << "        " << draw << ";\n";
     out << kCloseBlock;
 }
 
-void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    Channels stroke{33, 150, 243, 255};
-    channelsOf(g, property(node, word::kStyleColour), stroke);
+}  // namespace
 
+void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const std::vector<SettingsField> fields = {
+        {wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), "1"), "1"},
+        {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255}),
+         "{158, 158, 158, 255}"},
+    };
+    emitStripKind(g, node, x, y, "UlvexDividerStyle", fields, 300, 20, "ulvex_divider_draw(kStyle, strip)");
+}
+
+void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const std::vector<SettingsField> fields = {
+        {wholeOr(g, property(node, word::kStyleSize), "40"), "40"},
+        {wholeOr(g, property(node, word::kStyleWeight), "4"), "4"},
+        {colourField(g, property(node, word::kStyleColour), {33, 150, 243, 255}), "{33, 150, 243, 255}"},
+    };
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        float spinX = std::floor(" << x << ");\n";
-    out << "        float spinY = std::floor(" << y << ");\n";
-    out << "        float size = " << wholeOr(g, property(node, word::kStyleSize), "40") << ";\n";
-    out << "        float thickness = " << wholeOr(g, property(node, word::kStyleWeight), "4") << ";\n";
-    out << "        double t = emscripten_get_now() / 1000.0;\n";
-    out << "        nvgSave(vg);\n";
-    out << "        nvgTranslate(vg, spinX + size / 2, spinY + size / 2);\n";
-    out << "        nvgRotate(vg, (float)(t * 6.0));\n";
-    out << "        nvgBeginPath(vg);\n";
-    // Four pixels of the box are kept for the stroke.
-    out << "        nvgArc(vg, 0, 0, size / 2 - 4, 0, NVG_PI * 1.5f, NVG_CW);\n";
-    out << "        nvgStrokeColor(vg, nvgRGBA(" << stroke.r << ", " << stroke.g << ", " << stroke.b << ", " << stroke.a
-        << "));\n";
-    out << "        nvgStrokeWidth(vg, thickness);\n";
-    out << "        nvgLineCap(vg, NVG_ROUND);\n";
-    out << "        nvgStroke(vg);\n";
-    out << "        nvgRestore(vg);\n";
+    out << "        static const UlvexSpinnerStyle kStyle = " << settingsInitialiser(fields, 0) << ";\n";
+    out << "        ulvex_spinner_draw(kStyle, " << x << ", " << y << ");\n";
     out << kCloseBlock;
 }
 
 void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::ostream& out = g.out;
-    out << kOpenBlock;
-    emitStrip(g, node, x, y, 200, 6);
-    emitChannels(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255});
-    out << "        bool isIndeterminate = true;\n";
-    out << "        float progress = 0.0f;\n";
+    std::vector<SettingsField> fields = {
+        {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255}),
+         "{33, 150, 243, 255}"},
+    };
+    // Only a number literal is a known amount; anything else slides.
     if (auto* value = dynamic_cast<const NumberLiteral*>(firstPresent(node, word::kStyleValue, word::kValue))) {
-        out << "        progress = " << integerDigits(g, value) << " / 100.0f;\n";
-        out << "        if (progress > 1.0f) progress = 1.0f;\n";
-        out << "        if (progress < 0.0f) progress = 0.0f;\n";
-        out << "        isIndeterminate = false;\n";
+        fields.push_back({"true", "false"});
+        fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
     }
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, stripX, stripY, stripW, stripH, stripH / 2);\n";
-    out << "        nvgFillColor(vg, nvgRGBA(224, 224, 224, 255));\n";
-    out << "        nvgFill(vg);\n";
-    out << "        nvgBeginPath(vg);\n";
-    out << "        if (isIndeterminate) {\n";
-    // Swings from the left end to the right end and back every 2π/3 seconds.
-    out << "            double t = emscripten_get_now() / 1000.0;\n";
-    out << "            float swing = (float)((std::sin(3.0 * t) + 1.0) / 2.0);\n";
-    out << "            float slideW = stripW * 0.3f;\n";
-    out << "            nvgRoundedRect(vg, stripX + swing * (stripW - slideW), stripY, slideW, stripH, stripH / 2);\n";
-    out << "        } else if (progress > 0.01f) {\n";
-    out << "            nvgRoundedRect(vg, stripX, stripY, stripW * progress, stripH, stripH / 2);\n";
-    out << "        }\n";
-    out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
-    out << "        nvgFill(vg);\n";
-    out << kCloseBlock;
+    emitStripKind(g, node, x, y, "UlvexProgressStyle", fields, 200, 6, "ulvex_progress_draw(kStyle, strip)");
 }
 
 }  // namespace widgets

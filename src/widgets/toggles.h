@@ -1,24 +1,20 @@
 // What the check box, the radio button and the switch share: their colours as
-// integer channels, the initial state, the box size and the pointer reads.
+// integer channels, the initial state and the box size.
 #ifndef KELA_WIDGETS_TOGGLES_H
 #define KELA_WIDGETS_TOGGLES_H
 
 #include <string>
 
+#include "widgets/strip.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
 
-// A colour as integer channels, 0 to 255.
-struct Channels {
-    int r, g, b, a;
-};
-
 // The colour of a colour or text literal under `word`, else `fallback`.
 Channels colourProperty(WidgetContext& g, const WidgetNode* node, const char* word, Channels fallback);
 Channels channelsOf(const UlvexColor& colour);
-// "nvgRGBA(r, g, b, 255)": the check box and the radio button draw opaque.
-std::string opaqueRGBA(const Channels& colour);
+// "{r, g, b}": the check box and the radio button draw opaque.
+std::string rgbText(const Channels& colour);
 
 // Whether a property holds the truth literal.
 bool isTrue(const Expression* value);
@@ -27,9 +23,6 @@ bool isTrue(const Expression* value);
 // height properties, then by an imposed size.
 void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
                const std::string& fallback);
-
-// `mx` and `my` re-read from the page, and `isClicked` for this frame.
-void emitPointer(WidgetContext& g);
 
 }  // namespace widgets
 

@@ -161,6 +161,11 @@ StyleTexts styleTexts(const TextStyle& style);
 // A weight text as a number where it is one, Tamil digits read by value.
 std::string weightText(const std::string& raw);
 
+// Declares winWidth and winHeight, the window as the prelude's `place` (a
+// struct with winW and winH) read it, where `sizes` (the program's size
+// texts) read them.
+void emitWindowNames(WidgetContext& g, const std::string& sizes, const std::string& place);
+
 // A size expression as C++ float text against `reference`; "" when unusable.
 std::string sizeText(WidgetContext& g, const Expression* value, const std::string& reference);
 

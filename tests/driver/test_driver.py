@@ -6,7 +6,7 @@ usage: test_driver.py TOOL [unittest arguments, e.g. a class name]
 Every test works in fresh temporary folders with its own TMPDIR, so the
 tests may run in parallel with each other and with the golden cases."""
 import os, pty, re, select, shutil, signal, socket, subprocess, sys, tempfile, threading, time, unittest
-import urllib.request
+import urllib.error, urllib.request
 
 TOOL = None
 ANSI = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]")
@@ -138,13 +138,25 @@ class CommandLine(ToolTest):
         self.assertTrue(run.out.startswith(DEFAULT_INFO))
         self.assertEqual(self.program_output(run), "வணக்கம், உலகமே!\n")
 
-    def test_the_last_source_argument_wins(self):
+    def test_two_source_files_are_refused_with_the_usage(self):
         self.write("முதல்.உல்வெ", 'அச்சிடு "முதல்"\n')
         self.write("இரண்டாம்.உல்வெ", 'அச்சிடு "இரண்டாம்"\n')
         run = self.run_tool("முதல்.உல்வெ", "இரண்டாம்.உல்வெ")
-        self.assertEqual(run.returncode, 0, run.err)
-        self.assertEqual(self.program_output(run), "இரண்டாம்\n")
-        self.assertIn("✨ கெல்மொராத் -> இரண்டாம்.உல்வெ தொகுக்கப்படுகிறது...\n", run.out)
+        self.assertEqual((run.returncode, run.out), (2, ""))
+        self.assertEqual(run.err, "பிழை: ஒரு நிரல் கோப்பு மட்டுமே தரலாம்: 'முதல்.உல்வெ', 'இரண்டாம்.உல்வெ'\n"
+                         "பயன்பாடு: ./கெல [விருப்பங்கள்] <கோப்புப்பெயர்.உல்வெ>\n"
+                         "விருப்பங்கள்: --வலை, --கண்காணி, --ஏற்றுமதி (export), --பதிப்பு (--version, -v)\n")
+        self.assertFalse(os.path.exists(self.cache()))
+
+    def test_a_device_or_a_fifo_is_refused_at_once(self):
+        os.symlink("/dev/zero", os.path.join(self.work, "zero.உல்வெ"))
+        os.symlink("/dev/zero", os.path.join(self.work, "முதன்மை.உல்வெ"))
+        os.mkfifo(os.path.join(self.work, "fifo.உல்வெ"))
+        for args, err in [(["zero.உல்வெ"], "பிழை: 'zero.உல்வெ' என்ற கோப்பை திறக்க முடியவில்லை!\n"),
+                          (["fifo.உல்வெ"], "பிழை: 'fifo.உல்வெ' என்ற கோப்பை திறக்க முடியவில்லை!\n"),
+                          (["--வலை"], NO_SOURCE), ([], USAGE)]:
+            run = self.run_tool(*args, timeout=20)
+            self.assertEqual((run.returncode, run.err, run.out), (1, err, ""), args)
 
     def test_the_web_option_still_reads_and_checks_the_program_first(self):
         run = self.run_tool("--வலை", "இல்லை.உல்வெ")
@@ -214,15 +226,35 @@ class BuildAndRun(ToolTest):
         self.assertEqual(run.returncode, 1)
         self.assertIn("பிழை: தற்காலிகக் கோப்பகம் '" + missing + "'", run.err)
 
-    def test_a_full_disk_during_the_link_says_so_naming_the_file(self):
+    def test_an_empty_tmpdir_is_read_as_unset(self):
+        self.write("a.உல்வெ", HELLO)
+        run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR="", TMP=self.tmp))
+        self.assertEqual((run.returncode, self.program_output(run)), (0, "வணக்கம், உலகமே!\n"), run.err)
+        self.assertTrue(os.path.isdir(self.cache("நிரல்கள்")))
+
+    def mount_tmpfs(self, folder, options):
         if os.geteuid() != 0:
-            self.skipTest("mounting a small file system needs the tests to run as root")
+            self.skipTest("mounting a file system needs the tests to run as root")
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", options, "tmpfs", folder], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a file system: " + plain(mounted.stderr))
+        self.addCleanup(subprocess.run, ["umount", "-l", folder])
+
+    def test_a_temporary_folder_mounted_noexec_is_named_and_nothing_is_built(self):
+        noexec = self.folder("noexec")
+        self.mount_tmpfs(noexec, "noexec,size=64m")
+        self.write("a.உல்வெ", HELLO)
+        for attempt in range(2):
+            run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR=noexec))
+            self.assertEqual((run.returncode, run.out), (1, ""))
+            self.assertEqual(run.err, "பிழை: தற்காலிகக் கோப்பகம் '%s' noexec ஆக ஏற்றப்பட்டுள்ளது: அதில் கட்டிய "
+                             "நிரலை இயக்க முடியாது. TMPDIR-ஐ நிரல்களை இயக்கக்கூடிய கோப்பகத்திற்கு அமைக்கவும்\n" % noexec)
+        self.assertEqual(os.listdir(os.path.join(noexec, "Qelmorath_Cache")), [])
+
+    def test_a_full_disk_during_the_link_says_so_naming_the_file(self):
         full = self.folder("full")
         # Room for the translated program, none for the linked one.
-        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=1500k", "tmpfs", full], capture_output=True)
-        if mounted.returncode != 0:
-            self.skipTest("cannot mount a small file system: " + plain(mounted.stderr))
-        self.addCleanup(subprocess.run, ["umount", "-l", full])
+        self.mount_tmpfs(full, "size=1500k")
         self.write("a.உல்வெ", HELLO)
         run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR=full))
         self.assertEqual(run.returncode, 1)
@@ -515,6 +547,32 @@ class CacheFolder(ToolTest):
         self.assertFalse(os.path.exists(mark))
         self.assertTrue(os.path.isdir(self.own_cache("நிரல்கள்")))
 
+    def test_a_temporary_folder_where_others_may_rename_is_not_built_in(self):
+        self.write("a.உல்வெ", HELLO)
+        own = os.path.join(self.scratch, "home", ".cache")
+        cases = [("others may write, no sticky bit", lambda: os.chmod(self.tmp, 0o777))]
+        if os.geteuid() == 0:
+            cases.append(("another account's", lambda: (os.chmod(self.tmp, 0o755), shutil.chown(self.tmp, "nobody"))))
+        for name, make in cases:
+            with self.subTest(name):
+                shutil.rmtree(self.tmp)
+                shutil.rmtree(own, ignore_errors=True)
+                os.makedirs(self.tmp)
+                make()
+                run = self.run_tool("a.உல்வெ", env=self.env(HOME=os.path.dirname(own), XDG_CACHE_HOME=""))
+                self.assertEqual((run.returncode, self.program_output(run)), (0, "வணக்கம், உலகமே!\n"), run.err)
+                self.assertEqual(os.listdir(self.tmp), [])
+                self.assertTrue(os.path.isdir(os.path.join(own, "Qelmorath_Cache", "நிரல்கள்")))
+        # Without a folder of the user's own to turn to: one line naming it.
+        shared = self.folder("shared")
+        os.chmod(shared, 0o777)
+        run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR=shared, XDG_CACHE_HOME=shared))
+        self.assertEqual((run.returncode, run.out), (1, ""))
+        self.assertEqual(run.err, "பிழை: தற்காலிகக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் "
+                         "உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது "
+                         "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்\n" % shared)
+        self.assertEqual(os.listdir(shared), [])
+
     def run_as(self, account, *args):
         run = subprocess.run([self.tool, *args], cwd=self.work, env=self.env(), user=account, stdin=subprocess.DEVNULL,
                              capture_output=True, timeout=240)
@@ -698,6 +756,78 @@ class Termination(Streaming):
                 tool = self.start(*args)
                 self.reader(tool.stdout)("காத்திருக்கிறேன்")
                 self.assert_stops_with_its_group(tool, self.group_of_child(tool), signal.SIGTERM)
+
+
+# Prints two lines, says so in a file, then waits until a file tells it to go
+# on: its lines are out of its hands but nothing has ended it yet.
+PRINTS_THEN_WAITS = ('அச்சிடு "முதல் வரி"\nஅச்சிடு "இரண்டாம் வரி"\n'
+                     'கோப்பு_எழுது("அச்சானது", "ஆம்")\n'
+                     'சுற்று இல்லை கோப்பு_உள்ளதா("தொடர்"):\n    காத்திரு 0.02\nஅச்சிடு "மூன்றாம் வரி"\n')
+# Lines, then a prompt, then the answer; lines and a run-time error.
+ASKS_AFTER_LINES = 'அச்சிடு "ஒன்று"\nஅச்சிடு "இரண்டு"\nபெயர் = உள்ளீடு("பெயர்? ")\nஅச்சிடு "[", பெயர், "]"\n'
+FAILS_AFTER_LINES = 'அச்சிடு "ஒன்று"\nஅச்சிடு 1.5 பெருக்கு 2\nசுழி = 0\nஅச்சிடு 7 வகு சுழி\nஅச்சிடு "எட்டாதது"\n'
+
+
+class ProgramOutput(Streaming):
+    """A program's standard output is buffered: lines reach a terminal as they
+    are printed, and a pipe or a file no later than a prompt, an error box,
+    the end of the program or a signal that ends it."""
+
+    def wait_for_file(self, name, timeout=120):
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(os.path.join(self.work, name)):
+            self.assertLess(time.monotonic(), deadline, f"{name} was never written")
+            time.sleep(0.05)
+
+    def test_a_prompt_reaches_a_pipe_with_the_lines_before_it_while_the_program_waits(self):
+        self.write("a.உல்வெ", ASKS_AFTER_LINES)
+        process = self.start("a.உல்வெ")
+        wait = self.reader(process.stdout)
+        self.assertIn("ஒன்று\nஇரண்டு\nபெயர்? ", wait("பெயர்? "))
+        process.stdin.write("நிலா\n".encode())
+        process.stdin.flush()
+        self.assertEqual(process.wait(timeout=60), 0)
+        self.assertTrue(wait("[நிலா]\n").endswith("பெயர்? [நிலா]\n"))
+
+    def test_lines_reach_a_terminal_as_they_are_printed(self):
+        self.write("a.உல்வெ", PRINTS_THEN_WAITS)
+        leader, follower = pty.openpty()
+        process = self.start("a.உல்வெ", stdout=follower)
+        os.close(follower)
+        self.addCleanup(os.close, leader)
+        wait = self.reader(leader)
+        wait("இரண்டாம் வரி", timeout=120)
+        self.assertIsNone(process.poll())
+        self.write("தொடர்", "")
+        self.assertEqual(process.wait(timeout=60), 0)
+        wait("மூன்றாம் வரி")
+
+    def test_the_lines_printed_reach_a_pipe_when_a_signal_ends_the_program(self):
+        for ending in (signal.SIGTERM, signal.SIGINT):
+            with self.subTest(signal=ending):
+                shutil.rmtree(self.work)
+                os.makedirs(self.work)
+                self.write("a.உல்வெ", PRINTS_THEN_WAITS)
+                process = self.start("a.உல்வெ")
+                wait = self.reader(process.stdout)
+                self.wait_for_file("அச்சானது")
+                os.killpg(process.pid, ending)
+                self.assertEqual(process.wait(timeout=60), -ending)
+                self.assertIn("முதல் வரி\nஇரண்டாம் வரி\n", wait("இரண்டாம் வரி\n", timeout=30))
+
+    def test_lines_and_the_error_box_after_them_reach_a_file_in_order(self):
+        self.write("a.உல்வெ", FAILS_AFTER_LINES)
+        with open(os.path.join(self.scratch, "output"), "wb") as output:
+            run = subprocess.run([self.tool, "a.உல்வெ"], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                                 stdout=output, stderr=subprocess.PIPE, timeout=240)
+        self.assertEqual(run.returncode, 1)
+        with open(os.path.join(self.scratch, "output"), "rb") as written:
+            text = plain(written.read())
+        program = text[text.index("ஒன்று\n"):]
+        self.assertTrue(program.startswith("ஒன்று\n3.000000\n\n"), program)
+        self.assertIn("[ கெல-301 ]", program)
+        self.assertIn("📍 இடம்    : வரி 4", program)
+        self.assertNotIn("எட்டாதது", program)
 
 
 class CompileLine(Streaming):
@@ -1012,16 +1142,19 @@ class WebExport(WebTest):
             with open(os.path.join(work, "வெளியீடு", "index.data"), "rb") as data:
                 self.assertIn(text.encode(), data.read())
 
-    def test_a_changed_emcc_cflags_builds_again(self):
+    def test_a_changed_setting_that_em_or_clang_read_from_the_environment_builds_again(self):
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
-        env = self.env()
-        env.pop("EMCC_CFLAGS", None)
+        env = {name: value for name, value in self.env().items()
+               if not name.startswith(("EMCC_", "EM_", "CCC_", "SOURCE_DATE_EPOCH"))}
         self.assertEqual(self.export_in(self.work, env), 1)
         self.assertEqual(self.export_in(self.work, env), 0)
         # Other flags may also make em++ refuse the precompiled prelude: a
         # second line then builds without it.
-        self.assertGreater(self.export_in(self.work, dict(env, EMCC_CFLAGS="-O1")), 0)
-        self.assertEqual(self.export_in(self.work, dict(env, EMCC_CFLAGS="-O1")), 0)
+        for name, value in [("EMCC_CFLAGS", "-O1"), ("CCC_OVERRIDE_OPTIONS", "+-DKELA_SETTING"),
+                            ("SOURCE_DATE_EPOCH", "86400")]:
+            with self.subTest(name):
+                self.assertGreater(self.export_in(self.work, dict(env, **{name: value})), 0)
+                self.assertEqual(self.export_in(self.work, dict(env, **{name: value})), 0)
 
     def test_without_emscripten_the_message_and_status_1(self):
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
@@ -1160,6 +1293,59 @@ class WebFiles(WebTest):
         self.assertTrue(run.out.endswith(WEB_FAILED))
         self.assertEqual(self.em_runs(), 0)
 
+    def test_hidden_files_and_folders_of_assets_stay_out_of_the_site_named_once(self):
+        assets = self.folder("work/assets")
+        self.write(".env", SECRET, folder=assets)
+        self.write("config", SECRET, folder=self.folder("work/assets/.git"))
+        self.write(".DS_Store", SECRET, folder=self.folder("work/assets/sub"))
+        self.write("ok.txt", b"SHOWN", folder=os.path.join(assets, "sub"))
+        self.program()
+        run = self.export()
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        self.assertEqual(run.out, WEB_START + "ℹ️ மறைக்கப்பட்ட கோப்புகள் தளத்தில் சேர்க்கப்படவில்லை: "
+                         "assets/.env, assets/.git, assets/sub/.DS_Store\n" + EXPORTED)
+        site = site_files(os.path.join(self.work, "வெளியீடு"))
+        self.assertIn(b"SHOWN", site["index.data"])
+        self.assertNotIn(SECRET, site["index.data"])
+        self.assertNotIn(b"/assets/.", site["index.js"])
+
+    def test_a_file_swapped_for_a_link_after_its_check_ships_nothing_from_outside(self):
+        assets = self.folder("work/assets")
+        picture = os.path.join(assets, "p.png")
+        self.write("p.png", b"HARMLESS", folder=assets)
+        stop = threading.Event()
+
+        def swap():
+            """The picture, again and again, replaced at once by a link to
+            the secret and back."""
+            while not stop.is_set():
+                os.symlink(self.secret, os.path.join(assets, ".link"))
+                os.rename(os.path.join(assets, ".link"), picture)
+                time.sleep(0.002)
+                self.write(".file", b"HARMLESS", folder=assets)
+                os.rename(os.path.join(assets, ".file"), picture)
+                time.sleep(0.002)
+
+        self.program()
+        swapper = threading.Thread(target=swap)
+        swapper.start()
+        try:
+            for round in range(8):
+                run = self.export()
+                if run.returncode == 0:
+                    data = site_files(os.path.join(self.work, "வெளியீடு"))["index.data"]
+                    self.assertNotIn(SECRET, data, "round %d" % round)
+                    self.assertIn(b"HARMLESS", data)
+                else:
+                    self.assertIn("கெல-342", run.out + run.err, "round %d" % round)
+        finally:
+            stop.set()
+            swapper.join()
+        self.write("p.png", b"HARMLESS", folder=assets)
+        run = self.export()
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        self.assertNotIn(SECRET, site_files(os.path.join(self.work, "வெளியீடு"))["index.data"])
+
     def test_links_to_files_inside_the_folder_work(self):
         pics = self.folder("work/pics")
         self.write("icon.png", b"ICON", folder=pics)
@@ -1203,6 +1389,132 @@ class WebFiles(WebTest):
         self.assertEqual(sorted(sites[0]), ["index.data", "index.html", "index.js", "index.wasm"])
         for name in sites[0]:
             self.assertEqual(sites[0][name], sites[1][name], name)
+
+
+SITE_FILES = ["index.data", "index.html", "index.js", "index.wasm"]
+
+
+class SiteFolder(WebTest):
+    """The export writes every file of வெளியீடு/ anew and renames it into
+    place, never through a link, and one export at a time."""
+
+    def site(self, *names):
+        return os.path.join(self.work, "வெளியீடு", *names)
+
+    def export(self, title, cwd=None):
+        self.write("a.உல்வெ", WEB_APP.format(title=title, line="x"), folder=cwd)
+        return self.run_tool("a.உல்வெ", "export", cwd=cwd)
+
+    def test_a_hard_link_snapshot_of_the_site_keeps_its_bytes(self):
+        self.write("p.txt", "asset", folder=self.folder("work/assets"))
+        self.assertEqual(self.export("முதல்").returncode, 0)
+        snapshot = self.folder("snapshot")
+        for name in SITE_FILES:
+            os.link(self.site(name), os.path.join(snapshot, name))
+        before = site_files(snapshot)
+        run = self.export("இரண்டாம்")
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        self.assertEqual(site_files(snapshot), before)
+        self.assertIn("<title>இரண்டாம்</title>", read_text(self.site("index.html")))
+        self.assertEqual(sorted(os.listdir(self.site())), SITE_FILES)
+
+    def test_a_link_in_the_way_is_refused_by_name_and_nothing_is_written(self):
+        victim = self.write("victim.txt", "the user's own", folder=self.folder("elsewhere"))
+        def link_site():
+            os.symlink(os.path.dirname(victim), self.site())
+        def link_page():
+            os.makedirs(self.site())
+            os.symlink(victim, self.site("index.html"))
+        def link_deeper():
+            os.makedirs(self.site("firebasejs"))
+            os.symlink(victim, self.site("firebasejs", "firebase-app-compat.js"))
+        link_line = "பிழை: '%s' ஒரு இணைப்பு (link); ஏற்றுமதி இணைப்பின் வழியே எழுதாது. அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n"
+        for plant, named in [(link_site, "வெளியீடு"), (link_page, "வெளியீடு/index.html"),
+                             (link_deeper, "வெளியீடு/firebasejs/firebase-app-compat.js")]:
+            with self.subTest(named):
+                shutil.rmtree(self.work)
+                self.work = self.folder("work")
+                plant()
+                run = self.export("அ")
+                self.assertEqual((run.returncode, run.err), (1, link_line % named))
+                self.assertTrue(run.out.endswith(WEB_FAILED), run.out)
+                self.assertEqual(os.listdir(os.path.dirname(victim)), ["victim.txt"])
+                self.assertEqual(read_text(victim), "the user's own")
+        self.assertEqual(self.em_runs(), 0)
+
+    def test_a_site_folder_of_another_account_is_refused(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs a second account: runs only when the tests run as root")
+        os.makedirs(self.site())
+        shutil.chown(self.site(), "nobody")
+        run = self.export("அ")
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, "பிழை: 'வெளியீடு' உமது கணக்கிற்குச் சொந்தமானது அல்ல; ஏற்றுமதி அதில் எழுதாது. "
+                                  "அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n")
+        self.assertEqual((os.listdir(self.site()), self.em_runs()), ([], 0))
+
+    def test_exports_into_one_folder_at_once_leave_one_whole_site(self):
+        # Each program's site once alone; then both at once, taking their
+        # kept builds, so that only the writing of the sites overlaps.
+        programs = {"one": "ஒன்று", "two": "இரண்டு"}
+        sites = {}
+        for name, title in programs.items():
+            self.write(name + ".உல்வெ", WEB_APP.format(title=title, line=name))
+            run = self.run_tool(name + ".உல்வெ", "export")
+            self.assertEqual(run.returncode, 0, run.err)
+            sites[name] = site_files(self.site())
+        self.assertNotEqual(sites["one"]["index.wasm"], sites["two"]["index.wasm"])
+        for round in range(20):
+            runs = [subprocess.Popen([self.tool, name + ".உல்வெ", "export"], cwd=self.work, env=self.env(),
+                                     stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                    for name in list(programs) * 3]
+            for run in runs:
+                out, err = run.communicate(timeout=240)
+                self.assertEqual(run.returncode, 0, plain(err))
+            site = site_files(self.site())
+            self.assertIn(site, list(sites.values()), "round %d mixes the sites" % round)
+        self.assertEqual(self.em_runs(), 2)
+
+    def test_a_full_disk_says_so_naming_the_file(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs the tests to run as root")
+        work, tmp, small = self.folder("small work"), self.folder("roomy tmp"), self.folder("small tmp")
+        for folder, size in [(work, "200k"), (tmp, "64m"), (small, "400k")]:
+            mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=" + size, "tmpfs", folder],
+                                     capture_output=True)
+            if mounted.returncode != 0:
+                self.skipTest("cannot mount a small file system: " + plain(mounted.stderr))
+            self.addCleanup(subprocess.run, ["umount", "-l", folder])
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"), folder=work)
+        # The site's disk: the program's folder has no room for index.wasm.
+        run = self.run_tool("a.உல்வெ", "export", cwd=work, env=self.env(TMPDIR=tmp))
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, "பிழை: வட்டில் இடம் இல்லை! 'வெளியீடு/index.wasm' என்ற கோப்பை எழுத முடியவில்லை; "
+                                  "இடத்தை விடுவித்து மீண்டும் முயலவும்.\n")
+        self.assertNotIn("கெல-404", run.out)
+        self.assertEqual(os.listdir(os.path.join(work, "வெளியீடு")), [])
+        # The cache's disk: em++'s linker finds no room for the module.
+        self.write("a.உல்வெ", WEB_APP.format(title="ஆ", line="y"))
+        run = self.run_tool("a.உல்வெ", "export", env=self.env(TMPDIR=small))
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("வட்டில் இடம் இல்லை! '" + os.path.join(small, "Qelmorath_Cache", "run"), run.out)
+        self.assertNotIn("கெல-404", run.out)
+
+    def test_a_killed_export_leaves_nothing_in_the_site_folder(self):
+        self.set_em("slow")
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        process = subprocess.Popen([self.tool, "a.உல்வெ", "export"], cwd=self.work, env=self.env(),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                   start_new_session=True)
+        deadline = time.monotonic() + 60
+        while self.em_runs() == 0 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait(timeout=30)
+        self.set_em("slow", False)
+        self.assertEqual(os.listdir(self.site()), [])
+        run = self.export("அ")
+        self.assertEqual((run.returncode, sorted(os.listdir(self.site()))), (0, ["index.html", "index.js", "index.wasm"]))
 
 
 class WebPreview(WebTest, Streaming):
@@ -1297,14 +1609,28 @@ class WebPreview(WebTest, Streaming):
         self.assertTrue(out(FAREWELL).endswith(WEB_START + FAREWELL))
         self.assertEqual(self.browser_calls(), [])
 
-    def test_serves_the_files_of_the_programs_folder_wherever_it_was_started(self):
+    def test_serves_only_what_the_page_uses_from_the_programs_folder_wherever_it_was_started(self):
         app = self.folder("work/app")
-        self.write("p.உல்வெ", WEB_APP.format(title="அ", line="x"), folder=app)
-        self.write("note.txt", "the app's own", folder=app)
-        self.write("note.txt", "the working folder's")
+        program = WEB_APP.replace("    குமரி ()", '    குமரி (படம்(பாதை: "pics/p.png"))').format(title="அ", line="x")
+        self.write("p.உல்வெ", program, folder=app)
+        self.write("p.png", "the app's picture", folder=self.folder("work/app/pics"))
+        self.write("p.png", "the working folder's", folder=self.folder("work/pics"))
+        self.write("note.txt", "the app's own", folder=self.folder("work/app/assets"))
+        for name, folder in [("private.txt", "work/app"), ("id_rsa", "work/app/.ssh"), (".env", "work/app/assets"),
+                             ("config", "work/app/assets/.git")]:
+            os.chmod(self.write(name, "secret", folder=self.folder(folder)), 0o600)
         process, out, err = self.start_preview("app/p.உல்வெ")
         out(PREVIEWING)
-        self.assertEqual(fetch("/note.txt")[0], "the app's own")
+        self.assertEqual(fetch("/pics/p.png")[0], "the app's picture")
+        self.assertEqual(fetch("/assets/note.txt")[0], "the app's own")
+        for path in ["/private.txt", "/.ssh/id_rsa", "/assets/.env", "/assets/.git/config",
+                     "/p.%E0%AE%89%E0%AE%B2%E0%AF%8D%E0%AE%B5%E0%AF%86"]:
+            with self.assertRaises(urllib.error.HTTPError, msg=path) as answer:
+                fetch(path)
+            self.assertEqual(answer.exception.code, 404, path)
+        # No other site open in the browser may read the page or its data.
+        for path in ["/", "/index.wasm", "/version", "/pics/p.png"]:
+            self.assertNotIn("Access-Control-Allow-Origin", fetch(path)[1], path)
         process.send_signal(signal.SIGINT)
         self.assertEqual(process.wait(timeout=30), 0)
 

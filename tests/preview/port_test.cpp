@@ -41,7 +41,7 @@ TEST(PreviewPort, IsSetUpBeforeTheBuildAndServedOnTheLoopbackAddressAfterIt) {
     startPreviewServer();
     EXPECT_EQ(readAll(early),
               "HTTP/1.1 200 OK\r\nContent-Type: application/javascript\r\nContent-Length: 6\r\n"
-              "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\nrun();");
+              "Connection: close\r\n\r\nrun();");
 
     EXPECT_FALSE(connectTcp("127.0.0.2", kPreviewPort).isOpen());
     fs::remove_all(out);

@@ -12,7 +12,7 @@
 #include "driver/messages.h"
 #include "driver/native_build.h"
 #include "driver/pipeline.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 

@@ -8,13 +8,14 @@ struct OptionsCase {
     std::vector<std::string> arguments;  // after the program name
     bool version, web, watch, exportSite;
     std::string sourceFile;
+    std::string secondSourceFile = "";  // a second source named, where the reading stopped
 };
 
 TEST(ReadOptions, FollowsTheArgumentTable) {
     const OptionsCase cases[] = {
         {{}, false, false, false, false, ""},
         {{"நிரல்.உல்வெ"}, false, false, false, false, "நிரல்.உல்வெ"},
-        {{"முதல்.உல்வெ", "இரண்டாம்.உல்வெ"}, false, false, false, false, "இரண்டாம்.உல்வெ"},
+        {{"முதல்.உல்வெ", "இரண்டாம்.உல்வெ", "--வலை"}, false, false, false, false, "முதல்.உல்வெ", "இரண்டாம்.உல்வெ"},
         {{"--கண்காணி", "a.உல்வெ"}, false, false, true, false, "a.உல்வெ"},
         {{"--வலை"}, false, true, false, false, ""},
         {{"--ஏற்றுமதி"}, false, true, false, true, ""},
@@ -34,6 +35,7 @@ TEST(ReadOptions, FollowsTheArgumentTable) {
         EXPECT_EQ(o.watch, c.watch) << shown;
         EXPECT_EQ(o.exportSite, c.exportSite) << shown;
         EXPECT_EQ(o.sourceFile, c.sourceFile) << shown;
+        EXPECT_EQ(o.secondSourceFile, c.secondSourceFile) << shown;
         EXPECT_FALSE(o.hasUnknownArgument) << shown;
     }
 }

@@ -14,7 +14,7 @@
 #include "driver/pipeline.h"
 #include "driver/web_build.h"
 #include "driver/web_page.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 
@@ -96,7 +96,7 @@ protected:
         WebBuild b(cache.string(), exportSite, tool.string());
         b.lastVersion = [] { return 4; };
         // The child reports what was published on its standard output.
-        b.publish = [](const std::string& page, int version) {
+        b.publish = [](const std::string& page, const std::set<std::string>&, int version) {
             std::cout << "published " << version << "\n" << page << std::flush;
         };
         return b;
@@ -125,11 +125,16 @@ protected:
         return arguments;
     }
     fs::path previewOutput() const { return cache / "வெளியீடு"; }
-    // A staging folder of any run left in the output folder.
+    // A staging folder of any run left in the cache, or anything hidden in
+    // a site folder.
     bool stagingLeft() const {
-        std::error_code ignored;
-        for (fs::directory_iterator entry(previewOutput(), ignored), end; !ignored && entry != end; ++entry)
-            if (entry->path().filename().string().rfind(".தொகுப்பு", 0) == 0) return true;
+        for (const fs::path& folder : {cache, previewOutput(), work / "வெளியீடு"}) {
+            std::error_code ignored;
+            for (fs::directory_iterator entry(folder, ignored), end; !ignored && entry != end; ++entry) {
+                const std::string name = entry->path().filename().string();
+                if (name.rfind(".", 0) == 0 || hasEnding(name, "_தளம்")) return true;
+            }
+        }
         return false;
     }
 };
@@ -152,8 +157,9 @@ TEST_F(WebBuildTest, APreviewBuildPutsTheOutputInPlaceThenPublishesItsPage) {
     EXPECT_EQ(fs::path(recorded.front()).parent_path(), cache);
     EXPECT_EQ(recorded.back(), "./index.js");
     const fs::path staging = readFile(fake / "folder").substr(0, readFile(fake / "folder").size() - 1);
-    EXPECT_EQ(staging.parent_path(), fs::canonical(previewOutput()));
-    EXPECT_EQ(staging.filename().string().rfind(".தொகுப்பு.", 0), 0u) << staging;
+    EXPECT_EQ(staging.parent_path(), fs::canonical(cache));
+    EXPECT_EQ(staging.filename().string().rfind("run", 0), 0u) << staging;
+    EXPECT_TRUE(hasEnding(staging.filename().string(), "_தளம்")) << staging;
     EXPECT_NE(std::find(expected.begin(), expected.end(), "-fexceptions"), expected.end());
     EXPECT_NE(std::find(expected.begin(), expected.end(), "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']"),
               expected.end());
@@ -368,8 +374,10 @@ TEST_F(WebBuildTest, AnExportWritesAPageWithoutLiveReloadBesideTheBuild) {
     EXPECT_EQ(page.find("/version"), std::string::npos);
     EXPECT_EQ(readFile(site / "index.data"), "data\n");
     EXPECT_TRUE(fs::exists(site / "index.wasm"));
+    // em++ wrote into the cache, not into the site that is uploaded.
     const std::string folder = readFile(fake / "folder");
-    EXPECT_EQ(folder.rfind((fs::canonical(work) / "வெளியீடு/.தொகுப்பு.").string(), 0), 0u) << folder;
+    EXPECT_EQ(folder.rfind((fs::canonical(cache) / "run").string(), 0), 0u) << folder;
+    EXPECT_FALSE(stagingLeft());
 }
 
 TEST_F(WebBuildTest, AFailedExportWritesNoPage) {

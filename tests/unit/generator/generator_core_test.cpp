@@ -13,7 +13,7 @@
 #include "error_codes.h"
 #include "cpp_text/translation_text.h"
 #include "generator/generator.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
 #include "lexer/lexer.h"
 #include "parser/parser.h"

@@ -17,6 +17,8 @@ struct MessageCase {
     const char* named;  // found in the title or the hint
 };
 
+const std::string kDeepParentheses = "அ = " + std::string(199, '(') + "1" + std::string(199, ')') + "\n";
+
 const MessageCase kMessageCases[] = {
     {"keyword_as_name", "அ = 1\nதேர்வு = 0\n", "கெல-210", 2, "'தேர்வு' மொழியின் திறவுச்சொல்"},
     {"operator_word_as_name", "கூட்டு = 1\n", "கெல-210", 1, "'கூட்டு'"},
@@ -43,6 +45,34 @@ const MessageCase kMessageCases[] = {
      "            பொத்தான்(\"அழி\", அழுத்தினால்(புதிது.உரைதரவு = \"\"))\n        )\n    )\n    வரையறை()\n)\n",
      "கெல-304", 6, "படிக்க மட்டும்"},
     {"grantha_sha", "அ = 1\nஶரி = 1\n", "கெல-115", 2, "'ஶ'"},
+    {"nesting_too_deep", kDeepParentheses.c_str(), "கெல-291", 1, "200 அடுக்குகள் வரை"},
+    // A list written over several lines, as a map may be.
+    {"list_over_lines", "பழங்கள் = [\n    \"மா\",\n    \"பலா\"\n]\nஅச்சிடு பழங்கள்\n", "கெல-205", 1,
+     "பல வரிகளில் எழுத முடியாது"},
+    {"list_in_map_over_lines", "அ = 1\nபதிவு = {\n    \"மதிப்பெண்கள்\": [70,\n        80]\n}\n", "கெல-205", 3,
+     "'[' இருக்கும் அதே வரியில்"},
+    // A widget's ")" left out: the next widget at its indentation, or the
+    // line that closes the group around it, shows where the group ended.
+    {"button_unclosed_before_next_widget",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n"
+     "            பொத்தான்(\"ஒன்று\", அழுத்தினால்(எண் = எண் கூட்டு 1)\n"
+     "            பொத்தான்(\"சுழி\", அழுத்தினால்(\n                எண் = 0\n            ))\n"
+     "        )\n    )\n    வரையறை(எண் = 0)\n)\n",
+     "கெல-204", 5, "'பொத்தான்' விட்ஜெட்"},
+    {"text_style_closed_text_not",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n"
+     "            உரை(\"தலைப்பு\", பாணி(அளவு: 28)\n            உரை(\"கீழே\")\n"
+     "        )\n    )\n    வரையறை()\n)\n",
+     "கெல-204", 5, "'உரை' விட்ஜெட்"},
+    {"text_value_unclosed",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n"
+     "            உரை(\"எண்ணிக்கை: \" இணை நீளம்(பணிகள்)\n            உரை(\"கீழே\")\n"
+     "        )\n    )\n    வரையறை(பணிகள் = [1])\n)\n",
+     "கெல-204", 5, "'உரை' விட்ஜெட்"},
+    {"last_child_unclosed",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n"
+     "            உரை(\"மேலே\")\n            உரை(\"கீழே\"\n        )\n    )\n    வரையறை()\n)\n",
+     "கெல-204", 6, "'உரை' விட்ஜெட்டைத் திறந்த '(' க்கு மூடும் ')' இல்ல"},
 };
 
 class Message : public ::testing::TestWithParam<MessageCase> {};
@@ -63,11 +93,15 @@ INSTANTIATE_TEST_SUITE_P(Slips, Message, ::testing::ValuesIn(kMessageCases),
                          });
 
 // What is not a slip stays accepted: the keywords the language reads as names
-// there, and a field of an object named like an input word.
+// there, a field of an object named like an input word, and children written
+// at their widget's indentation.
 TEST(Message, NamesTheLanguageAcceptsStayAccepted) {
     const char* const sources[] = {
         "நிலை = 1\nவகை = 2\nஉயரம் = 3\nஅச்சிடு நிலை கூட்டு வகை கூட்டு உயரம்\n",
         "கட்டமைப்பு க:\n    நீளம் = 0\nப = க()\nப.நீளம் = 4\nஅச்சிடு ப.நீளம்\n",
+        // A group whose "(" ends its line may hold children at its own indentation.
+        "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n        உரை(\"அ\")\n"
+        "        உரை(\"ஆ\"))\n    )\n    வரையறை()\n)\n",
     };
     for (const char* source : sources) EXPECT_FALSE(translationBox(source).found) << source;
 }

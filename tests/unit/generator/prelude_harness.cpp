@@ -14,7 +14,7 @@
 #include <sstream>
 
 #include "child_process.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 namespace fs = std::filesystem;
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cpp_text/cpp_literal.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "passed_checks.h"
 #include "prelude_harness.h"
 

@@ -63,4 +63,33 @@ TEST(TranslationRuntime, LoopsLocalsAndLines) {
     EXPECT_EQ(box.line, 17);
 }
 
+// What a program prints, and the errors it stops with, do not depend on how
+// a local is held.
+TEST(TranslationRuntime, LocalsInTheirOwnTypeComputeAsValuesDo) {
+    const std::string source =
+        "செயல் f(p):\n"
+        "    x = 0.5\n"
+        "    n = 3\n"
+        "    ஒவ்வொன்றாக i இல் வரம்பு(3):\n"
+        "        x = x பெருக்கு p கழி i வகு 4.0\n"
+        "        n = n பெருக்கு n மீதி 1000 கூட்டு i\n"
+        "    அச்சிடு x, \" \", n, \" \", என்னவகை(x), \" \", x வகு 0.25, \" \", [n, x]\n"
+        "    திரும்பு n\n"
+        "f(2)\n"
+        "f(1.5)\n"
+        "அச்சிடு f(2) கூட்டு 1\n"
+        "முயற்சி:\n"
+        "    f(\"அ\")\n"
+        "பிடி (பிழை):\n"
+        "    அச்சிடு \"பிடிபட்டது \", பிழை\n";
+    const ProgramRun run = runTranslated(source);
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.out,
+              "3.000000 726 தசம_எண் 12.000000 [726, 3.000000]\n"
+              "0.812500 726 தசம_எண் 3.250000 [726, 0.812500]\n"
+              "3.000000 726 தசம_எண் 12.000000 [726, 3.000000]\n"
+              "727\n"
+              "பிடிபட்டது bad any_cast\n");
+}
+
 }  // namespace

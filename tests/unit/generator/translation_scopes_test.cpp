@@ -56,9 +56,57 @@ TEST(TranslationScopes, WebLogicIsProgramLevel) {
     ASSERT_NE(function, std::string::npos);
     EXPECT_LT(function, unit.find("void init_globals() {"));
     const std::string body = unit.substr(function, unit.find("\n}\n", function) - function);
-    EXPECT_NE(body.find("std::any v_உள்ளே;"), std::string::npos) << body;
+    EXPECT_NE(body.find(" v_உள்ளே = "), std::string::npos) << body;
+    EXPECT_EQ(body.find("global_vars[\"உள்ளே\"]"), std::string::npos) << body;
     EXPECT_NE(body.find("global_vars[\"எண்ணிக்கை\"]"), std::string::npos) << body;
     EXPECT_EQ(unit.find("v_எண்ணிக்கை"), std::string::npos);
 }
 
 }  // namespace
+
+// A local that can only ever hold whole numbers, or only decimals, is a C++
+// number of its own; one that may hold another kind, be read before it is
+// assigned, or be handed on as a variable stays a program value.
+TEST(TranslationScopes, LocalsHeldInTheirOwnTypeOnlyWhereNothingCanTell) {
+    struct Case {
+        const char* body;         // the body of f(p), four spaces a level
+        const char* declaration;  // how the local x (or the loop's i) is declared
+    };
+    const Case cases[] = {
+        {"x = 1\nx = x கூட்டு 2\nஅச்சிடு x\n", "long long v_x = 0;"},
+        {"x = 1.5\nx கழிசேர் p\nx = x வகு p\nஅச்சிடு x\n", "long double v_x = 0;"},
+        {"ஒவ்வொன்றாக i இல் வரம்பு(3):\n    x = i பெருக்கு 2.0\n    அச்சிடு x\n", "long double v_x = 0;"},
+        {"ஒவ்வொன்றாக i இல் வரம்பு(3):\n    அச்சிடு [i]\n", "const long long v_i = "},
+        // Kinds that disagree, or a value of any kind.
+        {"x = 1\nx = 2.5\nஅச்சிடு x\n", "std::any v_x;"},
+        {"x = 1\nx = x கூட்டு p\nஅச்சிடு x\n", "std::any v_x;"},
+        {"x = 1.5\nx = x கூட்டு p\nஅச்சிடு x\n", "std::any v_x;"},
+        // Read where it may not have been assigned: nothing, not 0.
+        {"அச்சிடு x\nx = 1\n", "std::any v_x;"},
+        {"எனில் p:\n    x = 1\nஅச்சிடு x\n", "std::any v_x;"},
+        {"சுற்று p சிறிது 3:\n    x = 1\n    p = p கூட்டு 1\nஅச்சிடு x\n", "std::any v_x;"},
+        {"x கூட்டிசேர் 1\nஅச்சிடு x\n", "std::any v_x;"},
+        // Handed on as a variable, or seen by a function value.
+        {"x = 1\ng(x)\nஅச்சிடு x\n", "std::any v_x;"},
+        {"x = 1\nx[0] = 2\n", "std::any v_x;"},
+        {"x = 1\nh = y => y கூட்டு x\nஅச்சிடு h(1)\n", "std::any v_x;"},
+        {"x = 1\nசெயல் உள்():\n    திரும்பு x\nஅச்சிடு உள்()\n", "std::any v_x;"},
+        {"ஒவ்வொன்றாக i இல் வரம்பு(3):\n    i = 5\n", "std::any v_i"},
+        {"ஒவ்வொன்றாக i இல் வரம்பு(3):\n    g(i)\n", "std::any v_i"},
+    };
+    for (const Case& c : cases) {
+        std::string body;
+        for (std::size_t start = 0; start < std::string(c.body).size();) {
+            const std::string text = c.body;
+            const std::size_t end = text.find('\n', start);
+            body += "    " + text.substr(start, end + 1 - start);
+            start = end + 1;
+        }
+        const std::string source = "செயல் g(மாற்று y):\n    y = 2\nசெயல் f(p):\n" + body + "f(1)\n";
+        const std::string unit = translate(source);
+        const std::size_t function = unit.find("std::any fn_f([[");
+        ASSERT_NE(function, std::string::npos) << source;
+        const std::string text = unit.substr(function, unit.find("\n}\n", function) - function);
+        EXPECT_NE(text.find(c.declaration), std::string::npos) << source << "\n" << text;
+    }
+}

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "generator/names.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 #include "cpp_text/translation_text.h"
 #include "translation_fixture.h"
 

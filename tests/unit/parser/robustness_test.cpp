@@ -50,6 +50,22 @@ TEST(Limits, DeepNestingIsASyntaxErrorNotACrash) {
     }
 }
 
+// The guard is told as too deep a nesting, with the depth allowed: the
+// parser is not looping.
+TEST(Limits, DeepNestingSaysHowDeepIsAllowed) {
+    ParseOutcome outcome = parseInChild("அ = " + repeat("(", 199) + "1" + repeat(")", 199) + "\n");
+    EXPECT_EQ(outcome.box.code, "கெல-291");
+    EXPECT_NE(outcome.box.title.find("ஆழம"), std::string::npos) << outcome.box.title;
+    EXPECT_EQ(outcome.box.title.find("முடிவில்லாத"), std::string::npos) << outcome.box.title;
+    EXPECT_NE(outcome.box.hint.find(std::to_string(Parser::kMaxNesting)), std::string::npos) << outcome.box.hint;
+}
+
+// Only a round that takes no token could loop: a long straight program is read.
+TEST(Limits, AStraightProgramPastAHundredThousandStatementsIsRead) {
+    Parsed parsed = parseSource("அ = 0\n" + repeat("அ = அ கூட்டு 1\n", 100001) + "அச்சிடு அ\n");
+    EXPECT_EQ(parsed.program.statements.size(), 100003u);
+}
+
 TEST(Limits, DeeplyNestedBlocksAreASyntaxError) {
     std::string source;
     for (int depth = 0; depth < 300; ++depth) source += std::string(4 * depth, ' ') + "எனில் அ:\n";

@@ -133,7 +133,9 @@ TEST(RouteRequest, NamesTheResourceOfAWholePath) {
         {"/?reload", Resource::WorkingFile, "./?reload"},
         {"/version?x=1", Resource::WorkingFile, "./version?x=1"},
         {"//x", Resource::WorkingFile, ".//x"},
-        {"/..hidden", Resource::WorkingFile, "./..hidden"},  // dots in a name are no step up
+        {"/..hidden", Resource::Nothing, ""},  // hidden, whatever follows the dot
+        {"/.ssh/id", Resource::Nothing, ""},
+        {"/assets/.git/config", Resource::Nothing, ""},
         {"/a../b", Resource::WorkingFile, "./a../b"},
         {"/../secret", Resource::Nothing, ""},
         {"/a/../b", Resource::Nothing, ""},

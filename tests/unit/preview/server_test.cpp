@@ -61,6 +61,14 @@ protected:
         previousVersion_ = g_appVersion.load();
         g_appVersion.store(7);
         publishPage(kPage);
+        // What the page names; "unnamed.txt" and the source it is not.
+        publishPageFiles({"a b.txt", "x", "empty.json", "big.bin", "sub", "pipe", "missing.png", "?reload=1",
+                          "version?x", "link.txt", "up/secret.txt", "inner.txt", "fonts/எழுத்து.ttf", ".ssh/id",
+                          "assets/.env"});
+        writeFile(site() / "unnamed.txt", "not for the page");
+        writeFile(site() / "a.உல்வெ", "the source");
+        writeFile(site() / ".ssh/id", "a key");
+        writeFile(site() / "assets/.env", "a secret");
     }
 
     void TearDown() override {
@@ -69,6 +77,7 @@ protected:
         fs::remove_all(root_);
         g_appVersion.store(previousVersion_);
         publishPage("");
+        publishPageFiles({});
     }
 
     fs::path out() const { return root_ / "out"; }
@@ -123,9 +132,10 @@ struct Exchange {
     std::string answer;
 };
 
-std::string ok(const std::string& type, const std::string& body, bool anySite) {
+// No answer lets scripts of other sites read it.
+std::string ok(const std::string& type, const std::string& body) {
     return "HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n" + (anySite ? "Access-Control-Allow-Origin: *\r\n" : "") + "\r\n" + body;
+           "\r\nConnection: close\r\n\r\n" + body;
 }
 
 TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
@@ -133,24 +143,30 @@ TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
     const std::string host = "Host: 127.0.0.1:" + std::to_string(port) + "\r\n";
     const std::string page =
         "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: 47\r\n"
-        "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\n" + kPage;
+        "Connection: close\r\n\r\n" + kPage;
     const Exchange cases[] = {
         {"GET / HTTP/1.1\r\n" + host + "\r\n", page},
         {"GET /index.html HTTP/1.1\r\n" + host + "\r\n", page},
         {"GET /version HTTP/1.1\r\n" + host + "\r\n",
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n"
-         "Connection: close\r\nAccess-Control-Allow-Origin: *\r\n\r\n7"},
-        {"POST /version HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", ok("text/plain", "7", true)},
-        {"GET /index.js HTTP/1.1\r\n" + host + "\r\n", ok("application/javascript", "console.log(1);", true)},
-        {"GET /index.wasm HTTP/1.1\r\n" + host + "\r\n", ok("application/wasm", "\0asm\1\0\0\0"s, true)},
-        {"GET /index.data HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "DATA", true)},
+         "Connection: close\r\n\r\n7"},
+        {"POST /version HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", ok("text/plain", "7")},
+        {"GET /index.js HTTP/1.1\r\n" + host + "\r\n", ok("application/javascript", "console.log(1);")},
+        {"GET /index.wasm HTTP/1.1\r\n" + host + "\r\n", ok("application/wasm", "\0asm\1\0\0\0"s)},
+        {"GET /index.data HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "DATA")},
         // The user's own files: not for scripts of other sites.
         {"GET /assets/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf HTTP/1.1\r\n" + host + "\r\n",
          "HTTP/1.1 200 OK\r\nContent-Type: font/ttf\r\nContent-Length: 4\r\nConnection: close\r\n\r\nfont"},
-        {"GET /a%20b.txt HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "blank", false)},
-        {"GET /a+b.txt HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "blank", false)},
-        {"GET /empty.json HTTP/1.1\r\n" + host + "\r\n", ok("application/json", "", false)},
+        {"GET /a%20b.txt HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "blank")},
+        {"GET /a+b.txt HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "blank")},
+        {"GET /empty.json HTTP/1.1\r\n" + host + "\r\n", ok("application/json", "")},
         {"GET /missing.png HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        // Only what the page uses, and nothing hidden even when named.
+        {"GET /unnamed.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /a.%E0%AE%89%E0%AE%B2%E0%AF%8D%E0%AE%B5%E0%AF%86 HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /.ssh/id HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /assets/.env HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /./x HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         {"GET /?reload=1 HTTP/1.1\r\n" + host + "\r\n", kNotFound},  // a query string is part of the path
         {"GET /version?x HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         // Nothing outside the working folder, and nothing but regular files.
@@ -171,7 +187,7 @@ TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
     };
     for (const Exchange& c : cases) EXPECT_EQ(exchange(port, c.request), c.answer) << c.request.substr(0, 80);
     // None of them ended or stalled the server.
-    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7"));
     EXPECT_TRUE(settles(2.0));
 }
 
@@ -179,8 +195,8 @@ TEST_F(PreviewServerTest, AnswersWithTheCurrentPageAndVersion) {
     int port = start();
     publishPage("<p>இரண்டாவது</p>");
     g_appVersion.store(12);
-    EXPECT_EQ(fetch(port, "/"), ok("text/html; charset=utf-8", "<p>இரண்டாவது</p>", true));
-    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "12", true));
+    EXPECT_EQ(fetch(port, "/"), ok("text/html; charset=utf-8", "<p>இரண்டாவது</p>"));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "12"));
     fs::remove(out() / "index.js");
     EXPECT_EQ(fetch(port, "/index.js"), kNotFound);
 }
@@ -195,8 +211,8 @@ TEST_F(PreviewServerTest, APageReplacedWhileItIsServedArrivesWhole) {
     });
     for (int i = 0; i < 40; ++i) {
         std::string answer = fetch(port, "/");
-        bool whole = answer == ok("text/html; charset=utf-8", small, true) ||
-                     answer == ok("text/html; charset=utf-8", large, true);
+        bool whole = answer == ok("text/html; charset=utf-8", small) ||
+                     answer == ok("text/html; charset=utf-8", large);
         EXPECT_TRUE(whole) << answer.substr(0, 200);
     }
     done = true;
@@ -213,7 +229,7 @@ TEST_F(PreviewServerTest, ARequestLargerThanItsBufferIsStillAnswered) {
     const std::string request =
         addressedTo(port, "GET /version HTTP/1.1\r\nX-Filler: " + std::string(6 << 20, 'f') + "\r\n\r\n");
     EXPECT_TRUE(client.sendAll(request));
-    EXPECT_EQ(readAll(client), ok("text/plain", "7", true));
+    EXPECT_EQ(readAll(client), ok("text/plain", "7"));
 }
 
 TEST_F(PreviewServerTest, AClientGoneMidDownloadEndsOnlyItsConnection) {
@@ -230,7 +246,7 @@ TEST_F(PreviewServerTest, AClientGoneMidDownloadEndsOnlyItsConnection) {
     // Ended by the failed writes, long before the ten-second time-out; a
     // SIGPIPE would have ended this test instead.
     EXPECT_TRUE(settles(3.0));
-    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7"));
 }
 
 TEST_F(PreviewServerTest, AnIdleConnectionNeitherBlocksOthersNorStaysForever) {
@@ -238,7 +254,7 @@ TEST_F(PreviewServerTest, AnIdleConnectionNeitherBlocksOthersNorStaysForever) {
     Socket idle = connectToServer(port);
     ASSERT_TRUE(idle.isOpen());
     auto start = Clock::now();
-    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7"));
     EXPECT_LT(secondsSince(start), 1.0);
 
     char byte;
@@ -255,7 +271,7 @@ TEST_F(PreviewServerTest, ClientsBeyondTheLimitWaitForAFreeConnection) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(server().activeConnections(), 2);
     auto start = Clock::now();
-    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true));
+    EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7"));
     double waited = secondsSince(start);
     EXPECT_GT(waited, 0.3);  // answered only when an idle one had timed out
     EXPECT_LT(waited, 5.0);
@@ -279,9 +295,9 @@ TEST_F(PreviewServerTest, ServesOnlyFilesWhoseRealPathLiesInTheFolderServed) {
         {"/link.txt", kNotFound},
         {"/up/secret.txt", kNotFound},
         {"/index.data", kNotFound},
-        {"/inner.txt", ok("application/octet-stream", "just x", false)},
-        {"/fonts/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf", ok("font/ttf", "font", false)},
-        {"/index.js", ok("application/javascript", "console.log(1);", true)},
+        {"/inner.txt", ok("application/octet-stream", "just x")},
+        {"/fonts/%E0%AE%8E%E0%AE%B4%E0%AF%81%E0%AE%A4%E0%AF%8D%E0%AE%A4%E0%AF%81.ttf", ok("font/ttf", "font")},
+        {"/index.js", ok("application/javascript", "console.log(1);")},
     };
     for (const Exchange& c : cases) EXPECT_EQ(fetch(port, c.request), c.answer) << c.request;
 }
@@ -291,7 +307,7 @@ TEST_F(PreviewServerTest, AnswersOnlyRequestsAddressedToItsOwnNameAndPort) {
     const std::string here = std::to_string(port);
     const std::string other = std::to_string(port == kPreviewPort ? port + 1 : kPreviewPort);
     const Exchange cases[] = {
-        {"GET /version HTTP/1.1\r\nHost: localhost:" + here + "\r\n\r\n", ok("text/plain", "7", true)},
+        {"GET /version HTTP/1.1\r\nHost: localhost:" + here + "\r\n\r\n", ok("text/plain", "7")},
         // A site that has made its own name lead to this machine.
         {"GET /version HTTP/1.1\r\nHost: rebound.example:" + here + "\r\n\r\n", kNotFound},
         {"GET / HTTP/1.1\r\nHost: rebound.example:" + here + "\r\n\r\n", kNotFound},
@@ -323,7 +339,7 @@ TEST_F(PreviewServerTest, HundredsOfIdleOrSlowClientsLeaveRoomForTheNextRequest)
             }
         }
         auto start = Clock::now();
-        EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7", true)) << "after " << sent;
+        EXPECT_EQ(fetch(port, "/version"), ok("text/plain", "7")) << "after " << sent;
         EXPECT_LT(secondsSince(start), 5.0);
         // Still held: nothing answered and nothing closed.
         char byte;

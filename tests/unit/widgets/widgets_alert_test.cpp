@@ -1,6 +1,7 @@
 // The alert's emitted code: queued whole for the overlay pass, its box from
 // the style words, its children laid from the box's corner, and every form
-// of it and around it built with em++.
+// of it and around it built with em++. How the prelude draws the box and
+// clips its children: tests/unit/drawing/prelude_widgets_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -39,38 +40,37 @@ TEST(AlertWidget, BoxFromItsStyleWords) {
         std::string items;
         const char* present;
     } cases[] = {
-        {"default width", "", "float W = 400.0f;\n        float H = 280.0f;"},
-        {"default corner and shadow", "", "float R = 16.0f;\n        float S = 8.0f;"},
-        {"default fill is white and opaque", "", "nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));"},
-        {"width in percent of the window", "எச்சரிக்கை_பாணி(அகலம்: 50%)", "W = (winWidth * 0.500000f);"},
-        {"height in percent of the window", "எச்சரிக்கை_பாணி(உயரம்: 50%)", "H = (winHeight * 0.500000f);"},
-        {"width kept off the window's edge", "எச்சரிக்கை_பாணி(அகலம்: 2000)", "W = 2000.0f;"},
-        {"corner in Tamil digits", "எச்சரிக்கை_பாணி(வளைவு: ௨௦)", "float R = 20.0f;"},
-        {"no shadow", "எச்சரிக்கை_பாணி(நிழல்: 0)", "float S = 0.0f;"},
-        {"colour word", "எச்சரிக்கை_பாணி(பின்னணி: \"கருப்பு\")", "nvgFillColor(vg, nvgRGBA(0, 0, 0, 255));"},
-        {"colour alpha ignored", "எச்சரிக்கை_பாணி(பின்னணி: \"#FF000010\")", "nvgFillColor(vg, nvgRGBA(255, 0, 0, 255));"},
-        {"centred", "", "float alertX = (winWidth - W) / 2;\n        float alertY = (winHeight - H) / 2;"},
+        {"default corner, shadow and white", "", "static const UlvexAlertStyle kAlert = {};"},
+        {"default size", "", "UlvexAlert alert = ulvex_alert_place();\n        ulvex_alert_open("},
+        {"width in percent of the window", "எச்சரிக்கை_பாணி(அகலம்: 50%)", "alert.w = (winWidth * 0.500000f);"},
+        {"height in percent of the window", "எச்சரிக்கை_பாணி(உயரம்: 50%)", "alert.h = (winHeight * 0.500000f);"},
+        {"width kept off the window's edge", "எச்சரிக்கை_பாணி(அகலம்: 2000)",
+         "alert.w = 2000.0f;\n        ulvex_alert_open(kAlert, alert, winWidth, winHeight);"},
+        {"corner in Tamil digits", "எச்சரிக்கை_பாணி(வளைவு: ௨௦)", "kAlert = {20.0f};"},
+        {"no shadow", "எச்சரிக்கை_பாணி(நிழல்: 0)", "kAlert = {16.0f, 0.0f};"},
+        {"colour word", "எச்சரிக்கை_பாணி(பின்னணி: \"கருப்பு\")", "kAlert = {16.0f, 8.0f, {0, 0, 0}};"},
+        {"colour alpha ignored", "எச்சரிக்கை_பாணி(பின்னணி: \"#FF000010\")", "kAlert = {16.0f, 8.0f, {255, 0, 0}};"},
     };
     for (const auto& c : cases) {
         const std::string frame = alertFrame(c.items);
         EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 3000);
     }
     // A width that is no size keeps the default.
-    EXPECT_EQ(alertFrame("எச்சரிக்கை_பாணி(அகலம்: \"abc\")").find("        W = \""), std::string::npos);
+    EXPECT_EQ(alertFrame("எச்சரிக்கை_பாணி(அகலம்: \"abc\")").find("alert.w ="), std::string::npos);
 }
 
 TEST(AlertWidget, EveryChildStartsAtTheBoxCornerWithTheBoxSize) {
     const std::string frame = alertFrame(
         "நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\")), பொத்தான்(\"ஆ\")");
-    EXPECT_EQ(countOf(frame, "alertX = boxLeft; alertY = boxTop;"), 2u) << frame.substr(0, 6000);
-    EXPECT_EQ(countOf(frame, "float forcedW = W, forcedH = H;"), 2u);
-    // The column moves the box's cursor, which the next child resets.
+    EXPECT_EQ(countOf(frame, "float alertX = alert.x, alertY = alert.y;"), 2u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "float forcedW = alert.w, forcedH = alert.h;"), 2u);
+    // The column moves the box's cursor, which the next child starts afresh.
     EXPECT_NE(frame.find("alertY = colY + colH;"), std::string::npos);
     EXPECT_NE(frame.find("ulvex_button_place(kButton, alertX, alertY);"), std::string::npos);
-    EXPECT_NE(frame.find("g_currentClipX = alertClipX;"), std::string::npos);
-    // The page's own elements and the text layer are dimmed before any child.
-    EXPECT_LT(frame.find("ulvexAlertPane"), frame.find("alertX = boxLeft;"));
-    EXPECT_LT(frame.find("rgba(0,0,0,0.63)"), frame.find("alertX = boxLeft;"));
+    // The box is open (the page dimmed, the clip set) before any child, and
+    // closed after the last.
+    EXPECT_LT(frame.find("ulvex_alert_open("), frame.find("float alertX"));
+    EXPECT_GT(frame.find("ulvex_alert_close(alert);"), frame.find("ulvex_button_place"));
 }
 
 TEST(AlertWidget, EveryFormCompilesWithEmscripten) {

@@ -56,20 +56,24 @@ TEST(SliderWidget, RangeWidthAndInteraction) {
 
 TEST(DropdownWidget, ItemsSizesAndMenu) {
     const Case cases[] = {
-        {"bare: 200 by 40, placeholder", "கீழ்வரி()",
-         "float ddW = 200.0f;\n        float ddH = 40.0f;", "items.push_back"},
-        {"placeholder text", "கீழ்வரி()", "std::string displayFilter = \"தேர்ந்தெடு...\";", ""},
+        {"bare: 200 by 40, no items", "கீழ்வரி()",
+         "kDropdown = {};\n        static UlvexDropdownState dropdown_1;\n"
+         "        UlvexDropdown d = ulvex_dropdown_place(0.0f, 0.0f);\n        ulvex_dropdown_settle(d, forcedW, forcedH);",
+         ""},
         {"numbers among the items are skipped", "கீழ்வரி(பட்டியல்: [\"அ\", 3, \"ஆ\"])",
-         "items.push_back(\"அ\");\n        items.push_back(\"ஆ\");\n", "push_back(3"},
+         "kDropdown = {{\"அ\", \"ஆ\"}};", ""},
         {"an item ending in a backslash stays one literal", "கீழ்வரி(பட்டியல்: [\"அ\\\"])",
-         "items.push_back(\"அ\\\\\");", ""},
+         "kDropdown = {{\"அ\\\\\"}};", ""},
         {"sizes", "கீழ்வரி(அகலம்: 50%, பொ_பாணி(உயரம்: 60))",
-         "ddH = 60.0f;", ""},
-        {"disabled cannot be opened", "கீழ்வரி(செயலிழப்பு: மெய்)", "displayFilter.c_str()", "= !isOpen_"},
-        {"menu drawn in the overlay pass", "கீழ்வரி(பட்டியல்: [\"அ\"])", "g_overlays.push_back([=]() mutable {", ""},
-        {"menu recorded for the next frame's click", "கீழ்வரி()", "ulvex_record_menu(ddX, menuY, ddW, menuH);", ""},
-        {"menu clears the texts under it", "கீழ்வரி()", "clearRect($0 - 1, $1 - 1, $2 + 2, $3 + 2);", ""},
-        {"an item is chosen by the click the menu took", "கீழ்வரி()", "if (g_menuClicked) {", ""},
+         "float winWidth = d.winW;\n        d.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);\n"
+         "        d.h = 60.0f;", ""},
+        {"disabled cannot be opened", "கீழ்வரி(செயலிழப்பு: மெய்)", "kDropdown = {{}, true};", ""},
+        {"menu drawn in the overlay pass", "கீழ்வரி(பட்டியல்: [\"அ\"])",
+         "if (dropdown_1.open) {\n            g_overlays.push_back([=]() { ulvex_dropdown_menu(kDropdown, dropdown_1, d); });",
+         ""},
+        {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)",
+         "g_overlays.push_back([=]() mutable {\n                if (ulvex_dropdown_menu(kDropdown, dropdown_1, d)) {",
+         ""},
         {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)", "ulvex_call_if_function(", ""},
     };
     expectCases(std::begin(cases), std::end(cases));
@@ -79,7 +83,7 @@ TEST(SliderWidget, EachNodeKeepsItsOwnState) {
     const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n            அளவி()\n"
                                                    "            அளவி()\n            கீழ்வரி()\n            கீழ்வரி()\n"
                                                    "        )"));
-    for (const char* prefix : {"static float currentVal_", "static bool isOpen_", "static int selectedIndex_"}) {
+    for (const char* prefix : {"static float currentVal_", "static UlvexDropdownState dropdown_"}) {
         const std::size_t first = frame.find(prefix);
         ASSERT_NE(first, std::string::npos) << prefix;
         const std::size_t second = frame.find(prefix, first + 1);

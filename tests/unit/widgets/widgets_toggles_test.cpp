@@ -1,6 +1,7 @@
 // The check box's, radio button's and switch's emitted code: states kept per
 // node, the binding to a variable, group mode, disabling by presence, the
-// colours, and every form compiling with Emscripten.
+// colours, and every form compiling with Emscripten. How the prelude draws
+// the radio button and the switch: tests/unit/drawing/prelude_widgets_test.cpp.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -50,20 +51,23 @@ TEST(ToggleWidgets, Forms) {
          "float cbChildX = cbX + cb_w + 12;", ""},
         {"radio: group mode compares every frame", "வட்டத்தேர்வு(மதிப்பு: 2, குழு_மதிப்பு: எண்)", "fn_compare_any(",
          "static bool demoState_"},
-        {"radio: standalone flips its own state", "வட்டத்தேர்வு(உரை: \"அ\")", "static bool demoState_", "fn_compare_any("},
-        {"radio: disabled even when given as false", "வட்டத்தேர்வு(உரை: \"அ\", செயலிழப்பு: பொய்)", "rbLabel",
-         "if (isClicked && isHover)"},
-        {"radio: selected colour", "வட்டத்தேர்வு(தேர்வு_நிறம்: \"#00ff00\")", "nvgRGBA(0, 255, 0, 255) : nvgRGBA(120, 120, 120, 255)", ""},
-        {"switch: off, default colours", "மாற்றி()", "int onR = 33, onG = 150, onB = 243, onA = 255;",
-         "isOn_1 = true"},
+        {"radio: standalone flips its own state", "வட்டத்தேர்வு(உரை: \"அ\")",
+         "if (ulvex_radio_pointer(kRadio, radio)) {\n            demoState_1 = !demoState_1;", "fn_compare_any("},
+        {"radio: disabled even when given as false", "வட்டத்தேர்வு(உரை: \"அ\", செயலிழப்பு: பொய்)",
+         "kRadio = {{33, 150, 243}, {120, 120, 120}, true};", ""},
+        {"radio: in a group without a handler a click does nothing", "வட்டத்தேர்வு(மதிப்பு: 2, குழு_மதிப்பு: எண்)",
+         "        ulvex_radio_pointer(kRadio, radio);\n        ulvex_radio_draw(kRadio, radio);", ""},
+        {"radio: selected colour", "வட்டத்தேர்வு(தேர்வு_நிறம்: \"#00ff00\")", "kRadio = {{0, 255, 0}};", ""},
+        {"switch: off, default colours", "மாற்றி()", "kSwitch = {};", "isOn_1 = true"},
         {"switch: initially on", "மாற்றி(ஆரம்ப_நிலை: மெய்)", "static bool isOn_1 = true;", ""},
-        {"switch: on colour", "மாற்றி(இயங்கும்_நிறம்: \"#ff0000\")", "int onR = 255, onG = 0, onB = 0, onA = 255;", ""},
+        {"switch: on colour", "மாற்றி(இயங்கும்_நிறம்: \"#ff0000\")", "kSwitch = {{255, 0, 0, 255}};", ""},
         {"switch: off colour from the table", "மாற்றி(முடங்கிய_நிறம்: நிறம்.சிவப்பு)",
-         "int offR = 255, offG = 0, offB = 0, offA = 255;", ""},
-        {"switch: off colour as a literal has no effect", "மாற்றி(முடங்கிய_நிறம்: \"#ff0000\")",
-         "int offR = 224, offG = 224, offB = 224, offA = 255;", ""},
-        {"switch: disabled", "மாற்றி(செயலிழப்பு: மெய்)", "isOn_", "if (isClicked && isHover)"},
-        {"switch: handler after the flip", "மாற்றி(மாறியதால்: () => எண் = 1)", "ulvex_call_if_function(", ""},
+         "kSwitch = {{33, 150, 243, 255}, {255, 0, 0, 255}};", ""},
+        {"switch: off colour as a literal has no effect", "மாற்றி(முடங்கிய_நிறம்: \"#ff0000\")", "kSwitch = {};", ""},
+        {"switch: disabled", "மாற்றி(செயலிழப்பு: மெய்)",
+         "kSwitch = {{33, 150, 243, 255}, {224, 224, 224, 255}, true};", ""},
+        {"switch: handler after the flip", "மாற்றி(மாறியதால்: () => எண் = 1)",
+         "if (ulvex_switch_pointer(kSwitch, isOn_1, swX, swY)) {\n            try {", ""},
     };
     for (const auto& c : cases) {
         const std::string frame = frameOf(c.widget);

@@ -231,11 +231,17 @@ std::string fn_print_piece(const Value& value) {
     return fn_any_to_string(std::any(value));
 }
 
+// A printed line goes into standard output's buffer: stdio flushes it at
+// each line end only when that is a terminal (a pipe or a file takes whole
+// blocks), and the buffer is emptied before input is read, at exit and when
+// a signal ends the program (26_console_main.cpp). The error box is written
+// to the same stream, so it always comes after the lines before it.
 template <typename... Values>
 void fn_print_line(const Values&... values) {
     std::string text;
     ((text += fn_print_piece(values)), ...);
-    std::cout << text << std::endl;
+    text += '\n';
+    std::cout << text;
 }
 
 // The commonest line, one text, is that text as it stands: written by the
@@ -244,7 +250,7 @@ void fn_print_line(const std::string& text);
 
 #ifndef KELA_PRELUDE_PREBUILT
 void fn_print_line(const std::string& text) {
-    std::cout << text << std::endl;
+    std::cout << text << '\n';
 }
 
 // ---- Length, indexing, properties ----

@@ -3,7 +3,7 @@
 // up to here is the same text for every program, which the tool folder holds
 // precompiled; a build from it compiles only this and the program.
 // kela-prelude: standalone begin
-#include "27_web_main.cpp"
+#include "../web/27_web_main.cpp"
 // kela-prelude: standalone end
 #ifndef KELA_PRELUDE_OBJECT
 std::string g_currentPage = "@@KELA_START_PAGE@@";

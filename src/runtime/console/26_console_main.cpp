@@ -6,7 +6,7 @@
 // (pages are only backed once touched) and ends there with std::exit, so the
 // globals are freed on that same stack too.
 // kela-prelude: standalone begin
-#include "24_web_inputs.cpp"
+#include "../web/24_web_inputs.cpp"
 // kela-prelude: standalone end
 #ifndef __EMSCRIPTEN__
 // Runs `body` on a thread with a large stack and ends the process with its
@@ -15,8 +15,10 @@
 int ulvex_run_main(int (*body)());
 
 #ifndef KELA_PRELUDE_PREBUILT
+#include <csignal>
 #include <new>
 #include <pthread.h>
+#include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -71,9 +73,56 @@ void* ulvex_main_thread(void* argument) {
     std::exit(static_cast<_UlvexMainCall*>(argument)->body());
 }
 
+// Standard output to a pipe or a file is written a large block at a time
+// (a terminal keeps stdio's line buffering). std::exit flushes it; a signal
+// that ends the program flushes it here first. The handler runs on the
+// waiting thread only (the program's thread has these signals blocked), and
+// it takes the stream's lock only when the program's thread lets go of it
+// within a moment: a write blocked on a full pipe must not keep the signal
+// from ending the program.
+constexpr int kUlvexEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+void ulvex_flush_and_end(int signal_number) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (ftrylockfile(stdout) == 0) {
+            fflush_unlocked(stdout);
+            funlockfile(stdout);
+            break;
+        }
+        const timespec pause{0, 1000000};
+        nanosleep(&pause, nullptr);
+    }
+    std::signal(signal_number, SIG_DFL);
+    std::raise(signal_number);
+}
+
+void ulvex_flush_on_ending_signals() {
+    for (int signal_number : kUlvexEndingSignals) {
+        struct sigaction action {};
+        if (sigaction(signal_number, nullptr, &action) != 0 || action.sa_handler == SIG_IGN) continue;
+        action.sa_handler = ulvex_flush_and_end;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(signal_number, &action, nullptr);
+    }
+}
+
+// The program's thread starts with the ending signals blocked.
+bool ulvex_start_program_thread(pthread_t* thread, pthread_attr_t* attributes, _UlvexMainCall* call) {
+    sigset_t ending, previous;
+    sigemptyset(&ending);
+    for (int signal_number : kUlvexEndingSignals) sigaddset(&ending, signal_number);
+    pthread_sigmask(SIG_BLOCK, &ending, &previous);
+    const bool started = pthread_create(thread, attributes, ulvex_main_thread, call) == 0;
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return started;
+}
+
 int ulvex_run_main(int (*body)()) {
     static _UlvexMainCall call;
     call.body = body;
+    static char output_buffer[1 << 16];
+    if (!isatty(STDOUT_FILENO)) std::setvbuf(stdout, output_buffer, _IOFBF, sizeof output_buffer);
 #ifdef __GLIBC__
     // The other thread would get an arena of its own, which grows a page
     // range at a time; with one arena it grows like the process's heap.
@@ -84,9 +133,10 @@ int ulvex_run_main(int (*body)()) {
         if (pthread_attr_init(&attributes) != 0) break;
         pthread_t thread;
         const bool started = pthread_attr_setstacksize(&attributes, megabytes << 20) == 0 &&
-                             pthread_create(&thread, &attributes, ulvex_main_thread, &call) == 0;
+                             ulvex_start_program_thread(&thread, &attributes, &call);
         pthread_attr_destroy(&attributes);
         if (started) {
+            ulvex_flush_on_ending_signals();
             pthread_join(thread, nullptr);  // never returns: the thread ends the process
             return 0;
         }

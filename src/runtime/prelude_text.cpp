@@ -1,6 +1,6 @@
 // Writing the runtime prelude with the values of this program filled in.
 #include "cpp_text/cpp_literal.h"
-#include "generator/prelude_text.h"
+#include "runtime/prelude_text.h"
 
 std::string renderPrelude(const std::string& startPage, const std::string& fileName) {
     const std::string_view text = preludeText();

@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
 
     std::ostringstream out;
     out << "// Generated from the runtime prelude's section files; do not edit.\n"
-        << "#include \"generator/prelude_text.h\"\n\n"
+        << "#include \"runtime/prelude_text.h\"\n\n"
         << "std::string_view preludeText() {\n"
         << "    static const char text[] =\n";
     for (const std::string& piece : pieces) {

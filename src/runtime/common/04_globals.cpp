@@ -1,7 +1,7 @@
 // Process-wide state of the program: the variable store and the overlay and
 // alert state of the user interface.
 // kela-prelude: standalone begin
-#include "02_web_text.cpp"
+#include "../web/02_web_text.cpp"
 // kela-prelude: standalone end
 extern std::map<std::string, std::any> global_vars;
 extern std::map<std::string, std::string> g_inputErrors;

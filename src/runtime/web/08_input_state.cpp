@@ -1,7 +1,7 @@
 // Text inputs: their texts by id, the caret and selection of canvas-drawn
 // inputs, and which one has the keyboard.
 // kela-prelude: standalone begin
-#include "07_navigation.cpp"
+#include "../common/07_navigation.cpp"
 // kela-prelude: standalone end
 extern std::map<std::string, std::string> g_inputValues;
 extern std::map<std::string, int> g_inputCursorPos;

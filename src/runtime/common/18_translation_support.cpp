@@ -131,6 +131,14 @@ std::any& fn_assign_literal(std::any& target, const char* text);
 void fn_add_whole_into(std::any& target, long long value);
 void fn_sub_whole_into(std::any& target, long long value);
 
+// A local the translation holds in its own type takes a value out of its box
+// (one the translation proved to be of that kind); the other side of a
+// decimal operation is read as a number, failing for anything else as the
+// operation on two values does.
+long long fn_unbox_whole(const std::any& value);
+long double fn_unbox_decimal(const std::any& value);
+long double fn_decimal_operand(const std::any& value);
+
 #ifndef KELA_PRELUDE_PREBUILT
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
     if (const long long* whole = ulvex_as<long long>(&left)) return fn_compare_values(*whole, right, code);
@@ -156,6 +164,19 @@ std::any fn_mod_any_whole(const std::any& left, long long right) {
     if (const long long* whole = ulvex_as<long long>(&left)) return std::any(fn_mod_int(*whole, right));
     return fn_mod_any(left, std::any(right));
 }
+
+long long fn_unbox_whole(const std::any& value) {
+    long long whole = 0;
+    if (!fn_get_integer(value, whole)) throw std::bad_any_cast();
+    return whole;
+}
+
+long double fn_unbox_decimal(const std::any& value) {
+    if (const long double* real = ulvex_as<long double>(&value)) return *real;
+    throw std::bad_any_cast();
+}
+
+long double fn_decimal_operand(const std::any& value) { return fn_real_operand(value); }
 
 std::any fn_box_whole(long long value) { return std::any(value); }
 std::any fn_box_decimal(long double value) { return std::any(value); }

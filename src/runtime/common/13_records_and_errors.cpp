@@ -2,7 +2,7 @@
 // the random generator is seeded, and an error that no try statement catches
 // still ends in the error box with the catalogue's words.
 // kela-prelude: standalone begin
-#include "12_key_callback.cpp"
+#include "../web/12_key_callback.cpp"
 // kela-prelude: standalone end
 struct _UlvexChar {
     std::string val;

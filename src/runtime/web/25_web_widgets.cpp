@@ -33,10 +33,14 @@ void ulvex_call_if_function(const std::any& value);
 inline float ulvex_window_width() { return (float)EM_ASM_DOUBLE({ return window.innerWidth; }); }
 inline float ulvex_window_height() { return (float)EM_ASM_DOUBLE({ return window.innerHeight; }); }
 
+// The pointer as the page last saw it.
+inline float ulvex_pointer_x() { return (float)EM_ASM_DOUBLE({ return window.mouseX; }); }
+inline float ulvex_pointer_y() { return (float)EM_ASM_DOUBLE({ return window.mouseY; }); }
+
 // Whether the pointer is over the rectangle.
 inline bool ulvex_pointer_in(float x, float y, float w, float h) {
-    const float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });
-    const float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });
+    const float mx = ulvex_pointer_x();
+    const float my = ulvex_pointer_y();
     return mx >= x && mx <= x + w && my >= y && my <= y + h;
 }
 

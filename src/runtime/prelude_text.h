@@ -1,7 +1,18 @@
-// The runtime prelude as text: every generated translation unit starts with
-// it. The text is embedded at build time from the section files in prelude/.
-#ifndef KELA_GENERATOR_PRELUDE_TEXT_H
-#define KELA_GENERATOR_PRELUDE_TEXT_H
+// The runtime: the C++ shipped into every generated program, as the text
+// that every generated translation unit starts with.
+//
+// It is written as numbered section files, each real C++, in three folders
+// by whom they serve:
+//   common/   every program: headers, values, errors, the library, the page
+//             being shown, the program's own values (placed last)
+//   console/  the console program's main and the thread it runs on
+//   web/      web apps: text layer, inputs, bridges to page scripts, frames,
+//             widgets' shared drawing, the browser's main
+// They are joined in the order of their numbers, whatever their folder
+// (cmake/prelude_sections.cmake), by embed_prelude.cpp at build time into
+// this library; prelude_text.cpp fills in one program's values.
+#ifndef KELA_RUNTIME_PRELUDE_TEXT_H
+#define KELA_RUNTIME_PRELUDE_TEXT_H
 
 #include <string>
 #include <string_view>
@@ -28,4 +39,4 @@ inline constexpr std::string_view kSourceFilePlaceholder = "\"@@KELA_SOURCE_FILE
 // The prelude with both placeholders filled in.
 std::string renderPrelude(const std::string& startPage, const std::string& fileName);
 
-#endif  // KELA_GENERATOR_PRELUDE_TEXT_H
+#endif  // KELA_RUNTIME_PRELUDE_TEXT_H
