@@ -156,8 +156,8 @@ def web_build_line(folder, unit, output):
     return ["em++", unit, os.path.join(objects, "error_handler_web.o"), os.path.join(objects, "nanovg_web.o"),
             "-I" + include, "-I" + include + "/nanovg", "-std=c++17", "-finput-charset=UTF-8", "--bind",
             "-s", "USE_GLFW=3", "-s", "FULL_ES2=1", "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1",
-            "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-fexceptions", "-fbracket-depth=1024",
-            "-O1", "-Xclang", "-disable-llvm-optzns", "-mllvm", "-fast-isel", "-mllvm", "-disable-machine-cse",
+            "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-s", "TOTAL_STACK=16777216",
+            "-s", "INITIAL_MEMORY=33554432", "-fexceptions", "-fbracket-depth=1024", "-O1", "-Xclang", "-disable-llvm-optzns", "-mllvm", "-fast-isel", "-mllvm", "-disable-machine-cse",
             "-s", "ASSERTIONS=1", "-o", output]
 
 

@@ -256,6 +256,10 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         build.objectFolder() + "/nanovg_web.o", "-I" + include, "-I" + include + "/nanovg",
         "-std=c++17", "-finput-charset=UTF-8", "--bind", "-s", "USE_GLFW=3", "-s", "FULL_ES2=1",
         "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1", "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']",
+        // em++'s 5 MB stack holds 150 calls of a function of about 350
+        // statements; this one holds them for functions of thousands, and
+        // the memory starts large enough to hold it.
+        "-s", "TOTAL_STACK=16777216", "-s", "INITIAL_MEMORY=33554432",
         // Without it em++ turns every throw into an abort, and a program's
         // try statement could never catch its run-time errors.
         "-fexceptions",

@@ -129,7 +129,8 @@ def web_build_command(unit, tool, objects, with_assets, out_dir, unit_text=""):
                "-I" + os.path.join(tool, "உள்ளடக்கம்", "nanovg"),
                "-std=c++17", "-finput-charset=UTF-8", "--bind",
                "-s", "USE_GLFW=3", "-s", "FULL_ES2=1", "-s", "WASM=1", "-s", "ALLOW_MEMORY_GROWTH=1",
-               "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-fexceptions", *PROGRAM_OPTIMISATION]
+               "-s", "EXPORTED_RUNTIME_METHODS=['ccall','cwrap']", "-s", "TOTAL_STACK=16777216",
+               "-s", "INITIAL_MEMORY=33554432", "-fexceptions", *PROGRAM_OPTIMISATION]
     prebuilt = prebuilt_prelude_parts(tool) if "KELA_PRELUDE_PREBUILT" in unit_text else None
     if prebuilt:
         header, prelude = prebuilt

@@ -1,7 +1,7 @@
 """Programs at the sizes where em++ or the browser once gave up: rows and
 columns of hundreds of children, sums of hundreds of terms and parentheses
 nested 150 deep export with the tool and load and draw in the browser; a
-function of 40 statements recurses as deep as the language allows, in the
+function of 40 or 700 statements recurses as deep as the language allows, in the
 definition section and in a handler, and a recursion deeper than that shows
 the error box of a console program while the page goes on answering clicks."""
 import os, re, sys
@@ -27,11 +27,11 @@ STATEMENT_FORMS = ["    a{i} = n கூட்டு {i}", "    b{i} = \"அ\" �
 RECURSION_LINE = 52  # the function's recursive call
 
 
-def recursion(depth):
+def recursion(depth, count=40):
     """A page whose definition section and first button recurse `depth`
-    calls deep through a function of 40 statements; the second button
+    calls deep through a function of `count` statements; the second button
     counts its clicks."""
-    statements = "\n".join(STATEMENT_FORMS[i % 5].format(i=i) for i in range(40))
+    statements = "\n".join(STATEMENT_FORMS[i % 5].format(i=i) for i in range(count))
     function = ("செயல் ஆழம்(n):\n" + statements + "\n    எனில் n சிறிது 1:\n        திரும்பு 0\n"
                 "    திரும்பு ஆழம்(n கழி 1) கூட்டு 1\n")
     body = ('        நெடுவரிசை(இடைவெளி: 8)\n        (\n            உரை(முடிவு)\n'
@@ -50,16 +50,20 @@ class Limits(harness.PageTest):
         self.browser.console_lines()
         return [str(line) for line in self.browser.console_history if "கெல-335" in line]
 
-    def test_a_function_of_40_statements_recurses_149_deep_in_definitions_and_handlers(self):
-        self.browser.open(self.build_page(recursion(149)))
-        self.browser.driver.execute_script(large_pages.SPY)
-        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "149"))
-        self.click_text("ஆழம்")
-        self.click_text("எண்ணு")
-        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "1 முறை"))
-        self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "149"))
-        self.assertEqual(large_pages.console_errors(self.browser), [])
-        self.assertEqual(self.boxes(), [])
+    def test_functions_of_40_and_700_statements_recurse_149_deep_in_definitions_and_handlers(self):
+        # 700 statements take a stack frame of tens of kilobytes: 149 of
+        # them overflowed em++'s own 5 MB stack.
+        for count in (40, 700):
+            with self.subTest(statements=count):
+                self.browser.open(self.build_page(recursion(149, count)))
+                self.browser.driver.execute_script(large_pages.SPY)
+                self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "149"))
+                self.click_text("ஆழம்")
+                self.click_text("எண்ணு")
+                self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "1 முறை"))
+                self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "149"))
+                self.assertEqual(large_pages.console_errors(self.browser), [])
+                self.assertEqual(self.boxes(), [])
 
     def test_a_recursion_past_150_calls_shows_its_box_and_the_page_answers_clicks(self):
         self.browser.open(self.build_page(recursion(200)))

@@ -32,6 +32,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #include <emscripten/html5.h>
+#include <emscripten/stack.h>
 #include <emscripten/val.h>
 #include <emscripten/bind.h>
 #include <GL/glew.h>  // before any other GL header

@@ -11,11 +11,18 @@ int g_call_depth = 0;
 int g_current_call_line = 0;
 #endif
 const int MAX_CALL_DEPTH = 150;
+#ifdef __EMSCRIPTEN__
+// The page's stack (the build line sizes it) holds 150 calls of a function
+// of thousands of statements; a deeper need is the language's error of a
+// recursion too deep while this much is left, rather than a write past the
+// stack's end.
+const std::size_t kStackReserve = 1u << 20;
+#endif
 
 struct CallTracker {
     const char* file;  // a literal of the translation: nothing is copied per call
     explicit CallTracker(const char* f) : file(f) {
-        if (++g_call_depth > MAX_CALL_DEPTH) {
+        if (++g_call_depth > MAX_CALL_DEPTH || stackNearlyFull()) {
             // No destructor runs for a constructor that throws: the count
             // is given back here, or each caught overflow would leave the
             // next call one level less.
@@ -24,6 +31,13 @@ struct CallTracker {
         }
     }
     ~CallTracker() { --g_call_depth; }
+    static bool stackNearlyFull() {
+#ifdef __EMSCRIPTEN__
+        return emscripten_stack_get_free() < kStackReserve;
+#else
+        return false;
+#endif
+    }
     CallTracker(const CallTracker&) = delete;
     CallTracker& operator=(const CallTracker&) = delete;
 };
