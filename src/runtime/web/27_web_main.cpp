@@ -31,19 +31,20 @@ void ulvex_guard_glfw_keys() {
 // assets/font/; the text layer draws with the page's Tamil faces without
 // them, so a missing file is no news, and only a file that is there but
 // cannot be read is told.
-void ulvex_link_font(const char* name, const char* path) {
+void ulvex_link_font(const char* name, const char* path, const char* warning) {
     FILE* file = std::fopen(path, "rb");
     if (file == nullptr) return;
     std::fclose(file);
     if (nvgCreateFont(vg, name, path) == -1) {
-        std::printf("எச்சரிக்கை: '%s' எழுத்துருவை இணைக்க முடியவில்லை.\n", name);
+        std::printf("%s\n", warning);
         std::fflush(stdout);
     }
 }
 
 void ulvex_load_fonts() {
-    ulvex_link_font("tamil_font", "assets/font/Coiny-Regular.ttf");
-    ulvex_link_font("sans", "assets/font/Tamil-Regular.ttf");
+    ulvex_link_font("tamil_font", "assets/font/Coiny-Regular.ttf",
+                    "எச்சரிக்கை: 'tamil_font' எழுத்துருவை இணைக்க முடியவில்லை.");
+    ulvex_link_font("sans", "assets/font/Tamil-Regular.ttf", "எச்சரிக்கை: 'sans' எழுத்துருவை இணைக்க முடியவில்லை.");
     nvgFontFace(vg, "tamil_font");
     nvgFontSize(vg, 32);
     nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));
