@@ -13,8 +13,9 @@ namespace {
 
 const char kInternalError[] = "கெல-399";
 const char kCodePrefix[] = "கெல-";
-// What the generator throws when asked to report a code the catalogue lacks.
-const char kUnknownCodeMessage[] = "கெல-399: அறியப்படாத பிழை (";
+// What the generator throws when asked to report a code the catalogue lacks;
+// the catalogue's own கெல-399 title starts alike, so the words differ.
+const char kUnknownCodeMessage[] = "கெல-399: அறியப்படாத பிழைக் குறியீடு (";
 
 bool startsWith(const std::string& text, const std::string& prefix) {
     return text.compare(0, prefix.size(), prefix) == 0;

@@ -50,7 +50,7 @@ void Generator::பிழை(const std::string& code, int line, const std::strin
     auto entry = பிழை_அகராதி.find(code);
     // A code the catalogue lacks is the tool's own fault: no box can be
     // drawn for it, so the driver prints the message as it stands.
-    if (entry == பிழை_அகராதி.end()) throw std::logic_error("கெல-399: அறியப்படாத பிழை (" + code + ")");
+    if (entry == பிழை_அகராதி.end()) throw std::logic_error("கெல-399: அறியப்படாத பிழைக் குறியீடு (" + code + ")");
     std::string title = entry->second.விளக்கம்;
     if (!extra.empty()) {
         title += " (" + extra + ")";

@@ -144,7 +144,7 @@ TEST(GeneratorCore, UnknownCodeIsThrownAsTheToolsOwnError) {
     try {
         f.generator.widgetContext().பிழை("கெல-999", 3, "x");
     } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "கெல-399: அறியப்படாத பிழை (கெல-999)");
+        EXPECT_STREQ(error.what(), "கெல-399: அறியப்படாத பிழைக் குறியீடு (கெல-999)");
         return;
     }
     ADD_FAILURE() << "no exception";
