@@ -456,10 +456,12 @@ void Generator::analyseUnboxed(const BlockStatement* body, const std::set<std::s
 }
 
 // The C++ declaration of an unboxed local, or "" for one held in a std::any.
+// A local the program sets but never reads is still declared; g++ must not
+// warn about it.
 std::string Generator::unboxedDeclaration(const std::string& name) {
     const Kind kind = unboxedKind(name);
-    if (kind == Kind::INTEGER) return "long long " + cppNames.localName(name) + " = 0;";
-    if (kind == Kind::DECIMAL) return "long double " + cppNames.localName(name) + " = 0;";
+    if (kind == Kind::INTEGER) return "[[maybe_unused]] long long " + cppNames.localName(name) + " = 0;";
+    if (kind == Kind::DECIMAL) return "[[maybe_unused]] long double " + cppNames.localName(name) + " = 0;";
     return "";
 }
 
