@@ -5,6 +5,8 @@
 // read draws nothing and says nothing.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -289,5 +291,19 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
     }
     out << kCloseBlock;
 }
+
+const KindDescription kImageKind = {
+    word::kImage, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kPath}, {word::kCornerRadius, SettingValue::WholeNumber}},
+    100, 100, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, imageWidget,
+};
+
+const KindDescription kCircleImageKind = {
+    word::kCircleImage, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kBackground}, {word::kBorderSize, SettingValue::WholeNumber},
+     {word::kBorderColour},
+     {word::kCornerRadius, SettingValue::WholeNumber}},
+    48, 48, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, circleAvatarWidget,
+};
 
 }  // namespace widgets

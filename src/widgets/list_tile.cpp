@@ -7,6 +7,8 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -134,5 +136,23 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     }
     out << kCloseBlock;
 }
+
+// It fills its list: only a whole number narrows it. A subtitle is a second
+// line of text.
+const KindDescription kListTileKind = {
+    word::kListTile, nullptr,
+    {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight}, {word::kTitle}, {word::kSubtitle}, {word::kLeading},
+     {word::kBackgroundWidget}, {word::kBackground}, {word::kCornerRadius, SettingValue::WholeNumber},
+     {word::kOnPress}},
+    200, 56,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupInteger(w, {word::kWidth}).value_or(kind.boxWidth);
+    },
+    [](const KindDescription& kind, const WidgetNode& w) {
+        if (std::optional<float> height = metric::lookupSize(w, {word::kHeight})) return *height;
+        return w.properties.count(word::kSubtitle) ? 72.0f : kind.boxHeight;
+    },
+    nullptr, drawnListTileHeight, listTileWidget,
+};
 
 }  // namespace widgets

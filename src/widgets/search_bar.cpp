@@ -6,6 +6,8 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/input_element.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 
 namespace widgets {
 
@@ -133,5 +135,22 @@ void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "#endif\n";
     out << kCloseBlock;
 }
+
+const KindDescription kSearchBarKind = {
+    word::kSearchBar, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
+    350, 50, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, searchBarWidget,
+};
+
+// The same bar under another word, whose estimate takes a plain width alone.
+const KindDescription kSearchFieldKind = {
+    word::kSearchField, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
+    350, 50,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupSize(w, {word::kWidth}).value_or(kind.boxWidth);
+    },
+    metric::writtenHeight, nullptr, nullptr, searchBarWidget,
+};
 
 }  // namespace widgets
