@@ -49,7 +49,7 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
     std::string face = isBold(label.weight) ? "tamil_font" : "sans";
     if (!label.fontPath.empty()) face = label.fontPath;
 
-    float radius = 8;
+    float radius = settingDefault(kButtonKind, word::kCornerRadius);
     if (auto* n = as<NumberLiteral>(property(node, word::kCornerRadius))) radius = numberValue(g, n);
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleCornerRadius))) radius = numberValue(g, n);
 
@@ -198,7 +198,7 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
 const KindDescription kButtonKind = {
     word::kButton, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kOnPress}, {word::kButtonBackground},
-     {word::kCornerRadius, SettingValue::WholeNumber}},
+     {word::kCornerRadius, SettingValue::WholeNumber, 8}},
     0, 40,
     [](const KindDescription&, const WidgetNode& w) {
         return metric::styledWidth(w).value_or(metric::labelledButtonWidth(w, 16.0f));

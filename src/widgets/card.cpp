@@ -82,13 +82,13 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        (void)winWidth; (void)winHeight;\n";
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     emitChildHeights(g, children);
-    out << "        float cardW = 350.0f;\n";
+    out << "        float cardW = " << unitText(kCardKind.boxWidth) << ";\n";
     emitSize(g, node, word::kStyleWidth, word::kWidth, "cardW", kWidthReference);
     // Never wider than the room its parent offers.
     out << "        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n";
     out << "        if (cardW > offeredW) cardW = offeredW;\n";
     out << "        float cardH = "
-        << (children.empty() ? std::string("200.0f") : "30.0f + " + stackedHeights(children, "10.0f")) << ";\n";
+        << (children.empty() ? unitText(kCardKind.boxHeight) : "30.0f + " + stackedHeights(children, "10.0f")) << ";\n";
     emitSize(g, node, word::kStyleHeight, word::kHeight, "cardH", kHeightReference);
     out << "        if (forcedH > 0.0f) cardH = forcedH;\n";
     out << "        float radius = 12.0f;\n";

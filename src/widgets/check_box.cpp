@@ -46,7 +46,7 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
         out << "        float winHeight = ulvex_window_height();\n";
         out << "        (void)winWidth; (void)winHeight;\n";
     }
-    emitSizes(g, node, "cb_w", "cb_h", "24");
+    emitSizes(g, node, "cb_w", "cb_h", defaultFloat(kCheckBoxKind.boxWidth));
     out << "        float cbX = " << x << ";\n";
     out << "        float cbY = " << y << ";\n";
     out << "        static const UlvexCheckBoxStyle kCheck = " << settingsInitialiser(look, 0) << ";\n";

@@ -103,7 +103,7 @@ Height drawnCardHeight(WidgetContext& g, const WidgetNode* node) {
     const Height given = written(g, node, present);
     if (present) return given;
     const std::vector<const WidgetNode*> children = widgetChildren(node);
-    if (children.empty()) return Height{200, ""};
+    if (children.empty()) return Height{kCardKind.boxHeight, ""};
     return sum(Height{30, ""}, stacked(g, children, 10.0f));
 }
 

@@ -98,7 +98,7 @@ Width drawnTextButtonWidth(WidgetContext& g, const WidgetNode* node) {
 Width drawnCheckBoxWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     Width box = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
-    if (!present) box = Width{24, ""};
+    if (!present) box = Width{kCheckBoxKind.boxWidth, ""};
     const WidgetNode* label = firstWidget(node);
     return label == nullptr ? box : sum(sum(box, Width{12, ""}), drawnWidthOf(g, label));
 }
@@ -143,12 +143,12 @@ Width drawnContainerWidth(WidgetContext& g, const WidgetNode* node) {
     if (auto* ternary = as<TernaryExpression>(value)) {
         const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), "winWidth");
         const std::string whenFalse = sizeText(g, ternary->elseExpr.get(), "winWidth");
-        if (whenTrue.empty() || whenFalse.empty()) return Width{100, ""};
+        if (whenTrue.empty() || whenFalse.empty()) return Width{kContainerKind.boxWidth, ""};
         return programSize("(" + g.conditionText(ternary->condition.get()) + ") ? " + whenTrue + " : " + whenFalse);
     }
     bool present = false;
     const Width width = written(g, value, present);
-    return present ? width : Width{100, ""};
+    return present ? width : Width{kContainerKind.boxWidth, ""};
 }
 
 Width drawnCardWidth(WidgetContext& g, const WidgetNode* node) {
@@ -156,7 +156,7 @@ Width drawnCardWidth(WidgetContext& g, const WidgetNode* node) {
     const Width width = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
     // Never wider than the window, as the card draws itself with no width
     // imposed.
-    return measured("std::min(" + textOf(present ? width : Width{350, ""}) + ", winWidth)");
+    return measured("std::min(" + textOf(present ? width : Width{kCardKind.boxWidth, ""}) + ", winWidth)");
 }
 
 Width drawnButtonWidth(WidgetContext& g, const WidgetNode* node) {

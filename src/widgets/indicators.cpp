@@ -75,7 +75,8 @@ void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
         {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255}),
          "{158, 158, 158, 255}"},
     };
-    emitStripKind(g, node, x, y, "UlvexDividerStyle", fields, 300, 20, "ulvex_divider_draw(kStyle, strip)");
+    emitStripKind(g, node, x, y, "UlvexDividerStyle", fields, kDividerKind.boxWidth, kDividerKind.boxHeight,
+                  "ulvex_divider_draw(kStyle, strip)");
 }
 
 void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
@@ -101,7 +102,8 @@ void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::stri
         fields.push_back({"true", "false"});
         fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
     }
-    emitStripKind(g, node, x, y, "UlvexProgressStyle", fields, 200, 6, "ulvex_progress_draw(kStyle, strip)");
+    emitStripKind(g, node, x, y, "UlvexProgressStyle", fields, kProgressBarKind.boxWidth, kProgressBarKind.boxHeight,
+                  "ulvex_progress_draw(kStyle, strip)");
 }
 
 const KindDescription kDividerKind = {

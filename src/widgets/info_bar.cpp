@@ -25,7 +25,7 @@ void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        static const UlvexInfoBarStyle kStyle = " << settingsInitialiser(fields, 0) << ";\n";
-    emitStrip(g, node, x, y, 300, 40);
+    emitStrip(g, node, x, y, kInfoBarKind.boxWidth, kInfoBarKind.boxHeight);
     const std::string message = shownLabel(g, property(node, word::kMessage), "தகவல்", "messageText", "        ");
     out << "        ulvex_info_bar_draw(kStyle, strip, " << message << ");\n";
     out << kCloseBlock;

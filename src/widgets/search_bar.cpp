@@ -47,7 +47,8 @@ void emitGreyStroke(std::ostream& out, const std::string& indent) {
 
 void emitSizes(WidgetContext& g, const WidgetNode* node) {
     std::ostream& out = g.out;
-    out << "        float sbW = 350, sbH = 50, radius = 25, fSize = 16;\n";
+    out << "        float sbW = " << defaultFloat(kSearchBarKind.boxWidth) << ", sbH = "
+        << defaultFloat(kSearchBarKind.boxHeight) << ", radius = 25, fSize = 16;\n";
     const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     const std::string radius = numberDigits(g, node, word::kStyleCornerRadius, nullptr);

@@ -73,7 +73,7 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float slX = std::floor(" << x << ");\n";
     out << "        float slY = std::floor(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float slW = 200.0f;\n";
+    out << "        float slW = " << unitText(kSliderKind.boxWidth) << ";\n";
     if (!width.empty()) out << "        slW = " << width << ";\n";
     out << (width.empty() ? "        if (forcedW > 0.0f) slW = forcedW;\n" : "        slW = ulvex_within(slW, forcedW);\n");
     out << "        slW = responsiveW(slW, winWidth, 0.0f);\n";

@@ -39,7 +39,7 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
     out << "        float bY = " << y << ";\n";
     // Drawn on the text layer in its regular weight: measured there too.
     out << "        float bW = ulvex_text_button_width(txt, fs);\n";
-    out << "        float bH = 40.0f;\n";
+    out << "        float bH = " << unitText(kTextButtonKind.boxHeight) << ";\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
     out << "        bool isHov = mx >= bX && mx <= bX + bW && my >= bY && my <= bY + bH;\n";

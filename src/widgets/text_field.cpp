@@ -19,7 +19,7 @@ void emitBox(WidgetContext& g, const WidgetNode* node, const std::string& x, con
     out << "        float tbX = std::floor(" << x << ");\n";
     out << "        float tbY = std::floor(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float tbW = 320, tbH = 50, radius = 8, fSize = 16;\n";
+    out << "        float tbW = " << defaultFloat(kTextFieldKind.boxWidth) << ", tbH = 50, radius = 8, fSize = 16;\n";
     const struct {
         const char* local;
         const char* style;
