@@ -60,6 +60,7 @@ const KindDescription kAlertKind = {
     word::kAlert, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kBackground}},
     400, 280, metric::writtenWidth, metric::writtenHeight, nullptr, drawnNoHeight, alertWidget,
+    KindPlacement::OverThePage,
 };
 
 }  // namespace widgets

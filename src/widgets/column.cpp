@@ -198,7 +198,7 @@ const KindDescription kColumnKind = {
      {word::kSpacing, SettingValue::WholeNumber}, {word::kScrollBar}},
     0, 0, metric::widestChild,
     [](const KindDescription&, const WidgetNode& w) { return metric::childrenInLine(w, calculateWidgetHeight); },
-    drawnColumnWidth, drawnColumnHeight, columnWidget,
+    drawnColumnWidth, drawnColumnHeight, columnWidget, KindPlacement::MovesParentCursor,
 };
 
 }  // namespace widgets

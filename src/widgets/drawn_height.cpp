@@ -185,7 +185,8 @@ std::string drawnHeight(WidgetContext& g, const WidgetNode* node) { return textO
 
 std::string roomCondition(WidgetContext&, const WidgetNode* node) {
     // Drawn over the page, or nowhere (a snack bar is a value).
-    if (node->kind == word::kAlert || node->kind == word::kSnackBar) return "false";
+    const KindPlacement placement = placementOf(node->kind);
+    if (placement == KindPlacement::OverThePage || placement == KindPlacement::AsValue) return "false";
     return visibilityCondition(node);
 }
 

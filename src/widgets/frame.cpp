@@ -252,7 +252,8 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     std::ostream& out = g.out;
     // A snack bar is a value: among drawn widgets it has nothing to draw,
     // to record or to hide.
-    if (widget->kind == word::kSnackBar) return;
+    const KindPlacement placement = placementOf(widget->kind);
+    if (placement == KindPlacement::AsValue) return;
     // Recorded before the guard, so that a hidden widget can still be
     // scrolled to.
     if (const Expression* id = idProperty(widget)) {
@@ -262,8 +263,8 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     const std::string visibility = visibilityName(widget);
     if (!visibility.empty()) {
         const std::string key = cppStringLiteral(visibility);
-        if (widget->kind == word::kAlert) {
-            // Only an alert blocks the page behind it while it is shown.
+        if (placement == KindPlacement::OverThePage) {
+            // Only what is drawn over the page blocks it while shown.
             out << "    g_alert_names.insert(" << key << ");\n";
             out << "    if (global_vars.count(" << key << ") && " << isTrueText(key) << ") {\n";
         } else {
@@ -354,10 +355,7 @@ std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
 
 namespace widgets {
 
-bool movesParentCursor(const std::string& kind) {
-    return kind == word::kColumn || kind == word::kWrap || kind == word::kTabBar || kind == word::kPasswordField ||
-           kind == word::kListView;
-}
+bool movesParentCursor(const std::string& kind) { return placementOf(kind) == KindPlacement::MovesParentCursor; }
 
 bool onlyDraws(const WidgetNode* child) {
     if (child->animation != nullptr) return false;

@@ -25,6 +25,11 @@ const KindDescription* describedKind(const std::string& word) {
     return nullptr;
 }
 
+KindPlacement placementOf(const std::string& word) {
+    const KindDescription* kind = describedKind(word);
+    return kind == nullptr ? KindPlacement::InPlace : kind->placement;
+}
+
 const KindSetting* settingOf(const KindDescription& kind, const std::string& word) {
     for (const KindSetting& setting : kind.settings) {
         if (word == setting.word) return &setting;

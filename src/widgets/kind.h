@@ -48,6 +48,14 @@ using EstimatedSize = float (*)(const KindDescription& kind, const WidgetNode& w
 // Its size as frame code (widgets/drawn_width.h, widgets/drawn_height.h).
 using DrawnMeasure = DrawnSize (*)(WidgetContext& g, const WidgetNode* widget);
 
+// Where a widget of the kind stands among its parent's children.
+enum class KindPlacement {
+    InPlace,            // at the place its parent gives it, in the room it is measured at
+    MovesParentCursor,  // the same, and it moves its parent's cursor below itself
+    OverThePage,        // drawn over the whole page: it takes no room, and while shown blocks the page
+    AsValue,            // a value the program calls: nothing is drawn, recorded or hidden in place
+};
+
 struct KindDescription {
     // The word a program writes, and another spelling of it or null.
     const char* word;
@@ -65,11 +73,15 @@ struct KindDescription {
     DrawnMeasure drawnHeight;
     // Null: nothing beyond the widget's id block and guard.
     KindGenerator generate;
+    KindPlacement placement = KindPlacement::InPlace;
 };
 
 // The description of a kind word; null for a word that is no kind of its
 // own (a style block), which nothing measures, draws or checks.
 const KindDescription* describedKind(const std::string& word);
+
+// The placement of a kind word; in place for a word that is no kind.
+KindPlacement placementOf(const std::string& word);
 
 // The setting row of `word` in a description; null when the kind does not
 // read it.

@@ -76,6 +76,7 @@ void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
 // Nothing estimates it; drawn, it is as tall as its items up to the window.
 const KindDescription kListViewKind = {
     word::kListView, nullptr, {{word::kHeight}}, 0, 0, nullptr, nullptr, nullptr, drawnListViewHeight, listViewWidget,
+    KindPlacement::MovesParentCursor,
 };
 
 }  // namespace widgets

@@ -236,7 +236,7 @@ const KindDescription kBottomBarKind = {
 
 const KindDescription kTabBarKind = {
     word::kTabBar, nullptr, {{word::kTabSelection, SettingValue::WholeNumber}, {word::kOnPress}},
-    0, 50, nullptr, metric::fixedHeight, nullptr, nullptr, tabsWidget,
+    0, 50, nullptr, metric::fixedHeight, nullptr, nullptr, tabsWidget, KindPlacement::MovesParentCursor,
 };
 
 // The items are drawn by their bar, which reads their text.

@@ -118,7 +118,7 @@ const KindDescription kWrapKind = {
         const float gap = metric::lookupInteger(w, {word::kSpacing}).value_or(10.0f);
         return 3.0f * metric::tallestChild(kind, w) + 2.0f * gap;
     },
-    nullptr, nullptr, wrapWidget,
+    nullptr, nullptr, wrapWidget, KindPlacement::MovesParentCursor,
 };
 
 }  // namespace widgets

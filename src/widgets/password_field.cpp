@@ -61,7 +61,7 @@ const KindDescription kPasswordFieldKind = {
     {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight, SettingValue::WholeNumber}, {word::kHint},
      {word::kBackground}, {word::kColour},
      {word::kTextColour}},
-    0, 0, nullptr, nullptr, nullptr, nullptr, passwordFieldWidget,
+    0, 0, nullptr, nullptr, nullptr, nullptr, passwordFieldWidget, KindPlacement::MovesParentCursor,
 };
 
 }  // namespace widgets

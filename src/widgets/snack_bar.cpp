@@ -50,7 +50,7 @@ void snackBarValue(WidgetContext& g, const WidgetNode* node) {
 // A value, not a widget drawn in place: it has no size.
 const KindDescription kSnackBarKind = {
     word::kSnackBar, nullptr, {{word::kMessage}, {word::kBackground}},
-    0, 0, nullptr, nullptr, nullptr, nullptr, snackBarWidget,
+    0, 0, nullptr, nullptr, nullptr, nullptr, snackBarWidget, KindPlacement::AsValue,
 };
 
 }  // namespace widgets
