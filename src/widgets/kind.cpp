@@ -1,6 +1,8 @@
 // The described kinds, by their words.
 #include "widgets/kind.h"
 
+#include <unordered_map>
+
 namespace widgets {
 
 namespace {
@@ -16,13 +18,24 @@ const KindDescription* const kDescribed[] = {
     &kPasswordFieldKind, &kSearchBarKind, &kSearchFieldKind,   &kListTileKind,
 };
 
+// Every widget of a page is looked up several times while it is measured.
+const std::unordered_map<std::string, const KindDescription*>& byWord() {
+    static const std::unordered_map<std::string, const KindDescription*> table = [] {
+        std::unordered_map<std::string, const KindDescription*> words;
+        for (const KindDescription* kind : kDescribed) {
+            words.emplace(kind->word, kind);
+            if (kind->otherWord != nullptr) words.emplace(kind->otherWord, kind);
+        }
+        return words;
+    }();
+    return table;
+}
+
 }  // namespace
 
 const KindDescription* describedKind(const std::string& word) {
-    for (const KindDescription* kind : kDescribed) {
-        if (word == kind->word || (kind->otherWord != nullptr && word == kind->otherWord)) return kind;
-    }
-    return nullptr;
+    auto found = byWord().find(word);
+    return found == byWord().end() ? nullptr : found->second;
 }
 
 KindPlacement placementOf(const std::string& word) {

@@ -56,6 +56,7 @@ enum class KindPlacement {
     AsValue,            // a value the program calls: nothing is drawn, recorded or hidden in place
 };
 
+// Each description lists these in this order.
 struct KindDescription {
     // The word a program writes, and another spelling of it or null.
     const char* word;
@@ -73,6 +74,7 @@ struct KindDescription {
     DrawnMeasure drawnHeight;
     // Null: nothing beyond the widget's id block and guard.
     KindGenerator generate;
+    // Left out for a kind in place.
     KindPlacement placement = KindPlacement::InPlace;
 };
 
