@@ -32,8 +32,10 @@ struct UlvexSliderStyle {
 // The value a slider holds before its first frame settles it.
 const float kUlvexSliderUnset = -99999.0f;
 
-// This frame's slider: a track 200 wide and 20 high at the floor of its
-// place until the program sizes it, and whether the held button drags it.
+// This frame's slider: 200 wide until the program sizes it and 28 high (the
+// room layouts give it) at the floor of its place, its track along the
+// middle, where the line of a text of the page's size beside it has its
+// middle too; and whether the held button drags it.
 struct UlvexSlider {
     float x, y, w, h;
     float winW, winH;
@@ -46,9 +48,9 @@ UlvexSlider ulvex_slider_place(float x, float y);
 void ulvex_slider_settle(const UlvexSliderStyle& s, UlvexSlider& sl, float forcedW);
 
 // The value starts where the style says the first frame. The pointer within
-// ten pixels of the track, with the button held (unless that press went down
-// on an open menu), drags it: the value follows the pointer, held to the
-// track's ends. True in every frame of a drag of an enabled slider, whether
+// twenty pixels of the track's line (and ten of its ends), with the button
+// held (unless that press went down on an open menu), drags it: the value
+// follows the pointer, held to the track's ends. True in every frame of a drag of an enabled slider, whether
 // or not the value moved.
 bool ulvex_slider_pointer(const UlvexSliderStyle& s, UlvexSlider& sl, float& value, bool mouseDown);
 
@@ -63,7 +65,7 @@ UlvexSlider ulvex_slider_place(float x, float y) {
     sl.x = std::floor(x);
     sl.y = std::floor(y);
     sl.w = 200.0f;
-    sl.h = 20.0f;
+    sl.h = 28.0f;
     sl.winW = ulvex_window_width();
     sl.winH = ulvex_window_height();
     return sl;
@@ -78,7 +80,8 @@ bool ulvex_slider_pointer(const UlvexSliderStyle& s, UlvexSlider& sl, float& val
     if (value == kUlvexSliderUnset) value = s.start;
     const float mx = ulvex_pointer_x();
     const float my = ulvex_pointer_y();
-    const bool hover = mx >= sl.x - 10 && mx <= sl.x + sl.w + 10 && my >= sl.y - 10 && my <= sl.y + sl.h + 10;
+    const float trackY = sl.y + sl.h / 2;
+    const bool hover = mx >= sl.x - 10 && mx <= sl.x + sl.w + 10 && my >= trackY - 20 && my <= trackY + 20;
     sl.dragging = hover && mouseDown && !g_menuHoldsPress;
     if (s.disabled || !hover) return false;
     ulvex_hand_cursor();

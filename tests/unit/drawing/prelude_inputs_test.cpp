@@ -54,7 +54,8 @@ TEST_F(PreludeSlider, TheHeldButtonDragsTheValueAlongTheRangeHeldToItsEnds) {
         {"past the right end, within the margin", 305, 110, true, false, 50, true},
         {"past the left end", 95, 110, true, false, 10, true},
         {"the pointer over it, the button up", 150, 110, false, false, 30, false},
-        {"held below the margin", 150, 131, true, false, 30, false},
+        {"held below the margin", 150, 135, true, false, 30, false},
+        {"held above the margin", 150, 93, true, false, 30, false},
         {"a press that went down on an open menu", 150, 110, true, true, 30, false},
     };
     for (const auto& c : cases) {
@@ -108,7 +109,8 @@ TEST_F(PreludeSlider, ItDrawsTheTrackTheFilledPartAndTheThumbAtItsValue) {
         EXPECT_EQ(channelsOf(paths()[1].paint.inner), (std::array<int, 4>{33, 150, 243, 255})) << c.name;
         const auto thumb = boundsOf(paths()[3]);
         EXPECT_NEAR((thumb[0] + thumb[2]) / 2, c.thumbX, 1e-3) << c.name;
-        EXPECT_NEAR((thumb[1] + thumb[3]) / 2, 110.0f, 1e-3) << c.name;
+        // The track's line is the middle of its 28 pixels.
+        EXPECT_NEAR((thumb[1] + thumb[3]) / 2, 114.0f, 1e-3) << c.name;
         EXPECT_TRUE(page::texts.empty()) << c.name;
     }
 }
@@ -126,7 +128,7 @@ TEST_F(PreludeSlider, WhileDraggedItShowsAHaloAndItsValueAboveTheThumb) {
     EXPECT_EQ(page::texts[0].text, "25");
     EXPECT_EQ(page::texts[0].align, "center");
     EXPECT_EQ(page::texts[0].x, 150.0f);
-    EXPECT_EQ(page::texts[0].y, 110.0f - 25.0f);
+    EXPECT_EQ(page::texts[0].y, 114.0f - 25.0f);
     EXPECT_EQ(page::handCursors, 1);
 }
 
