@@ -1,5 +1,6 @@
-// Web-only: the kinds that take the user's input or show a leaf of the page
-// (the slider first). Each kind places itself, reads the pointer and draws
+// Web-only: the kinds that take the user's input (the slider, the text
+// field, the password field, the search bar, the text button). Each kind
+// places itself, reads the pointer and draws
 // here; its code in a program holds its settings (a constant struct settled
 // while generating), the program's sizes, its state and its handler.
 //
@@ -57,6 +58,114 @@ bool ulvex_slider_pointer(const UlvexSliderStyle& s, UlvexSlider& sl, float& val
 // The track, its part up to the thumb, the thumb with its shadow, and while
 // dragged a halo and the value as a whole number above the thumb.
 void ulvex_slider_draw(const UlvexSliderStyle& s, const UlvexSlider& sl, float value);
+
+// ---------------------------------------------------------------- the text field
+
+// A text field's settings: its size until its parent sizes it, its box and
+// its element's text colour.
+struct UlvexTextFieldStyle {
+    float w = 320, h = 50, radius = 8;
+    int fill[4] = {255, 255, 255, 255};
+    int border[4] = {229, 231, 235, 255};
+    float borderWidth = 1;
+    const char* textColour = "#333333";
+    bool multiLine = false;  // a text area, which keeps 20 pixels under it
+};
+
+// This frame's field: its box and the room its leading widget takes at the
+// box's left end (0 for none).
+struct UlvexTextField {
+    float x, y, w, h;
+    float lead;
+};
+
+// At the floor of its place, 40 pixels narrower than the window at most;
+// the width its parent imposes wins.
+UlvexTextField ulvex_text_field_place(const UlvexTextFieldStyle& s, float x, float y, float forcedW);
+
+// The box, and the message the program set under `key` until typing clears
+// it: red, 4 pixels under the box, with a red border over the box's own.
+void ulvex_text_field_draw(const UlvexTextFieldStyle& s, const UlvexTextField& f, const char* key);
+
+// Its element, past the leading widget and 15 pixels inside the box at both
+// ends; a text area keeps 20 pixels of the box under it.
+void ulvex_text_field_input(const UlvexTextFieldStyle& s, const UlvexTextField& f, const char* id, const char* hint);
+
+// ---------------------------------------------------------------- the password field
+
+// Its size, the fill of its box and its element's colours.
+struct UlvexPasswordStyle {
+    float w = 320, h = 60;
+    int fill[4] = {255, 255, 255, 255};
+    const char* background = "#FFFFFF";
+    const char* textColour = "#000000";
+};
+
+// At the floor of its place, 40 pixels narrower than the window at most:
+// its parent imposes no size on it.
+UlvexInputBox ulvex_password_place(const UlvexPasswordStyle& s, float x, float y);
+
+// A box with corners of 12 and the password element over it, which carries
+// its own border, corners and focus glow.
+void ulvex_password_draw(const UlvexPasswordStyle& s, const UlvexInputBox& box, const char* id, const char* hint);
+
+// ---------------------------------------------------------------- the search bar
+
+// Its corners and font, its fill, and the picture files that stand for its
+// icons ("" for the drawn ones); an SVG file is rasterised here, since the
+// browser decodes no SVG for nanovg.
+struct UlvexSearchStyle {
+    float radius = 25, fontSize = 16;
+    int fill[4] = {240, 244, 250, 255};
+    const char* searchImage = "";
+    const char* clearImage = "";
+};
+
+// Its pictures' handles, made the first frame each is drawn (-2 before).
+struct UlvexSearchIcons {
+    int search = -2, clear = -2;
+};
+
+// This frame's bar: 350 by 50 at the floor of its place until the program
+// sizes it, and the window.
+struct UlvexSearchBar {
+    float x, y, w, h;
+    float winW, winH;
+};
+UlvexSearchBar ulvex_search_place(float x, float y);
+
+// The size its parent imposes wins; the width stays within the window.
+void ulvex_search_settle(UlvexSearchBar& bar, float forcedW, float forcedH);
+
+// The bar with the search icon at its left end and its element over the
+// rest; while the text stored under `id` is not empty, a clear button at its
+// right end, which a click within 15 pixels of empties with the element.
+void ulvex_search_draw(const UlvexSearchStyle& s, const UlvexSearchBar& bar, UlvexSearchIcons& icons, const char* id,
+                       const char* hint);
+
+// ---------------------------------------------------------------- the text button
+
+// Its label's colours, as the text layer takes them, and its size.
+struct UlvexTextButtonStyle {
+    const char* colour;
+    const char* hover;
+    float size = 16;
+};
+
+// This frame's text button at its place: 40 pixels high and as wide as its
+// label drawn in its regular weight, plus 16; whether the pointer is over it.
+struct UlvexTextButton {
+    float x, y, w, h;
+    const char* label;
+    bool hover;
+};
+UlvexTextButton ulvex_text_button_place(const UlvexTextButtonStyle& s, float x, float y, const char* label);
+
+// Under the pointer: the hand cursor. True when this frame's click is on it.
+bool ulvex_text_button_pointer(const UlvexTextButton& b);
+
+// The label centred on it, in its hover colour under the pointer.
+void ulvex_text_button_draw(const UlvexTextButtonStyle& s, const UlvexTextButton& b);
 #endif
 
 #if (defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)) && !defined(KELA_PRELUDE_PREBUILT)
@@ -126,5 +235,161 @@ void ulvex_slider_draw(const UlvexSliderStyle& s, const UlvexSlider& sl, float v
         const std::string shown = std::to_string((int)val);
         drawFixedText(thumbX, trackY - 25, shown.c_str(), "#000000", 12.0f, "center");
     }
+}
+
+UlvexTextField ulvex_text_field_place(const UlvexTextFieldStyle& s, float x, float y, float forcedW) {
+    UlvexTextField f{};
+    f.x = std::floor(x);
+    f.y = std::floor(y);
+    f.w = s.w;
+    f.h = s.h;
+    const float winW = ulvex_window_width();
+    if (f.w > winW - 40.0f) f.w = winW - 40.0f;
+    if (forcedW > 0) f.w = forcedW;
+    return f;
+}
+
+void ulvex_text_field_draw(const UlvexTextFieldStyle& s, const UlvexTextField& f, const char* key) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, f.x, f.y, f.w, f.h, s.radius);
+    nvgFillColor(vg, nvgRGBA(s.fill[0], s.fill[1], s.fill[2], s.fill[3]));
+    nvgFill(vg);
+    nvgStrokeColor(vg, nvgRGBA(s.border[0], s.border[1], s.border[2], s.border[3]));
+    nvgStrokeWidth(vg, s.borderWidth);
+    nvgStroke(vg);
+    auto message = g_inputErrors.find(key);
+    if (message == g_inputErrors.end() || message->second.empty()) return;
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, f.x, f.y, f.w, f.h, s.radius);
+    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
+    nvgStrokeWidth(vg, 2);
+    nvgStroke(vg);
+    drawFixedText(f.x, f.y + f.h + 4, message->second.c_str(), "#F44336", 12, "left");
+}
+
+void ulvex_text_field_input(const UlvexTextFieldStyle& s, const UlvexTextField& f, const char* id, const char* hint) {
+    ulvex_place_input(s.multiLine ? ULVEX_INPUT_TEXTAREA : ULVEX_INPUT_TEXT, id, hint, s.textColour, "",
+                      UlvexInputBox{f.x + 15 + f.lead, f.y, f.w - 30 - f.lead, s.multiLine ? f.h - 20 : f.h, 16});
+}
+
+UlvexInputBox ulvex_password_place(const UlvexPasswordStyle& s, float x, float y) {
+    UlvexInputBox box{std::floor(x), std::floor(y), s.w, s.h, 16.0f};
+    const float winW = ulvex_window_width();
+    if (box.width > winW - 40.0f) box.width = winW - 40.0f;
+    return box;
+}
+
+void ulvex_password_draw(const UlvexPasswordStyle& s, const UlvexInputBox& box, const char* id, const char* hint) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, box.x, box.y, box.width, box.height, 12);
+    nvgFillColor(vg, nvgRGBA(s.fill[0], s.fill[1], s.fill[2], s.fill[3]));
+    nvgFill(vg);
+    ulvex_place_input(ULVEX_INPUT_PASSWORD, id, hint, s.textColour, s.background, box);
+}
+
+UlvexSearchBar ulvex_search_place(float x, float y) {
+    UlvexSearchBar bar{};
+    bar.x = std::floor(x);
+    bar.y = std::floor(y);
+    bar.w = 350.0f;
+    bar.h = 50.0f;
+    bar.winW = ulvex_window_width();
+    bar.winH = ulvex_window_height();
+    return bar;
+}
+
+void ulvex_search_settle(UlvexSearchBar& bar, float forcedW, float forcedH) {
+    if (forcedW > 0) bar.w = forcedW;
+    if (forcedH > 0) bar.h = forcedH;
+    if (bar.w > bar.winW) bar.w = bar.winW;
+}
+
+namespace {
+
+bool ulvex_is_svg(const char* path) {
+    const std::size_t length = std::strlen(path);
+    if (length < 4) return false;
+    std::string ending(path + length - 4);
+    for (char& c : ending) c = c >= 'A' && c <= 'Z' ? (char)(c - 'A' + 'a') : c;
+    return ending == ".svg";
+}
+
+// A picture 20 pixels square at half strength, centred on (cx, cy).
+void ulvex_search_icon(int& handle, const char* path, float cx, float cy) {
+    if (handle == -2) handle = ulvex_is_svg(path) ? loadSVGImage(vg, path, 20, 20) : nvgCreateImage(vg, path, 0);
+    if (handle <= 0) return;
+    NVGpaint paint = nvgImagePattern(vg, cx - 10, cy - 10, 20, 20, 0, handle, 0.5f);
+    nvgBeginPath(vg);
+    nvgRect(vg, cx - 10, cy - 10, 20, 20);
+    nvgFillPaint(vg, paint);
+    nvgFill(vg);
+}
+
+void ulvex_grey_stroke() {
+    nvgStrokeWidth(vg, 2);
+    nvgStrokeColor(vg, nvgRGBA(150, 150, 150, 255));
+    nvgStroke(vg);
+}
+
+}  // namespace
+
+void ulvex_search_draw(const UlvexSearchStyle& s, const UlvexSearchBar& bar, UlvexSearchIcons& icons, const char* id,
+                       const char* hint) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, bar.x, bar.y, bar.w, bar.h, s.radius);
+    nvgFillColor(vg, nvgRGBA(s.fill[0], s.fill[1], s.fill[2], s.fill[3]));
+    nvgFill(vg);
+    const float iconX = bar.x + 20, iconY = bar.y + bar.h / 2;
+    if (s.searchImage[0] != '\0') {
+        ulvex_search_icon(icons.search, s.searchImage, iconX, iconY);
+    } else {
+        nvgBeginPath(vg);
+        nvgCircle(vg, iconX - 2, iconY - 2, 6);
+        nvgMoveTo(vg, iconX + 2.5f, iconY + 2.5f);
+        nvgLineTo(vg, iconX + 8, iconY + 8);
+        ulvex_grey_stroke();
+    }
+    ulvex_place_input(ULVEX_INPUT_SEARCH, id, hint, "", "",
+                      UlvexInputBox{bar.x + 45, bar.y, bar.w - 80, bar.h, s.fontSize});
+    auto stored = g_inputValues.find(id);
+    if (stored == g_inputValues.end() || stored->second.empty()) return;
+    const float clearX = bar.x + bar.w - 25, clearY = bar.y + bar.h / 2;
+    if (s.clearImage[0] != '\0') {
+        ulvex_search_icon(icons.clear, s.clearImage, clearX, clearY);
+    } else {
+        nvgBeginPath(vg);
+        nvgMoveTo(vg, clearX - 5, clearY - 5);
+        nvgLineTo(vg, clearX + 5, clearY + 5);
+        nvgMoveTo(vg, clearX + 5, clearY - 5);
+        nvgLineTo(vg, clearX - 5, clearY + 5);
+        ulvex_grey_stroke();
+    }
+    const float mx = ulvex_pointer_x(), my = ulvex_pointer_y();
+    if (g_mouseClicked && mx >= clearX - 15 && mx <= clearX + 15 && my >= clearY - 15 && my <= clearY + 15) {
+        stored->second.clear();
+        ulvex_clear_input(id);
+    }
+}
+
+UlvexTextButton ulvex_text_button_place(const UlvexTextButtonStyle& s, float x, float y, const char* label) {
+    UlvexTextButton b{};
+    b.x = x;
+    b.y = y;
+    b.w = ulvex_text_button_width(label, s.size);
+    b.h = 40.0f;
+    b.label = label;
+    b.hover = ulvex_pointer_in(b.x, b.y, b.w, b.h);
+    return b;
+}
+
+bool ulvex_text_button_pointer(const UlvexTextButton& b) {
+    if (!b.hover) return false;
+    ulvex_hand_cursor();
+    return g_mouseClicked;
+}
+
+void ulvex_text_button_draw(const UlvexTextButtonStyle& s, const UlvexTextButton& b) {
+    drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - s.size / 2 + 2, b.label, b.hover ? s.hover : s.colour, s.size,
+                  "center", "400", false, "");
 }
 #endif

@@ -3,6 +3,46 @@
 // canvas and the text layer to draw. The browser suites
 // (tests/web/test_widgets_slider.py, _inputs) show the same widgets on real
 // pages.
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "nanovg.h"
+
+// The page's HTML elements, played here: where each input element is
+// placed, and the messages the program set under the fields' keys.
+enum UlvexInputKind { ULVEX_INPUT_TEXT = 0, ULVEX_INPUT_TEXTAREA = 1, ULVEX_INPUT_PASSWORD = 2, ULVEX_INPUT_SEARCH = 3 };
+struct UlvexInputBox {
+    float x, y, width, height, fontSize;
+};
+struct PlacedInput {
+    int kind;
+    std::string id, hint, colour, background;
+    UlvexInputBox box;
+};
+inline std::vector<PlacedInput> g_placedInputs;
+inline std::map<std::string, std::string> g_inputErrors;
+inline std::map<std::string, std::string> g_inputValues;
+inline std::vector<std::string> g_clearedInputs;
+inline void ulvex_clear_input(const char* id) { g_clearedInputs.push_back(id); }
+// A picture rasterised from an SVG file: its path, to see which loader ran.
+inline std::vector<std::string> g_svgLoads;
+inline int loadSVGImage(NVGcontext*, const char* path, float, float) {
+    g_svgLoads.push_back(path);
+    return -1;
+}
+inline void ulvex_place_input(int kind, const char* id, const char* hint, const char* colour, const char* background,
+                              UlvexInputBox box) {
+    g_placedInputs.push_back({kind, id, hint, colour, background, box});
+}
+
+// A text button's label, measured on the text layer: the page's stand-in
+// rule, plus its margins.
+inline float ulvex_text_button_width(const std::string& label, float size) {
+    return 0.5f * size * (float)label.size() + 16.0f;
+}
+
 #define KELA_PAGE_SECTION "25_web_widgets_inputs.cpp"
 #include "prelude_page.h"
 
@@ -130,6 +170,230 @@ TEST_F(PreludeSlider, WhileDraggedItShowsAHaloAndItsValueAboveTheThumb) {
     EXPECT_EQ(page::texts[0].x, 150.0f);
     EXPECT_EQ(page::texts[0].y, 114.0f - 25.0f);
     EXPECT_EQ(page::handCursors, 1);
+}
+
+class PreludeTextField : public PreludePage {
+protected:
+    PreludeTextField() {
+        g_placedInputs.clear();
+        g_inputErrors.clear();
+    }
+};
+
+TEST_F(PreludeTextField, ItsWidthIsItsOwnWithinTheWindowUnlessItsParentImposesOne) {
+    const struct {
+        const char* name;
+        float written, windowW, forcedW, expected;
+    } cases[] = {
+        {"its own", 320, 1280, -1, 320},
+        {"40 pixels narrower than the window at most", 1000, 800, -1, 760},
+        {"the parent's width wins", 320, 1280, 500, 500},
+    };
+    for (const auto& c : cases) {
+        page::windowW = c.windowW;
+        UlvexTextFieldStyle style;
+        style.w = c.written;
+        const UlvexTextField f = ulvex_text_field_place(style, 10.5f, 20.7f, c.forcedW);
+        EXPECT_EQ(f.w, c.expected) << c.name;
+        EXPECT_EQ(f.x, 10.0f) << c.name;
+        EXPECT_EQ(f.y, 20.0f) << c.name;
+        EXPECT_EQ(f.h, 50.0f) << c.name;
+    }
+}
+
+TEST_F(PreludeTextField, ItsBoxIsFilledAndBorderedAndAMessageShowsUnderIt) {
+    UlvexTextFieldStyle style;
+    style.borderWidth = 3;
+    style.border[0] = 255;
+    const UlvexTextField f = ulvex_text_field_place(style, 10, 20, -1);
+    for (const char* message : {"", "பெயர் வேண்டும்"}) {
+        newFrame();
+        g_inputErrors["பெயர்"] = message;
+        ulvex_text_field_draw(style, f, "பெயர்");
+        const bool shown = *message != '\0';
+        // Filled, stroked, and stroked red under a message.
+        ASSERT_EQ(paths().size(), shown ? 3u : 2u) << message;
+        EXPECT_EQ(boundsOf(paths()[0]), (std::array<float, 4>{10, 20, 330, 70}));
+        EXPECT_EQ(channelsOf(paths()[0].paint.inner), (std::array<int, 4>{255, 255, 255, 255}));
+        EXPECT_TRUE(paths()[1].stroke);
+        EXPECT_EQ(paths()[1].strokeWidth, 3.0f);
+        EXPECT_EQ(channelsOf(paths()[1].paint.inner), (std::array<int, 4>{255, 231, 235, 255}));
+        ASSERT_EQ(page::texts.size(), shown ? 1u : 0u);
+        if (!shown) continue;
+        EXPECT_EQ(channelsOf(paths()[2].paint.inner), (std::array<int, 4>{244, 67, 54, 255}));
+        EXPECT_EQ(page::texts[0].text, message);
+        EXPECT_EQ(page::texts[0].x, 10.0f);
+        EXPECT_EQ(page::texts[0].y, 74.0f);
+        EXPECT_EQ(page::texts[0].colour, "#F44336");
+    }
+    // Another field's message is not this one's.
+    newFrame();
+    ulvex_text_field_draw(style, f, "வேறு");
+    EXPECT_TRUE(page::texts.empty());
+}
+
+TEST_F(PreludeTextField, ItsElementStandsInsideTheBoxPastTheLeadingWidget) {
+    const struct {
+        const char* name;
+        bool multiLine;
+        float lead;
+        int kind;
+        UlvexInputBox box;
+    } cases[] = {
+        {"one line", false, 0, ULVEX_INPUT_TEXT, {25, 20, 290, 50, 16}},
+        {"past a leading widget", false, 36, ULVEX_INPUT_TEXT, {61, 20, 254, 50, 16}},
+        {"a text area keeps 20 pixels under it", true, 0, ULVEX_INPUT_TEXTAREA, {25, 20, 290, 30, 16}},
+    };
+    for (const auto& c : cases) {
+        g_placedInputs.clear();
+        UlvexTextFieldStyle style;
+        style.multiLine = c.multiLine;
+        UlvexTextField f = ulvex_text_field_place(style, 10, 20, -1);
+        f.lead = c.lead;
+        ulvex_text_field_input(style, f, "பெயர்", "உன் பெயர்");
+        ASSERT_EQ(g_placedInputs.size(), 1u) << c.name;
+        const PlacedInput& placed = g_placedInputs[0];
+        EXPECT_EQ(placed.kind, c.kind) << c.name;
+        EXPECT_EQ(placed.id, "பெயர்") << c.name;
+        EXPECT_EQ(placed.hint, "உன் பெயர்") << c.name;
+        EXPECT_EQ(placed.colour, "#333333") << c.name;
+        EXPECT_EQ(placed.box.x, c.box.x) << c.name;
+        EXPECT_EQ(placed.box.y, c.box.y) << c.name;
+        EXPECT_EQ(placed.box.width, c.box.width) << c.name;
+        EXPECT_EQ(placed.box.height, c.box.height) << c.name;
+        EXPECT_EQ(placed.box.fontSize, c.box.fontSize) << c.name;
+    }
+}
+
+using PreludePassword = PreludeTextField;
+
+TEST_F(PreludePassword, ItsBoxAndElementShareItsPlaceWithinTheWindow) {
+    const struct {
+        const char* name;
+        float windowW;
+        UlvexInputBox box;
+    } cases[] = {
+        {"its own size", 1280, {10, 20, 320, 60, 16}},
+        {"40 pixels narrower than the window at most", 300, {10, 20, 260, 60, 16}},
+    };
+    for (const auto& c : cases) {
+        newFrame();
+        g_placedInputs.clear();
+        page::windowW = c.windowW;
+        const UlvexPasswordStyle style{320, 60, {1, 2, 3, 255}, "#010203", "#FF0000"};
+        const UlvexInputBox box = ulvex_password_place(style, 10.5f, 20.5f);
+        ulvex_password_draw(style, box, "கடவு", "கடவுச்சொல்");
+        ASSERT_EQ(paths().size(), 1u) << c.name;
+        EXPECT_EQ(boundsOf(paths()[0]), (std::array<float, 4>{c.box.x, c.box.y, c.box.x + c.box.width,
+                                                              c.box.y + c.box.height}))
+            << c.name;
+        EXPECT_EQ(channelsOf(paths()[0].paint.inner), (std::array<int, 4>{1, 2, 3, 255})) << c.name;
+        ASSERT_EQ(g_placedInputs.size(), 1u) << c.name;
+        const PlacedInput& placed = g_placedInputs[0];
+        EXPECT_EQ(placed.kind, ULVEX_INPUT_PASSWORD) << c.name;
+        EXPECT_EQ(placed.hint, "கடவுச்சொல்") << c.name;
+        EXPECT_EQ(placed.colour, "#FF0000") << c.name;
+        EXPECT_EQ(placed.background, "#010203") << c.name;
+        EXPECT_EQ(placed.box.width, c.box.width) << c.name;
+        EXPECT_EQ(placed.box.height, c.box.height) << c.name;
+    }
+}
+
+class PreludeSearch : public PreludeTextField {
+protected:
+    PreludeSearch() {
+        g_inputValues.clear();
+        g_clearedInputs.clear();
+        g_svgLoads.clear();
+    }
+};
+
+TEST_F(PreludeSearch, ItsElementStandsBetweenItsIconsAndTheClearButtonEmptiesIt) {
+    const struct {
+        const char* name;
+        const char* stored;
+        float x, y;
+        bool click;
+        std::size_t paths;  // bar, icon, and the clear button's cross while it holds text
+        bool cleared;
+    } cases[] = {
+        {"empty: no clear button", "", 0, 0, false, 2, false},
+        {"holding text", "அ", 0, 0, false, 3, false},
+        {"a click on the clear button", "அ", 335, 35, true, 3, true},
+        {"a click 16 pixels off it", "அ", 351, 35, true, 3, false},
+    };
+    for (const auto& c : cases) {
+        newFrame();
+        g_placedInputs.clear();
+        g_inputValues["தேடு"] = c.stored;
+        pointAt(c.x, c.y, c.click);
+        UlvexSearchBar bar = ulvex_search_place(0.5f, 10.5f);
+        ulvex_search_settle(bar, -1, -1);
+        UlvexSearchIcons icons;
+        ulvex_search_draw(UlvexSearchStyle{}, bar, icons, "தேடு", "தேடுக");
+        ASSERT_EQ(paths().size(), c.paths) << c.name;
+        EXPECT_EQ(boundsOf(paths()[0]), (std::array<float, 4>{0, 10, 350, 60})) << c.name;
+        ASSERT_EQ(g_placedInputs.size(), 1u) << c.name;
+        EXPECT_EQ(g_placedInputs[0].kind, ULVEX_INPUT_SEARCH) << c.name;
+        EXPECT_EQ(g_placedInputs[0].hint, "தேடுக") << c.name;
+        EXPECT_EQ(g_placedInputs[0].box.x, 45.0f) << c.name;
+        EXPECT_EQ(g_placedInputs[0].box.width, 270.0f) << c.name;
+        EXPECT_EQ(g_inputValues["தேடு"].empty(), c.cleared || !*c.stored) << c.name;
+        EXPECT_EQ(g_clearedInputs.size(), c.cleared ? 1u : 0u) << c.name;
+        g_clearedInputs.clear();
+    }
+}
+
+TEST_F(PreludeSearch, TheParentsSizeWinsWithinTheWindowAndAnSvgIconIsRasterisedOnce) {
+    UlvexSearchBar bar = ulvex_search_place(0, 0);
+    ulvex_search_settle(bar, 500, 70);
+    EXPECT_EQ(bar.w, 500.0f);
+    EXPECT_EQ(bar.h, 70.0f);
+    bar.w = 5000;
+    ulvex_search_settle(bar, -1, -1);
+    EXPECT_EQ(bar.w, 1280.0f);
+
+    UlvexSearchStyle style;
+    style.searchImage = "icons/find.SVG";
+    UlvexSearchIcons icons;
+    for (int frame = 0; frame < 2; ++frame) ulvex_search_draw(style, bar, icons, "தேடு", "");
+    EXPECT_EQ(g_svgLoads, std::vector<std::string>{"icons/find.SVG"});
+    EXPECT_EQ(icons.search, -1);
+}
+
+using PreludeTextButton = PreludePage;
+
+TEST_F(PreludeTextButton, ItsLabelTakesTheClickAndChangesColourUnderThePointer) {
+    // "abcd" at 20 pixels: 40 wide here, plus 16.
+    const UlvexTextButtonStyle style{"white", "green", 20};
+    const struct {
+        const char* name;
+        float x, y;
+        bool click;
+        bool clicked;
+        const char* colour;
+    } cases[] = {
+        {"away", 300, 300, true, false, "white"},
+        {"over it", 150, 120, false, false, "green"},
+        {"a click at its right end", 156, 139, true, true, "green"},
+        {"a click just past it", 157, 120, true, false, "white"},
+    };
+    for (const auto& c : cases) {
+        newFrame();
+        page::handCursors = 0;
+        pointAt(c.x, c.y, c.click);
+        const UlvexTextButton b = ulvex_text_button_place(style, 100, 100, "abcd");
+        EXPECT_EQ(b.w, 56.0f) << c.name;
+        EXPECT_EQ(ulvex_text_button_pointer(b), c.clicked) << c.name;
+        ulvex_text_button_draw(style, b);
+        ASSERT_EQ(page::texts.size(), 1u) << c.name;
+        EXPECT_EQ(page::texts[0].colour, c.colour) << c.name;
+        EXPECT_EQ(page::texts[0].x, 128.0f) << c.name;
+        EXPECT_EQ(page::texts[0].y, 112.0f) << c.name;  // 20 down, less half the size, and 2
+        EXPECT_EQ(page::texts[0].align, "center") << c.name;
+        EXPECT_EQ(page::texts[0].size, 20.0f) << c.name;
+        EXPECT_EQ(page::handCursors, std::string(c.colour) == "green" ? 1 : 0) << c.name;
+    }
 }
 
 }  // namespace
