@@ -1,8 +1,8 @@
 // Web-only: the kinds that take the user's input (the slider, the text
 // field, the password field, the search bar, the text button). Each kind
-// places itself, reads the pointer and draws
-// here; its code in a program holds its settings (a constant struct settled
-// while generating), the program's sizes, its state and its handler.
+// places itself, reads the pointer and draws here; its code in a program
+// holds its settings (a constant struct settled while generating), the
+// program's sizes, its state and its handler.
 //
 // The part without the browser's own calls also compiles natively, where
 // KELA_PRELUDE_NATIVE_WIDGETS is defined: the unit tests draw these widgets
