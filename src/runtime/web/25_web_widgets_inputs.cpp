@@ -1,5 +1,6 @@
 // Web-only: the kinds that take the user's input (the slider, the text
-// field, the password field, the search bar, the text button). Each kind
+// field, the password field, the search bar, the text button) and the
+// picture. Each kind
 // places itself, reads the pointer and draws here; its code in a program
 // holds its settings (a constant struct settled while generating), the
 // program's sizes, its state and its handler.
@@ -166,6 +167,46 @@ bool ulvex_text_button_pointer(const UlvexTextButton& b);
 
 // The label centred on it, in its hover colour under the pointer.
 void ulvex_text_button_draw(const UlvexTextButtonStyle& s, const UlvexTextButton& b);
+
+// ---------------------------------------------------------------- the picture
+
+enum UlvexPictureFormat { ULVEX_PICTURE_RASTER = 0, ULVEX_PICTURE_SVG = 1, ULVEX_PICTURE_GIF = 2 };
+
+// A picture's file, how it is read, its corners' radius, and whether the
+// program writes its width (kept within the room offered, not replaced by
+// it).
+struct UlvexPictureStyle {
+    const char* path = "logo.png";
+    int format = ULVEX_PICTURE_RASTER;
+    float radius = 0;
+    bool widthWritten = false;
+};
+
+// This frame's picture: 100 by 100 at the floor of its place until the
+// program sizes it, and the window.
+struct UlvexPicture {
+    float x, y, w, h;
+    float winW, winH;
+};
+UlvexPicture ulvex_picture_place(float x, float y);
+
+// The room a parent offers replaces an unwritten width and bounds a written
+// one, its height replaces the picture's; the width stays within the window.
+void ulvex_picture_settle(const UlvexPictureStyle& s, UlvexPicture& p, float forcedW, float forcedH);
+
+// A raster or SVG file drawn into the box, its handle made the first frame
+// (and tried again while it is -1: an SVG file that could not be read yet,
+// never after a raster load failed, 0); a file that cannot be read draws
+// nothing and says nothing. A GIF is an <img> over the canvas with the id
+// `gifId`, which the browser animates, and which starts again near the
+// pointer.
+void ulvex_picture_draw(const UlvexPictureStyle& s, const UlvexPicture& p, int& handle, const char* gifId);
+
+// The GIF's element: found by id or made once, its source the file's bytes
+// from the program's file system (the path as an address when they cannot
+// be had). Near the pointer it starts again from a fresh address of the same
+// bytes.
+void ulvex_gif_place(const char* id, const char* path, float x, float y, float w, float h, float radius, bool near);
 #endif
 
 #if (defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)) && !defined(KELA_PRELUDE_PREBUILT)
@@ -391,5 +432,101 @@ bool ulvex_text_button_pointer(const UlvexTextButton& b) {
 void ulvex_text_button_draw(const UlvexTextButtonStyle& s, const UlvexTextButton& b) {
     drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - s.size / 2 + 2, b.label, b.hover ? s.hover : s.colour, s.size,
                   "center", "400", false, "");
+}
+
+UlvexPicture ulvex_picture_place(float x, float y) {
+    UlvexPicture p{};
+    p.x = floorf(x);
+    p.y = floorf(y);
+    p.w = 100.0f;
+    p.h = 100.0f;
+    p.winW = ulvex_window_width();
+    p.winH = ulvex_window_height();
+    return p;
+}
+
+void ulvex_picture_settle(const UlvexPictureStyle& s, UlvexPicture& p, float forcedW, float forcedH) {
+    if (forcedW > 0.0f && (!s.widthWritten || p.w > forcedW)) p.w = forcedW;
+    if (forcedH > 0.0f) p.h = forcedH;
+    if (p.w > p.winW) p.w = p.winW;
+}
+
+void ulvex_picture_draw(const UlvexPictureStyle& s, const UlvexPicture& p, int& handle, const char* gifId) {
+    if (s.format == ULVEX_PICTURE_GIF) {
+        const float mx = ulvex_pointer_x(), my = ulvex_pointer_y();
+        const bool near = mx >= p.x - 10 && mx <= p.x + p.w + 10 && my >= p.y - 10 && my <= p.y + p.h + 10;
+        ulvex_gif_place(gifId, s.path, p.x, p.y, p.w, p.h, s.radius, near);
+        return;
+    }
+    if (handle == -1) {
+        handle = s.format == ULVEX_PICTURE_SVG ? loadSVGImage(vg, s.path, p.w, p.h)
+                                               : nvgCreateImage(vg, s.path, NVG_IMAGE_GENERATE_MIPMAPS | NVG_IMAGE_NEAREST);
+    }
+    if (handle <= 0) return;
+    NVGpaint paint = nvgImagePattern(vg, p.x, p.y, p.w, p.h, 0, handle, 1);
+    nvgBeginPath(vg);
+    if (s.radius > 0.1f) nvgRoundedRect(vg, p.x, p.y, p.w, p.h, s.radius);
+    else nvgRect(vg, p.x, p.y, p.w, p.h);
+    nvgFillPaint(vg, paint);
+    nvgFill(vg);
+}
+#endif
+
+#if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
+// Every text reaches the script as an argument.
+void ulvex_gif_place(const char* id, const char* path, float x, float y, float w, float h, float radius, bool near) {
+    EM_ASM({
+        var id = UTF8ToString($0);
+        var path = UTF8ToString($1);
+        var img = document.getElementById(id);
+        if (!img) {
+            img = document.createElement('img');
+            img.id = id;
+            img.className = 'ulvex-input';
+            img.style.position = 'absolute';
+            img.style.pointerEvents = 'none';
+            img.style.objectFit = 'cover';
+            img.style.zIndex = '1500';
+            img.dataset.isHoveredState = 'false';
+            img.onerror = function() { img.style.visibility = 'hidden'; };
+            img.onload = function() { img.style.visibility = ""; };
+            var source = path;
+            try {
+                if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) {
+                    img.ulvexBytes = new Blob([FS.readFile(path)], {type: 'image/gif'});
+                    source = URL.createObjectURL(img.ulvexBytes);
+                }
+            } catch (e) {
+                source = path;
+            }
+            img.dataset.rawSrc = source;
+            img.src = source;
+            document.body.appendChild(img);
+        }
+        var near = $7 !== 0;
+        if (near && img.dataset.isHoveredState !== 'true') {
+            img.dataset.isHoveredState = 'true';
+            if (img.ulvexBytes) {
+                if (img.ulvexRestart) URL.revokeObjectURL(img.ulvexRestart);
+                img.ulvexRestart = URL.createObjectURL(img.ulvexBytes);
+                img.src = img.ulvexRestart;
+            } else {
+                var raw = img.dataset.rawSrc;
+                img.src = raw + (raw.indexOf('?') < 0 ? '?' : '&') + 't=' + Date.now();
+            }
+        } else if (!near && img.dataset.isHoveredState !== 'false') {
+            img.dataset.isHoveredState = 'false';
+            img.src = img.dataset.rawSrc;
+        }
+        var canvas = document.getElementById('canvas');
+        var rect = canvas ? canvas.getBoundingClientRect() : ({left: 0, top: 0});
+        img.style.display = 'block';
+        img.style.left = (rect.left + window.scrollX + $2) + 'px';
+        img.style.top = (rect.top + window.scrollY + $3) + 'px';
+        img.style.width = $4 + 'px';
+        img.style.height = $5 + 'px';
+        img.style.borderRadius = $6 + 'px';
+        img.dataset.touched = '1';
+    }, id, path, x, y, w, h, radius, near ? 1 : 0);
 }
 #endif

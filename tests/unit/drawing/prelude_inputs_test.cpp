@@ -37,6 +37,18 @@ inline void ulvex_place_input(int kind, const char* id, const char* hint, const 
     g_placedInputs.push_back({kind, id, hint, colour, background, box});
 }
 
+// A GIF's element over the canvas: where it stands and whether it restarts.
+struct PlacedGif {
+    std::string id, path;
+    float x, y, w, h, radius;
+    bool near;
+};
+inline std::vector<PlacedGif> g_placedGifs;
+inline void ulvex_gif_place(const char* id, const char* path, float x, float y, float w, float h, float radius,
+                            bool near) {
+    g_placedGifs.push_back({id, path, x, y, w, h, radius, near});
+}
+
 // A text button's label, measured on the text layer: the page's stand-in
 // rule, plus its margins.
 inline float ulvex_text_button_width(const std::string& label, float size) {
@@ -393,6 +405,79 @@ TEST_F(PreludeTextButton, ItsLabelTakesTheClickAndChangesColourUnderThePointer) 
         EXPECT_EQ(page::texts[0].align, "center") << c.name;
         EXPECT_EQ(page::texts[0].size, 20.0f) << c.name;
         EXPECT_EQ(page::handCursors, std::string(c.colour) == "green" ? 1 : 0) << c.name;
+    }
+}
+
+class PreludePicture : public PreludeSearch {
+protected:
+    PreludePicture() { g_placedGifs.clear(); }
+};
+
+TEST_F(PreludePicture, ItsWidthIsItsOwnOrItsParentsWithinTheWindowAndItsParentsHeightWins) {
+    const struct {
+        const char* name;
+        bool written;
+        float w, forcedW, forcedH;
+        float expectedW, expectedH;
+    } cases[] = {
+        {"100 by 100", false, 100, -1, -1, 100, 100},
+        {"the parent's size replaces an unwritten width", false, 100, 300, 40, 300, 40},
+        {"a written width is kept within the room", true, 500, 300, -1, 300, 100},
+        {"a written width narrower than the room stays", true, 50, 300, -1, 50, 100},
+        {"never wider than the window", true, 5000, -1, -1, 1280, 100},
+    };
+    for (const auto& c : cases) {
+        UlvexPictureStyle style;
+        style.widthWritten = c.written;
+        UlvexPicture p = ulvex_picture_place(10.9f, 20.1f);
+        p.w = c.w;
+        ulvex_picture_settle(style, p, c.forcedW, c.forcedH);
+        EXPECT_EQ(p.x, 10.0f) << c.name;
+        EXPECT_EQ(p.y, 20.0f) << c.name;
+        EXPECT_EQ(p.w, c.expectedW) << c.name;
+        EXPECT_EQ(p.h, c.expectedH) << c.name;
+    }
+}
+
+TEST_F(PreludePicture, ASvgFileIsRasterisedAtTheBoxSizeAndTriedAgainWhileItCannotBeRead) {
+    const UlvexPictureStyle style{"a.svg", ULVEX_PICTURE_SVG, 8};
+    UlvexPicture p = ulvex_picture_place(0, 0);
+    ulvex_picture_settle(style, p, -1, -1);
+    int handle = -1;
+    for (int frame = 0; frame < 2; ++frame) ulvex_picture_draw(style, p, handle, "gif_1");
+    // The stand-in loader fails (-1) every time: nothing is drawn.
+    EXPECT_EQ(g_svgLoads, (std::vector<std::string>{"a.svg", "a.svg"}));
+    EXPECT_TRUE(paths().empty());
+    EXPECT_TRUE(g_placedGifs.empty());
+}
+
+TEST_F(PreludePicture, AGifIsAnElementOverTheCanvasThatRestartsNearThePointer) {
+    const UlvexPictureStyle style{"a.gif", ULVEX_PICTURE_GIF, 6};
+    const struct {
+        const char* name;
+        float x, y;
+        bool near;
+    } cases[] = {
+        {"on it", 50, 50, true},
+        {"within ten pixels", 210, 50, true},
+        {"further", 212, 50, false},
+    };
+    for (const auto& c : cases) {
+        g_placedGifs.clear();
+        pointAt(c.x, c.y, false);
+        UlvexPicture p = ulvex_picture_place(0, 0);
+        p.w = 200;
+        ulvex_picture_settle(style, p, -1, -1);
+        int handle = -1;
+        ulvex_picture_draw(style, p, handle, "gif_7");
+        ASSERT_EQ(g_placedGifs.size(), 1u) << c.name;
+        EXPECT_EQ(g_placedGifs[0].id, "gif_7") << c.name;
+        EXPECT_EQ(g_placedGifs[0].path, "a.gif") << c.name;
+        EXPECT_EQ(g_placedGifs[0].w, 200.0f) << c.name;
+        EXPECT_EQ(g_placedGifs[0].radius, 6.0f) << c.name;
+        EXPECT_EQ(g_placedGifs[0].near, c.near) << c.name;
+        EXPECT_EQ(handle, -1) << c.name;
+        EXPECT_TRUE(paths().empty()) << c.name;
     }
 }
 
