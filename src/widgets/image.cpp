@@ -2,7 +2,8 @@
 // and its handle kept in a static of the frame: raster files are decoded by
 // the drawing layer, SVG files rasterised at the box size; in the browser a
 // GIF is an <img> over the canvas, which animates it. A file that cannot be
-// read draws nothing and says nothing.
+// read draws nothing and says nothing. The image's settings are settled
+// while generating; its drawing is the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/kind.h"
@@ -18,100 +19,6 @@ namespace {
 bool endsWith(const std::string& text, const char* ending) {
     const std::string tail(ending);
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The GIF's element: found by id or made once, its source the file's bytes
-// from the program's file system (the path as an address when they cannot
-// be had). Near the pointer it starts again from a fresh address of the same
-// bytes. Every text reaches the script as an argument.
-const char* const kGifScript = R"JS(EM_ASM({
-                var id = UTF8ToString($0);
-                var path = UTF8ToString($1);
-                var img = document.getElementById(id);
-                if (!img) {
-                    img = document.createElement('img');
-                    img.id = id;
-                    img.className = 'ulvex-input';
-                    img.style.position = 'absolute';
-                    img.style.pointerEvents = 'none';
-                    img.style.objectFit = 'cover';
-                    img.style.zIndex = '1500';
-                    img.dataset.isHoveredState = 'false';
-                    img.onerror = function() { img.style.visibility = 'hidden'; };
-                    img.onload = function() { img.style.visibility = ''; };
-                    var source = path;
-                    try {
-                        if (typeof FS !== 'undefined' && FS.analyzePath(path).exists) {
-                            img.ulvexBytes = new Blob([FS.readFile(path)], {type: 'image/gif'});
-                            source = URL.createObjectURL(img.ulvexBytes);
-                        }
-                    } catch (e) {
-                        source = path;
-                    }
-                    img.dataset.rawSrc = source;
-                    img.src = source;
-                    document.body.appendChild(img);
-                }
-                var near = $7 !== 0;
-                if (near && img.dataset.isHoveredState !== 'true') {
-                    img.dataset.isHoveredState = 'true';
-                    if (img.ulvexBytes) {
-                        if (img.ulvexRestart) URL.revokeObjectURL(img.ulvexRestart);
-                        img.ulvexRestart = URL.createObjectURL(img.ulvexBytes);
-                        img.src = img.ulvexRestart;
-                    } else {
-                        var raw = img.dataset.rawSrc;
-                        img.src = raw + (raw.indexOf('?') < 0 ? '?' : '&') + 't=' + Date.now();
-                    }
-                } else if (!near && img.dataset.isHoveredState !== 'false') {
-                    img.dataset.isHoveredState = 'false';
-                    img.src = img.dataset.rawSrc;
-                }
-                var canvas = document.getElementById('canvas');
-                var rect = canvas ? canvas.getBoundingClientRect() : ({left: 0, top: 0});
-                img.style.display = 'block';
-                img.style.left = (rect.left + window.scrollX + $2) + 'px';
-                img.style.top = (rect.top + window.scrollY + $3) + 'px';
-                img.style.width = $4 + 'px';
-                img.style.height = $5 + 'px';
-                img.style.borderRadius = $6 + 'px';
-                img.dataset.touched = '1';
-            }, imgId.c_str(), path.c_str(), imgX, imgY, tw, th, r, isImgHover ? 1 : 0);
-)JS";
-
-void emitGifBranch(WidgetContext& g, const WidgetNode* node) {
-    std::ostream& out = g.out;
-    out << "        std::string imgId = " << quoted("gif_" + std::to_string(identity(g, node))) << ";\n";
-    out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
-    out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
-    out << "        bool isImgHover = mx >= imgX - 10 && mx <= imgX + tw + 10 && my >= imgY - 10 && "
-           "my <= imgY + th + 10;\n";
-    out << "        " << kGifScript;
-}
-
-// The picture drawn by nanovg into the box; the handle is tried again while
-// it is -1 (an SVG file that could not be read yet), never after a raster
-// load failed (0).
-void emitCanvasBranch(WidgetContext& g, const WidgetNode* node, const std::string& path) {
-    const std::string handle = "img_" + std::to_string(identity(g, node));
-    std::ostream& out = g.out;
-    out << "        static int " << handle << " = -1;\n";
-    out << "        if (" << handle << " == -1) {\n";
-    if (endsWith(path, ".svg")) {
-        out << "            " << handle << " = loadSVGImage(vg, path.c_str(), tw, th);\n";
-    } else {
-        out << "            " << handle
-            << " = nvgCreateImage(vg, path.c_str(), NVG_IMAGE_GENERATE_MIPMAPS | NVG_IMAGE_NEAREST);\n";
-    }
-    out << "        }\n";
-    out << "        if (" << handle << " > 0) {\n";
-    out << "            NVGpaint imgPaint = nvgImagePattern(vg, imgX, imgY, tw, th, 0, " << handle << ", 1);\n";
-    out << "            nvgBeginPath(vg);\n";
-    out << "            if (r > 0.1f) nvgRoundedRect(vg, imgX, imgY, tw, th, r);\n";
-    out << "            else nvgRect(vg, imgX, imgY, tw, th);\n";
-    out << "            nvgFillPaint(vg, imgPaint);\n";
-    out << "            nvgFill(vg);\n";
-    out << "        }\n";
 }
 
 // The block of a picture widget, its corner on whole pixels as `xName` and
@@ -136,34 +43,32 @@ std::string literalText(const Expression* value, const std::string& fallback) {
 
 void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string path = literalText(property(node, word::kPath), "logo.png");
-    const bool isGif = endsWith(path, ".gif") || endsWith(path, ".GIF");
+    const char* format = endsWith(path, ".gif") || endsWith(path, ".GIF") ? "ULVEX_PICTURE_GIF"
+                         : endsWith(path, ".svg")                         ? "ULVEX_PICTURE_SVG"
+                                                                          : "ULVEX_PICTURE_RASTER";
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
+    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
+    auto* radius = as<NumberLiteral>(property(node, word::kCornerRadius));
+    const std::vector<SettingsField> fields = {
+        {quoted(path), "\"logo.png\""},
+        {format, "ULVEX_PICTURE_RASTER"},
+        {radius != nullptr ? integerDigits(g, radius) + ".0f" : "0", "0"},
+        // A written width is kept within the room offered; without one the
+        // picture takes the room.
+        {width.empty() ? "false" : "true", "false"},
+    };
+    const std::string id = std::to_string(identity(g, node));
 
     std::ostream& out = g.out;
-    openPictureBlock(out, "imgX", "imgY", x, y);
-    out << "        float tw = " << unitText(kImageKind.boxWidth) << ", th = " << unitText(kImageKind.boxHeight)
-        << ", r = 0.0f;\n";
-    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
-    if (!width.empty()) out << "        tw = " << width << ";\n";
-    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
-    if (!height.empty()) out << "        th = " << height << ";\n";
-    if (auto* radius = as<NumberLiteral>(property(node, word::kCornerRadius))) {
-        out << "        r = " << integerDigits(g, radius) << ".0f;\n";
-    }
-    // A written width is kept within the room offered; without one the
-    // picture takes the room.
-    out << (width.empty() ? "        if (forcedW > 0.0f) tw = forcedW;\n" : "        tw = ulvex_within(tw, forcedW);\n");
-    out << "        if (forcedH > 0.0f) th = forcedH;\n";
-    out << "        tw = responsiveW(tw, winWidth, 0.0f);\n";
-    out << "        std::string path = " << quoted(path) << ";\n";
-    if (isGif) {
-        out << "#ifdef __EMSCRIPTEN__\n";
-        emitGifBranch(g, node);
-        out << "#else\n";
-        emitCanvasBranch(g, node, path);
-        out << "#endif\n";
-    } else {
-        emitCanvasBranch(g, node, path);
-    }
+    out << kOpenBlock;
+    out << "        static const UlvexPictureStyle kPicture = " << settingsInitialiser(fields, 0) << ";\n";
+    out << "        static int img_" << id << " = -1;\n";
+    out << "        UlvexPicture picture = ulvex_picture_place(" << x << ", " << y << ");\n";
+    emitWindowNames(g, width + height, "picture");
+    if (!width.empty()) out << "        picture.w = " << width << ";\n";
+    if (!height.empty()) out << "        picture.h = " << height << ";\n";
+    out << "        ulvex_picture_settle(kPicture, picture, forcedW, forcedH);\n";
+    out << "        ulvex_picture_draw(kPicture, picture, img_" << id << ", \"gif_" << id << "\");\n";
     out << kCloseBlock;
 }
 

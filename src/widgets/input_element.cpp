@@ -8,12 +8,6 @@
 
 namespace widgets {
 
-void emitPlaceInput(std::ostream& out, const InputElement& element, const std::string& indent) {
-    out << indent << "ulvex_place_input(" << element.kind << ", " << element.id << ", " << element.hint << ", "
-        << element.colour << ", " << element.background << ", UlvexInputBox{" << element.x << ", " << element.y
-        << ", " << element.width << ", " << element.height << ", " << element.fontSize << "});\n";
-}
-
 std::string idText(const WidgetNode* node) {
     return literalText(node, word::kIdentity, "");
 }
@@ -38,12 +32,6 @@ std::string colourWord(const WidgetNode* node, const char* first, const char* se
     bool isHex = false;
     const Expression* value = second ? firstPresent(node, first, second) : property(node, first);
     return colourText(value, text, isHex) ? text : fallback;
-}
-
-std::string channelAssignments(WidgetContext& g, const std::string& colour) {
-    const UlvexColor c = colourOf(g, colour);
-    return "r = " + std::to_string(channel(c.r)) + "; g = " + std::to_string(channel(c.g)) +
-           "; b = " + std::to_string(channel(c.b)) + "; a = " + std::to_string(channel(c.a)) + ";";
 }
 
 void emitAdvance(std::ostream& out, const std::string& y, const std::string& amount, const std::string& indent) {

@@ -1,7 +1,6 @@
-// What the text field, the password field and the search bar share: the
-// element that each keeps over the canvas (found or made by id, placed every
-// frame in page coordinates, hidden while an alert blocks the page), the id
-// that keys its text, and the number and text properties they read.
+// What the text field, the password field and the search bar share: the id
+// that keys the text of the element each keeps over the canvas, and the
+// number and text properties they read.
 #ifndef KELA_WIDGETS_INPUT_ELEMENT_H
 #define KELA_WIDGETS_INPUT_ELEMENT_H
 
@@ -10,18 +9,6 @@
 #include "widgets/widgets.h"
 
 namespace widgets {
-
-// The call that places an element; every text is a C++ expression handed to
-// the page's script as an argument.
-struct InputElement {
-    const char* kind;  // "ULVEX_INPUT_TEXT", "ULVEX_INPUT_TEXTAREA", "ULVEX_INPUT_PASSWORD", "ULVEX_INPUT_SEARCH"
-    std::string id;    // a const char* expression
-    std::string hint;
-    std::string colour = "\"\"";
-    std::string background = "\"\"";
-    std::string x{}, y{}, width{}, height{}, fontSize = "16.0f";
-};
-void emitPlaceInput(std::ostream& out, const InputElement& element, const std::string& indent);
 
 // The text of the widget's "அடையாளம்" when it is a text literal, else "".
 std::string idText(const WidgetNode* node);
@@ -39,9 +26,6 @@ std::string literalText(const WidgetNode* node, const char* word, const std::str
 
 // A colour property's text (first present word decides), or `fallback`.
 std::string colourWord(const WidgetNode* node, const char* first, const char* second, const std::string& fallback);
-
-// "r = ..; g = ..; b = ..; a = ..;" of a colour text for int locals.
-std::string channelAssignments(WidgetContext& g, const std::string& colour);
 
 // Adds `amount` to the parent's running vertical position, when `y` names a
 // variable of the parent rather than a fixed place.

@@ -2,19 +2,23 @@
 // it that carries its own border, corners and focus glow. It fades out and
 // lets clicks through while it stands partly outside the window, and moves
 // its parent's running position down by its own height, which the size
-// metrics do not count.
+// metrics do not count. Its settings are settled while generating; the box
+// and the element are the prelude's.
+#include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/input_element.h"
 #include "widgets/kind.h"
 #include "widgets/sizes.h"
+#include "widgets/toggles.h"
 
 namespace widgets {
 
 namespace {
 
-std::string sizeValue(WidgetContext& g, const WidgetNode* node, const char* style, const char* plain, float fallback) {
+SettingsField sizeField(WidgetContext& g, const WidgetNode* node, const char* style, const char* plain,
+                        const char* byDefault) {
     auto* number = as<NumberLiteral>(firstPresent(node, style, plain));
-    return defaultFloat(number ? numberValue(g, number) : fallback);
+    return {number ? defaultFloat(numberValue(g, number)) : byDefault, byDefault};
 }
 
 }  // namespace
@@ -26,32 +30,22 @@ void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::st
     const std::string background = colourWord(node, word::kBackground, word::kColour, "#FFFFFF");
     const std::string text = bothColours ? colourWord(node, word::kColour, nullptr, "#000000")
                                          : colourWord(node, word::kTextColour, nullptr, "#000000");
+    const std::vector<SettingsField> fields = {
+        sizeField(g, node, word::kStyleWidth, word::kWidth, "320"),
+        sizeField(g, node, word::kStyleHeight, word::kHeight, "60"),
+        {channelsText(channelsOf(colourOf(g, background))), "{255, 255, 255, 255}"},
+        {quoted(background), "\"#FFFFFF\""},
+        {quoted(text), "\"#000000\""},
+    };
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        std::string inputId = " << quoted(elementId(g, node, "input_")) << ";\n";
-    out << "        float tx = std::floor(" << x << ");\n";
-    out << "        float ty = std::floor(" << y << ");\n";
-    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float tw = " << sizeValue(g, node, word::kStyleWidth, word::kWidth, 320) << ";\n";
-    out << "        tw = responsiveW(tw, winWidth, 40.0f);\n";
-    out << "        float th = " << sizeValue(g, node, word::kStyleHeight, word::kHeight, 60) << ";\n";
-    out << "        int r, g, b, a;\n";
-    out << "        " << channelAssignments(g, background) << "\n";
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, tx, ty, tw, th, 12);\n";
-    out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
-    out << "        nvgFill(vg);\n";
-    InputElement element{"ULVEX_INPUT_PASSWORD", "inputId.c_str()",
-                         shownLabel(g, property(node, word::kHint), "", "hintText", "        ")};
-    element.colour = quoted(text);
-    element.background = quoted(background);
-    element.x = "tx";
-    element.y = "ty";
-    element.width = "tw";
-    element.height = "th";
-    emitPlaceInput(out, element, "        ");
-    emitAdvance(out, y, "th", "        ");
+    out << "        static const UlvexPasswordStyle kPassword = " << settingsInitialiser(fields, 0) << ";\n";
+    out << "        const UlvexInputBox box = ulvex_password_place(kPassword, " << x << ", " << y << ");\n";
+    const std::string hint = shownLabel(g, property(node, word::kHint), "", "hintText", "        ");
+    out << "        ulvex_password_draw(kPassword, box, " << quoted(elementId(g, node, "input_")) << ", " << hint
+        << ");\n";
+    emitAdvance(out, y, "box.height", "        ");
     out << kCloseBlock;
 }
 

@@ -1,7 +1,8 @@
 // The text field: a rounded box on the canvas with a browser text element
 // kept over it, an optional widget at its left end, and the message that the
 // program sets under the field's key drawn under the box until typing clears
-// it. The element's text is stored under the same key.
+// it. The element's text is stored under the same key. Its look is settled
+// while generating; the box, the message and the element are the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/input_element.h"
@@ -9,64 +10,35 @@
 #include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
+#include "widgets/toggles.h"
 
 namespace widgets {
 
 namespace {
 
-void emitBox(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::ostream& out = g.out;
-    out << "        float tbX = std::floor(" << x << ");\n";
-    out << "        float tbY = std::floor(" << y << ");\n";
-    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float tbW = " << defaultFloat(kTextFieldKind.boxWidth) << ", tbH = 50, radius = 8, fSize = 16;\n";
-    const struct {
-        const char* local;
-        const char* style;
-        const char* plain;
-    } sizes[] = {{"tbW", word::kStyleWidth, word::kWidth}, {"tbH", word::kStyleHeight, word::kHeight}, {"radius", word::kStyleCornerRadius, word::kCornerRadius}};
-    for (const auto& size : sizes) {
-        const std::string digits = numberDigits(g, node, size.style, size.plain);
-        if (!digits.empty()) out << "        " << size.local << " = " << digits << ";\n";
-    }
-    out << "        tbW = responsiveW(tbW, winWidth, 40.0f);\n";
-    out << "        if (forcedW > 0) tbW = forcedW;\n";
-
-    const UlvexColor border = colourOf(g, colourWord(node, word::kStyleBorderColour, word::kBorderColour, "#E5E7EB"));
-    const std::string borderWidth = numberDigits(g, node, word::kStyleBorderSize, word::kBorderSize);
-    out << "        int r, g, b, a;\n";
-    out << "        " << channelAssignments(g, colourWord(node, word::kStyleFieldBackground, word::kBackground, "#FFFFFF")) << "\n";
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRoundedRect(vg, tbX, tbY, tbW, tbH, radius);\n";
-    out << "        nvgFillColor(vg, nvgRGBA(r, g, b, a));\n";
-    out << "        nvgFill(vg);\n";
-    out << "        nvgStrokeColor(vg, nvgRGBA(" << channel(border.r) << ", " << channel(border.g) << ", "
-        << channel(border.b) << ", " << channel(border.a) << "));\n";
-    out << "        nvgStrokeWidth(vg, " << (borderWidth.empty() ? "1.0f" : borderWidth) << ");\n";
-    out << "        nvgStroke(vg);\n";
+// A written size as a float field: its integer lexeme, read by value.
+SettingsField sizeField(WidgetContext& g, const WidgetNode* node, const char* style, const char* plain,
+                        const char* byDefault) {
+    const std::string digits = numberDigits(g, node, style, plain);
+    return {digits.empty() ? byDefault : digits + ".0f", byDefault};
 }
 
-// The message stands 4 pixels under the box, in red, with a red border over
-// the box's own.
-void emitMessage(WidgetContext& g, const std::string& key) {
-    std::ostream& out = g.out;
-    out << "        auto message = g_inputErrors.find(" << key << ");\n";
-    out << "        bool hasError = message != g_inputErrors.end() && !message->second.empty();\n";
-    out << "        if (hasError) {\n";
-    out << "            nvgBeginPath(vg);\n";
-    out << "            nvgRoundedRect(vg, tbX, tbY, tbW, tbH, radius);\n";
-    out << "            nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));\n";
-    out << "            nvgStrokeWidth(vg, 2);\n";
-    out << "            nvgStroke(vg);\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "            drawFixedText(tbX, tbY + tbH + 4, message->second.c_str(), \"#F44336\", 12, \"left\");\n";
-    out << "#else\n";
-    out << "            nvgFontSize(vg, 12);\n";
-    out << "            nvgFillColor(vg, nvgRGBA(244, 67, 54, 255));\n";
-    out << "            nvgTextAlign(vg, NVG_ALIGN_LEFT | NVG_ALIGN_TOP);\n";
-    out << "            nvgText(vg, tbX, tbY + tbH + 4, message->second.c_str(), NULL);\n";
-    out << "#endif\n";
-    out << "        }\n";
+// The fields of the prelude's UlvexTextFieldStyle in order.
+std::vector<SettingsField> fieldLook(WidgetContext& g, const WidgetNode* node) {
+    const Channels fill =
+        channelsOf(colourOf(g, colourWord(node, word::kStyleFieldBackground, word::kBackground, "#FFFFFF")));
+    const Channels border =
+        channelsOf(colourOf(g, colourWord(node, word::kStyleBorderColour, word::kBorderColour, "#E5E7EB")));
+    const std::string borderWidth = numberDigits(g, node, word::kStyleBorderSize, word::kBorderSize);
+    auto* multiLine = as<BooleanLiteral>(property(node, word::kMultiline));
+    return {sizeField(g, node, word::kStyleWidth, word::kWidth, "320"),
+            sizeField(g, node, word::kStyleHeight, word::kHeight, "50"),
+            sizeField(g, node, word::kStyleCornerRadius, word::kCornerRadius, "8"),
+            {channelsText(fill), "{255, 255, 255, 255}"},
+            {channelsText(border), "{229, 231, 235, 255}"},
+            {borderWidth.empty() ? "1" : borderWidth + ".0f", "1"},
+            {quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, "#333333")), "\"#333333\""},
+            {multiLine != nullptr && multiLine->value == "மெய்" ? "true" : "false", "false"}};
 }
 
 // A widget at the box's left end, centred vertically, sizing itself; the
@@ -76,12 +48,9 @@ void emitLeading(WidgetContext& g, const WidgetNode* lead) {
     const float width = withSizeReport(g, [&] { return calculateWidgetWidth(lead); });
     const float height = withSizeReport(g, [&] { return calculateWidgetHeight(lead); });
     out << "        {\n";
-    out << "            float leadW = " << to_fstr(width) << ";\n";
-    out << "            float leadH = " << to_fstr(height) << ";\n";
-    out << "            float leadY = tbY + std::floor((tbH - leadH) / 2);\n";
-    out << "            float leadX = tbX + 12;\n";
-    out << "            prefixOffset = leadW + 12;\n";
-    out << "            (void)leadW; (void)leadH; (void)leadX; (void)leadY;\n";
+    out << "            float leadX = field.x + 12, leadY = field.y + std::floor((field.h - " << to_fstr(height)
+        << ") / 2);\n";
+    out << "            field.lead = " << to_fstr(width) << " + 12;\n";
     emitChildWithSize(g, lead, "leadX", "leadY", "-1.0f", "-1.0f", "            ");
     out << "        }\n";
 }
@@ -92,27 +61,15 @@ void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string
     // Without an id of its own the field keys its text and its message by
     // its element id, so fields without ids share neither.
     const std::string key = quoted(elementId(g, node, "text_"));
-    auto* multiLine = as<BooleanLiteral>(property(node, word::kMultiline));
-    const bool isMultiLine = multiLine != nullptr && multiLine->value == "மெய்";
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    emitBox(g, node, x, y);
-    emitMessage(g, key);
-    out << "        float prefixOffset = 0;\n";
+    out << "        static const UlvexTextFieldStyle kField = " << settingsInitialiser(fieldLook(g, node), 0) << ";\n";
+    out << "        UlvexTextField field = ulvex_text_field_place(kField, " << x << ", " << y << ", forcedW);\n";
+    out << "        ulvex_text_field_draw(kField, field, " << key << ");\n";
     if (const WidgetNode* lead = widgetOf(property(node, word::kLeading))) emitLeading(g, lead);
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "        std::string actual_id = " << key << ";\n";
-    InputElement element{isMultiLine ? "ULVEX_INPUT_TEXTAREA" : "ULVEX_INPUT_TEXT", "actual_id.c_str()",
-                         shownLabel(g, property(node, word::kHint), "", "hintText", "        ")};
-    element.colour = quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, "#333333"));
-    element.x = "tbX + 15 + prefixOffset";
-    element.y = "tbY";
-    element.width = "tbW - 30 - prefixOffset";
-    element.height = isMultiLine ? "tbH - 20" : "tbH";
-    element.fontSize = "fSize";
-    emitPlaceInput(out, element, "        ");
-    out << "#endif\n";
+    const std::string hint = shownLabel(g, property(node, word::kHint), "", "hintText", "        ");
+    out << "        ulvex_text_field_input(kField, field, " << key << ", " << hint << ");\n";
     out << kCloseBlock;
 }
 

@@ -117,7 +117,7 @@ class Widgets(SteppedPage):
         self.assertIn("42", self.frame())
 
     def test_text_wider_than_the_window_is_shrunk_to_fit_in_its_own_font(self):
-        long_text = "அகலமான உரை " * 40
+        long_text = "அகலமான உரை " * 14
         self.open_program('        உரை("%s", பாணி(அளவு: 20, தடிமன்: "bold"))' % long_text)
         drawn = self.frame()[long_text]
         width = self.browser.js("""(() => { const c = document.getElementById('textCanvas').getContext('2d');

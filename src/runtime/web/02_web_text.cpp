@@ -20,7 +20,8 @@ void ulvex_define_text_pictures();
 void setupAndClearTextLayer();
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight = "400", bool isUnderline = false, const char* fontPath = "",
-                   float alpha = 1.0, float offsetY = 0.0, int place = -1, double changes = 0);
+                   float alpha = 1.0, float offsetY = 0.0, int place = -1, double changes = 0,
+                   float clipW = -1.0f);
 void copyToClipboard(const char* text);
 // Pasting into an HTML input is the input's own business: only a paste aimed
 // at no text element is handed to the canvas-drawn input. It is decided by
@@ -167,10 +168,11 @@ void ulvex_define_text_pictures() {
 // A text a program's place shows (`place`, numbered while generating, -1 for
 // none) is read into the page once for each time it changed (`changes`):
 // the page then holds one string for it, which a long text's picture is
-// found by without reading and hashing all of it in every frame.
+// found by without reading and hashing all of it in every frame. A text
+// with a `clipW` of 0 or more shows only what lies that far right of `x`.
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY,
-                   int place, double changes) {
+                   int place, double changes, float clipW) {
     EM_ASM({
         var layer = document.getElementById('textCanvas');
         if (!layer) return;
@@ -221,6 +223,11 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
             }
         }
         ctx.font = weight + ' ' + size + 'px "' + family + '", ' + UTF8ToString($11) + ', Arial, sans-serif';
+        if ($14 >= 0) {
+            ctx.beginPath();
+            ctx.rect(x, y + offsetY - 2 * size, $14, 5 * size);
+            ctx.clip();
+        }
         var picture = ulvexTextPicture(text, ctx.font, size, color, align, underline);
         if (picture) {
             var left = x - picture.originX;
@@ -249,7 +256,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
         }
         ctx.restore();
     }, x, y, text, color, fontSize, align, fontWeight, isUnderline ? 1 : 0, fontPath, alpha, offsetY,
-       kTamilFontFamilies, place, changes);
+       kTamilFontFamilies, place, changes, clipW);
 }
 
 void copyToClipboard(const char* text) {

@@ -28,6 +28,11 @@ void ulvex_clear_input(const char* id);
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
 void ulvex_place_input(int kind, const char* id, const char* hint, const char* colour, const char* background,
                        UlvexInputBox box) {
+    // A field narrower than its margins leaves its element no room: a
+    // negative size would be ignored, and the element would spill its text
+    // over the page at the width it had before.
+    box.width = std::max(0.0f, box.width);
+    box.height = std::max(0.0f, box.height);
     EM_ASM({
         var kind = $0;
         var id = UTF8ToString($1);

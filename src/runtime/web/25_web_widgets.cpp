@@ -408,7 +408,8 @@ struct UlvexTextMotion {
 UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t);
 
 // Drawn at the window's text size, shrunk to leave 20 pixels of the width it
-// is given (its parent's, else the window's), on the text layer, its line's
+// is given (its parent's, else the window's) down to half its size, and cut
+// at that edge where even half would not fit; on the text layer, its line's
 // ascent from `y` down; not at all while it lies wholly outside the clip of
 // its view.
 void ulvex_text_draw(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
@@ -699,6 +700,21 @@ UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, f
 
 namespace {
 
+// A text too wide for its room is shrunk to fit, but not below this share
+// of its size: a longer one (a list of thousands shown whole) is cut instead.
+const float kUlvexLeastTextScale = 0.5f;
+
+// How many of a text's first bytes surely reach `room` pixels at `size`
+// (no letter is narrower than a twentieth of the size a byte), ending on a
+// whole letter: the browser need not shape what could never show.
+std::size_t ulvex_text_reach_bytes(const std::string& text, float room, float size) {
+    const double most = std::max(0.0, (double)room) / (0.05 * std::max(1.0f, size)) + 16.0;
+    if ((double)text.size() <= most) return text.size();
+    std::size_t end = (std::size_t)most;
+    while (end > 0 && ((unsigned char)text[end] & 0xC0) == 0x80) --end;
+    return end;
+}
+
 // A text drawn as ulvex_text_draw says, its widths measured by `width`.
 template <typename Width>
 void ulvex_text_draw_measured(const UlvexTextStyle& s, const std::string& text, float x, float y, float forcedW,
@@ -708,8 +724,17 @@ void ulvex_text_draw_measured(const UlvexTextStyle& s, const std::string& text, 
     if (ulvex_outside_clip(y + motion.offsetY, size * 2.0f)) return;
     const float actualW = width(size);
     if (ulvex_outside_clip(x, y + motion.offsetY, actualW, size * 2.0f)) return;
-    const float maxW = forcedW > 0.0f ? forcedW : winWidth;
-    if (actualW > maxW - 20.0f) size *= (maxW - 20.0f) / actualW;
+    const float room = (forcedW > 0.0f ? forcedW : winWidth) - 20.0f;
+    if (actualW > room && actualW * kUlvexLeastTextScale <= room) size *= room / actualW;
+    if (actualW * kUlvexLeastTextScale > room) {
+        // Shrunk further it could not be read: drawn at its size, cut at
+        // the room's edge, and only as much of it as could reach there.
+        const std::size_t reach = ulvex_text_reach_bytes(text, room, size);
+        y += ulvex_text_reach(size, s.weight, s.fontPath).above;
+        drawFixedText(x, y, text.substr(0, reach).c_str(), s.colour, size, "left", s.weight, s.underline, s.fontPath,
+                      motion.alpha, motion.offsetY, -1, 0.0, std::max(0.0f, room));
+        return;
+    }
     if (s.centred) x += width(size) / 2.0f;
     y += ulvex_text_reach(size, s.weight, s.fontPath).above;
     drawFixedText(x, y, text.c_str(), s.colour, size, s.centred ? "center" : "left", s.weight, s.underline, s.fontPath,

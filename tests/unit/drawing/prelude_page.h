@@ -22,6 +22,7 @@
 inline NVGcontext* vg = nullptr;
 inline bool g_mouseClicked = false;
 inline bool g_menuClicked = false;
+inline bool g_menuHoldsPress = false;
 inline float g_currentClipX = -1, g_currentClipY = -1, g_currentClipW = -1, g_currentClipH = -1;
 
 namespace page {
@@ -71,8 +72,14 @@ inline void ulvex_alert_shade_page_elements(float x, float y, float w, float h) 
     page::shadedElements.push_back({x, y, w, h});
 }
 
+// The section under test: each test file draws its own, so that no two of
+// them define the same functions.
 #define KELA_PRELUDE_NATIVE_WIDGETS
+#ifdef KELA_PAGE_SECTION
+#include KELA_PAGE_SECTION
+#else
 #include "25_web_widgets_kinds.cpp"
+#endif
 
 // A fresh page and recording for each test, the pointer nowhere.
 class PreludePage : public ::testing::Test {
@@ -80,7 +87,7 @@ protected:
     PreludePage() {
         vg = nvgCreateCanvas2D(0);
         nvgBeginFrame(vg, page::windowW, page::windowH, 1);
-        g_mouseClicked = g_menuClicked = false;
+        g_mouseClicked = g_menuClicked = g_menuHoldsPress = false;
         g_currentClipX = g_currentClipY = g_currentClipW = g_currentClipH = -1;
         page::windowW = 1280;
         page::windowH = 800;

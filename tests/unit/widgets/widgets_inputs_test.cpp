@@ -28,83 +28,79 @@ void checkCases(const std::vector<Case>& cases) {
     }
 }
 
+// The settings the generator passes; the box, the message and the element
+// are the prelude's, tested in tests/unit/drawing/prelude_inputs_test.cpp.
 TEST(TextFieldWidget, SizesColoursKeysAndElement) {
     checkCases({
-        {"defaults", "உரைபெட்டி()", "float tbW = 320, tbH = 50, radius = 8, fSize = 16;", "\n        tbW = 3"},
-        {"width rules", "உரைபெட்டி()", "tbW = responsiveW(tbW, winWidth, 40.0f);\n        if (forcedW > 0) tbW = forcedW;",
+        {"defaults", "உரைபெட்டி()",
+         "static const UlvexTextFieldStyle kField = {};\n"
+         "        UlvexTextField field = ulvex_text_field_place(kField, 0.0f, 0.0f, forcedW);\n"
+         "        ulvex_text_field_draw(kField, field, \"text_1\");\n"
+         "        ulvex_text_field_input(kField, field, \"text_1\", \"\");",
+         "field.lead"},
+        {"Tamil digits read by value", "உரைபெட்டி(அகலம்: ௩௦௦, உயரம்: ௪௦, வளைவு: ௪)", "kField = {300.0f, 40.0f, 4.0f};",
          ""},
-        {"Tamil digits read by value", "உரைபெட்டி(அகலம்: ௩௦௦, உயரம்: ௪௦, வளைவு: ௪)", "tbW = 300;\n        tbH = 40;\n        radius = 4;",
-         ""},
-        {"style word decides", "உரைபெட்டி(பொ_பாணி(அகலம்: 200), அகலம்: 100)", "tbW = 200;", "tbW = 100;"},
-        {"a percentage width is ignored", "உரைபெட்டி(அகலம்: 50%)", "float tbW = 320", "tbW = ("},
-        {"default fill", "உரைபெட்டி()", "r = 255; g = 255; b = 255; a = 255;", ""},
-        {"default border width", "உரைபெட்டி()", "nvgStrokeWidth(vg, 1.0f);", ""},
-        {"default border colour", "உரைபெட்டி()", "nvgStrokeColor(vg, nvgRGBA(229, 231, 235, 255));", ""},
+        {"style word decides", "உரைபெட்டி(பொ_பாணி(அகலம்: 200), அகலம்: 100)", "kField = {200.0f};", ""},
+        {"a percentage width is ignored", "உரைபெட்டி(அகலம்: 50%)", "kField = {};", ""},
         {"border from the style", "உரைபெட்டி(பொ_பாணி(கரை_நிறம்: \"#ff0000\", கரை_அளவு: ௩))",
-         "nvgStrokeColor(vg, nvgRGBA(255, 0, 0, 255));\n        nvgStrokeWidth(vg, 3);", ""},
+         "kField = {320, 50, 8, {255, 255, 255, 255}, {255, 0, 0, 255}, 3.0f};", ""},
         {"field background", "உரைபெட்டி(தேடல்_பாணி(களப்பின்னணி: \"#102030\"), பின்னணி: \"#ffffff\")",
-         "r = 16; g = 32; b = 48; a = 255;", ""},
-        {"no id: the element id keys text and message", "உரைபெட்டி()", "g_inputErrors.find(\"text_1\")", "default_id"},
-        {"own id keys both", "உரைபெட்டி(அடையாளம்: \"பெயர்\")", "std::string actual_id = \"பெயர்\";",
-         "\"text_"},
-        {"message under the box", "உரைபெட்டி()",
-         "drawFixedText(tbX, tbY + tbH + 4, message->second.c_str(), \"#F44336\", 12, \"left\");", ""},
-        {"one-line element", "உரைபெட்டி(குறிப்பு: \"பெயர்\")",
-         "ulvex_place_input(ULVEX_INPUT_TEXT, actual_id.c_str(), \"பெயர்\", \"#333333\", \"\", "
-         "UlvexInputBox{tbX + 15 + prefixOffset, tbY, tbW - 30 - prefixOffset, tbH, fSize});",
-         ""},
-        {"multi-line element", "உரைபெட்டி(பலவரி: மெய்)", "ULVEX_INPUT_TEXTAREA", "ULVEX_INPUT_TEXT,"},
-        {"not multi-line", "உரைபெட்டி(பலவரி: பொய்)", "ULVEX_INPUT_TEXT,", "TEXTAREA"},
+         "kField = {320, 50, 8, {16, 32, 48, 255}};", ""},
+        {"own id keys text and message", "உரைபெட்டி(அடையாளம்: \"பெயர்\")",
+         "ulvex_text_field_draw(kField, field, \"பெயர்\");", "\"text_"},
+        {"hint", "உரைபெட்டி(குறிப்பு: \"பெயர்\")", "ulvex_text_field_input(kField, field, \"text_1\", \"பெயர்\");", ""},
+        {"multi-line", "உரைபெட்டி(பலவரி: மெய்)",
+         "kField = {320, 50, 8, {255, 255, 255, 255}, {229, 231, 235, 255}, 1, \"#333333\", true};", ""},
+        {"not multi-line", "உரைபெட்டி(பலவரி: பொய்)", "kField = {};", ""},
         {"hint through the literal writer", "உரைபெட்டி(குறிப்பு: \"அ \\\\ ஆ\")", "\"அ \\\\ ஆ\"", ""},
         {"text colour as written", "உரைபெட்டி(பொ_பாணி(எழுத்து_நிறம்: \"#aa'bb\"))", "\"#aa'bb\"", ""},
-        {"leading widget", "உரைபெட்டி(முன்னணி: இவெ(அகலம்: 24, உயரம்: 20))",
-         "float leadY = tbY + std::floor((tbH - leadH) / 2);\n            float leadX = tbX + 12;\n"
-         "            prefixOffset = leadW + 12;",
+        {"leading widget, centred at the left end", "உரைபெட்டி(முன்னணி: இவெ(அகலம்: 24, உயரம்: 20))",
+         "float leadX = field.x + 12, leadY = field.y + std::floor((field.h - 20.000f) / 2);\n"
+         "            field.lead = 24.000f + 12;",
          ""},
     });
 }
 
 TEST(PasswordFieldWidget, SizesColoursElementAndWriteBack) {
     checkCases({
-        {"defaults", "கடவுமறை()", "float tw = 320;\n        tw = responsiveW(tw, winWidth, 40.0f);\n        float th = 60;",
-         "tw = forcedW"},
-        {"Tamil digits read by value", "கடவுமறை(அகலம்: ௨௫௦, உயரம்: ௪௮)", "float tw = 250;", ""},
-        {"password element", "கடவுமறை()", "ulvex_place_input(ULVEX_INPUT_PASSWORD, inputId.c_str(), \"\", \"#000000\", "
-                                            "\"#FFFFFF\", UlvexInputBox{tx, ty, tw, th, 16.0f});",
-         ""},
-        {"colour alone is the background", "கடவுமறை(நிறம்: \"#ff0000\")", "\"#000000\", \"#ff0000\"", ""},
-        {"beside a background it is the text", "கடவுமறை(பின்னணி: \"#eeeeee\", நிறம்: \"#ff0000\", எழுத்து_நிறம்: \"#00ff00\")",
-         "\"#ff0000\", \"#eeeeee\"", "00ff00"},
-        {"text colour word", "கடவுமறை(எழுத்து_நிறம்: \"#00ff00\")", "\"#00ff00\", \"#FFFFFF\"", ""},
-        {"a quote in a colour is an argument", "கடவுமறை(பின்னணி: \"#ee'eee\")", "\"#ee'eee\"", ""},
-        {"own id keys the text", "கடவுமறை(அடையாளம்: \"கடவு\")", "std::string inputId = \"கடவு\";", "input_"},
-        {"no write-back at a fixed place", "கடவுமறை()", "ty = std::floor(0.0f)", "+= th"},
-        {"write-back in a column", "நெடுவரிசை(கடவுமறை())", "writtenBackY += th;", ""},
+        {"defaults", "கடவுமறை()",
+         "static const UlvexPasswordStyle kPassword = {};\n"
+         "        const UlvexInputBox box = ulvex_password_place(kPassword, 0.0f, 0.0f);\n"
+         "        ulvex_password_draw(kPassword, box, \"input_1\", \"\");",
+         "+= box.height"},
+        {"Tamil digits read by value", "கடவுமறை(அகலம்: ௨௫௦, உயரம்: ௪௮)", "kPassword = {250, 48};", ""},
+        {"colour alone is the background", "கடவுமறை(நிறம்: \"#ff0000\")",
+         "kPassword = {320, 60, {255, 0, 0, 255}, \"#ff0000\"};", ""},
+        {"beside a background it is the text",
+         "கடவுமறை(பின்னணி: \"#eeeeee\", நிறம்: \"#ff0000\", எழுத்து_நிறம்: \"#00ff00\")",
+         "kPassword = {320, 60, {238, 238, 238, 255}, \"#eeeeee\", \"#ff0000\"};", "00ff00"},
+        {"text colour word", "கடவுமறை(எழுத்து_நிறம்: \"#00ff00\")", "kPassword = {320, 60, {255, 255, 255, 255}, "
+                                                                "\"#FFFFFF\", \"#00ff00\"};", ""},
+        {"a quote in a colour is a literal", "கடவுமறை(பின்னணி: \"#ee'eee\")", "\"#ee'eee\"", ""},
+        {"own id keys the text", "கடவுமறை(அடையாளம்: \"கடவு\")", "ulvex_password_draw(kPassword, box, \"கடவு\", \"\");",
+         "input_"},
+        {"no write-back at a fixed place", "கடவுமறை()", "ulvex_password_place(kPassword, 0.0f, 0.0f)", "+= box.height"},
+        {"write-back in a column", "நெடுவரிசை(கடவுமறை())", "writtenBackY += box.height;", ""},
     });
 }
 
 TEST(SearchBarWidget, SizesIconsHintAndClearButton) {
     checkCases({
-        {"defaults", "தேடல்_பட்டை()", "float sbW = 350, sbH = 50, radius = 25, fSize = 16;", "sIcon_"},
-        {"default colour and hint", "தேடல்_பட்டை()", "r = 240; g = 244; b = 250; a = 255;", ""},
-        {"default hint", "தேடல்_பட்டை()", "\"Search...\"", ""},
-        {"size rules", "தேடல்_பட்டை()",
-         "if (forcedW > 0) sbW = forcedW;\n        if (forcedH > 0) sbH = forcedH;\n"
-         "        sbW = responsiveW(sbW, winWidth, 0.0f);",
-         ""},
-        {"percentage width", "தேடல்_பட்டை(அகலம்: 50%)", "sbW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
+        {"defaults", "தேடல்_பட்டை()",
+         "static const UlvexSearchStyle kSearch = {};\n        static UlvexSearchIcons icons;\n"
+         "        UlvexSearchBar bar = ulvex_search_place(0.0f, 0.0f);\n        ulvex_search_settle(bar, forcedW, forcedH);\n"
+         "        ulvex_search_draw(kSearch, bar, icons, \"search_1\", \"Search...\");",
+         "bar.w ="},
+        {"percentage width", "தேடல்_பட்டை(அகலம்: 50%)",
+         "float winWidth = bar.winW;\n        bar.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
         {"style radius and font size in Tamil digits", "தேடல்_பட்டை(தேடல்_பாணி(வளைவு: ௧௦, எழுத்தளவு: ௨௦))",
-         "radius = 10.0f;\n        fSize = 20.0f;", ""},
-        {"plain radius is not read", "தேடல்_பட்டை(வளைவு: 10)", "float sbW", "radius = 10"},
-        {"search hint wins", "தேடல்_பட்டை(தேடல்_குறிப்பு: \"தேடு\", குறிப்பு: \"வேறு\")", "\"தேடு\"", "வேறு"},
-        {"element", "தேடல்_பட்டை()", "UlvexInputBox{sbX + 45, sbY, sbW - 80, sbH, fSize}", ""},
+         "kSearch = {10.0f, 20.0f};", ""},
+        {"plain radius is not read", "தேடல்_பட்டை(வளைவு: 10)", "kSearch = {};", ""},
+        {"field colour", "தேடல்_பட்டை(தேடல்_பாணி(களப்பின்னணி: \"#102030\"))", "kSearch = {25, 16, {16, 32, 48, 255}};",
+         ""},
+        {"search hint wins", "தேடல்_பட்டை(தேடல்_குறிப்பு: \"தேடு\", குறிப்பு: \"வேறு\")", "\"தேடு\");", "வேறு"},
         {"icons from files", "தேடல்_பட்டை(தேடல்_படம்: \"s.png\", அழி_படம்: \"c.png\")",
-         "static int sIcon_1 = nvgCreateImage(vg, \"s.png\", 0);", "nvgCircle"},
-        {"an SVG icon is rasterised", "தேடல்_பட்டை(தேடல்_படம்: \"s.SVG\")",
-         "static int sIcon_1 = loadSVGImage(vg, \"s.SVG\", 20, 20);", ""},
-        {"clear icon", "தேடல்_பட்டை(அழி_படம்: \"c.png\")", "static int cIcon_1 = nvgCreateImage(vg, \"c.png\", 0);", ""},
-        {"clear button empties store and element", "தேடல்_பட்டை()",
-         "stored->second.clear();\n                ulvex_clear_input(sbId.c_str());", ""},
+         "kSearch = {25, 16, {240, 244, 250, 255}, \"s.png\", \"c.png\"};", ""},
     });
     EXPECT_EQ(frameOf("தேடல்_பட்டை(அகலம்: 200)"), frameOf("தேடுபொறி(அகலம்: 200)"));
 }

@@ -40,34 +40,31 @@ void checkForms(const FormCase (&cases)[N]) {
 
 // ---------------------------------------------------------------- image
 
+// The settings the generator passes; the drawing and the GIF's element are
+// the prelude's, tested in tests/unit/drawing/prelude_inputs_test.cpp.
 TEST(ImageWidget, SizesPathsAndLoaders) {
     const FormCase cases[] = {
         {"bare", "        படம்()",
-         {"float tw = 100.0f, th = 100.0f, r = 0.0f;", "std::string path = \"logo.png\";",
-          "nvgCreateImage(vg, path.c_str(), NVG_IMAGE_GENERATE_MIPMAPS | NVG_IMAGE_NEAREST)",
-          "if (forcedW > 0.0f) tw = forcedW;", "tw = responsiveW(tw, winWidth, 0.0f);"},
-         {"loadSVGImage(vg", "gif_"}},
-        {"Tamil digits", "        படம்(அகலம்: ௫௦, உயரம்: ௬௦, வளைவு: ௧௨)", {"tw = 50.0f;", "th = 60.0f;", "r = 12.0f;"}, {}},
+         {"static const UlvexPictureStyle kPicture = {};\n        static int img_1 = -1;\n"
+          "        UlvexPicture picture = ulvex_picture_place(0.0f, 0.0f);\n"
+          "        ulvex_picture_settle(kPicture, picture, forcedW, forcedH);\n"
+          "        ulvex_picture_draw(kPicture, picture, img_1, \"gif_1\");"},
+         {"picture.w ="}},
+        {"Tamil digits", "        படம்(அகலம்: ௫௦, உயரம்: ௬௦, வளைவு: ௧௨)",
+         {"kPicture = {\"logo.png\", ULVEX_PICTURE_RASTER, 12.0f, true};", "picture.w = 50.0f;", "picture.h = 60.0f;"},
+         {}},
         {"style words first", "        படம்(style_அகலம்: 50%, அகலம்: 70)",
-         {"tw = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);"}, {"tw = 70.0f;"}},
-        {"style radius unread", "        படம்(style_வளைவு: 9)", {}, {"r = 9.0f;"}},
-        {"svg", "        படம்(பாதை: \"a.svg\")", {"loadSVGImage(vg, path.c_str(), tw, th)"}, {"nvgCreateImage"}},
-        {"SVG in capitals", "        படம்(பாதை: \"a.SVG\")", {"nvgCreateImage"}, {"loadSVGImage(vg"}},
-        {"gif", "        படம்(பாதை: \"a.gif\")", {"std::string imgId = \"gif_", "window.mouseX"}, {}},
-        {"GIF", "        படம்(பாதை: \"a.GIF\")", {"std::string imgId = \"gif_"}, {}},
-        {"Gif is no GIF", "        படம்(பாதை: \"a.Gif\")", {"nvgCreateImage"}, {"imgId"}},
-        {"path through the literal writer", "        படம்(பாதை: \"c:\\\\p\\x.png\")",
-         {"std::string path = \"c:\\\\p\\\\x.png\";"}, {}},
+         {"float winWidth = picture.winW;\n        picture.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);"},
+         {"picture.w = 70.0f;"}},
+        {"style radius unread", "        படம்(style_வளைவு: 9)", {"kPicture = {};"}, {}},
+        {"svg", "        படம்(பாதை: \"a.svg\")", {"kPicture = {\"a.svg\", ULVEX_PICTURE_SVG};"}, {}},
+        {"SVG in capitals", "        படம்(பாதை: \"a.SVG\")", {"kPicture = {\"a.SVG\"};"}, {}},
+        {"gif", "        படம்(பாதை: \"a.gif\")", {"kPicture = {\"a.gif\", ULVEX_PICTURE_GIF};"}, {}},
+        {"GIF", "        படம்(பாதை: \"a.GIF\")", {"kPicture = {\"a.GIF\", ULVEX_PICTURE_GIF};"}, {}},
+        {"Gif is no GIF", "        படம்(பாதை: \"a.Gif\")", {"kPicture = {\"a.Gif\"};"}, {}},
+        {"path through the literal writer", "        படம்(பாதை: \"c:\\\\p\\x.png\")", {"\"c:\\\\p\\\\x.png\""}, {}},
     };
     checkForms(cases);
-}
-
-TEST(ImageWidget, GifRestartsFromAFreshAddressOfItsBytes) {
-    const std::string frame = frameOf("        படம்(பாதை: \"a.gif\")");
-    expectParts("gif", frame,
-                {"URL.createObjectURL(img.ulvexBytes)", "URL.revokeObjectURL(img.ulvexRestart)",
-                 "img.className = 'ulvex-input'", "img.dataset.touched = '1'"},
-                {"rawSrc + '?t="});
 }
 
 // ---------------------------------------------------------------- avatar

@@ -29,27 +29,28 @@ void expectCases(const Case* begin, const Case* end) {
     }
 }
 
+// The settings the generator passes; the drawing and the pointer are the
+// prelude's, tested in tests/unit/drawing/prelude_inputs_test.cpp.
 TEST(SliderWidget, RangeWidthAndInteraction) {
     const Case cases[] = {
         {"bare: 0 to 100, starts at the lower end", "அளவி()",
-         "float minVal = 0.0f;\n        float maxVal = 100.0f;", "slW = ((forcedW"},
-        {"bare starts at the lower end", "அளவி()", "= minVal;\n", ""},
-        {"range in Tamil digits read by value", "அளவி(குறைந்தபட்சம்: ௧௦, அதிகபட்சம்: ௫௦)",
-         "float minVal = 10.0f;\n        float maxVal = 50.0f;", "௫"},
-        {"initial value", "அளவி(மதிப்பு: ௦௭)", "= 7.0f;\n", ""},
-        {"a range that is not a number keeps the default", "அளவி(அதிகபட்சம்: எண்)", "float maxVal = 100.0f;", ""},
-        {"style width wins", "அளவி(பொ_பாணி(அகலம்: 50%), அகலம்: 90)",
-         "slW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", "slW = 90"},
-        {"never wider than the window", "அளவி(அகலம்: 5000)", "slW = responsiveW(slW, winWidth, 0.0f);", ""},
-        {"follows the held button", "அளவி()", "bool isDragging = isHover && isMouseDown;", "glfwGetMouseButton"},
-        {"a press on an open menu is not the slider's", "அளவி()",
-         "bool isMouseDown = g_mouseDown && !g_menuHoldsPress;", ""},
-        {"disabled: drawn, never moved", "அளவி(செயலிழப்பு: பொய்)", "nvgCircle(vg, thumbX, trackY, 10);",
-         "+ normalized *"},
-        {"handler runs during the drag", "அளவி(மாறியதால்: எண் = 1)", "ulvex_call_if_function(", ""},
-        {"no handler, no call", "அளவி()", "float thumbX", "ulvex_call_if_function("},
-        {"equal ends do not divide by zero", "அளவி(குறைந்தபட்சம்: 5, அதிகபட்சம்: 5)",
-         "float ratio = maxVal != minVal ? (val - minVal) / (maxVal - minVal) : 0.0f;", ""},
+         "kSlider = {};\n        static float currentVal_1 = kUlvexSliderUnset;\n"
+         "        UlvexSlider sl = ulvex_slider_place(0.0f, 0.0f);\n        ulvex_slider_settle(kSlider, sl, forcedW);",
+         "sl.w ="},
+        {"range in Tamil digits read by value, starting at the lower end",
+         "அளவி(குறைந்தபட்சம்: ௧௦, அதிகபட்சம்: ௫௦)", "kSlider = {10.0f, 50.0f, 10.0f};", "௫"},
+        {"initial value", "அளவி(மதிப்பு: ௦௭)", "kSlider = {0, 100, 7.0f};", ""},
+        {"a range that is not a number keeps the default", "அளவி(அதிகபட்சம்: எண்)", "kSlider = {};", ""},
+        {"style width wins and is kept within the room", "அளவி(பொ_பாணி(அகலம்: 50%), அகலம்: 90)",
+         "kSlider = {0, 100, 0, false, true};\n", "sl.w = 90"},
+        {"style width wins and is kept within the room", "அளவி(பொ_பாணி(அகலம்: 50%), அகலம்: 90)",
+         "float winWidth = sl.winW;\n        sl.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
+        {"disabled: drawn, never moved, its handler never run", "அளவி(செயலிழப்பு: பொய், மாறியதால்: எண் = 1)",
+         "kSlider = {0, 100, 0, true};", "ulvex_call_if_function("},
+        {"handler runs during the drag", "அளவி(மாறியதால்: எண் = 1)",
+         "if (ulvex_slider_pointer(kSlider, sl, currentVal_1, g_mouseDown)) {", ""},
+        {"no handler, no call", "அளவி()", "ulvex_slider_pointer(kSlider, sl, currentVal_1, g_mouseDown);\n"
+         "        ulvex_slider_draw(kSlider, sl, currentVal_1);", "ulvex_call_if_function("},
     };
     expectCases(std::begin(cases), std::end(cases));
 }

@@ -1,5 +1,6 @@
 // The text button's emitted code: label and colours settled while
-// generating, a size that does not follow the window, the handler.
+// generating, a size that does not follow the window, the handler. Its
+// drawing is tested in tests/unit/drawing/prelude_inputs_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,13 +20,17 @@ TEST(TextButtonWidget, DefaultsStyleAndHandler) {
         const char* present;
         const char* absent;
     } cases[] = {
-        {"Home in white", "உரைபொத்தான்()", "const char* txt = \"Home\";", "isHov && g_mouseClicked"},
-        {"green under the pointer", "உரைபொத்தான்()",
-         "isHov ? \"rgba(58,173,104,1.000000)\" : \"rgba(255,255,255,1.000000)\"", ""},
-        {"fixed size", "உரைபொத்தான்(உரை \"அ\", உரைபொ_பாணி(அளவு: 20))", "float fs = 20.000f;", "responsiveTextSize(20"},
+        {"Home in white, green under the pointer", "உரைபொத்தான்()",
+         "static const UlvexTextButtonStyle kTextButton = {\"rgba(255,255,255,1.000000)\", "
+         "\"rgba(58,173,104,1.000000)\"};\n"
+         "        const UlvexTextButton b = ulvex_text_button_place(kTextButton, 0.0f, 0.0f, \"Home\");\n"
+         "        ulvex_text_button_pointer(b);\n        ulvex_text_button_draw(kTextButton, b);",
+         "if (ulvex_text_button_pointer"},
+        {"fixed size", "உரைபொத்தான்(உரை \"அ\", உரைபொ_பாணி(அளவு: 20))", ", 20.000f};", "responsiveTextSize(20"},
         {"plain colour word is not read", "உரைபொத்தான்(உரை \"அ\", நிறம்: \"#ff0000\")", "rgba(255,255,255,1.000000)",
          "rgba(255,0,0"},
-        {"measured as drawn", "உரைபொத்தான்(உரை \"அ\")", "float bW = ulvex_text_button_width(txt, fs);", ""},
+        {"a click runs the handler", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
+         "if (ulvex_text_button_pointer(b)) {", ""},
         {"handler value called when a function", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
          "ulvex_call_if_function(", ""},
         {"handler failure on the console", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
