@@ -305,6 +305,10 @@ private:
     void visitDoubleLiteral(const DoubleLiteral* literal);
     void visitStringLiteral(const StringLiteral* literal);
     void visitCharLiteral(const CharLiteral* literal);
+    void visitBooleanLiteral(const BooleanLiteral* literal);
+    void visitColorExpression(const ColorExpression* expression);
+    void visitGroupingExpression(const GroupingExpression* expression);
+    void visitWidgetValue(const WidgetNode* widget);
     void visitAssignmentExpression(const AssignmentExpression* expression);
     void visitTernaryExpression(const TernaryExpression* expression);
     void visitListLiteral(const ListLiteral* expression);

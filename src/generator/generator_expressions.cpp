@@ -123,61 +123,73 @@ std::string Generator::variableText(const std::string& name, int line) {
 // text is then only ever used as a std::any.
 void Generator::visitExpression(const Expression* e) {
     lastKind = CppKind::ANY;
-    if (auto* n = dynamic_cast<const NumberLiteral*>(e)) return visitNumberLiteral(n);
-    if (auto* d = dynamic_cast<const DoubleLiteral*>(e)) return visitDoubleLiteral(d);
-    if (auto* s = dynamic_cast<const StringLiteral*>(e)) return visitStringLiteral(s);
-    if (auto* c = dynamic_cast<const CharLiteral*>(e)) return visitCharLiteral(c);
-    if (auto* a = dynamic_cast<const AssignmentExpression*>(e)) return visitAssignmentExpression(a);
-    if (auto* m = dynamic_cast<const SetMemberExpression*>(e)) return visitSetMemberExpression(m);
-    if (auto* v = dynamic_cast<const VariableAccess*>(e)) return visitVariableAccess(v);
-    if (auto* b = dynamic_cast<const BooleanLiteral*>(e)) {
-        out << (b->value == "மெய்" ? "true" : "false");
-        lastKind = CppKind::BOOLEAN;
-        return;
-    }
-    if (auto* t = dynamic_cast<const TernaryExpression*>(e)) return visitTernaryExpression(t);
-    if (auto* g = dynamic_cast<const GetExpression*>(e)) return visitGetExpression(g);
-    if (auto* l = dynamic_cast<const ListLiteral*>(e)) return visitListLiteral(l);
-    if (auto* m = dynamic_cast<const MapLiteral*>(e)) return visitMapLiteral(m);
-    if (auto* i = dynamic_cast<const IndexExpression*>(e)) return visitIndexExpression(i);
-    if (auto* c = dynamic_cast<const ColorExpression*>(e)) {
-        // Any text that starts with "#" is a colour literal to the parser;
-        // as a value it is that text. Where a colour is meant (backgrounds,
-        // widget colours) the reader parses the literal itself.
-        out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
-        lastKind = CppKind::TEXT;
-        return;
-    }
-    if (auto* f = dynamic_cast<const LambdaExpression*>(e)) return visitLambdaExpression(f);
-    if (auto* c = dynamic_cast<const CallExpression*>(e)) return visitCallExpression(c);
-    if (auto* b = dynamic_cast<const BinaryExpression*>(e)) return visitBinaryExpression(b);
-    if (auto* l = dynamic_cast<const LogicalExpression*>(e)) return visitLogicalExpression(l);
-    if (auto* u = dynamic_cast<const UnaryExpression*>(e)) return visitUnaryExpression(u);
-    if (auto* g = dynamic_cast<const GroupingExpression*>(e)) {
-        const Rendered inner = render(g->expression.get());
-        out << "(" << inner.text << ")";
-        lastKind = inner.kind;
-        return;
-    }
-    if (e != nullptr && visitWebNodeExpression(e)) {
-        lastKind = CppKind::ANY;
-        return;
-    }
-    if (WidgetNode* widget = widgetOf(e)) {
-        // A snack bar is a value that a web app shows. Any other widget is
-        // drawn where a widget stands in a page's body: as a value (a handler,
-        // a list element, an argument) it has no place on a page, and its
-        // drawing code, a block of statements, would not build there.
-        if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
-            பிழை("கெல-401", widget->line, "'" + widget->kind + "'",
-                "விட்ஜெட் ஒரு மதிப்பு இல்ல மச்சி: அதை 'குமரி' உள்ளே, ஒரு பக்கத்திலோ இன்னொரு விட்ஜெட்டின் "
-                "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
-        }
-        pages::writeSnackBarValue(context, widget);
-        lastKind = CppKind::OTHER;
-        return;
+    if (e == nullptr) throw_static_error("கெல-399", "Unknown expression type in generator");
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: return visitNumberLiteral(cast<NumberLiteral>(e));
+        case ExpressionKind::Double: return visitDoubleLiteral(cast<DoubleLiteral>(e));
+        case ExpressionKind::String: return visitStringLiteral(cast<StringLiteral>(e));
+        case ExpressionKind::Char: return visitCharLiteral(cast<CharLiteral>(e));
+        case ExpressionKind::Assignment: return visitAssignmentExpression(cast<AssignmentExpression>(e));
+        case ExpressionKind::SetMember: return visitSetMemberExpression(cast<SetMemberExpression>(e));
+        case ExpressionKind::Variable: return visitVariableAccess(cast<VariableAccess>(e));
+        case ExpressionKind::Boolean: return visitBooleanLiteral(cast<BooleanLiteral>(e));
+        case ExpressionKind::Ternary: return visitTernaryExpression(cast<TernaryExpression>(e));
+        case ExpressionKind::Get: return visitGetExpression(cast<GetExpression>(e));
+        case ExpressionKind::List: return visitListLiteral(cast<ListLiteral>(e));
+        case ExpressionKind::Map: return visitMapLiteral(cast<MapLiteral>(e));
+        case ExpressionKind::Index: return visitIndexExpression(cast<IndexExpression>(e));
+        case ExpressionKind::Color: return visitColorExpression(cast<ColorExpression>(e));
+        case ExpressionKind::Lambda: return visitLambdaExpression(cast<LambdaExpression>(e));
+        case ExpressionKind::Call: return visitCallExpression(cast<CallExpression>(e));
+        case ExpressionKind::Binary: return visitBinaryExpression(cast<BinaryExpression>(e));
+        case ExpressionKind::Logical: return visitLogicalExpression(cast<LogicalExpression>(e));
+        case ExpressionKind::Unary: return visitUnaryExpression(cast<UnaryExpression>(e));
+        case ExpressionKind::Grouping: return visitGroupingExpression(cast<GroupingExpression>(e));
+        case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate:
+        case ExpressionKind::RTDBDelete:
+            if (!visitWebNodeExpression(e)) break;
+            lastKind = CppKind::ANY;
+            return;
+        case ExpressionKind::Widget:
+            if (WidgetNode* widget = widgetOf(e)) return visitWidgetValue(widget);
+            break;
+        case ExpressionKind::Percentage: break;
     }
     throw_static_error("கெல-399", "Unknown expression type in generator");
+}
+
+void Generator::visitBooleanLiteral(const BooleanLiteral* b) {
+    out << (b->value == "மெய்" ? "true" : "false");
+    lastKind = CppKind::BOOLEAN;
+}
+
+// Any text that starts with "#" is a colour literal to the parser; as a value
+// it is that text. Where a colour is meant (backgrounds, widget colours) the
+// reader parses the literal itself.
+void Generator::visitColorExpression(const ColorExpression* c) {
+    out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
+    lastKind = CppKind::TEXT;
+}
+
+void Generator::visitGroupingExpression(const GroupingExpression* g) {
+    const Rendered inner = render(g->expression.get());
+    out << "(" << inner.text << ")";
+    lastKind = inner.kind;
+}
+
+// A snack bar is a value that a web app shows. Any other widget is drawn
+// where a widget stands in a page's body: as a value (a handler, a list
+// element, an argument) it has no place on a page, and its drawing code, a
+// block of statements, would not build there.
+void Generator::visitWidgetValue(const WidgetNode* widget) {
+    if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
+        பிழை("கெல-401", widget->line, "'" + widget->kind + "'",
+            "விட்ஜெட் ஒரு மதிப்பு இல்ல மச்சி: அதை 'குமரி' உள்ளே, ஒரு பக்கத்திலோ இன்னொரு விட்ஜெட்டின் "
+            "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
+    }
+    pages::writeSnackBarValue(context, widget);
+    lastKind = CppKind::OTHER;
 }
 
 void Generator::visitNumberLiteral(const NumberLiteral* literal) {
@@ -259,8 +271,8 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // added part can change the variable before it is read.
     const Expression* added = nullptr;
     if (helper != nullptr && std::string(helper) == "fn_add_any") added = value;
-    if (auto* sum = dynamic_cast<const BinaryExpression*>(value); helper == nullptr && sum != nullptr) {
-        auto* left = dynamic_cast<const VariableAccess*>(sum->left.get());
+    if (auto* sum = as<BinaryExpression>(value); helper == nullptr && sum != nullptr) {
+        auto* left = as<VariableAccess>(sum->left.get());
         if (sum->op.value == "கூட்டு" && left != nullptr && left->name == name && !hasEffects(sum->right.get())) {
             render(value);  // the checks of any sum
             added = sum->right.get();
@@ -273,7 +285,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
     }
     if (helper == nullptr) {
-        if (auto* list = dynamic_cast<const ListLiteral*>(value)) {
+        if (auto* list = as<ListLiteral>(value)) {
             const std::string wrapped = listWrappingSelf(list, name, target);
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
@@ -293,7 +305,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
 
 std::string Generator::readInPlace(const Expression* source, const std::string& text) {
     const std::string read = "fn_எடு(";
-    if (dynamic_cast<const IndexExpression*>(source) == nullptr || text.compare(0, read.size(), read) != 0) return text;
+    if (as<IndexExpression>(source) == nullptr || text.compare(0, read.size(), read) != 0) return text;
     return "fn_element_ref(" + text.substr(read.size());
 }
 
@@ -408,7 +420,7 @@ std::string Generator::listWrappingSelf(const ListLiteral* list, const std::stri
     std::size_t self = list->elements.size();
     for (std::size_t i = 0; i < list->elements.size(); ++i) {
         const Expression* element = list->elements[i].get();
-        auto* variable = dynamic_cast<const VariableAccess*>(element);
+        auto* variable = as<VariableAccess>(element);
         if (variable != nullptr && variable->name == name && self == list->elements.size()) {
             self = i;
         } else if (hasEffects(element)) {
@@ -469,16 +481,16 @@ void Generator::visitLambdaExpression(const LambdaExpression* expression) {
 // assignment, an append, a removal) lands in the variable, the list element
 // or the object's property. Other expressions give a temporary value.
 std::string Generator::referenceText(const Expression* expression) {
-    if (auto* index = dynamic_cast<const IndexExpression*>(expression)) {
+    if (auto* index = as<IndexExpression>(expression)) {
         const std::string object = referenceText(index->object.get());
         const std::string key = anyText(index->index.get());
         return "fn_index_ref(" + object + ", " + key + ", " + fileLiteral() + ", " +
                std::to_string(lineOf(index)) + ")";
     }
-    if (auto* variable = dynamic_cast<const VariableAccess*>(expression)) {
+    if (auto* variable = as<VariableAccess>(expression)) {
         return variableText(variable->name, lineOf(variable));
     }
-    if (auto* get = dynamic_cast<const GetExpression*>(expression)) {
+    if (auto* get = as<GetExpression>(expression)) {
         const std::string reference = propertyReference(get);
         if (!reference.empty()) return reference;
     }

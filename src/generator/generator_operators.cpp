@@ -59,8 +59,8 @@ bool isCollection(VarType type) {
 bool isNumberType(VarType type) { return type == VarType::INTEGER || type == VarType::DECIMAL; }
 
 bool isLiteralZero(const Expression* e) {
-    if (auto* n = dynamic_cast<const NumberLiteral*>(e)) return n->value == "0";
-    if (auto* d = dynamic_cast<const DoubleLiteral*>(e)) return d->value == "0.0" || d->value == "0.";
+    if (auto* n = as<NumberLiteral>(e)) return n->value == "0";
+    if (auto* d = as<DoubleLiteral>(e)) return d->value == "0.0" || d->value == "0.";
     return false;
 }
 
@@ -119,10 +119,10 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
     // The chain's operations from the last written to the first.
     std::vector<const BinaryExpression*> chain;
     const Expression* first = expression;
-    while (auto* operation = dynamic_cast<const BinaryExpression*>(first)) {
+    while (auto* operation = as<BinaryExpression>(first)) {
         chain.push_back(operation);
         first = operation->left.get();
-        while (auto* group = dynamic_cast<const GroupingExpression*>(first)) first = group->expression.get();
+        while (auto* group = as<GroupingExpression>(first)) first = group->expression.get();
     }
     if (chain.size() > kLongestNestedChain) {
         writeLongChain(chain, first);
