@@ -49,7 +49,7 @@ TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowI
                                                    listBody("            உரை(\"அ\")\n") + "\n            உரை(\"ஆ\")\n"
                                                    "        )"));
     expectParts(frame, {"float listStartY = writtenBackY;", "writtenBackY = listStartY + viewH;",
-                        "if (childHeights[0] >= 0.0f) currentY = writtenBackY + spacing;"},
+                        "if (childHeights[0] >= 0.0f) currentY = writtenBackY + kCol.spacing;"},
                 {}, "in a column");
     const std::string written = frameCode(widgetUnit(
         "        பட்டியல்_காட்சி(உயரம்: 120)\n        (\n            உரை(\"அ\")\n        )"));
@@ -62,7 +62,7 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                                             "                உரை(\"அ\")\n"
                                                             "            )\n"
                                                             "            உரை(\"ஆ\")\n")));
-    expectParts(frame, {"float colY = writtenBackY;", "        writtenBackY = colY + colH;\n",
+    expectParts(frame, {"ulvex_column(kCol, childX, writtenBackY, ", "        writtenBackY = col.y + col.viewH;\n",
                         "            if (childHeights[0] >= 0.0f) currentY = writtenBackY;\n"},
                 {}, "write-back");
     // Exactly one advance of the list's by a measured height: the text's,
