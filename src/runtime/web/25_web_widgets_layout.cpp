@@ -153,6 +153,24 @@ void ulvex_row_gaps(const UlvexRowStyle& s, UlvexRow& r, float gaps);
 // After its children: its clip given back and its scroll bar drawn.
 void ulvex_row_close(const UlvexRow& r, float* scroll);
 
+// ---------------------------------------------------------------- the stack
+
+// A stack: its children over one another in a box as wide as the widest and
+// as tall as the tallest, each placed by the stack's alignment (-1 start, 0
+// centre, 1 end) and moved by its own offsets.
+struct UlvexStack {
+    float x, y, w, h;
+    float alignX, alignY;
+    float childX(float childW, float dx) const { return x + (w - childW) * (1 + alignX) / 2 + dx; }
+    float childY(float childH, float dy) const { return y + (h - childH) * (1 + alignY) / 2 + dy; }
+};
+inline UlvexStack ulvex_stack(float x, float y, const float* widths, const float* heights, std::size_t n, float alignX,
+                              float alignY) {
+    UlvexStack stack{x, y, 0.0f, ulvex_tallest(heights, n), alignX, alignY};
+    for (std::size_t i = 0; i < n; ++i) stack.w = std::max(stack.w, widths[i]);
+    return stack;
+}
+
 // ---------------------------------------------------------------- the check box
 
 // The box with its tick when checked, else its ring.

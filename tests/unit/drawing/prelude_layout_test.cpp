@@ -354,4 +354,25 @@ TEST_F(PreludeLine, AScrollingRowIsAViewToTheWindowsRightEdge) {
     EXPECT_EQ(scrollCalls[1].what, 'b');
 }
 
+TEST(PreludeStack, EachChildIsPlacedInTheBoxByTheAlignmentAndItsOffsets) {
+    const float widths[] = {100, 40};
+    const float heights[] = {50, 20};
+    const struct {
+        const char* name;
+        float alignX, alignY, dx, dy;
+        float x, y;  // of the 40 by 20 child
+    } cases[] = {
+        {"top left", -1, -1, 0, 0, 10, 20},
+        {"centred", 0, 0, 0, 0, 40, 35},
+        {"bottom right, moved", 1, 1, 5, -3, 75, 47},
+    };
+    for (const auto& c : cases) {
+        const UlvexStack stack = ulvex_stack(10, 20, widths, heights, 2, c.alignX, c.alignY);
+        EXPECT_EQ(stack.w, 100.0f) << c.name;
+        EXPECT_EQ(stack.h, 50.0f) << c.name;
+        EXPECT_EQ(stack.childX(40, c.dx), c.x) << c.name;
+        EXPECT_EQ(stack.childY(20, c.dy), c.y) << c.name;
+    }
+}
+
 }  // namespace
