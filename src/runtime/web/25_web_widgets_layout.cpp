@@ -171,6 +171,25 @@ inline UlvexStack ulvex_stack(float x, float y, const float* widths, const float
     return stack;
 }
 
+// ---------------------------------------------------------------- the list view
+
+// A list view this frame: a view from (x, y) to the window's right edge,
+// as tall as its children or as the program writes, never past the window's
+// bottom edge, that always scrolls over its children.
+struct UlvexList {
+    float x, y, viewW, viewH;
+    float content;  // its children one under another
+    float first;    // where its first child goes, its offset taken off
+    float clip[4];
+};
+
+// Its children's `heights` (`n` of them), its written `height` (not a
+// number for none): its view clipped to, and its offset, `*scroll`, turned.
+UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, float* scroll, float height = NAN);
+
+// After its children: its clip given back and its scroll bar drawn.
+void ulvex_list_close(const UlvexList& list, float* scroll);
+
 // ---------------------------------------------------------------- the check box
 
 // The box with its tick when checked, else its ring.
@@ -404,5 +423,31 @@ void ulvex_row_close(const UlvexRow& r, float* scroll) {
     nvgRestore(vg);
     g_currentClipX = r.clip[0], g_currentClipY = r.clip[1], g_currentClipW = r.clip[2], g_currentClipH = r.clip[3];
     ulvex_scroll_bar(*scroll, 'x', r.x, r.y, r.viewW, r.h, std::max(r.natural + 150.0f, r.viewW));
+}
+UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, float* scroll, float height) {
+    UlvexList list{};
+    list.x = x;
+    list.y = y;
+    list.content = ulvex_stacked(heights, n, 0.0f);
+    // Never past the window's bottom edge, so that the largest offset brings
+    // the last child into view wherever the list starts.
+    const float bottom = ulvex_window_height() - y;
+    list.viewH = std::max(0.0f, std::min(std::isnan(height) ? list.content : height, bottom));
+    list.viewW = ulvex_window_width() - x;
+    nvgSave(vg);
+    nvgScissor(vg, x, y, list.viewW, list.viewH);
+    list.clip[0] = g_currentClipX, list.clip[1] = g_currentClipY, list.clip[2] = g_currentClipW,
+    list.clip[3] = g_currentClipH;
+    ulvex_clip_within(x, y, list.viewW, list.viewH);
+    ulvex_scroll_view(*scroll, 'y', x, y, list.viewW, list.viewH, list.content);
+    list.first = y - *scroll;
+    return list;
+}
+
+void ulvex_list_close(const UlvexList& list, float* scroll) {
+    nvgRestore(vg);
+    g_currentClipX = list.clip[0], g_currentClipY = list.clip[1], g_currentClipW = list.clip[2],
+    g_currentClipH = list.clip[3];
+    ulvex_scroll_bar(*scroll, 'y', list.x, list.y, list.viewW, list.viewH, list.content);
 }
 #endif

@@ -375,4 +375,32 @@ TEST(PreludeStack, EachChildIsPlacedInTheBoxByTheAlignmentAndItsOffsets) {
     }
 }
 
+TEST_F(PreludeLine, AListViewIsAViewToTheWindowsEdgesThatAlwaysScrolls) {
+    const float heights[] = {300, -1, 200};
+    const struct {
+        const char* name;
+        float y, height;
+        float viewH;
+    } cases[] = {
+        {"as tall as its children", 100, NAN, 500},
+        {"no further than the window's bottom", 500, NAN, 300},
+        {"as the program writes", 100, 120, 120},
+        {"below the window: nothing shows", 900, NAN, 0},
+    };
+    for (const auto& c : cases) {
+        scrollCalls.clear();
+        float offset = 40;
+        const UlvexList list = ulvex_list(30, c.y, heights, 3, &offset, c.height);
+        EXPECT_EQ(list.viewW, 1250.0f) << c.name;
+        EXPECT_EQ(list.viewH, c.viewH) << c.name;
+        EXPECT_EQ(list.first, c.y - 40) << c.name;
+        ASSERT_EQ(scrollCalls.size(), 1u) << c.name;
+        EXPECT_EQ(scrollCalls[0].content, 500.0f) << c.name;
+        EXPECT_EQ(g_currentClipH, c.viewH) << c.name;
+        ulvex_list_close(list, &offset);
+        EXPECT_EQ(g_currentClipH, -1.0f) << c.name;
+        EXPECT_EQ(scrollCalls.back().what, 'b') << c.name;
+    }
+}
+
 }  // namespace
