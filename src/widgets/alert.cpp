@@ -5,6 +5,9 @@
 // Its corner, shadow and colour are settled while generating; the dimming,
 // the box and its clip are the prelude's.
 #include "parser/widget_words.h"
+#include "widgets/drawn_height.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -50,5 +53,14 @@ void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, c
     out << "        });\n";
     out << kCloseBlock;
 }
+
+// Drawn over the page, it takes no room in its parent. The prelude places
+// its box of the same default size.
+const KindDescription kAlertKind = {
+    word::kAlert, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kBackground}},
+    400, 280, metric::writtenWidth, metric::writtenHeight, nullptr, drawnNoHeight, alertWidget,
+    KindPlacement::OverThePage,
+};
 
 }  // namespace widgets

@@ -9,6 +9,8 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 
 namespace widgets {
@@ -47,7 +49,7 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
     std::string face = isBold(label.weight) ? "tamil_font" : "sans";
     if (!label.fontPath.empty()) face = label.fontPath;
 
-    float radius = 8;
+    float radius = settingDefault(kButtonKind, word::kCornerRadius);
     if (auto* n = as<NumberLiteral>(property(node, word::kCornerRadius))) radius = numberValue(g, n);
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleCornerRadius))) radius = numberValue(g, n);
 
@@ -200,5 +202,17 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "    }\n";
     if (border.outOfRange != nullptr) integerDigits(g, border.outOfRange);
 }
+
+// As wide as its label unless sized.
+const KindDescription kButtonKind = {
+    word::kButton, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kOnPress}, {word::kButtonBackground},
+     {word::kCornerRadius, SettingValue::WholeNumber, 8}},
+    0, 40,
+    [](const KindDescription&, const WidgetNode& w) {
+        return metric::styledWidth(w).value_or(metric::labelledButtonWidth(w, 16.0f));
+    },
+    metric::writtenHeight, drawnButtonWidth, nullptr, buttonWidget,
+};
 
 }  // namespace widgets

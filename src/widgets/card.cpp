@@ -6,6 +6,9 @@
 
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
+#include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -79,13 +82,13 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        (void)winWidth; (void)winHeight;\n";
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     emitChildHeights(g, children);
-    out << "        float cardW = 350.0f;\n";
+    out << "        float cardW = " << unitText(kCardKind.boxWidth) << ";\n";
     emitSize(g, node, word::kStyleWidth, word::kWidth, "cardW", kWidthReference);
     // Never wider than the room its parent offers.
     out << "        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n";
     out << "        if (cardW > offeredW) cardW = offeredW;\n";
     out << "        float cardH = "
-        << (children.empty() ? std::string("200.0f") : "30.0f + " + stackedHeights(children, "10.0f")) << ";\n";
+        << (children.empty() ? unitText(kCardKind.boxHeight) : "30.0f + " + stackedHeights(children, "10.0f")) << ";\n";
     emitSize(g, node, word::kStyleHeight, word::kHeight, "cardH", kHeightReference);
     out << "        if (forcedH > 0.0f) cardH = forcedH;\n";
     out << "        float radius = 12.0f;\n";
@@ -127,5 +130,23 @@ void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        nvgRestore(vg);\n";
     out << kCloseBlock;
 }
+
+// Estimated as its first child with a margin of 10 on every side; drawn as
+// its children stacked.
+const KindDescription kCardKind = {
+    word::kCard, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kBackground}, {word::kCornerRadius, SettingValue::WholeNumber},
+     {word::kElevation, SettingValue::WholeNumber}},
+    350, 200,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        if (std::optional<float> width = metric::styledWidth(w)) return *width;
+        return w.children.empty() ? kind.boxWidth : metric::firstChildWidth(kind, w) + 20.0f;
+    },
+    [](const KindDescription& kind, const WidgetNode& w) {
+        if (std::optional<float> height = metric::styledHeight(w)) return *height;
+        return w.children.empty() ? kind.boxHeight : metric::firstChildHeight(kind, w) + 20.0f;
+    },
+    drawnCardWidth, drawnCardHeight, cardWidget,
+};
 
 }  // namespace widgets

@@ -5,6 +5,9 @@
 // settings, the program's sizes and its label.
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
+#include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/toggles.h"
 
@@ -51,7 +54,8 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     }
     std::string sizes;
     if (!width.empty() || !height.empty()) {
-        sizes = ", " + (width.empty() ? std::string("24") : width) + ", " + (height.empty() ? std::string("24") : height);
+        sizes = ", " + (width.empty() ? defaultFloat(kCheckBoxKind.boxWidth) : width) + ", " +
+                (height.empty() ? defaultFloat(kCheckBoxKind.boxHeight) : height);
     }
     out << "        UlvexCheck cb = ulvex_check_box(kCheck, " << state << ", " << x << ", " << y << ", forcedW, forcedH, "
         << labelText << sizes << ");\n";
@@ -63,5 +67,23 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     if (!name.empty()) out << "        ulvex_check_box_message(kCheck, cb);\n";
     out << "    }\n";
 }
+
+// The box, then a gap of 12 and its label, the first child; as tall as the
+// box or the label.
+const KindDescription kCheckBoxKind = {
+    word::kCheckBox, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kSelectedColour}, {word::kUnselectedColour}, {word::kCheckBoxState}},
+    24, 24,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        if (std::optional<float> width = metric::styledWidth(w)) return *width;
+        return w.children.empty() ? kind.boxWidth : kind.boxWidth + 12.0f + metric::firstChildWidth(kind, w);
+    },
+    [](const KindDescription& kind, const WidgetNode& w) {
+        if (std::optional<float> height = metric::styledHeight(w)) return *height;
+        const float label = metric::firstChildHeight(kind, w);
+        return label > kind.boxHeight ? label : kind.boxHeight;
+    },
+    drawnCheckBoxWidth, nullptr, checkBoxWidget,
+};
 
 }  // namespace widgets

@@ -10,6 +10,8 @@
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/toggles.h"
@@ -172,5 +174,14 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     if (!isRootY) out << "        " << y << " = col.y + col.viewH;\n";
     out << kCloseBlock;
 }
+
+const KindDescription kColumnKind = {
+    word::kColumn, nullptr,
+    {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight, SettingValue::WholeNumber},
+     {word::kSpacing, SettingValue::WholeNumber}, {word::kScrollBar}},
+    0, 0, metric::widestChild,
+    [](const KindDescription&, const WidgetNode& w) { return metric::childrenInLine(w, calculateWidgetHeight); },
+    drawnColumnWidth, drawnColumnHeight, columnWidget, KindPlacement::MovesParentCursor,
+};
 
 }  // namespace widgets

@@ -6,6 +6,9 @@
 // code holds its settings, the program's sizes, its animation and handler.
 #include "parser/widget_words.h"
 #include "widgets/container.h"
+#include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 
 namespace widgets {
@@ -97,5 +100,37 @@ void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string
     emitBoxChildren(g, node);
     out << "    }\n";
 }
+
+namespace {
+
+// Sized by its box style, then by itself; its children do not widen it. A
+// conditional width is taken as a percentage (0), and so is a conditional
+// height on the container itself, not in its box style.
+float estimatedContainerWidth(const KindDescription& kind, const WidgetNode& w) {
+    for (const StatementPtr& child : w.children) {
+        auto* style = as<WidgetNode>(child.get());
+        if (style == nullptr || style->kind != word::kBoxStyle) continue;
+        if (std::optional<float> width = metric::lookupSizeOrTernary(*style, {word::kWidth})) return *width;
+    }
+    return metric::lookupSizeOrTernary(w, {word::kStyleWidth, word::kWidth}).value_or(kind.boxWidth);
+}
+
+float estimatedContainerHeight(const KindDescription& kind, const WidgetNode& w) {
+    for (const StatementPtr& child : w.children) {
+        auto* style = as<WidgetNode>(child.get());
+        if (style == nullptr || style->kind != word::kBoxStyle) continue;
+        if (std::optional<float> height = metric::lookupSize(*style, {word::kHeight})) return *height;
+    }
+    return metric::styledHeight(w).value_or(kind.boxHeight);
+}
+
+}  // namespace
+
+const KindDescription kContainerKind = {
+    word::kContainer, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kOnPress}, {word::kBackground}, {word::kBackgroundImage},
+     {word::kCornerRadius, SettingValue::WholeNumber}, {word::kShadow, SettingValue::WholeNumber}},
+    100, 100, estimatedContainerWidth, estimatedContainerHeight, drawnContainerWidth, nullptr, containerWidget,
+};
 
 }  // namespace widgets

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "widgets/drawn_size.h"
+#include "widgets/kind.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
@@ -17,8 +18,6 @@ namespace widgets {
 namespace {
 
 using Height = DrawnSize;
-
-Height heightOf(WidgetContext& g, const WidgetNode* node);
 
 Height estimate(WidgetContext& g, const WidgetNode* node) {
     return Height{withSizeReport(g, [&] { return calculateWidgetHeight(node); }), ""};
@@ -46,7 +45,7 @@ Height written(WidgetContext& g, const WidgetNode* node, bool& present) {
 // A child's height as its parent's list holds it: below 0 while the child
 // takes no room. `varies` tells whether it is known while generating.
 std::string entryOf(WidgetContext& g, const WidgetNode* child, bool& varies, float& value) {
-    const Height height = heightOf(g, child);
+    const Height height = drawnHeightOf(g, child);
     const std::string condition = roomCondition(g, child);
     varies = !known(height) || !condition.empty();
     value = height.value;
@@ -86,7 +85,7 @@ Height tallest(WidgetContext& g, const std::vector<const WidgetNode*>& children)
     const std::string list = heightList(g, children, 0.0f, total);
     if (list.empty()) {
         float most = 0;
-        for (const WidgetNode* child : children) most = std::max(most, heightOf(g, child).value);
+        for (const WidgetNode* child : children) most = std::max(most, drawnHeightOf(g, child).value);
         return Height{most, ""};
     }
     return measured("ulvex_tallest(std::initializer_list<float>{" + list + "})");
@@ -97,23 +96,25 @@ float gapOf(WidgetContext& g, const WidgetNode* node) {
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
-Height cardHeight(WidgetContext& g, const WidgetNode* node) {
+}  // namespace
+
+Height drawnCardHeight(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     const Height given = written(g, node, present);
     if (present) return given;
     const std::vector<const WidgetNode*> children = widgetChildren(node);
-    if (children.empty()) return Height{200, ""};
+    if (children.empty()) return Height{kCardKind.boxHeight, ""};
     return sum(Height{30, ""}, stacked(g, children, 10.0f));
 }
 
-Height columnHeight(WidgetContext& g, const WidgetNode* node) {
+Height drawnColumnHeight(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
     if (explicitSize(g, node, word::kStyleHeight, word::kHeight, size, present)) return Height{size, ""};
     return stacked(g, widgetChildren(node), gapOf(g, node));
 }
 
-Height rowHeight(WidgetContext& g, const WidgetNode* node) {
+Height drawnRowHeight(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
     if (explicitSize(g, node, word::kStyleHeight, word::kHeight, size, present)) return Height{size, ""};
@@ -123,7 +124,7 @@ Height rowHeight(WidgetContext& g, const WidgetNode* node) {
 // Its items up to the window's height: a list view ends at the window's
 // bottom edge, so where it starts cuts it shorter still (it tells its parent
 // that itself, as it moves the parent's cursor).
-Height listViewHeight(WidgetContext& g, const WidgetNode* node) {
+Height drawnListViewHeight(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     const Height given = written(g, node, present);
     if (present) return given;
@@ -132,7 +133,7 @@ Height listViewHeight(WidgetContext& g, const WidgetNode* node) {
 }
 
 // The rows it draws, in as many columns as the window leaves it.
-Height gridHeight(WidgetContext& g, const WidgetNode* node) {
+Height drawnGridHeight(WidgetContext& g, const WidgetNode* node) {
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     if (children.empty()) return Height{};
     float total = 0;
@@ -146,43 +147,46 @@ Height gridHeight(WidgetContext& g, const WidgetNode* node) {
 }
 
 // The line of the font it is drawn in, at the window's text size.
-Height textHeight(const WidgetNode* node) {
+Height drawnTextHeight(WidgetContext&, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
     const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
     return measured("ulvex_text_widget_height(responsiveTextSize(" + defaultFloat(size) + ", winWidth), " +
                     quoted(style.weight.empty() ? "400" : style.weight) + ", " + quoted(style.fontPath) + ")");
 }
 
-Height heightOf(WidgetContext& g, const WidgetNode* node) {
+Height drawnTallestChild(WidgetContext& g, const WidgetNode* node) { return tallest(g, widgetChildren(node)); }
+
+Height drawnNoHeight(WidgetContext&, const WidgetNode*) { return Height{}; }
+
+// Measured in the frame only when its title or subtitle can grow it.
+Height drawnListTileHeight(WidgetContext& g, const WidgetNode* node) {
+    const std::string height = listTileHeight(g, node);
+    return height.find('(') == std::string::npos ? estimate(g, node) : measured(height);
+}
+
+Height drawnPaddingHeight(WidgetContext& g, const WidgetNode* node) {
+    // A node of the padding word built without the padding class has 10.
+    auto* padding = as<PaddingNode>(node);
+    return sum(Height{padding != nullptr ? 2.0f * padding->padding : 20.0f, ""}, drawnHeightOf(g, firstWidget(node)));
+}
+
+Height drawnFirstChildHeight(WidgetContext& g, const WidgetNode* node) {
+    return drawnHeightOf(g, firstWidget(node));
+}
+
+Height drawnHeightOf(WidgetContext& g, const WidgetNode* node) {
     if (node == nullptr) return Height{};
-    const std::string& kind = node->kind;
-    if (kind == word::kText) return textHeight(node);
-    if (kind == word::kAlert) return Height{};
-    if (kind == word::kCard) return cardHeight(g, node);
-    if (kind == word::kColumn) return columnHeight(g, node);
-    if (kind == word::kRow) return rowHeight(g, node);
-    if (kind == word::kStack) return tallest(g, widgetChildren(node));
-    if (kind == word::kListView) return listViewHeight(g, node);
-    if (kind == word::kGridView) return gridHeight(g, node);
-    if (kind == word::kListTile) {
-        const std::string height = listTileHeight(g, node);
-        return height.find('(') == std::string::npos ? estimate(g, node) : measured(height);
-    }
-    if (auto* padding = as<PaddingNode>(node)) {
-        return sum(Height{2.0f * padding->padding, ""}, heightOf(g, firstWidget(node)));
-    }
-    if (kind == word::kPadding || kind == word::kPaddingOtherSpelling) return sum(Height{20, ""}, heightOf(g, firstWidget(node)));
-    if (kind == word::kFlexible || kind == word::kExpanded) return heightOf(g, firstWidget(node));
+    const KindDescription* kind = describedKind(node->kind);
+    if (kind != nullptr && kind->drawnHeight != nullptr) return kind->drawnHeight(g, node);
     return estimate(g, node);
 }
 
-}  // namespace
-
-std::string drawnHeight(WidgetContext& g, const WidgetNode* node) { return textOf(heightOf(g, node)); }
+std::string drawnHeight(WidgetContext& g, const WidgetNode* node) { return textOf(drawnHeightOf(g, node)); }
 
 std::string roomCondition(WidgetContext&, const WidgetNode* node) {
     // Drawn over the page, or nowhere (a snack bar is a value).
-    if (node->kind == word::kAlert || node->kind == word::kSnackBar) return "false";
+    const KindPlacement placement = placementOf(node->kind);
+    if (placement == KindPlacement::OverThePage || placement == KindPlacement::AsValue) return "false";
     return visibilityCondition(node);
 }
 

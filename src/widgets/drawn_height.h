@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/drawn_size.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -21,6 +22,26 @@ namespace widgets {
 // The text of a C++ float expression: the height the widget draws while it
 // is shown; a literal when nothing in the subtree is measured.
 std::string drawnHeight(WidgetContext& g, const WidgetNode* node);
+
+// The same as a size, for the layouts that combine their children's.
+DrawnSize drawnHeightOf(WidgetContext& g, const WidgetNode* node);
+
+// The drawn heights of the kinds whose description names one
+// (widgets/kind.h); every other kind is drawn at its estimate. The first
+// child's for a kind that stands for it, the tallest child's for a stack,
+// none for an alert, drawn over the page; a padding node's child with its
+// padding above and below.
+DrawnSize drawnTextHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnNoHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnCardHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnColumnHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnRowHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnTallestChild(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnListViewHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnGridHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnListTileHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnPaddingHeight(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnFirstChildHeight(WidgetContext& g, const WidgetNode* node);
 
 // The condition under which the widget takes room in its parent this frame,
 // as C++ text: "" for always, "false" for never (an alert).

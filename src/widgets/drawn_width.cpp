@@ -11,6 +11,7 @@
 #include "widgets/container.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_size.h"
+#include "widgets/kind.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
@@ -46,8 +47,6 @@ const WidgetNode* firstWidget(const WidgetNode* node) {
     return children.empty() ? nullptr : children.front();
 }
 
-Width widthOf(WidgetContext& g, const WidgetNode* node);
-
 Width estimate(WidgetContext& g, const WidgetNode* node) {
     return Width{withSizeReport(g, [&] { return calculateWidgetWidth(node); }), ""};
 }
@@ -67,13 +66,17 @@ Width written(WidgetContext& g, const Expression* value, bool& present) {
     return programSize(text);
 }
 
-Width textWidth(WidgetContext& g, const WidgetNode* node) {
+}  // namespace
+
+Width drawnTextWidth(WidgetContext& g, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
     const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
     return measured("ulvex_text_widget_width(" + shownArgument(g, node) + ", responsiveTextSize(" +
                     defaultFloat(size) + ", winWidth), " + quoted(style.weight.empty() ? "400" : style.weight) + ", " +
                     quoted(style.fontPath) + ", winWidth)");
 }
+
+namespace {
 
 // The label's value in this frame, as the text button draws it.
 std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
@@ -83,20 +86,24 @@ std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
     return "(" + shownValue(g, value) + ").c_str()";
 }
 
-Width textButtonWidth(WidgetContext& g, const WidgetNode* node) {
+}  // namespace
+
+Width drawnTextButtonWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 16;
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
     return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", " + to_fstr(size) + ")");
 }
 
 // The box, a gap of 12 and the label.
-Width checkBoxWidth(WidgetContext& g, const WidgetNode* node) {
+Width drawnCheckBoxWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     Width box = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
-    if (!present) box = Width{24, ""};
+    if (!present) box = Width{kCheckBoxKind.boxWidth, ""};
     const WidgetNode* label = firstWidget(node);
-    return label == nullptr ? box : sum(sum(box, Width{12, ""}), widthOf(g, label));
+    return label == nullptr ? box : sum(sum(box, Width{12, ""}), drawnWidthOf(g, label));
 }
+
+namespace {
 
 // The gap as the row and the column space their children.
 float gapOf(WidgetContext& g, const WidgetNode* node) {
@@ -104,81 +111,76 @@ float gapOf(WidgetContext& g, const WidgetNode* node) {
     return gap ? numberValue(g, gap) : 0.0f;
 }
 
-Width rowWidth(WidgetContext& g, const WidgetNode* node) {
+}  // namespace
+
+Width drawnRowWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
     if (explicitSize(g, node, word::kStyleWidth, word::kWidth, size, present)) return Width{size, ""};
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     std::vector<Width> widths;
-    for (const WidgetNode* child : children) widths.push_back(widthOf(g, child));
+    for (const WidgetNode* child : children) widths.push_back(drawnWidthOf(g, child));
     if (children.size() > 1) widths.push_back(Width{static_cast<float>(children.size() - 1) * gapOf(g, node), ""});
     return combined(widths, Width{}, sum);
 }
 
-Width widestChild(WidgetContext& g, const WidgetNode* node) {
+Width drawnWidestChild(WidgetContext& g, const WidgetNode* node) {
     std::vector<Width> widths;
-    for (const WidgetNode* child : widgetChildren(node)) widths.push_back(widthOf(g, child));
+    for (const WidgetNode* child : widgetChildren(node)) widths.push_back(drawnWidthOf(g, child));
     return combined(widths, Width{}, widest);
 }
 
-Width columnWidth(WidgetContext& g, const WidgetNode* node) {
+Width drawnColumnWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 0;
     bool present = false;
     if (explicitSize(g, node, word::kStyleWidth, word::kWidth, size, present)) return Width{size, ""};
-    return widestChild(g, node);
+    return drawnWidestChild(g, node);
 }
 
 // A conditional width takes one of its two sizes every frame.
-Width containerWidth(WidgetContext& g, const WidgetNode* node) {
+Width drawnContainerWidth(WidgetContext& g, const WidgetNode* node) {
     const Expression* value = boxStyleOf(g, node).width;
     if (auto* ternary = as<TernaryExpression>(value)) {
         const std::string whenTrue = sizeText(g, ternary->thenExpr.get(), "winWidth");
         const std::string whenFalse = sizeText(g, ternary->elseExpr.get(), "winWidth");
-        if (whenTrue.empty() || whenFalse.empty()) return Width{100, ""};
+        if (whenTrue.empty() || whenFalse.empty()) return Width{kContainerKind.boxWidth, ""};
         return programSize("(" + g.conditionText(ternary->condition.get()) + ") ? " + whenTrue + " : " + whenFalse);
     }
     bool present = false;
     const Width width = written(g, value, present);
-    return present ? width : Width{100, ""};
+    return present ? width : Width{kContainerKind.boxWidth, ""};
 }
 
-Width cardWidth(WidgetContext& g, const WidgetNode* node) {
+Width drawnCardWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     const Width width = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
     // Never wider than the window, as the card draws itself with no width
     // imposed.
-    return measured("std::min(" + textOf(present ? width : Width{350, ""}) + ", winWidth)");
+    return measured("std::min(" + textOf(present ? width : Width{kCardKind.boxWidth, ""}) + ", winWidth)");
 }
 
-Width buttonWidthOf(WidgetContext& g, const WidgetNode* node) {
+Width drawnButtonWidth(WidgetContext& g, const WidgetNode* node) {
     const ButtonLabel label = buttonLabel(g, node);
     return measured(buttonWidth(g, node, label, buttonLabelArgument(g, label),
                                 "responsiveTextSize(" + defaultFloat(label.size) + ", winWidth)", "winWidth"));
 }
 
-Width widthOf(WidgetContext& g, const WidgetNode* node) {
+Width drawnPaddingWidth(WidgetContext& g, const WidgetNode* node) {
+    // A node of the padding word built without the padding class has 10.
+    auto* padding = as<PaddingNode>(node);
+    return sum(Width{padding != nullptr ? 2.0f * padding->padding : 20.0f, ""}, drawnWidthOf(g, firstWidget(node)));
+}
+
+Width drawnFirstChildWidth(WidgetContext& g, const WidgetNode* node) { return drawnWidthOf(g, firstWidget(node)); }
+
+Width drawnWidthOf(WidgetContext& g, const WidgetNode* node) {
     if (node == nullptr) return Width{};
-    const std::string& kind = node->kind;
-    if (kind == word::kText) return textWidth(g, node);
-    if (kind == word::kButton) return buttonWidthOf(g, node);
-    if (kind == word::kTextButton) return textButtonWidth(g, node);
-    if (kind == word::kCheckBox) return checkBoxWidth(g, node);
-    if (auto* padding = as<PaddingNode>(node)) {
-        return sum(Width{2.0f * padding->padding, ""}, widthOf(g, firstWidget(node)));
-    }
-    if (kind == word::kPadding || kind == word::kPaddingOtherSpelling) return sum(Width{20, ""}, widthOf(g, firstWidget(node)));
-    if (kind == word::kFlexible || kind == word::kExpanded) return widthOf(g, firstWidget(node));
-    if (kind == word::kStack) return widestChild(g, node);
-    if (kind == word::kColumn) return columnWidth(g, node);
-    if (kind == word::kRow) return rowWidth(g, node);
-    if (kind == word::kContainer) return containerWidth(g, node);
-    if (kind == word::kCard) return cardWidth(g, node);
+    const KindDescription* kind = describedKind(node->kind);
+    if (kind != nullptr && kind->drawnWidth != nullptr) return kind->drawnWidth(g, node);
     return estimate(g, node);
 }
 
-}  // namespace
-
-std::string drawnWidth(WidgetContext& g, const WidgetNode* node) { return textOf(widthOf(g, node)); }
+std::string drawnWidth(WidgetContext& g, const WidgetNode* node) { return textOf(drawnWidthOf(g, node)); }
 
 std::string roomWidth(WidgetContext& g, const WidgetNode* child) {
     const std::string condition = roomCondition(g, child);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/drawn_size.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -22,6 +23,25 @@ namespace widgets {
 // The text of a C++ float expression that reads `winWidth` and the program's
 // values; a literal when nothing in the subtree is measured.
 std::string drawnWidth(WidgetContext& g, const WidgetNode* node);
+
+// The same as a size, for the layouts that combine their children's.
+DrawnSize drawnWidthOf(WidgetContext& g, const WidgetNode* node);
+
+// The drawn widths of the kinds whose description names one (widgets/kind.h);
+// every other kind is drawn at its estimate. The first child's for a kind
+// that stands for it, the widest child's for a stack; a card never wider
+// than the window; a padding node's child with its padding on either side.
+DrawnSize drawnTextWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnButtonWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnTextButtonWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnCheckBoxWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnPaddingWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnFirstChildWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnWidestChild(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnColumnWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnRowWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnContainerWidth(WidgetContext& g, const WidgetNode* node);
+DrawnSize drawnCardWidth(WidgetContext& g, const WidgetNode* node);
 
 // The drawn width as a parent's list of its children holds it: below 0
 // while the child takes no room (widgets/drawn_height.h).

@@ -5,6 +5,8 @@
 // while generating; the pointer and the drawing are the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -59,5 +61,17 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        }\n";
     out << kCloseBlock;
 }
+
+// The prelude places its box; its estimate takes a plain width alone, and
+// never the program's height.
+const KindDescription kDropdownKind = {
+    word::kDropdown, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kItems}, {word::kDisabled}, {word::kOnChange}},
+    200, 40,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupSize(w, {word::kWidth}).value_or(kind.boxWidth);
+    },
+    metric::fixedHeight, nullptr, nullptr, dropdownWidget,
+};
 
 }  // namespace widgets

@@ -1,99 +1,21 @@
 // The frame every widget's code stands in: the id block that records where
-// the widget was drawn, the visibility guard, the one table from kind word to
-// generator, the kinds that draw nothing of their own, and the helpers that
-// the kinds share.
+// the widget was drawn, the visibility guard, the generator of a kind word as
+// its description names it (widgets/kind.h), and the helpers that the kinds
+// share.
 #include <algorithm>
 #include <cstdio>
 #include <locale>
-#include <map>
 #include <sstream>
 
 #include "cpp_text/cpp_literal.h"
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
-
-namespace {
-
-// An expanded or flexible widget stands for its first child, at its own place.
-void firstChildWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    if (node->children.empty()) return;
-    if (auto* child = as<WidgetNode>(node->children.front().get())) {
-        emitWidget(g, child, x, y);
-    }
-}
-
-// Empty space and spacers take room only in their parent's layout.
-void nothingToDraw(WidgetContext&, const WidgetNode*, const std::string&, const std::string&) {}
-
-// A page widget: its children drawn over one another from the window's
-// corner while its page is current.
-void pageWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
-    std::string page = "home";
-    if (auto* name = as<StringLiteral>(property(node, word::kPage))) page = decodeTextLiteral(name->value);
-    std::ostream& out = g.out;
-    out << "    if (g_currentPage == " << cppStringLiteral(page) << ") {\n";
-    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgRect(vg, 0, 0, winWidth, winHeight);\n";
-    out << "        nvgFillColor(vg, nvgRGBA(245, 245, 245, 255));\n";
-    out << "        nvgFill(vg);\n";
-    emitChildrenGrouped(g, widgetChildren(node),
-                        [&](const WidgetNode* widget) { emitWidget(g, widget, "0", "0"); });
-    out << "    }\n";
-}
-
-const std::map<std::string, KindGenerator>& kindTable() {
-    // Kinds not listed here emit nothing beyond their id block and guard.
-    static const std::map<std::string, KindGenerator> table = {
-        {word::kText, textWidget},
-        {word::kExpanded, firstChildWidget},
-        {word::kFlexible, firstChildWidget},
-        {word::kSpacer, nothingToDraw},
-        {word::kButton, buttonWidget},
-        {word::kCheckBox, checkBoxWidget},
-        {word::kRadio, radioWidget},
-        {word::kSwitch, switchWidget},
-        {word::kSlider, sliderWidget},
-        {word::kDropdown, dropdownWidget},
-        {word::kImage, imageWidget},
-        {word::kCircleImage, circleAvatarWidget},
-        {word::kDivider, dividerWidget},
-        {word::kCard, cardWidget},
-        {word::kSpinner, spinnerWidget},
-        {word::kProgressBar, progressBarWidget},
-        {word::kInfoBar, infoBarWidget},
-        {word::kAlert, alertWidget},
-        {word::kBottomBar, bottomNavigationWidget},
-        {word::kTabBar, tabsWidget},
-        {word::kPage, pageWidget},
-        {word::kGap, nothingToDraw},
-        {word::kStack, stackWidget},
-        {word::kColumn, columnWidget},
-        {word::kRow, rowWidget},
-        {word::kSearchBar, searchBarWidget},
-        {word::kSearchField, searchBarWidget},
-        {word::kWrap, wrapWidget},
-        {word::kContainer, containerWidget},
-        {word::kListView, listViewWidget},
-        {word::kGridView, gridViewWidget},
-        {word::kPadding, paddingWidget},
-        {word::kPaddingOtherSpelling, paddingWidget},
-        {word::kTextButton, textButtonWidget},
-        {word::kTextField, textFieldWidget},
-        {word::kListTile, listTileWidget},
-        {word::kPasswordField, passwordFieldWidget},
-        {word::kSnackBar, snackBarWidget},
-    };
-    return table;
-}
-
-}  // namespace
 
 const char* const kOpenBlock = "    [&]() {\n";
 const char* const kCloseBlock = "    }();\n";
@@ -141,8 +63,8 @@ std::vector<const WidgetNode*> widgetChildren(const WidgetNode* node) {
 }
 
 KindGenerator kindGenerator(const std::string& kind) {
-    auto found = kindTable().find(kind);
-    return found == kindTable().end() ? nullptr : found->second;
+    const KindDescription* described = describedKind(kind);
+    return described == nullptr ? nullptr : described->generate;
 }
 
 bool isLiteralPosition(const std::string& text) { return text == "0.0f" || text == "0" || text == "0.0"; }
@@ -330,7 +252,8 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     std::ostream& out = g.out;
     // A snack bar is a value: among drawn widgets it has nothing to draw,
     // to record or to hide.
-    if (widget->kind == word::kSnackBar) return;
+    const KindPlacement placement = placementOf(widget->kind);
+    if (placement == KindPlacement::AsValue) return;
     // Recorded before the guard, so that a hidden widget can still be
     // scrolled to.
     if (const Expression* id = idProperty(widget)) {
@@ -340,8 +263,8 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     const std::string visibility = visibilityName(widget);
     if (!visibility.empty()) {
         const std::string key = cppStringLiteral(visibility);
-        if (widget->kind == word::kAlert) {
-            // Only an alert blocks the page behind it while it is shown.
+        if (placement == KindPlacement::OverThePage) {
+            // Only what is drawn over the page blocks it while shown.
             out << "    g_alert_names.insert(" << key << ");\n";
             out << "    if (global_vars.count(" << key << ") && " << isTrueText(key) << ") {\n";
         } else {
@@ -432,10 +355,7 @@ std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
 
 namespace widgets {
 
-bool movesParentCursor(const std::string& kind) {
-    return kind == word::kColumn || kind == word::kWrap || kind == word::kTabBar || kind == word::kPasswordField ||
-           kind == word::kListView;
-}
+bool movesParentCursor(const std::string& kind) { return placementOf(kind) == KindPlacement::MovesParentCursor; }
 
 bool onlyDraws(const WidgetNode* child) {
     if (child->animation != nullptr) return false;

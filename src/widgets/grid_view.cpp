@@ -7,6 +7,8 @@
 
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -81,5 +83,43 @@ void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        (void)cellW; (void)colIndex; (void)maxRowH; (void)curX; (void)curY;\n";
     out << kCloseBlock;
 }
+
+namespace {
+
+// Columns of the widest child's width (150 when none is known), 10 apart.
+float estimatedGridWidth(const KindDescription& kind, const WidgetNode& w) {
+    if (std::optional<float> width = metric::styledWidth(w)) return *width;
+    if (std::optional<float> width = metric::lookupInteger(w, {"width"})) return *width;
+    const int columns = metric::columnCount(w, word::kCrossCount, "cols");
+    float cell = metric::widestChild(kind, w);
+    if (cell == 0.0f) cell = 150.0f;
+    return static_cast<float>(columns) * cell + static_cast<float>(columns - 1) * 10.0f;
+}
+
+// Rows of the tallest child's height (40 when none is known), spaced by the
+// vertical gap.
+float estimatedGridHeight(const KindDescription& kind, const WidgetNode& w) {
+    const long long columns = metric::columnCount(w, "cols", word::kCrossCount);
+    const float gap = metric::lookupInteger(w, {"v_gap"}).value_or(10.0f);
+    if (w.children.empty()) return 0.0f;
+    const long long count = static_cast<long long>(w.children.size());
+    const long long rows = (count + columns - 1) / columns;
+    float cell = metric::tallestChild(kind, w);
+    if (cell == 0.0f) cell = 40.0f;
+    return static_cast<float>(rows) * cell + static_cast<float>(rows - 1) * gap;
+}
+
+}  // namespace
+
+// Some of its words are kept by the parser under words of its own ("cols",
+// "width", "h_gap", "v_gap").
+const KindDescription kGridViewKind = {
+    word::kGridView, nullptr,
+    {{"cols", SettingValue::WholeNumber}, {word::kCrossCount, SettingValue::WholeNumber},
+     {"width", SettingValue::WholeNumber}, {word::kWidth}, {"h_gap", SettingValue::WholeNumber},
+     {"v_gap", SettingValue::WholeNumber},
+     {word::kHorizontalGap, SettingValue::WholeNumber}, {word::kVerticalGap, SettingValue::WholeNumber}},
+    0, 0, estimatedGridWidth, estimatedGridHeight, nullptr, drawnGridHeight, gridViewWidget,
+};
 
 }  // namespace widgets

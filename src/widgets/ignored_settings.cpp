@@ -3,73 +3,11 @@
 #include "parser/widget_words.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "parser/ast.h"
+#include "widgets/kind.h"
 
 namespace {
-
-// What a widget kind reads of its settings, as its drawing code and its
-// measures (its own and its parent's) look them up. A kind that is not
-// listed here is not checked.
-struct KindSettings {
-    const char* kind;
-    std::initializer_list<const char*> reads;
-    // Read only when written as a whole number; any other value is passed over.
-    std::initializer_list<const char*> numbersOnly;
-};
-
-const KindSettings kKindSettings[] = {
-    {word::kText, {}, {}},
-    {word::kExpanded, {}, {}},
-    {word::kFlexible, {}, {}},
-    {word::kSpacer, {word::kHeight}, {word::kHeight}},
-    {word::kGap, {word::kWidth, word::kHeight}, {}},
-    {word::kButton, {word::kWidth, word::kHeight, word::kOnPress, word::kButtonBackground, word::kCornerRadius}, {word::kCornerRadius}},
-    {word::kTextButton, {word::kOnPress}, {}},
-    {word::kCheckBox, {word::kWidth, word::kHeight, word::kSelectedColour, word::kUnselectedColour, word::kCheckBoxState}, {}},
-    {word::kRadio, {word::kGroupValue, word::kValue, word::kOnChange, word::kDisabled, word::kSelectedColour, word::kUnselectedColour}, {}},
-    {word::kSwitch, {word::kInitialState, word::kActiveColour, word::kDisabledColour, word::kDisabled, word::kOnChange}, {}},
-    {word::kSlider,
-     {word::kWidth, word::kHeight, word::kValue, word::kMinimum, word::kMaximum, word::kDisabled, word::kOnChange},
-     {word::kValue, word::kMinimum, word::kMaximum}},
-    {word::kDropdown, {word::kWidth, word::kHeight, word::kItems, word::kDisabled, word::kOnChange}, {}},
-    {word::kImage, {word::kWidth, word::kHeight, word::kPath, word::kCornerRadius}, {word::kCornerRadius}},
-    {word::kCircleImage, {word::kWidth, word::kHeight, word::kBackground, word::kBorderSize, word::kBorderColour, word::kCornerRadius}, {word::kBorderSize, word::kCornerRadius}},
-    {word::kDivider, {word::kWidth, word::kHeight, word::kColour, word::kWeight}, {word::kWeight}},
-    {word::kCard, {word::kWidth, word::kHeight, word::kBackground, word::kCornerRadius, word::kElevation}, {word::kCornerRadius, word::kElevation}},
-    {word::kSpinner, {}, {}},
-    {word::kProgressBar, {word::kWidth, word::kHeight, word::kValue, word::kColour}, {word::kValue}},
-    {word::kInfoBar, {word::kWidth, word::kHeight, word::kMessage, word::kBackground}, {}},
-    {word::kAlert, {word::kWidth, word::kHeight, word::kBackground}, {}},
-    {word::kSnackBar, {word::kMessage, word::kBackground}, {}},
-    {word::kBottomBar, {word::kBottomSelection, word::kOnPress}, {word::kBottomSelection}},
-    {word::kTabBar, {word::kTabSelection, word::kOnPress}, {word::kTabSelection}},
-    {word::kBottomItem, {}, {}},
-    {word::kTabItem, {}, {}},
-    {word::kPage, {word::kPage}, {}},
-    {word::kStack, {}, {}},
-    {word::kColumn, {word::kWidth, word::kHeight, word::kSpacing, word::kScrollBar}, {word::kWidth, word::kHeight, word::kSpacing}},
-    {word::kRow, {word::kWidth, word::kHeight, word::kSpacing, word::kScrollBar}, {word::kWidth, word::kHeight, word::kSpacing}},
-    {word::kWrap, {word::kSpacing}, {word::kSpacing}},
-    {word::kContainer, {word::kWidth, word::kHeight, word::kOnPress, word::kBackground, word::kBackgroundImage, word::kCornerRadius, word::kShadow}, {word::kCornerRadius, word::kShadow}},
-    {word::kListView, {word::kHeight}, {}},
-    {word::kGridView,
-     {"cols", word::kCrossCount, "width", word::kWidth, "h_gap", "v_gap", word::kHorizontalGap, word::kVerticalGap},
-     {"cols", word::kCrossCount, "width", "h_gap", "v_gap", word::kHorizontalGap, word::kVerticalGap}},
-    {word::kPadding, {word::kSize}, {word::kSize}},
-    {word::kPaddingOtherSpelling, {word::kSize}, {word::kSize}},
-    {word::kTextField,
-     {word::kWidth, word::kHeight, word::kHint, word::kMultiline, word::kLeading, word::kBackground, word::kTextColour, word::kBorderSize, word::kBorderColour, word::kCornerRadius},
-     {word::kBorderSize, word::kCornerRadius}},
-    {word::kPasswordField, {word::kWidth, word::kHeight, word::kHint, word::kBackground, word::kColour, word::kTextColour}, {word::kWidth, word::kHeight}},
-    {word::kSearchBar, {word::kWidth, word::kHeight, word::kHint, word::kSearchHint, word::kSearchImage, word::kClearImage}, {}},
-    {word::kSearchField, {word::kWidth, word::kHeight, word::kHint, word::kSearchHint, word::kSearchImage, word::kClearImage}, {}},
-    {word::kListTile,
-     {word::kWidth, word::kHeight, word::kTitle, word::kSubtitle, word::kLeading, word::kBackgroundWidget, word::kBackground, word::kCornerRadius,
-      word::kOnPress},
-     {word::kWidth, word::kCornerRadius}},
-};
 
 // Settings every kind may carry: its text, the variable that shows it, the
 // name the program scrolls to it by, and its animation.
@@ -103,26 +41,12 @@ const ItemOfBar kItemsOfBars[] = {{word::kBottomItem, word::kBottomBar}, {word::
 
 const char* const kHandlerWord = word::kOnPress;
 
-bool contains(std::initializer_list<const char*> words, const std::string& word) {
-    for (const char* listed : words) {
-        if (word == listed) return true;
-    }
-    return false;
-}
-
 // Words the parser makes up: style groups' items and positional arguments.
 bool readByEveryKind(const std::string& key) {
     for (const char* word : kEveryKindReads) {
         if (key == word) return true;
     }
     return startsWith(key, "style_") || startsWith(key, "arg");
-}
-
-const KindSettings* settingsOf(const std::string& kind) {
-    for (const KindSettings& settings : kKindSettings) {
-        if (kind == settings.kind) return &settings;
-    }
-    return nullptr;
 }
 
 const ItemOfBar* barOf(const std::string& kind) {
@@ -177,13 +101,16 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
                          kind + " இன் கையாளி ஓடாது; '" + bar->bar + "' இன் சொந்த 'அழுத்தினால்' மட்டும் ஓடும், அது "
                          "அழுத்தப்பட்ட உருப்படியை அறியாது"});
     }
-    const KindSettings* settings = settingsOf(widget.kind);
-    if (settings == nullptr) return;
+    // A word that is no kind of its own (a style block) is not checked.
+    const widgets::KindDescription* described = widgets::describedKind(widget.kind);
+    if (described == nullptr) return;
     for (const auto& [key, value] : widget.properties) {
         if (key == kHandlerWord && bar != nullptr) continue;
-        if (!readByEveryKind(key) && !contains(settings->reads, key)) {
+        const widgets::KindSetting* setting = widgets::settingOf(*described, key);
+        if (setting == nullptr && !readByEveryKind(key)) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key), kind + kNotRead});
-        } else if (contains(settings->numbersOnly, key) && as<NumberLiteral>(value.get()) == nullptr) {
+        } else if (setting != nullptr && setting->value == widgets::SettingValue::WholeNumber &&
+                   as<NumberLiteral>(value.get()) == nullptr) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key),
                              kind + " இதை நிரலில் எழுதிய முழு எண்ணாக மட்டுமே படிக்கும்; மாறியோ கோவையோ கொடுத்தால் "
                              "அது கவனிக்கப்படாது"});

@@ -5,6 +5,8 @@
 // read draws nothing and says nothing.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -138,7 +140,8 @@ void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
 
     std::ostream& out = g.out;
     openPictureBlock(out, "imgX", "imgY", x, y);
-    out << "        float tw = 100.0f, th = 100.0f, r = 0.0f;\n";
+    out << "        float tw = " << unitText(kImageKind.boxWidth) << ", th = " << unitText(kImageKind.boxHeight)
+        << ", r = 0.0f;\n";
     const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     if (!width.empty()) out << "        tw = " << width << ";\n";
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
@@ -230,7 +233,7 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
 
     std::ostream& out = g.out;
     openPictureBlock(out, "caX", "caY", x, y);
-    out << "        float diameter = 48.0f;\n";
+    out << "        float diameter = " << unitText(kCircleImageKind.boxWidth) << ";\n";
     const std::string diameter = avatarDiameter(g, node);
     if (!diameter.empty()) out << "        diameter = " << diameter << ";\n";
     if (diameter.empty()) {
@@ -289,5 +292,19 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
     }
     out << kCloseBlock;
 }
+
+const KindDescription kImageKind = {
+    word::kImage, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kPath}, {word::kCornerRadius, SettingValue::WholeNumber}},
+    100, 100, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, imageWidget,
+};
+
+const KindDescription kCircleImageKind = {
+    word::kCircleImage, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kBackground}, {word::kBorderSize, SettingValue::WholeNumber},
+     {word::kBorderColour},
+     {word::kCornerRadius, SettingValue::WholeNumber}},
+    48, 48, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, circleAvatarWidget,
+};
 
 }  // namespace widgets

@@ -4,6 +4,8 @@
 // and the sliding bar follow the browser's clock, so all of them move in step.
 // Their settings are settled while generating; the drawing is the prelude's.
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/strip.h"
 #include "widgets/widgets.h"
@@ -73,7 +75,8 @@ void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
         {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255}),
          "{158, 158, 158, 255}"},
     };
-    emitStripKind(g, node, x, y, "UlvexDividerStyle", fields, 300, 20, "ulvex_divider_draw(kStyle, strip)");
+    emitStripKind(g, node, x, y, "UlvexDividerStyle", fields, kDividerKind.boxWidth, kDividerKind.boxHeight,
+                  "ulvex_divider_draw(kStyle, strip)");
 }
 
 void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
@@ -99,7 +102,32 @@ void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::stri
         fields.push_back({"true", "false"});
         fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
     }
-    emitStripKind(g, node, x, y, "UlvexProgressStyle", fields, 200, 6, "ulvex_progress_draw(kStyle, strip)");
+    emitStripKind(g, node, x, y, "UlvexProgressStyle", fields, kProgressBarKind.boxWidth, kProgressBarKind.boxHeight,
+                  "ulvex_progress_draw(kStyle, strip)");
 }
+
+const KindDescription kDividerKind = {
+    word::kDivider, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kColour}, {word::kWeight, SettingValue::WholeNumber}},
+    300, 20, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, dividerWidget,
+};
+
+// A square of its style's size; its settings are all style words.
+const KindDescription kSpinnerKind = {
+    word::kSpinner, nullptr, {}, 40, 40,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupInteger(w, {word::kStyleSize}).value_or(kind.boxWidth);
+    },
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupInteger(w, {word::kStyleSize}).value_or(kind.boxHeight);
+    },
+    nullptr, nullptr, spinnerWidget,
+};
+
+const KindDescription kProgressBarKind = {
+    word::kProgressBar, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kValue, SettingValue::WholeNumber}, {word::kColour}},
+    200, 6, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, progressBarWidget,
+};
 
 }  // namespace widgets

@@ -3,6 +3,8 @@
 // never goes away. Its colour is settled while generating; the drawing is
 // the prelude's.
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/strip.h"
 #include "widgets/widgets.h"
@@ -23,10 +25,16 @@ void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        static const UlvexInfoBarStyle kStyle = " << settingsInitialiser(fields, 0) << ";\n";
-    emitStrip(g, node, x, y, 300, 40);
+    emitStrip(g, node, x, y, kInfoBarKind.boxWidth, kInfoBarKind.boxHeight);
     const std::string message = shownLabel(g, property(node, word::kMessage), "தகவல்", "messageText", "        ");
     out << "        ulvex_info_bar_draw(kStyle, strip, " << message << ");\n";
     out << kCloseBlock;
 }
+
+const KindDescription kInfoBarKind = {
+    word::kInfoBar, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kMessage}, {word::kBackground}},
+    300, 40, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, infoBarWidget,
+};
 
 }  // namespace widgets

@@ -7,6 +7,8 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -73,9 +75,11 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "        float ltX = floorf(" << x << ");\n";
     out << "        float ltY = floorf(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float ltW = " << literalFloat(g, node, word::kWidth, "200.0f") << ";\n";
+    const std::string width = unitText(kListTileKind.boxWidth);
+    out << "        float ltW = " << literalFloat(g, node, word::kWidth, width.c_str()) << ";\n";
     out << "        float ltH = " << listTileHeight(g, node) << ";\n";
-    out << "        float ltR = " << literalFloat(g, node, word::kCornerRadius, "8.0f") << ";\n";
+    const std::string radius = unitText(settingDefault(kListTileKind, word::kCornerRadius));
+    out << "        float ltR = " << literalFloat(g, node, word::kCornerRadius, radius.c_str()) << ";\n";
     out << "        ltW = responsiveW(ltW, winWidth, 0.0f);\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
@@ -134,5 +138,23 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     }
     out << kCloseBlock;
 }
+
+// It fills its list: only a whole number narrows it. A subtitle is a second
+// line of text.
+const KindDescription kListTileKind = {
+    word::kListTile, nullptr,
+    {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight}, {word::kTitle}, {word::kSubtitle}, {word::kLeading},
+     {word::kBackgroundWidget}, {word::kBackground}, {word::kCornerRadius, SettingValue::WholeNumber, 8},
+     {word::kOnPress}},
+    200, 56,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupInteger(w, {word::kWidth}).value_or(kind.boxWidth);
+    },
+    [](const KindDescription& kind, const WidgetNode& w) {
+        if (std::optional<float> height = metric::lookupSize(w, {word::kHeight})) return *height;
+        return w.properties.count(word::kSubtitle) ? 72.0f : kind.boxHeight;
+    },
+    nullptr, drawnListTileHeight, listTileWidget,
+};
 
 }  // namespace widgets

@@ -7,6 +7,7 @@
 
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
+#include "widgets/kind.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
@@ -61,5 +62,11 @@ void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     if (!isLiteralPosition(y)) out << "        " << y << " = list.y + list.viewH;\n";
     out << kCloseBlock;
 }
+
+// Nothing estimates it; drawn, it is as tall as its items up to the window.
+const KindDescription kListViewKind = {
+    word::kListView, nullptr, {{word::kHeight}}, 0, 0, nullptr, nullptr, nullptr, drawnListViewHeight, listViewWidget,
+    KindPlacement::MovesParentCursor,
+};
 
 }  // namespace widgets

@@ -1,6 +1,11 @@
 #include "widgets/metric_lookup.h"
 
+#include <algorithm>
+
 #include "parser/ast_web.h"
+#include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
 namespace metric {
@@ -67,15 +72,88 @@ const Statement* firstChild(const WidgetNode& widget) {
     return widget.children.empty() ? nullptr : widget.children.front().get();
 }
 
-float measureByRules(const Statement* node, const KindRule* first, const KindRule* last) {
-    auto* widget = as<WidgetNode>(node);
-    if (widget == nullptr) return 0.0f;
-    for (const KindRule* rule = first; rule != last; ++rule) {
-        const bool matches = rule->kind == nullptr ? as<PaddingNode>(widget) != nullptr
-                                                   : widget->kind == rule->kind;
-        if (matches) return rule->measure(*widget);
+std::optional<float> styledWidth(const WidgetNode& widget) {
+    return lookupSize(widget, {word::kStyleWidth, word::kWidth});
+}
+
+std::optional<float> styledHeight(const WidgetNode& widget) {
+    return lookupSize(widget, {word::kStyleHeight, word::kHeight});
+}
+
+float writtenWidth(const widgets::KindDescription& kind, const WidgetNode& widget) {
+    return styledWidth(widget).value_or(kind.boxWidth);
+}
+
+float writtenHeight(const widgets::KindDescription& kind, const WidgetNode& widget) {
+    return styledHeight(widget).value_or(kind.boxHeight);
+}
+
+float fixedWidth(const widgets::KindDescription& kind, const WidgetNode&) { return kind.boxWidth; }
+
+float fixedHeight(const widgets::KindDescription& kind, const WidgetNode&) { return kind.boxHeight; }
+
+namespace {
+
+float largestChild(const WidgetNode& widget, float (*measure)(const Statement*)) {
+    float largest = 0;
+    for (const StatementPtr& child : widget.children) {
+        const float size = measure(child.get());
+        if (size > largest) largest = size;
     }
-    return 0.0f;
+    return largest;
+}
+
+}  // namespace
+
+float widestChild(const widgets::KindDescription&, const WidgetNode& widget) {
+    return largestChild(widget, calculateWidgetWidth);
+}
+
+float tallestChild(const widgets::KindDescription&, const WidgetNode& widget) {
+    return largestChild(widget, calculateWidgetHeight);
+}
+
+float firstChildWidth(const widgets::KindDescription&, const WidgetNode& widget) {
+    return calculateWidgetWidth(firstChild(widget));
+}
+
+float firstChildHeight(const widgets::KindDescription&, const WidgetNode& widget) {
+    return calculateWidgetHeight(firstChild(widget));
+}
+
+float childrenInLine(const WidgetNode& widget, float (*measure)(const Statement*)) {
+    float total = 0;
+    for (const StatementPtr& child : widget.children) total += measure(child.get());
+    const std::size_t count = widget.children.size();
+    if (count > 1) {
+        total += static_cast<float>(count - 1) * lookupInteger(widget, {word::kSpacing}).value_or(0.0f);
+    }
+    return total;
+}
+
+float labelledButtonWidth(const WidgetNode& widget, float fontSize) {
+    auto found = widget.properties.find(word::kText);
+    auto* text = found == widget.properties.end() ? nullptr : as<StringLiteral>(found->second.get());
+    const float length = text ? static_cast<float>(codePointCount(text->value)) : 0.0f;
+    return std::max(80.0f, 32.0f + length * (0.45f * fontSize));
 }
 
 }  // namespace metric
+
+namespace {
+
+// The measure the node's kind describes; 0 for null, a statement that is no
+// widget, or a kind that describes none.
+float describedSize(const Statement* node, widgets::EstimatedSize widgets::KindDescription::*measure) {
+    auto* widget = as<WidgetNode>(node);
+    if (widget == nullptr) return 0.0f;
+    const widgets::KindDescription* kind = widgets::describedKind(widget->kind);
+    if (kind == nullptr || kind->*measure == nullptr) return 0.0f;
+    return (kind->*measure)(*kind, *widget);
+}
+
+}  // namespace
+
+float calculateWidgetWidth(const Statement* node) { return describedSize(node, &widgets::KindDescription::width); }
+
+float calculateWidgetHeight(const Statement* node) { return describedSize(node, &widgets::KindDescription::height); }

@@ -1,4 +1,4 @@
-// What the width and height metrics share: the three ways a size property is
+// What the kinds' estimated sizes share: the three ways a size property is
 // looked up, text lengths, column counts and children.
 //
 // A look-up tries its keys in order. A key the widget does not have, or whose
@@ -14,6 +14,10 @@
 #include <string>
 
 #include "parser/ast.h"
+
+namespace widgets {
+struct KindDescription;
+}
 
 namespace metric {
 
@@ -41,16 +45,33 @@ int valueLine(const Expression& value, const WidgetNode& widget);
 // The widget's first child, or null without children.
 const Statement* firstChild(const WidgetNode& widget);
 
-// One widget kind's rule. A null kind stands for the padding class
-// (PaddingNode), whatever word the node carries.
-struct KindRule {
-    const char* kind;
-    float (*measure)(const WidgetNode& widget);
-};
+// The size given in the widget's style block or directly, the style block's
+// first.
+std::optional<float> styledWidth(const WidgetNode& widget);
+std::optional<float> styledHeight(const WidgetNode& widget);
 
-// The measure of the first rule in [first, last) that matches the node; 0 for
-// null, a statement that is no widget, or a kind without a rule.
-float measureByRules(const Statement* node, const KindRule* first, const KindRule* last);
+// ---- measures of a kind's description (widgets/kind.h)
+
+// The size given in the style block or directly, else the kind's box.
+float writtenWidth(const widgets::KindDescription& kind, const WidgetNode& widget);
+float writtenHeight(const widgets::KindDescription& kind, const WidgetNode& widget);
+// The kind's box, whatever is written.
+float fixedWidth(const widgets::KindDescription& kind, const WidgetNode& widget);
+float fixedHeight(const widgets::KindDescription& kind, const WidgetNode& widget);
+// The widest and the tallest of the widget's children; 0 without any.
+float widestChild(const widgets::KindDescription& kind, const WidgetNode& widget);
+float tallestChild(const widgets::KindDescription& kind, const WidgetNode& widget);
+// The first child's size, as a kind that stands for its child measures it.
+float firstChildWidth(const widgets::KindDescription& kind, const WidgetNode& widget);
+float firstChildHeight(const widgets::KindDescription& kind, const WidgetNode& widget);
+
+// The children's sizes by `measure` summed, with the widget's whole-number
+// gap between each two.
+float childrenInLine(const WidgetNode& widget, float (*measure)(const Statement*));
+
+// A button is as wide as its label, estimated from its length at the font
+// size, with room around it and never narrower than 80.
+float labelledButtonWidth(const WidgetNode& widget, float fontSize);
 
 }  // namespace metric
 

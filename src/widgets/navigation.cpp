@@ -7,6 +7,8 @@
 
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -224,5 +226,25 @@ void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     if (!isLiteralPosition(y)) out << "        " << y << " += tbH;\n";
     out << kCloseBlock;
 }
+
+// The bars are placed by the page, not by a parent's layout: nothing
+// measures them but the tab bar's height.
+const KindDescription kBottomBarKind = {
+    word::kBottomBar, nullptr, {{word::kBottomSelection, SettingValue::WholeNumber}, {word::kOnPress}},
+    0, 0, nullptr, nullptr, nullptr, nullptr, bottomNavigationWidget,
+};
+
+const KindDescription kTabBarKind = {
+    word::kTabBar, nullptr, {{word::kTabSelection, SettingValue::WholeNumber}, {word::kOnPress}},
+    0, 50, nullptr, metric::fixedHeight, nullptr, nullptr, tabsWidget, KindPlacement::MovesParentCursor,
+};
+
+// The items are drawn by their bar, which reads their text.
+const KindDescription kBottomItemKind = {
+    word::kBottomItem, nullptr, {}, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+const KindDescription kTabItemKind = {
+    word::kTabItem, nullptr, {}, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
 
 }  // namespace widgets

@@ -5,6 +5,8 @@
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
@@ -84,5 +86,39 @@ void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     if (!isLiteralPosition(y)) out << "        " << y << " = curY + rowMaxH;\n";
     out << kCloseBlock;
 }
+
+namespace {
+
+// The padding a padding node was written with; 10 for a node of its word
+// built without one.
+float writtenPadding(const WidgetNode& w) {
+    auto* padding = as<PaddingNode>(&w);
+    return padding != nullptr ? padding->padding : 10.0f;
+}
+
+}  // namespace
+
+// Its child with its padding on every side.
+const KindDescription kPaddingKind = {
+    word::kPadding, word::kPaddingOtherSpelling, {{word::kSize, SettingValue::WholeNumber}}, 0, 0,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return 2.0f * writtenPadding(w) + metric::firstChildWidth(kind, w);
+    },
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return 2.0f * writtenPadding(w) + metric::firstChildHeight(kind, w);
+    },
+    drawnPaddingWidth, drawnPaddingHeight, paddingWidget,
+};
+
+// Its estimate has room for three lines of its tallest child; nothing
+// estimates its width.
+const KindDescription kWrapKind = {
+    word::kWrap, nullptr, {{word::kSpacing, SettingValue::WholeNumber}}, 0, 0, nullptr,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        const float gap = metric::lookupInteger(w, {word::kSpacing}).value_or(10.0f);
+        return 3.0f * metric::tallestChild(kind, w) + 2.0f * gap;
+    },
+    nullptr, nullptr, wrapWidget, KindPlacement::MovesParentCursor,
+};
 
 }  // namespace widgets

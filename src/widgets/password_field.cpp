@@ -5,6 +5,7 @@
 // metrics do not count.
 #include "parser/widget_words.h"
 #include "widgets/input_element.h"
+#include "widgets/kind.h"
 #include "widgets/sizes.h"
 
 namespace widgets {
@@ -53,5 +54,14 @@ void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::st
     emitAdvance(out, y, "th", "        ");
     out << kCloseBlock;
 }
+
+// It moves its parent's cursor itself: nothing measures it.
+const KindDescription kPasswordFieldKind = {
+    word::kPasswordField, nullptr,
+    {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight, SettingValue::WholeNumber}, {word::kHint},
+     {word::kBackground}, {word::kColour},
+     {word::kTextColour}},
+    0, 0, nullptr, nullptr, nullptr, nullptr, passwordFieldWidget, KindPlacement::MovesParentCursor,
+};
 
 }  // namespace widgets

@@ -10,6 +10,8 @@
 #include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/toggles.h"
@@ -116,5 +118,14 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     if (scrolls) out << "        ulvex_row_close(row, &" << scroll << ");\n";
     out << kCloseBlock;
 }
+
+const KindDescription kRowKind = {
+    word::kRow, nullptr,
+    {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight, SettingValue::WholeNumber},
+     {word::kSpacing, SettingValue::WholeNumber}, {word::kScrollBar}},
+    0, 0,
+    [](const KindDescription&, const WidgetNode& w) { return metric::childrenInLine(w, calculateWidgetWidth); },
+    metric::tallestChild, drawnRowWidth, drawnRowHeight, rowWidget,
+};
 
 }  // namespace widgets

@@ -6,6 +6,8 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/input_element.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 
 namespace widgets {
 
@@ -45,7 +47,8 @@ void emitGreyStroke(std::ostream& out, const std::string& indent) {
 
 void emitSizes(WidgetContext& g, const WidgetNode* node) {
     std::ostream& out = g.out;
-    out << "        float sbW = 350, sbH = 50, radius = 25, fSize = 16;\n";
+    out << "        float sbW = " << defaultFloat(kSearchBarKind.boxWidth) << ", sbH = "
+        << defaultFloat(kSearchBarKind.boxHeight) << ", radius = 25, fSize = 16;\n";
     const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     const std::string radius = numberDigits(g, node, word::kStyleCornerRadius, nullptr);
@@ -133,5 +136,22 @@ void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "#endif\n";
     out << kCloseBlock;
 }
+
+const KindDescription kSearchBarKind = {
+    word::kSearchBar, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
+    350, 50, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, searchBarWidget,
+};
+
+// The same bar under another word, whose estimate takes a plain width alone.
+const KindDescription kSearchFieldKind = {
+    word::kSearchField, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
+    350, 50,
+    [](const KindDescription& kind, const WidgetNode& w) {
+        return metric::lookupSize(w, {word::kWidth}).value_or(kind.boxWidth);
+    },
+    metric::writtenHeight, nullptr, nullptr, searchBarWidget,
+};
 
 }  // namespace widgets

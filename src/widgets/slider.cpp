@@ -3,6 +3,8 @@
 // left button is held over the track, reporting every step of the drag to the
 // change handler.
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -71,7 +73,7 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        float slX = std::floor(" << x << ");\n";
     out << "        float slY = std::floor(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float slW = 200.0f;\n";
+    out << "        float slW = " << unitText(kSliderKind.boxWidth) << ";\n";
     if (!width.empty()) out << "        slW = " << width << ";\n";
     out << (width.empty() ? "        if (forcedW > 0.0f) slW = forcedW;\n" : "        slW = ulvex_within(slW, forcedW);\n");
     out << "        slW = responsiveW(slW, winWidth, 0.0f);\n";
@@ -110,5 +112,13 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     emitThumb(out);
     out << kCloseBlock;
 }
+
+const KindDescription kSliderKind = {
+    word::kSlider, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kValue, SettingValue::WholeNumber},
+     {word::kMinimum, SettingValue::WholeNumber}, {word::kMaximum, SettingValue::WholeNumber},
+     {word::kDisabled}, {word::kOnChange}},
+    200, 28, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, sliderWidget,
+};
 
 }  // namespace widgets

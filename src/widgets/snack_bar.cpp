@@ -6,6 +6,7 @@
 // called there.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -45,5 +46,11 @@ void snackBarValue(WidgetContext& g, const WidgetNode* node) {
     g.out << "        return std::any();\n";
     g.out << "    })";
 }
+
+// A value, not a widget drawn in place: it has no size.
+const KindDescription kSnackBarKind = {
+    word::kSnackBar, nullptr, {{word::kMessage}, {word::kBackground}},
+    0, 0, nullptr, nullptr, nullptr, nullptr, snackBarWidget, KindPlacement::AsValue,
+};
 
 }  // namespace widgets

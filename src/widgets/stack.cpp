@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "parser/widget_words.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
@@ -47,5 +50,11 @@ void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
     });
     out << kCloseBlock;
 }
+
+// As large as its largest child.
+const KindDescription kStackKind = {
+    word::kStack, nullptr, {}, 0, 0, metric::widestChild, metric::tallestChild,
+    drawnWidestChild, drawnTallestChild, stackWidget,
+};
 
 }  // namespace widgets

@@ -3,6 +3,10 @@
 // what its animation does are settled while generating, the drawing is the
 // prelude's; the text's code holds its settings, its value and its place.
 #include "parser/widget_words.h"
+#include "widgets/drawn_height.h"
+#include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -61,5 +65,34 @@ void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     out << "        ulvex_text_draw(kText, textContent, " << x << ", " << y << ", forcedW, motion);\n";
     out << kCloseBlock;
 }
+
+namespace {
+
+// Estimated from its first text in key order (10 characters without one) at
+// its style's font size.
+float estimatedTextWidth(const KindDescription&, const WidgetNode& w) {
+    const float fontSize = w.textStyle.fontSize > 0.0f ? w.textStyle.fontSize
+                                                       : metric::lookupInteger(w, {word::kStyleSize}).value_or(16.0f);
+    std::size_t length = 10;
+    for (const auto& entry : w.properties) {
+        if (auto* text = as<StringLiteral>(entry.second.get())) {
+            length = metric::codePointCount(text->value);
+            break;
+        }
+    }
+    return static_cast<float>(length) * (0.65f * fontSize);
+}
+
+}  // namespace
+
+// All it reads is every kind's: its text and its style.
+const KindDescription kTextKind = {
+    word::kText, nullptr, {}, 0, 0,
+    estimatedTextWidth,
+    [](const KindDescription&, const WidgetNode& w) {
+        return w.textStyle.fontSize > 0.0f ? w.textStyle.fontSize : 20.0f;
+    },
+    drawnTextWidth, drawnTextHeight, textWidget,
+};
 
 }  // namespace widgets

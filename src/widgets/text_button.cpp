@@ -3,6 +3,9 @@
 // as its label, measured in the font it is drawn in, plus 16.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "widgets/drawn_width.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
 #include "widgets/widgets.h"
 
@@ -36,7 +39,7 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
     out << "        float bY = " << y << ";\n";
     // Drawn on the text layer in its regular weight: measured there too.
     out << "        float bW = ulvex_text_button_width(txt, fs);\n";
-    out << "        float bH = 40.0f;\n";
+    out << "        float bH = " << unitText(kTextButtonKind.boxHeight) << ";\n";
     out << "        float mx = (float)EM_ASM_DOUBLE({ return window.mouseX; });\n";
     out << "        float my = (float)EM_ASM_DOUBLE({ return window.mouseY; });\n";
     out << "        bool isHov = mx >= bX && mx <= bX + bW && my >= bY && my <= bY + bH;\n";
@@ -60,5 +63,14 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
     out << "#endif\n";
     out << kCloseBlock;
 }
+
+// As wide as its label at its style's size; never sized by the program.
+const KindDescription kTextButtonKind = {
+    word::kTextButton, nullptr, {{word::kOnPress}}, 0, 40,
+    [](const KindDescription&, const WidgetNode& w) {
+        return metric::labelledButtonWidth(w, metric::lookupInteger(w, {word::kStyleSize}).value_or(16.0f));
+    },
+    metric::fixedHeight, drawnTextButtonWidth, nullptr, textButtonWidget,
+};
 
 }  // namespace widgets

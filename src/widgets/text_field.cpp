@@ -5,6 +5,8 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/input_element.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 
@@ -17,7 +19,7 @@ void emitBox(WidgetContext& g, const WidgetNode* node, const std::string& x, con
     out << "        float tbX = std::floor(" << x << ");\n";
     out << "        float tbY = std::floor(" << y << ");\n";
     out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float tbW = 320, tbH = 50, radius = 8, fSize = 16;\n";
+    out << "        float tbW = " << defaultFloat(kTextFieldKind.boxWidth) << ", tbH = 50, radius = 8, fSize = 16;\n";
     const struct {
         const char* local;
         const char* style;
@@ -113,5 +115,13 @@ void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "#endif\n";
     out << kCloseBlock;
 }
+
+const KindDescription kTextFieldKind = {
+    word::kTextField, nullptr,
+    {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kMultiline}, {word::kLeading}, {word::kBackground},
+     {word::kTextColour}, {word::kBorderSize, SettingValue::WholeNumber}, {word::kBorderColour},
+     {word::kCornerRadius, SettingValue::WholeNumber}},
+    320, 60, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, textFieldWidget,
+};
 
 }  // namespace widgets

@@ -4,6 +4,8 @@
 // pointer. Their colours are settled while generating; the pointer and the
 // drawing are the prelude's.
 #include "parser/widget_words.h"
+#include "widgets/kind.h"
+#include "widgets/metric_lookup.h"
 #include "widgets/toggles.h"
 
 namespace widgets {
@@ -109,5 +111,20 @@ void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << "        ulvex_switch_draw(kSwitch, " << state << ", swX, swY);\n";
     out << kCloseBlock;
 }
+
+// A row of the estimated layout: the ring and its label.
+const KindDescription kRadioKind = {
+    word::kRadio, nullptr,
+    {{word::kGroupValue}, {word::kValue}, {word::kOnChange}, {word::kDisabled}, {word::kSelectedColour},
+     {word::kUnselectedColour}},
+    250, 30, metric::fixedWidth, metric::fixedHeight, nullptr, nullptr, radioWidget,
+};
+
+// The prelude's fixed track.
+const KindDescription kSwitchKind = {
+    word::kSwitch, nullptr,
+    {{word::kInitialState}, {word::kActiveColour}, {word::kDisabledColour}, {word::kDisabled}, {word::kOnChange}},
+    48, 28, metric::fixedWidth, metric::fixedHeight, nullptr, nullptr, switchWidget,
+};
 
 }  // namespace widgets

@@ -1,6 +1,17 @@
-// What the widget generators share: the one entry point per kind, and the
-// helpers that every kind uses to read properties and to write numbers,
-// colours, texts, measurements and handlers into the emitted frame code.
+// What the widget generators share: the entry point that writes a widget,
+// and the helpers that every kind uses to read properties and to write
+// numbers, colours, texts, measurements and handlers into the emitted frame
+// code.
+//
+// Each kind lives in its own file (several small kinds share one: toggles,
+// indicators, spaces), and at the end of that file stands its one
+// description (widgets/kind.h): its words, the settings it reads with the
+// kind of value each takes, its box until the program sizes it, how it is
+// estimated while generating and measured in the frame, and its generator.
+// The generator of a word, its metrics (widgets/metrics.h), its drawn size
+// (widgets/drawn_width.h, widgets/drawn_height.h) and the warnings for words
+// it does not read (widgets/ignored_settings.h) are all looked up there; a
+// new kind is one file and one line in kind.cpp.
 //
 // Every function reaches the generator only through the WidgetContext it is
 // given (widgets/context.h), named `g`. Every kind appends one brace block to
@@ -20,39 +31,8 @@
 
 namespace widgets {
 
+// A kind's generator, named by its description (widgets/kind.h).
 using KindGenerator = void (*)(WidgetContext&, const WidgetNode*, const std::string& x, const std::string& y);
-
-void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void cardWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void paddingWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void textFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
-void snackBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y);
 
 // A widget's code at the position texts x and y: the id block that records
 // where it was drawn, the guard of its visibility name, and what its kind
