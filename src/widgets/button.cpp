@@ -170,19 +170,28 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     // A block of its parent's function, not a function of its own.
     out << "    {\n";
     out << "        static const UlvexButtonStyle kButton = " << settingsInitialiser(fields, 1) << ";\n";
+    // A button the program does not size is placed and settled in one call.
+    const bool sized = !width.empty() || !height.empty();
+    const std::string settle = sized ? "" : ", forcedW, forcedH";
     if (label.value != nullptr) {
         out << "        const std::string label = " << shownValue(g, label.value) << ";\n";
-        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ", label.c_str());\n";
+        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << settle << ", label.c_str());\n";
     } else {
-        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << ");\n";
+        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << settle << ");\n";
     }
-    emitWindowNames(g, width + height, "b");
-    if (!width.empty()) out << "        b.w = " << width << ";\n";
-    if (!height.empty()) out << "        b.h = " << height << ";\n";
-    out << "        ulvex_button_settle(b, forcedW, forcedH);\n";
+    if (sized) {
+        emitWindowNames(g, width + height, "b");
+        if (!width.empty()) out << "        b.w = " << width << ";\n";
+        if (!height.empty()) out << "        b.h = " << height << ";\n";
+        out << "        ulvex_button_settle(b, forcedW, forcedH);\n";
+    }
     if (const AnimationNode* animation = node->animation.get()) emitButtonAnimation(g, node, animation);
     const Expression* handler = property(node, word::kOnPress);
-    if (hasHandler(node, handler)) {
+    if (handler != nullptr) {
+        // An expression: one call, the failure's report the prelude's.
+        out << "        if (ulvex_button_pointer(kButton, b)) ulvex_button_run([&] { ulvex_call_if_function("
+            << g.anyText(handler) << "); });\n";
+    } else if (hasHandler(node, handler)) {
         out << "        if (ulvex_button_pointer(kButton, b)) {\n";
         emitHandler(g, node, handler, "பொத்தான் செயல் பிழை", "            ");
         out << "        }\n";

@@ -8,6 +8,7 @@
 #include "widgets/drawn_width.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
+#include "widgets/sizes.h"
 #include "widgets/toggles.h"
 
 namespace widgets {
@@ -21,8 +22,6 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     const WidgetNode* label = nullptr;
     if (!node->children.empty()) label = as<WidgetNode>(node->children.front().get());
     const bool textLabel = label != nullptr && label->kind == word::kText;
-    const bool sized = property(node, word::kStyleWidth) || property(node, word::kWidth) || property(node, word::kStyleHeight) ||
-                       property(node, word::kHeight);
     std::vector<SettingsField> look = {
         {name.empty() ? "\"\"" : name, "\"\""},
         {rgbText(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
@@ -39,32 +38,33 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "    {\n";
     out << "        static bool " << state << " = " << (isTrue(property(node, word::kCheckBoxState)) ? "true" : "false")
         << ";\n";
-    // Sizes the program writes, and the label's drawn height, may read the
-    // window.
-    if (sized || label != nullptr) {
-        out << "        float winWidth = ulvex_window_width();\n";
-        out << "        float winHeight = ulvex_window_height();\n";
-        out << "        (void)winWidth; (void)winHeight;\n";
-    }
-    emitSizes(g, node, "cb_w", "cb_h", defaultFloat(kCheckBoxKind.boxWidth));
-    out << "        float cbX = " << x << ";\n";
-    out << "        float cbY = " << y << ";\n";
     out << "        static const UlvexCheckBoxStyle kCheck = " << settingsInitialiser(look, 0) << ";\n";
-    std::string labelText = "\"\"";
+    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
+    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
+    // Sizes the program writes, and a label's drawn height, may read the
+    // window.
+    const std::string labelHeight = label != nullptr && !textLabel ? drawnHeight(g, label) : std::string();
+    const std::string read = width + height + labelHeight;
+    if (read.find("winWidth") != std::string::npos) out << "        float winWidth = ulvex_window_width();\n";
+    if (read.find("winHeight") != std::string::npos) out << "        float winHeight = ulvex_window_height();\n";
+    std::string labelText = "nullptr";
     if (textLabel) {
         labelText = literalText(label);
         if (labelText.empty()) labelText = "(" + shownText(g, label) + ").c_str()";
     }
-    out << "        ulvex_check_box(kCheck, " << state << ", cbX, cbY, cb_w, cb_h, " << labelText << ");\n";
-    if (label != nullptr) {
-        out << "        {\n";
-        out << "            float cbChildX = cbX + cb_w + 12;\n";
-        // The label's line, centred on the box.
-        out << "            float cbTextY = cbY + (cb_h - " << drawnHeight(g, label) << ") / 2;\n";
-        emitWidget(g, label, "cbChildX", "cbTextY");
-        out << "        }\n";
+    std::string sizes;
+    if (!width.empty() || !height.empty()) {
+        sizes = ", " + (width.empty() ? defaultFloat(kCheckBoxKind.boxWidth) : width) + ", " +
+                (height.empty() ? defaultFloat(kCheckBoxKind.boxHeight) : height);
     }
-    if (!name.empty()) out << "        ulvex_check_box_message(" << name << ", cbX, cbY, cb_w, cb_h);\n";
+    out << "        UlvexCheck cb = ulvex_check_box(kCheck, " << state << ", " << x << ", " << y << ", forcedW, forcedH, "
+        << labelText << sizes << ");\n";
+    if (label != nullptr) {
+        // A label of another kind has its line centred on the box here.
+        if (!textLabel) out << "        cb.labelY = cb.y + (cb.h - " << labelHeight << ") / 2;\n";
+        emitWidget(g, label, "cb.labelX", "cb.labelY");
+    }
+    if (!name.empty()) out << "        ulvex_check_box_message(kCheck, cb);\n";
     out << "    }\n";
 }
 

@@ -14,6 +14,7 @@
 #include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
+#include "widgets/toggles.h"
 
 namespace widgets {
 
@@ -38,103 +39,125 @@ void emitPlainChild(WidgetContext& g, const WidgetNode* child, std::size_t i, bo
     const std::string index = std::to_string(i);
     g.out << (onlyDraws(child) ? "        if (line.shows(" + index + ")) {\n" : std::string("        {\n"));
     if (!atStart) g.out << "            float childX = line.childX(" << index << ");\n";
-    emitWidget(g, child, atStart ? "colX" : "childX", "currentY");
+    emitWidget(g, child, atStart ? "col.x" : "childX", "currentY");
     g.out << "        }\n";
     g.out << "        line.pass(" << index << ");\n";
 }
 
+// A child that takes a share of the room left, a gap, or moves the cursor
+// itself past the box it draws.
+void emitOtherChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
+    std::ostream& out = g.out;
+    const std::string inner = "            ";
+    if (child->kind == word::kSpacer) {
+        out << "        currentY += unitFlexH + kCol.spacing;\n";
+        return;
+    }
+    out << "        {\n";
+    if (child->kind == word::kGap) {
+        const std::string height =
+            sizeText(g, property(child, word::kHeight), "(imposedH > 0.0f ? imposedH : col.h)");
+        out << inner << "currentY += " << (height.empty() ? std::string("0") : height) << " + kCol.spacing;\n";
+    } else if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
+        const std::string share =
+            child->kind == word::kFlexible ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
+        out << inner << "float childX = line.childX(" << i << ");\n";
+        emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);
+        out << inner << "currentY += " << share << " + kCol.spacing;\n";
+    } else {
+        out << inner << "float writtenBackY = currentY;\n";
+        if (child->kind == word::kTabBar) {
+            // A tab bar spans the column, whatever its alignment.
+            emitChildWithSize(g, child, "col.x", "writtenBackY", "col.w", "-1.0f", inner);
+        } else {
+            out << inner << "float childX = line.childX(" << i << ");\n";
+            emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
+        }
+        out << inner << "if (childHeights[" << i << "] >= 0.0f) currentY = writtenBackY + kCol.spacing;\n";
+    }
+    out << "        }\n";
+}
+
+// The room of one share of flex: what the children that take no share and
+// the gaps leave, with a gap after each.
+void emitFlexUnit(WidgetContext& g, const std::vector<const WidgetNode*>& children, int totalFlex) {
+    std::ostream& out = g.out;
+    out << "        float fixedHeightSum = 0.0f;\n";
+    std::vector<const WidgetNode*> gaps;
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
+        if (child->kind == word::kGap) {
+            gaps.push_back(child);
+        } else if (child->kind != word::kExpanded && child->kind != word::kSpacer && child->kind != word::kFlexible) {
+            out << "        if (childHeights[" << i << "] >= 0.0f) fixedHeightSum += childHeights[" << i
+                << "] + kCol.spacing;\n";
+        }
+    });
+    // The gaps' heights the program writes, every frame.
+    emitChildrenGrouped(g, gaps, [&](const WidgetNode* gap) {
+        const std::string height = sizeText(g, property(gap, word::kHeight), "col.h");
+        if (!height.empty()) out << "        fixedHeightSum += " << height << " + kCol.spacing;\n";
+    });
+    out << "        const float unitFlexH = ulvex_flex_unit(col.h, fixedHeightSum, " << totalFlex << ");\n";
+}
+
 }  // namespace
+
+void layoutSizeFields(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot, SettingsField& own,
+                      SettingsField& window) {
+    float size = 0;
+    bool present = false;
+    if (explicitSize(g, node, width ? word::kStyleWidth : word::kStyleHeight, width ? word::kWidth : word::kHeight,
+                     size, present)) {
+        own.text = to_fstr(size);
+    }
+    window.text = !present && isRoot ? "true" : "false";
+}
 
 void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const LineMeasure line = measureLine(g, node, true);
     const std::vector<const WidgetNode*>& children = line.children;
-    const NumberLiteral* gapNumber = line.gapNumber;
-    int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
     const bool isRootY = isLiteralPosition(y);
-    auto* scrollFlag = as<BooleanLiteral>(property(node, word::kScrollBar));
     // The column at the page's corner is the page: what does not fit in the
     // window scrolls, as a column that scrolls does.
-    const bool told = scrollFlag != nullptr && scrollFlag->value == "மெய்";
-    const bool page = !told && isRootX && isRootY;
-    const bool scrolls = told || page;
+    const bool told = isTrue(property(node, word::kScrollBar));
+    const bool scrolls = told || (isRootX && isRootY);
     const std::string scroll = "scrollY_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
+    std::vector<SettingsField> fields = {
+        {line.gapNumber != nullptr ? integerDigits(g, line.gapNumber) : "0", "0"},
+        {"NAN", "NAN"}, {"NAN", "NAN"}, {"false", "false"}, {"false", "false"},
+        {told ? "'v'" : scrolls ? "'p'" : "0", "0"},
+        {unitText(align.first), "-1.0f"},
+        {unitText(align.second), "-1.0f"},
+    };
+    layoutSizeFields(g, node, true, isRootX, fields[1], fields[3]);
+    layoutSizeFields(g, node, false, isRootX, fields[2], fields[4]);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        float colX = " << x << ";\n";
-    out << "        float colY = " << y << ";\n";
     emitChildWidths(g, children, widthsCondition(g, node, align.first, isRootX));
-    // As wide as its widest child.
-    out << "        float naturalW = 0.0f;\n";
-    if (!children.empty()) out << "        for (float childWidth : childWidths) naturalW = std::max(naturalW, childWidth);\n";
-    out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
-    emitLayoutSize(g, node, true, isRootX);
-    out << "        containerW = responsiveW(containerW, winWidth, 0.0f);\n";
-    out << "        float spacing = 0;\n";
-    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
     emitChildHeights(g, children);
-    out << "        float stackedH = " << stackedHeights(children, "spacing") << ";\n";
-    out << "        float containerH = forcedH > 0.0f ? forcedH : stackedH;\n";
-    emitLayoutSize(g, node, false, isRootX);
-    out << "        float colW = containerW;\n";
-    if (scrolls) {
-        // The viewport is as tall as the column, never past the window's
-        // edge, however tall its children.
-        out << "        float colH = std::min(containerH, winHeight - colY);\n";
-        out << "        if (colH < 0.0f) colH = 0.0f;\n";
-        out << "        static float " << scroll << " = 0;\n";
-        if (told) {
-            out << "        float contentH = stackedH;\n";
-            out << "        if (contentH < colH) contentH = colH;\n";
-            out << "        ulvex_scroll_view(" << scroll << ", 'y', colX, colY, colW, colH, contentH);\n";
-        }
-        emitClipTo(g, "colX", "colY", "colW", "colH");
-    } else {
-        out << "        float colH = containerH;\n";
-    }
-    out << "        (void)colW;\n";
-    out << "        (void)colH;\n";
-    out << "        float alignX = " << unitText(align.first) << ";\n";
-    out << "        float alignY = " << unitText(align.second) << ";\n";
-    out << "        (void)alignX;\n";
-    out << "        float totalContentH = stackedH;\n";
-    // Aligned only where it fits: what does not starts at the top, where
-    // the view's first offset shows it.
-    out << "        float startY = colY + std::max(0.0f, containerH - totalContentH) * (1.0f + alignY) / 2.0f;\n";
-    out << "        float currentY = startY" << (scrolls ? " - " + scroll : std::string()) << ";\n";
+    if (scrolls) out << "        static float " << scroll << " = 0;\n";
+    const std::string scrollArgument = scrolls ? "&" + scroll : std::string("nullptr");
+    out << "        static const UlvexColumnStyle kCol = " << settingsInitialiser(fields, 0) << ";\n";
+    out << "        const UlvexColumn col = ulvex_column(kCol, " << x << ", " << y << ", forcedW, forcedH, "
+        << (children.empty() ? std::string("nullptr, nullptr, 0") : "childWidths, childHeights, " +
+                                                                        std::to_string(children.size()))
+        << ", " << scrollArgument << ");\n";
+    if (!children.empty() || scrolls) out << "        float currentY = col.first;\n";
+    else if (isRootY) out << "        (void)col;\n";
     if (!children.empty()) {
-        out << "        UlvexColumnLine line{colX, containerW, alignX, currentY, spacing, childWidths, childHeights};\n";
+        out << "        UlvexColumnLine line{col.x, col.w, kCol.alignX, currentY, kCol.spacing, childWidths, "
+               "childHeights};\n";
     }
-    out << "        float totalFlex = " << totalFlex << ".0f;\n";
-    // The room the children that take no share take, with a gap after
-    // each; the spacers' heights the program writes, every frame.
-    out << "        float fixedHeightSum = 0.0f;\n";
-    std::vector<const WidgetNode*> spacers;
-    if (totalFlex > 0) {
-        emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-            if (child->kind == word::kGap) {
-                spacers.push_back(child);
-            } else if (child->kind != word::kExpanded && child->kind != word::kSpacer && child->kind != word::kFlexible) {
-                out << "        if (childHeights[" << i << "] >= 0.0f) fixedHeightSum += childHeights[" << i
-                    << "] + spacing;\n";
-            }
-        });
-    }
-    emitChildrenGrouped(g, spacers, [&](const WidgetNode* spacer) {
-        const std::string height = sizeText(g, property(spacer, word::kHeight), "containerH");
-        if (!height.empty()) out << "        fixedHeightSum += " << height << " + spacing;\n";
-    });
-    out << "        float remainingH = containerH - fixedHeightSum;\n";
-    out << "        if (remainingH < 0.0f) remainingH = 0.0f;\n";
-    out << "        float unitFlexH = totalFlex > 0.0f ? remainingH / totalFlex : 0.0f;\n";
-    out << "        (void)unitFlexH;\n";
+    if (line.totalFlex > 0) emitFlexUnit(g, children, line.totalFlex);
     // The children size themselves: one pair of names hides the column's
     // imposed size from all of them (a child that imposes one on its own
-    // children gives it back).
-    out << "        const float imposedH = forcedH;\n";
-    out << "        (void)imposedH;\n";
+    // children gives it back); a gap's percentage reads it.
+    const bool anyGap = std::any_of(children.begin(), children.end(),
+                                    [](const WidgetNode* child) { return child->kind == word::kGap; });
+    if (anyGap) out << "        const float imposedH = forcedH;\n";
     out << "        float forcedW = -1.0f, forcedH = -1.0f;\n";
     out << "        (void)forcedW; (void)forcedH;\n";
 
@@ -143,52 +166,12 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
         const bool plain = child->kind != word::kGap && child->kind != word::kSpacer &&
                            child->kind != word::kExpanded && child->kind != word::kFlexible &&
                            !movesParentCursor(child->kind);
-        if (plain) {
-            emitPlainChild(g, child, i, align.first == -1.0f);
-            return;
-        }
-        const std::string inner = "            ";
-        const std::string room = "childHeights[" + std::to_string(i) + "]";
-        if (child->kind == word::kSpacer) {
-            out << "        currentY += unitFlexH + spacing;\n";
-            return;
-        }
-        out << "        {\n";
-        if (child->kind == word::kGap) {
-            out << inner << "float current_hH = 0;\n";
-            const std::string height =
-                sizeText(g, property(child, word::kHeight), "(imposedH > 0.0f ? imposedH : containerH)");
-            if (!height.empty()) out << inner << "current_hH = " << height << ";\n";
-            out << inner << "currentY += current_hH + spacing;\n";
-            out << "        }\n";
-            return;
-        }
-        out << inner << "float childX = line.childX(" << i << ");\n";
-        if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
-            const std::string share =
-                child->kind == word::kFlexible ? "unitFlexH * " + std::to_string(flexOf(child)) : std::string("unitFlexH");
-            emitChildWithSize(g, child, "childX", "currentY", "-1.0f", share, inner);
-            out << inner << "currentY += " << share << " + spacing;\n";
-        } else if (movesParentCursor(child->kind)) {
-            // The child moves the cursor itself, past the box it draws.
-            out << inner << "float writtenBackY = currentY;\n";
-            if (child->kind == word::kTabBar) {
-                // A tab bar spans the column, whatever its alignment.
-                emitChildWithSize(g, child, "colX", "writtenBackY", "containerW", "-1.0f", inner);
-            } else {
-                emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
-            }
-            out << inner << "if (" << room << " >= 0.0f) currentY = writtenBackY + spacing;\n";
-        }
-        out << "        }\n";
+        if (plain) emitPlainChild(g, child, i, align.first == -1.0f);
+        else emitOtherChild(g, child, i);
     });
 
-    if (scrolls) emitClipRestore(g);
-    if (told) out << "        ulvex_scroll_bar(" << scroll << ", 'y', colX, colY, colW, colH, contentH);\n";
-    // The page scrolls over what its children took this frame (a list view
-    // takes less than it is measured at: it ends at the window's edge).
-    if (page) out << "        ulvex_page_scroll(" << scroll << ", colX, colY, colW, colH, currentY + " << scroll << " - startY);\n";
-    if (!isRootY) out << "        " << y << " = colY + colH;\n";
+    if (scrolls) out << "        ulvex_column_close(kCol, col, &" << scroll << ", currentY);\n";
+    if (!isRootY) out << "        " << y << " = col.y + col.viewH;\n";
     out << kCloseBlock;
 }
 

@@ -29,14 +29,14 @@ void emitChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     const std::string room = "childHeights[" + std::to_string(i) + "]";
     const std::string inner = "            ";
     out << "        {\n";
-    out << inner << "float childX = listStartX + (winWidth - " << floatLiteral(w) << ") / 2.0f;\n";
+    out << inner << "float childX = list.x + (winWidth - " << floatLiteral(w) << ") / 2.0f;\n";
     if (movesParentCursor(child->kind)) {
         // The child moves the cursor itself, past the box it draws.
         out << inner << "float writtenBackY = currentY;\n";
         emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
         out << inner << "if (" << room << " >= 0.0f) currentY = writtenBackY;\n";
     } else {
-        emitChildInView(g, child, room, "listStartY", "viewH", inner);
+        emitChildInView(g, child, room, "list.y", "list.viewH", inner);
         out << inner << "if (" << room << " >= 0.0f) currentY += " << room << ";\n";
     }
     out << "        }\n";
@@ -51,25 +51,15 @@ void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        float listStartX = " << x << ";\n";
-    out << "        float listStartY = " << y << ";\n";
     emitChildHeights(g, children);
-    out << "        float totalContentHeight = " << stackedHeights(children, "0.0f") << ";\n";
-    // Never past the window's bottom edge, so that the largest offset brings
-    // the last child into view wherever the list starts.
-    out << "        float viewH = std::min(totalContentHeight, winHeight - listStartY);\n";
-    if (!height.empty()) out << "        viewH = std::min(static_cast<float>(" << height << "), winHeight - listStartY);\n";
-    out << "        if (viewH < 0.0f) viewH = 0.0f;\n";
-    out << "        float viewW = winWidth - listStartX;\n";
     out << "        static float " << offset << " = 0;\n";
-    emitClipTo(g, "listStartX", "listStartY", "viewW", "viewH");
-    out << "        ulvex_scroll_view(" << offset
-        << ", 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);\n";
-    out << "        float currentY = listStartY - " << offset << ";\n";
+    out << "        const UlvexList list = ulvex_list(" << x << ", " << y << ", "
+        << (children.empty() ? std::string("nullptr, 0") : "childHeights, " + std::to_string(children.size())) << ", &"
+        << offset << (height.empty() ? std::string() : ", " + height) << ");\n";
+    if (!children.empty()) out << "        float currentY = list.first;\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitChild(g, child, i); });
-    emitClipRestore(g);
-    out << "        ulvex_scroll_bar(" << offset << ", 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);\n";
-    if (!isLiteralPosition(y)) out << "        " << y << " = listStartY + viewH;\n";
+    out << "        ulvex_list_close(list, &" << offset << ");\n";
+    if (!isLiteralPosition(y)) out << "        " << y << " = list.y + list.viewH;\n";
     out << kCloseBlock;
 }
 

@@ -14,30 +14,59 @@
 #include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
+#include "widgets/toggles.h"
 
 namespace widgets {
 
 namespace {
 
-enum class Vertical { Top, Centre, Bottom };
-
-Vertical verticalRule(சீரமைப்பு_வகை alignment) {
-    switch (alignment) {
-        case சீரமைப்பு_வகை::CENTER_LEFT:
-        case சீரமைப்பு_வகை::CENTER:
-        case சீரமைப்பு_வகை::CENTER_RIGHT:
-            return Vertical::Centre;
-        case சீரமைப்பு_வகை::BOTTOM_LEFT:
-        case சீரமைப்பு_வகை::BOTTOM_CENTER:
-        case சீரமைப்பு_வகை::BOTTOM_RIGHT:
-            return Vertical::Bottom;
-        default:
-            return Vertical::Top;
-    }
-}
+// A gap's percentage is of the row's imposed width, else of its own.
+const char* const kGapReference = "(forcedW > 0.0f ? forcedW : row.w)";
 
 bool takesFlex(const std::string& kind) {
     return kind == word::kExpanded || kind == word::kSpacer || kind == word::kFlexible;
+}
+
+// Each child's part for the prelude's row: 'f' a share, 'g' a gap, '.' its
+// width; "" when every child takes its width.
+std::string roles(const std::vector<const WidgetNode*>& children) {
+    std::string text;
+    bool any = false;
+    for (const WidgetNode* child : children) {
+        const char role = child->kind == word::kGap ? 'g' : takesFlex(child->kind) ? 'f' : '.';
+        text += role;
+        any = any || role != '.';
+    }
+    return any ? text : std::string();
+}
+
+void emitChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
+    std::ostream& out = g.out;
+    const std::string inner = "            ";
+    if (child->kind == word::kSpacer) {
+        out << "        currentX += row.share + kRow.spacing;\n";
+        return;
+    }
+    if (child->kind == word::kGap) {
+        const std::string width = sizeText(g, property(child, word::kWidth), kGapReference);
+        out << "        currentX += " << (width.empty() ? std::string("0") : width) << " + kRow.spacing;\n";
+        return;
+    }
+    out << "        {\n";
+    // A child that moves the y text it is given moves only this local.
+    out << inner << "float finalChildY = row.childY(childHeights[" << i << "]);\n";
+    if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
+        const std::string share = child->kind == word::kFlexible ? "row.share * " + std::to_string(flexOf(child))
+                                                                  : std::string("row.share");
+        emitChildWithSize(g, child, "currentX", "finalChildY", share, "-1.0f", inner);
+        out << inner << "currentX += " << share << " + kRow.spacing;\n";
+    } else {
+        const std::string room = "childWidths[" + std::to_string(i) + "]";
+        emitChildWithSize(g, child, "currentX", "finalChildY", "-1.0f", "-1.0f", inner);
+        // Always while it takes room, also for a width of 0.
+        out << inner << "if (" << room << " >= 0.0f) currentX += " << room << " + kRow.spacing;\n";
+    }
+    out << "        }\n";
 }
 
 }  // namespace
@@ -45,122 +74,48 @@ bool takesFlex(const std::string& kind) {
 void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const LineMeasure line = measureLine(g, node, false);
     const std::vector<const WidgetNode*>& children = line.children;
-    const NumberLiteral* gapNumber = line.gapNumber;
-    int totalFlex = line.totalFlex;
     const bool isRootX = isLiteralPosition(x);
-    auto* scrollFlag = as<BooleanLiteral>(property(node, word::kScrollBar));
-    const bool scrolls = scrollFlag != nullptr && scrollFlag->value == "மெய்";
+    const bool scrolls = isTrue(property(node, word::kScrollBar));
     const std::string scroll = "scrollX_" + std::to_string(identity(g, node));
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
-    const Vertical vertical = verticalRule(node->alignment);
-    const std::string spacerReference = "(forcedW > 0.0f ? forcedW : containerW)";
-    const std::string count = std::to_string(children.size());
+    const std::string parts = roles(children);
+    std::vector<SettingsField> fields = {
+        {line.gapNumber != nullptr ? integerDigits(g, line.gapNumber) : "0", "0"},
+        {"NAN", "NAN"}, {"NAN", "NAN"}, {"false", "false"}, {"false", "false"},
+        {scrolls ? "true" : "false", "false"},
+        {unitText(align.first), "-1.0f"},
+        {unitText(align.second), "-1.0f"},
+        {std::to_string(line.totalFlex), "0"},
+        {parts.empty() ? "nullptr" : "\"" + parts + "\"", "nullptr"},
+    };
+    layoutSizeFields(g, node, true, isRootX, fields[1], fields[3]);
+    layoutSizeFields(g, node, false, isRootX, fields[2], fields[4]);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        float rowX = " << x << ";\n";
-    out << "        float rowY = " << y << ";\n";
-    out << "        float spacing = 0;\n";
-    if (gapNumber != nullptr) out << "        spacing = " << integerDigits(g, gapNumber) << ";\n";
     emitChildWidths(g, children);
-    // As wide as its children drawn side by side, a gap between each two.
-    // A child that takes no room this frame takes no gap either.
-    out << "        float naturalW = "
-        << (children.empty() ? std::string("0.0f") : "ulvex_stacked(childWidths, " + count + ", spacing)") << ";\n";
-    out << "        float containerW = forcedW > 0.0f ? forcedW : naturalW;\n";
-    emitLayoutSize(g, node, true, isRootX);
     emitChildHeights(g, children);
-    out << "        float containerH = forcedH > 0.0f ? forcedH : "
-        << (children.empty() ? std::string("0.0f") : "ulvex_tallest(childHeights, " + count + ")") << ";\n";
-    emitLayoutSize(g, node, false, isRootX);
-    out << "        float rowH = containerH;\n";
-    if (scrolls) {
-        // The viewport ends at the window's edge, however wide the row.
-        out << "        float rowW = winWidth - rowX;\n";
-        out << "        if (rowW < 0.0f) rowW = 0.0f;\n";
-        out << "        static float " << scroll << " = 0;\n";
-        out << "        float contentW = naturalW + 150.0f;\n";
-        out << "        if (contentW < rowW) contentW = rowW;\n";
-        out << "        ulvex_scroll_view(" << scroll << ", 'x', rowX, rowY, rowW, rowH, contentW);\n";
-        emitClipTo(g, "rowX", "rowY", "rowW", "rowH");
-    } else {
-        out << "        float rowW = containerW;\n";
+    if (scrolls) out << "        static float " << scroll << " = 0;\n";
+    out << "        static const UlvexRowStyle kRow = " << settingsInitialiser(fields, 0) << ";\n";
+    out << "        " << (parts.find('g') != std::string::npos ? "" : "const ") << "UlvexRow row = ulvex_row(kRow, " << x
+        << ", " << y << ", forcedW, forcedH, "
+        << (children.empty() ? std::string("nullptr, nullptr, 0") : "childWidths, childHeights, " +
+                                                                        std::to_string(children.size()))
+        << ", " << (scrolls ? "&" + scroll : std::string("nullptr")) << ");\n";
+    // The gaps' widths the program writes, every frame.
+    if (parts.find('g') != std::string::npos) {
+        out << "        float gapsW = 0.0f;\n";
+        emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t) {
+            if (child->kind != word::kGap) return;
+            const std::string width = sizeText(g, property(child, word::kWidth), kGapReference);
+            if (!width.empty()) out << "        gapsW += " << width << ";\n";
+        });
+        out << "        ulvex_row_gaps(kRow, row, gapsW);\n";
     }
-    out << "        (void)rowW;\n";
-    out << "        (void)rowH;\n";
-    out << "        float alignX = " << unitText(align.first) << ";\n";
-    // The children that take no share, and the gaps between those that
-    // take room.
-    out << "        float fixedWidthSum = 0.0f;\n";
-    out << "        int roomCount = 0;\n";
-    out << "        float totalFlex = " << totalFlex << ".0f;\n";
-    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        const std::string room = "childWidths[" + std::to_string(i) + "]";
-        if (child->kind == word::kGap) {
-            const std::string width = sizeText(g, property(child, word::kWidth), spacerReference);
-            if (!width.empty()) out << "        fixedWidthSum += " << width << ";\n";
-            out << "        roomCount += 1;\n";
-        } else if (!takesFlex(child->kind)) {
-            out << "        if (" << room << " >= 0.0f) { fixedWidthSum += " << room << "; roomCount += 1; }\n";
-        } else {
-            out << "        roomCount += 1;\n";
-        }
-    });
-    out << "        if (roomCount > 1) fixedWidthSum += (roomCount - 1) * spacing;\n";
-    out << "        float remainingW = containerW - fixedWidthSum;\n";
-    out << "        if (remainingW < 0.0f) remainingW = 0.0f;\n";
-    out << "        float unitFlexW = totalFlex > 0.0f ? remainingW / totalFlex : 0.0f;\n";
-    out << "        (void)unitFlexW;\n";
-    out << "        float usedW = totalFlex > 0.0f ? containerW : fixedWidthSum;\n";
-    out << "        float startX = rowX + (containerW - usedW) * (1.0f + alignX) / 2.0f;\n";
-    out << "        float currentX = startX" << (scrolls ? " - " + scroll : std::string()) << ";\n";
-
-    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        const std::string inner = "            ";
-        out << "        {\n";
-        out << inner << "float childH_val = childHeights[" << i << "];\n";
-        out << inner << "(void)childH_val;\n";
-        // A child that moves the y text it is given moves only this local.
-        switch (vertical) {
-            case Vertical::Top:
-                out << inner << "float finalChildY = rowY;\n";
-                break;
-            case Vertical::Centre:
-                out << inner << "float finalChildY = rowY + (containerH - childH_val) / 2.0f;\n";
-                break;
-            case Vertical::Bottom:
-                out << inner << "float finalChildY = rowY + (containerH - childH_val);\n";
-                break;
-        }
-        out << inner << "(void)finalChildY;\n";
-        if (child->kind == word::kSpacer) {
-            out << inner << "float current_wW = unitFlexW;\n";
-            out << inner << "currentX += current_wW + spacing;\n";
-        } else if (child->kind == word::kGap) {
-            out << inner << "float current_wW = 0;\n";
-            const std::string width = sizeText(g, property(child, word::kWidth), spacerReference);
-            if (!width.empty()) out << inner << "current_wW = " << width << ";\n";
-            out << inner << "currentX += current_wW + spacing;\n";
-        } else if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
-            const std::string share = child->kind == word::kFlexible
-                                          ? "unitFlexW * " + std::to_string(flexOf(child))
-                                          : std::string("unitFlexW");
-            out << inner << "float current_wW = " << share << ";\n";
-            emitChildWithSize(g, child, "currentX", "finalChildY", "current_wW", "-1.0f", inner);
-            out << inner << "currentX += current_wW + spacing;\n";
-        } else {
-            out << inner << "float current_wW = childWidths[" << i << "];\n";
-            emitChildWithSize(g, child, "currentX", "finalChildY", "-1.0f", "-1.0f", inner);
-            // Always while it takes room, also for a width of 0.
-            out << inner << "if (current_wW >= 0.0f) currentX += current_wW + spacing;\n";
-        }
-        out << "        }\n";
-    });
-
-    if (scrolls) {
-        emitClipRestore(g);
-        out << "        ulvex_scroll_bar(" << scroll << ", 'x', rowX, rowY, rowW, rowH, contentW);\n";
-    }
+    if (!children.empty()) out << "        float currentX = row.first;\n";
+    else out << "        (void)row;\n";
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitChild(g, child, i); });
+    if (scrolls) out << "        ulvex_row_close(row, &" << scroll << ");\n";
     out << kCloseBlock;
 }
 

@@ -31,25 +31,18 @@ void stackWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
 
     std::ostream& out = g.out;
     out << kOpenBlock;
-    emitChildWidths(g, children);
-    out << "        float stackW = 0.0f;\n";
-    if (!children.empty()) out << "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n";
-    emitChildHeights(g, children);
-    out << "        float stackH = "
-        << (children.empty() ? std::string("0.0f")
-                             : "ulvex_tallest(childHeights, " + std::to_string(children.size()) + ")")
-        << ";\n";
-    out << "        float sStartX = " << x << ";\n";
-    out << "        float sStartY = " << y << ";\n";
-    out << "        (void)stackW; (void)stackH; (void)sStartX; (void)sStartY;\n";
+    if (!children.empty()) {
+        emitChildWidths(g, children);
+        emitChildHeights(g, children);
+        out << "        const UlvexStack stack = ulvex_stack(" << x << ", " << y << ", childWidths, childHeights, "
+            << children.size() << ", " << unitText(align.first) << ", " << unitText(align.second) << ");\n";
+    }
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* widget, std::size_t i) {
         const float dx = offsetOf(g, widget, "நகர்வு_X");
         const float dy = offsetOf(g, widget, "நகர்வு_Y");
         out << "        {\n";
-        out << "            float childX = sStartX + (stackW - childWidths[" << i << "]) * (1 + " << unitText(align.first)
-            << ") / 2 + " << defaultFloat(dx) << ";\n";
-        out << "            float childY = sStartY + (stackH - childHeights[" << i << "]) * (1 + "
-            << unitText(align.second) << ") / 2 + " << defaultFloat(dy) << ";\n";
+        out << "            float childX = stack.childX(childWidths[" << i << "], " << defaultFloat(dx) << ");\n";
+        out << "            float childY = stack.childY(childHeights[" << i << "], " << defaultFloat(dy) << ");\n";
         // No size is imposed on a child; the size and clip of the stack's
         // parent come back after each one.
         emitChildWithSize(g, widget, "childX", "childY", "-1.0f", "-1.0f", "            ");

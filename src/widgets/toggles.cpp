@@ -30,21 +30,6 @@ bool isTrue(const Expression* value) {
     return flag != nullptr && flag->value == "மெய்";
 }
 
-void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
-               const std::string& fallback) {
-    std::ostream& out = g.out;
-    out << "        float " << widthName << " = " << fallback << ";\n";
-    out << "        float " << heightName << " = " << fallback << ";\n";
-    const std::string width =
-        sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
-    if (!width.empty()) out << "        " << widthName << " = " << width << ";\n";
-    const std::string height =
-        sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
-    if (!height.empty()) out << "        " << heightName << " = " << height << ";\n";
-    out << "        if (forcedW > 0.0f) " << widthName << " = forcedW;\n";
-    out << "        if (forcedH > 0.0f) " << heightName << " = forcedH;\n";
-}
-
 namespace {
 
 bool isDisabled(const WidgetNode* node) { return node->properties.count(word::kDisabled) != 0; }

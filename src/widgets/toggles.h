@@ -19,11 +19,6 @@ std::string rgbText(const Channels& colour);
 // Whether a property holds the truth literal.
 bool isTrue(const Expression* value);
 
-// `widthName` and `heightName`: `fallback` pixels, replaced by the width and
-// height properties, then by an imposed size.
-void emitSizes(WidgetContext& g, const WidgetNode* node, const std::string& widthName, const std::string& heightName,
-               const std::string& fallback);
-
 }  // namespace widgets
 
 #endif  // KELA_WIDGETS_TOGGLES_H

@@ -121,6 +121,12 @@ LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical)
 // number counts; `present` tells whether either word was written.
 bool explicitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
                   bool& present);
+// A column's or row's own size along one axis as its settings' fields: the
+// number written into `own`, and into `window` whether it takes the window's
+// at the page's corner (written nothing, `isRoot`).
+struct SettingsField;
+void layoutSizeFields(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot, SettingsField& own,
+                      SettingsField& window);
 
 // The colour text of a colour or string literal value; false for other values.
 bool colourText(const Expression* value, std::string& text, bool& isHex);

@@ -290,34 +290,6 @@ struct UlvexBoxClip : UlvexKeptLayout {
     ~UlvexBoxClip() { nvgRestore(vg); }
 };
 
-// ---------------------------------------------------------------- the check box
-
-// The box with its tick when checked, else its ring.
-void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off);
-
-// A check box's settings. Its code writes the fields up to the last that
-// differs from these.
-struct UlvexCheckBoxStyle {
-    const char* name = "";  // the program variable it is bound to; "" for none
-    int on[3] = {33, 150, 243};
-    int off[3] = {117, 117, 117};
-    float labelSize = 16;  // a text label's, before the window's scale
-    const char* labelWeight = "normal";
-    const char* labelFont = "";
-};
-
-// Under the pointer (the label takes the click too, `label` the text of a
-// text label, else ""): the hand cursor, and a click flips it. A bound check
-// box writes the program variable when it flips and reads it back in every
-// frame once it exists; a value that is no truth value reads as unchecked
-// rather than stopping the frame. Then drawn.
-void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
-                     const char* label);
-
-// The message the program set for the bound name, with a red ring, below
-// the box.
-void ulvex_check_box_message(const char* name, float x, float y, float w, float h);
-
 // ---------------------------------------------------------------- shown values
 
 // A value a widget shows as text (a text, a label, a message given as an
@@ -617,71 +589,6 @@ void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string
         if (image->second > 0) nvgFillPaint(vg, nvgImagePattern(vg, b.x, b.y, b.w, b.h, 0.0f, image->second, 1.0f));
     }
     nvgFill(vg);
-}
-
-void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off) {
-    nvgBeginPath(vg);
-    nvgRoundedRect(vg, x, y, w, h, 5);
-    if (!checked) {
-        nvgStrokeColor(vg, off);
-        nvgStrokeWidth(vg, 2);
-        nvgStroke(vg);
-        return;
-    }
-    nvgFillColor(vg, on);
-    nvgFill(vg);
-    nvgSave(vg);
-    nvgBeginPath(vg);
-    nvgMoveTo(vg, x + 0.25f * w, y + 0.5f * h);
-    nvgLineTo(vg, x + 0.42f * w, y + 0.68f * h);
-    nvgLineTo(vg, x + 0.75f * w, y + 0.33f * h);
-    nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));
-    nvgStrokeWidth(vg, 0.1f * w);
-    nvgLineCap(vg, NVG_ROUND);
-    nvgStroke(vg);
-    nvgRestore(vg);
-}
-
-void ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
-                     const char* label) {
-    const bool bound = s.name[0] != '\0';
-    // Out of its view it takes no click and draws nothing; its binding holds.
-    const bool shown = !ulvex_outside_clip(x, y, w, h);
-    if (shown) {
-        float labelW = 0.0f;
-        if (label[0] != '\0') {
-            labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
-                                      s.labelFont);
-        }
-        const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
-        if (hover) EM_ASM(document.body.style.cursor = 'pointer');
-        if (g_mouseClicked && hover) {
-            checked = !checked;
-            if (bound) {
-                global_vars[s.name] = checked;
-                g_inputErrors.erase(s.name);
-            }
-        }
-    }
-    if (bound) {
-        auto value = global_vars.find(s.name);
-        if (value == global_vars.end()) global_vars[s.name] = checked;
-        else checked = value->second.type() == typeid(bool) && std::any_cast<bool>(value->second);
-    }
-    if (!shown) return;
-    ulvex_check_box_draw(x, y, w, h, checked, nvgRGBA(s.on[0], s.on[1], s.on[2], 255),
-                         nvgRGBA(s.off[0], s.off[1], s.off[2], 255));
-}
-
-void ulvex_check_box_message(const char* name, float x, float y, float w, float h) {
-    auto message = g_inputErrors.find(name);
-    if (message == g_inputErrors.end() || message->second.empty()) return;
-    nvgBeginPath(vg);
-    nvgRoundedRect(vg, x - 2, y - 2, w + 4, h + 4, 5);
-    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
-    nvgStrokeWidth(vg, 2);
-    nvgStroke(vg);
-    drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
 }
 
 UlvexTextMotion ulvex_text_animate(const UlvexTextStyle& s, std::string& text, float p, float t) {

@@ -65,8 +65,8 @@ TEST(AlertWidget, EveryChildStartsAtTheBoxCornerWithTheBoxSize) {
     EXPECT_EQ(countOf(frame, "float alertX = alert.x, alertY = alert.y;"), 2u) << frame.substr(0, 6000);
     EXPECT_EQ(countOf(frame, "float forcedW = alert.w, forcedH = alert.h;"), 2u);
     // The column moves the box's cursor, which the next child starts afresh.
-    EXPECT_NE(frame.find("alertY = colY + colH;"), std::string::npos);
-    EXPECT_NE(frame.find("ulvex_button_place(kButton, alertX, alertY);"), std::string::npos);
+    EXPECT_NE(frame.find("alertY = col.y + col.viewH;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_button_place(kButton, alertX, alertY, forcedW, forcedH);"), std::string::npos);
     // The box is open (the page dimmed, the clip set) before any child, and
     // closed after the last.
     EXPECT_LT(frame.find("ulvex_alert_open("), frame.find("float alertX"));

@@ -54,7 +54,7 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
     EXPECT_NE(frame.find("writtenBackY = curY + rowMaxH;\n    }();\n"
                          "            if (childHeights[2] >= 0.0f) currentChildY = writtenBackY + 10.0f;"),
               std::string::npos);
-    EXPECT_NE(frame.find("writtenBackY = colY + colH;\n    }();\n"
+    EXPECT_NE(frame.find("writtenBackY = col.y + col.viewH;\n    }();\n"
                          "            if (childHeights[3] >= 0.0f) currentChildY = writtenBackY + 10.0f;"),
               std::string::npos);
     EXPECT_EQ(countOf(frame, "currentChildY = writtenBackY + 10.0f;"), 2u);

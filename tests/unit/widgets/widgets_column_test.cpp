@@ -13,29 +13,40 @@ std::string column(const std::string& properties, const std::string& children) {
     return frameCode(widgetUnit("        நெடுவரிசை(" + properties + ")\n        (\n" + children + "        )"));
 }
 
-TEST(ColumnWidget, SizesAtTheRootAndInside) {
+TEST(ColumnWidget, PassesItsSettingsToThePrelude) {
+    // Fields: gap, width, height, the window's width and height, the view,
+    // alignment across and down.
     const struct {
         const char* name;
         std::string frame;
-        const char* present;
-        const char* absent;
+        const char* settings;
     } cases[] = {
-        {"root spans the window", column("அகலம்: 0", "            உரை(\"அ\")\n"), "containerW = 0.000f;",
-         "containerW = winWidth"},
-        {"root without sizes", column("சீரமைப்பு: மையம்", "            உரை(\"அ\")\n"),
-         "if (forcedW <= 0.0f) containerW = winWidth;", ""},
-        {"explicit width wins over the imposed one", column("அகலம்: 200", "            உரை(\"அ\")\n"),
-         "containerW = 200.000f;", ""},
+        {"the page: the window's size, its own view", column("", "            உரை(\"அ\")\n"),
+         "{0, NAN, NAN, true, true, 'p'}"},
+        {"a width of its own, even 0, over the window's", column("அகலம்: 0", "            உரை(\"அ\")\n"),
+         "{0, 0.000f, NAN, false, true, 'p'}"},
+        {"a computed width is not its own", column("அகலம்: 50%", "            உரை(\"அ\")\n"),
+         "{0, NAN, NAN, false, true, 'p'}"},
         {"gap in Tamil digits", column("இடைவெளி: ௮", "            உரை(\"அ\")\n            உரை(\"ஆ\")\n"),
-         "spacing = 8;", ""},
-        {"centred", column("சீரமைப்பு: மையம்", "            உரை(\"அ\")\n"), "float alignX = 0.0f;", ""},
+         "{8, NAN, NAN, true, true, 'p'}"},
+        {"centred", column("சீரமைப்பு: மையம்", "            உரை(\"அ\")\n"),
+         "{0, NAN, NAN, true, true, 'p', 0.0f, 0.0f}"},
+        {"told to scroll", column("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n"),
+         "{0, NAN, NAN, true, true, 'v'}"},
+        {"inside another: no view, no window", column("", "            நெடுவரிசை(உயரம்: 40)(உரை(\"அ\"))\n"),
+         "{0, NAN, 40.000f}"},
     };
     for (const auto& c : cases) {
-        EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 3000);
-        if (*c.absent) {
-            EXPECT_EQ(c.frame.find(c.absent), std::string::npos) << c.name;
-        }
+        EXPECT_NE(c.frame.find(std::string("static const UlvexColumnStyle kCol = ") + c.settings + ";"),
+                  std::string::npos)
+            << c.name << "\n" << c.frame.substr(0, 3000);
     }
+    const std::string page = column("", "            உரை(\"அ\")\n");
+    EXPECT_NE(page.find("const UlvexColumn col = ulvex_column(kCol, 0.0f, 0.0f, forcedW, forcedH, childWidths, "
+                        "childHeights, 1, &scrollY_1);"),
+              std::string::npos)
+        << page.substr(0, 3000);
+    EXPECT_NE(page.find("ulvex_column_close(kCol, col, &scrollY_1, currentY);"), std::string::npos);
 }
 
 TEST(ColumnWidget, ChildrenAreMeasuredOnlyInFramesThatReadTheirWidths) {
@@ -70,14 +81,16 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
                                      "            நெகிழ்வு(பங்கு: 2, உரை(\"இ\"))\n"
                                      "            இவெ(உயரம்: 10%)\n"
                                      "            பொத்தான்(\"ஈ\")\n");
-    EXPECT_NE(frame.find("float totalFlex = 4.0f;"), std::string::npos) << frame.substr(0, 4000);
+    EXPECT_NE(frame.find("const float unitFlexH = ulvex_flex_unit(col.h, fixedHeightSum, 4);"), std::string::npos)
+        << frame.substr(0, 4000);
     // The button's drawn height while it takes room; the spacer's is the program's, every frame.
-    EXPECT_NE(frame.find("if (childHeights[4] >= 0.0f) fixedHeightSum += childHeights[4] + spacing;"),
+    EXPECT_NE(frame.find("if (childHeights[4] >= 0.0f) fixedHeightSum += childHeights[4] + kCol.spacing;"),
               std::string::npos);
-    EXPECT_NE(frame.find("fixedHeightSum += (containerH * 0.100000f) + spacing;"), std::string::npos);
-    EXPECT_NE(frame.find("current_hH = ((imposedH > 0.0f ? imposedH : containerH) * 0.100000f);"), std::string::npos);
+    EXPECT_NE(frame.find("fixedHeightSum += (col.h * 0.100000f) + kCol.spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("currentY += ((imposedH > 0.0f ? imposedH : col.h) * 0.100000f) + kCol.spacing;"),
+              std::string::npos);
     EXPECT_NE(frame.find("float forcedW = -1.0f, forcedH = unitFlexH * 2;"), std::string::npos);
-    EXPECT_NE(frame.find("currentY += unitFlexH * 2 + spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("currentY += unitFlexH * 2 + kCol.spacing;"), std::string::npos);
     // Every imposed size is undone after its child, each in a block of its
     // own; the button sizes itself, under the one pair the column hides its
     // own imposed size with.
@@ -85,6 +98,8 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
     EXPECT_EQ(countOf(frame, "        {\n            float childX = line.childX("), 3u);
     EXPECT_NE(frame.find("        if (line.shows(4)) {\n    {\n        static const UlvexButtonStyle"), std::string::npos);
     EXPECT_NE(frame.find("line.pass(4);"), std::string::npos);
+    // Without a share to take, nothing of it is written.
+    EXPECT_EQ(column("", "            உரை(\"அ\")\n").find("fixedHeightSum"), std::string::npos);
 }
 
 TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
@@ -94,31 +109,11 @@ TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                      "                உரை(\"அ\")\n"
                                      "            )\n"
                                      "            உரை(\"ஆ\")\n");
-    EXPECT_NE(frame.find("float colY = writtenBackY;"), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("        writtenBackY = colY + colH;\n"), std::string::npos);
-    EXPECT_NE(frame.find("if (childHeights[0] >= 0.0f) currentY = writtenBackY + spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_column(kCol, childX, writtenBackY, "), std::string::npos) << frame.substr(0, 5000);
+    EXPECT_NE(frame.find("        writtenBackY = col.y + col.viewH;\n"), std::string::npos);
+    EXPECT_NE(frame.find("if (childHeights[0] >= 0.0f) currentY = writtenBackY + kCol.spacing;"), std::string::npos);
     // The root column has no parent cursor to move.
-    EXPECT_EQ(frame.find("0.0f = currentY"), std::string::npos);
-}
-
-TEST(ColumnWidget, ScrollingViewportEndsAtTheWindowEdge) {
-    // Inside another column: only the page's root column is a view.
-    const std::string still = column("", "            நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\"))\n");
-    const std::size_t clip = still.find("nvgScissor");
-    EXPECT_NE(clip, std::string::npos);
-    EXPECT_EQ(still.find("nvgScissor", clip + 1), std::string::npos);
-    EXPECT_EQ(still.find("static float scrollY_2"), std::string::npos);
-
-    const std::string scrolling = column("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
-    EXPECT_NE(scrolling.find("float colH = std::min(containerH, winHeight - colY);\n        if (colH < 0.0f) colH = 0.0f;"),
-              std::string::npos)
-        << scrolling.substr(0, 4000);
-    EXPECT_NE(scrolling.find("float contentH = stackedH;\n        if (contentH < colH) contentH = colH;\n"
-                             "        ulvex_scroll_view(scrollY_1, 'y', colX, colY, colW, colH, contentH);"),
-              std::string::npos);
-    EXPECT_NE(scrolling.find("g_currentClipH = savedClipH;"), std::string::npos);
-    EXPECT_NE(scrolling.find("ulvex_scroll_bar(scrollY_1, 'y', colX, colY, colW, colH, contentH);"),
-              std::string::npos);
+    EXPECT_EQ(frame.find("0.0f = col"), std::string::npos);
 }
 
 }  // namespace

@@ -99,14 +99,15 @@ TEST(WidgetFrame, EqualWidgetsKeepSeparateState) {
               frame.substr(second, frame.find(' ', second + 14) - second));
 }
 
-TEST(WidgetFrame, HandlerFailuresGoToTheConsole) {
+TEST(WidgetFrame, AButtonsHandlerRunsOnlyOnItsClick) {
     const std::string frame =
         frameCode(widgetUnit("        பொத்தான்(\"அ\", அழுத்தினால்(\n            எண் = எண் கூட்டு 1\n        ))"));
-    EXPECT_NE(frame.find("} catch (...) {\n                ulvex_handler_failed(\"பொத்தான் செயல் பிழை\");"),
-              std::string::npos)
-        << frame;
-    // Evaluated only inside the click branch.
-    EXPECT_LT(frame.find("if (ulvex_button_pointer(kButton, b)) {"), frame.find("global_vars[\"எண்\"] ="));
+    // Its failure is reported by the prelude's run of it
+    // (tests/unit/drawing/prelude_layout_test.cpp).
+    const std::size_t run = frame.find("if (ulvex_button_pointer(kButton, b)) ulvex_button_run([&] { ulvex_call_if_function(");
+    ASSERT_NE(run, std::string::npos) << frame;
+    EXPECT_LT(run, frame.find("global_vars[\"எண்\"]"));
+    EXPECT_LT(frame.find("global_vars[\"எண்\"]"), frame.find("ulvex_button_draw(kButton, b);"));
 }
 
 // Texts with quotes and backslashes reach the emitted code as the literals

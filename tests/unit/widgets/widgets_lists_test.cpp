@@ -34,13 +34,11 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
                                                             "            உரை(\"அ\")\n")));
     expectParts(frame,
                 {"const float childHeights[] = {300.000f, ulvex_text_widget_height(responsiveTextSize(16, winWidth), \"normal\", \"\")};",
-                 "float totalContentHeight = ulvex_stacked(childHeights, 2, 0.0f);",
-                 "float viewH = std::min(totalContentHeight, winHeight - listStartY);",
-                 "if (viewH < 0.0f) viewH = 0.0f;", "nvgScissor(vg, listStartX, listStartY, viewW, viewH);",
-                 "ulvex_scroll_view(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);",
-                 "ulvex_scroll_bar(scrollOffset_1, 'y', listStartX, listStartY, viewW, viewH, totalContentHeight);",
+                 "static float scrollOffset_1 = 0;\n        const UlvexList list = ulvex_list(0.0f, 0.0f, childHeights, 2, "
+                 "&scrollOffset_1);",
                  "(winWidth - 120.0f) / 2.0f", "(winWidth - 10.4f) / 2.0f",
-                 "if (childHeights[0] >= 0.0f) currentY += childHeights[0];", "g_currentClipH = savedClipH;"},
+                 "if (ulvex_in_view(currentY, childHeights[1], list.y, list.viewH)) {",
+                 "if (childHeights[0] >= 0.0f) currentY += childHeights[0];", "ulvex_list_close(list, &scrollOffset_1);"},
                 {}, "list");
 }
 
@@ -48,12 +46,12 @@ TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowI
     const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n" +
                                                    listBody("            உரை(\"அ\")\n") + "\n            உரை(\"ஆ\")\n"
                                                    "        )"));
-    expectParts(frame, {"float listStartY = writtenBackY;", "writtenBackY = listStartY + viewH;",
-                        "if (childHeights[0] >= 0.0f) currentY = writtenBackY + spacing;"},
+    expectParts(frame, {"ulvex_list(childX, writtenBackY, ", "writtenBackY = list.y + list.viewH;",
+                        "if (childHeights[0] >= 0.0f) currentY = writtenBackY + kCol.spacing;"},
                 {}, "in a column");
     const std::string written = frameCode(widgetUnit(
         "        பட்டியல்_காட்சி(உயரம்: 120)\n        (\n            உரை(\"அ\")\n        )"));
-    expectParts(written, {"viewH = std::min(static_cast<float>(120.0f), winHeight - listStartY);"}, {}, "written");
+    expectParts(written, {"ulvex_list(0.0f, 0.0f, childHeights, 1, &scrollOffset_1, 120.0f);"}, {}, "written");
 }
 
 TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
@@ -62,7 +60,7 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                                             "                உரை(\"அ\")\n"
                                                             "            )\n"
                                                             "            உரை(\"ஆ\")\n")));
-    expectParts(frame, {"float colY = writtenBackY;", "        writtenBackY = colY + colH;\n",
+    expectParts(frame, {"ulvex_column(kCol, childX, writtenBackY, ", "        writtenBackY = col.y + col.viewH;\n",
                         "            if (childHeights[0] >= 0.0f) currentY = writtenBackY;\n"},
                 {}, "write-back");
     // Exactly one advance of the list's by a measured height: the text's,

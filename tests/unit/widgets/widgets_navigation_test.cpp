@@ -67,7 +67,7 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
     // adds only its gap after it.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 6)(" + tabs + ", உரை(\"கீழ்\"))");
     EXPECT_EQ(countOf(inColumn, "writtenBackY += tbH;"), 1u) << inColumn.substr(0, 6000);
-    EXPECT_NE(inColumn.find("currentY = writtenBackY + spacing;"), std::string::npos);
+    EXPECT_NE(inColumn.find("currentY = writtenBackY + kCol.spacing;"), std::string::npos);
     EXPECT_EQ(inColumn.find("currentY += 50"), std::string::npos);
 
     // Two bars keep separate selections.

@@ -27,25 +27,29 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
                                   "            வெற்றிடம்()\n"
                                   "            இவெ(அகலம்: 10%)\n"
                                   "            பொத்தான்(\"ஈ\")\n");
-    EXPECT_NE(frame.find("containerW = 500.000f;"), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_EQ(frame.find("responsiveW(containerW"), std::string::npos);
-    EXPECT_NE(frame.find("float totalFlex = 5.0f;"), std::string::npos);
-    // One gap between each two of the children that take room; the
-    // spacer's width and the button's take no share.
-    EXPECT_EQ(countOf(frame, "roomCount += 1;"), 5u);
-    EXPECT_NE(frame.find("if (roomCount > 1) fixedWidthSum += (roomCount - 1) * spacing;"), std::string::npos);
-    EXPECT_NE(frame.find("fixedWidthSum += ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f);"), std::string::npos);
-    EXPECT_NE(frame.find("if (childWidths[4] >= 0.0f) { fixedWidthSum += childWidths[4]; roomCount += 1; }"),
+    // Fields: gap, width, height, the window's width and height, the view,
+    // alignment across and down, the shares, each child's part.
+    EXPECT_NE(frame.find("static const UlvexRowStyle kRow = {0, 500.000f, 100.000f, false, false, false, 0.0f, "
+                         "1.0f, 5, \"fffg.\"};"),
+              std::string::npos)
+        << frame.substr(0, 5000);
+    // The gap's width is the program's, every frame, a percentage of the
+    // row's width.
+    EXPECT_NE(frame.find("gapsW += ((forcedW > 0.0f ? forcedW : row.w) * 0.100000f);\n"
+                         "        ulvex_row_gaps(kRow, row, gapsW);"),
               std::string::npos);
-    EXPECT_NE(frame.find("current_wW = ((forcedW > 0.0f ? forcedW : containerW) * 0.100000f);"), std::string::npos);
-    EXPECT_NE(frame.find("float current_wW = unitFlexW * 3;"), std::string::npos);
-    EXPECT_NE(frame.find("float usedW = totalFlex > 0.0f ? containerW : fixedWidthSum;"), std::string::npos);
-    EXPECT_NE(frame.find("float finalChildY = rowY + (containerH - childH_val);"), std::string::npos);
-    EXPECT_EQ(countOf(frame, "float forcedW = current_wW, forcedH = -1.0f;"), 2u);
+    EXPECT_NE(frame.find("currentX += ((forcedW > 0.0f ? forcedW : row.w) * 0.100000f) + kRow.spacing;"),
+              std::string::npos);
+    // The expanded child and the spacer each pass one share.
+    EXPECT_EQ(countOf(frame, "currentX += row.share + kRow.spacing;"), 2u);
+    EXPECT_NE(frame.find("float forcedW = row.share * 3, forcedH = -1.0f;"), std::string::npos);
+    EXPECT_EQ(countOf(frame, "float forcedW = row.share"), 2u);
     EXPECT_EQ(countOf(frame, ", forcedH = "), 3u);
-    EXPECT_EQ(countOf(frame, "currentX += current_wW + spacing;"), 5u);
-    EXPECT_EQ(countOf(frame, "if (current_wW >= 0.0f) currentX += current_wW + spacing;"), 1u);
+    EXPECT_NE(frame.find("float finalChildY = row.childY(childHeights[4]);"), std::string::npos);
+    EXPECT_NE(frame.find("if (childWidths[4] >= 0.0f) currentX += childWidths[4] + kRow.spacing;"), std::string::npos);
     EXPECT_EQ(frame.find("static float scrollX_"), std::string::npos);
+    // Children that all take their widths need no parts.
+    EXPECT_NE(row("", "            உரை(\"அ\")\n").find("kRow = {0, NAN, NAN, true, true};"), std::string::npos);
 }
 
 TEST(RowWidget, AChildThatWritesBackMovesOnlyItsOwnTop) {
@@ -55,23 +59,22 @@ TEST(RowWidget, AChildThatWritesBackMovesOnlyItsOwnTop) {
                                   "                உரை(\"அ\")\n"
                                   "            )\n"
                                   "            உரை(\"ஆ\")\n");
-    EXPECT_NE(frame.find("spacing = 8;"), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("float colY = finalChildY;"), std::string::npos);
-    EXPECT_NE(frame.find("        finalChildY = colY + colH;\n"), std::string::npos);
+    EXPECT_NE(frame.find("kRow = {8, NAN, NAN, true, true};"), std::string::npos) << frame.substr(0, 5000);
+    EXPECT_NE(frame.find("ulvex_column(kCol, currentX, finalChildY, "), std::string::npos);
+    EXPECT_NE(frame.find("        finalChildY = col.y + col.viewH;\n"), std::string::npos);
     // The row itself writes nothing back.
     EXPECT_EQ(frame.find("0.0f = "), std::string::npos);
-    EXPECT_EQ(frame.find("rowY = currentX"), std::string::npos);
+    EXPECT_EQ(frame.find("row.y = "), std::string::npos);
 }
 
 TEST(RowWidget, ScrollingViewportEndsAtTheWindowEdge) {
     const std::string frame = row("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
-    EXPECT_NE(frame.find("float rowW = winWidth - rowX;\n        if (rowW < 0.0f) rowW = 0.0f;"), std::string::npos)
+    EXPECT_NE(frame.find("static float scrollX_1 = 0;\n        static const UlvexRowStyle kRow = {0, NAN, NAN, true, "
+                         "true, true};\n        const UlvexRow row = ulvex_row(kRow, 0.0f, 0.0f, forcedW, forcedH, "
+                         "childWidths, childHeights, 1, &scrollX_1);"),
+              std::string::npos)
         << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("+ 150.0f;\n        if (contentW < rowW) contentW = rowW;"), std::string::npos);
-    EXPECT_NE(frame.find("ulvex_scroll_view(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW);"),
-              std::string::npos);
-    EXPECT_NE(frame.find("ulvex_scroll_bar(scrollX_1, 'x', rowX, rowY, rowW, rowH, contentW);"), std::string::npos);
-    EXPECT_NE(frame.find("g_currentClipW = savedClipW;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_row_close(row, &scrollX_1);"), std::string::npos);
 }
 
 TEST(RowWidget, EveryFormCompiles) {

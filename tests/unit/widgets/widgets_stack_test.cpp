@@ -1,5 +1,7 @@
-// The stack's emitted code: the box measured while generating, each child
-// placed by alignment and offsets, the imposed size and clip restored.
+// The stack's emitted code: its children's sizes and its alignment passed to
+// the prelude, each child placed by it with its offsets, the imposed size
+// and clip restored. How the prelude places them:
+// tests/unit/drawing/prelude_layout_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,17 +24,16 @@ TEST(StackWidget, BoxAlignmentOffsetsAndRestore) {
         std::string frame;
         const char* present;
     } cases[] = {
-        {"box of the widest and tallest", frameCode(widgetUnit(stack("மையம்", kTwo))),
-         "const float childWidths[] = {100.000f, 40.000f};\n        float stackW = 0.0f;\n"
-         "        for (float childWidth : childWidths) stackW = std::max(stackW, childWidth);\n"
+        {"the children's sizes, the alignment", frameCode(widgetUnit(stack("மையம்", kTwo))),
+         "const float childWidths[] = {100.000f, 40.000f};\n"
          "        const float childHeights[] = {50.000f, 40.000f};\n"
-         "        float stackH = ulvex_tallest(childHeights, 2);"},
-        {"centred child", frameCode(widgetUnit(stack("மையம்", kTwo))),
-         "float childX = sStartX + (stackW - childWidths[1]) * (1 + 0.0f) / 2 + 0;"},
+         "        const UlvexStack stack = ulvex_stack(0.0f, 0.0f, childWidths, childHeights, 2, 0.0f, 0.0f);"},
+        {"each child placed", frameCode(widgetUnit(stack("மையம்", kTwo))),
+         "float childX = stack.childX(childWidths[1], 0);\n            float childY = stack.childY(childHeights[1], 0);"},
         {"offset", frameCode(widgetUnit(stack("கீழ்_வலது", "படம்(அகலம்: 40, உயரம்: 40, நகர்வு_X: 10)"))),
-         "float childX = sStartX + (stackW - childWidths[0]) * (1 + 1.0f) / 2 + 10;"},
+         "float childX = stack.childX(childWidths[0], 10);"},
         {"size and clip restored", frameCode(widgetUnit(stack("மேல்_இடது", kTwo))),
-         "/ 2 + 0;\n            float forcedW = -1.0f, forcedH = -1.0f;\n"},
+         "stack.childY(childHeights[0], 0);\n            float forcedW = -1.0f, forcedH = -1.0f;\n"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 4000);

@@ -23,32 +23,31 @@ TEST(ToggleWidgets, Forms) {
         const char* present;
         const char* absent;  // "" for nothing
     } cases[] = {
-        {"check box: unchecked, 24 by 24, unbound", "தேர்வுபெட்டி()",
-         "float cb_w = 24;\n        float cb_h = 24;\n        if (forcedW > 0.0f) cb_w = forcedW;", "ulvex_check_box_message"},
-        {"check box: the prelude's defaults", "தேர்வுபெட்டி()",
-         "static const UlvexCheckBoxStyle kCheck = {};\n        ulvex_check_box(kCheck, checked_1, cbX, cbY, cb_w, cb_h, "
-         "\"\");",
+        {"check box: the prelude's defaults, unbound", "தேர்வுபெட்டி()",
+         "static const UlvexCheckBoxStyle kCheck = {};\n        UlvexCheck cb = ulvex_check_box(kCheck, checked_1, 0.0f, "
+         "0.0f, forcedW, forcedH, nullptr);\n    }",
          "ulvex_window_width"},
         {"check box: initially checked", "தேர்வுபெட்டி(தேர்வுபெட்டிநிலை: மெய்)", "static bool checked_1 = true;", ""},
-        {"check box: bound, its message below it", "தேர்வுபெட்டி(அடையாளம்: \"ஏற்பு\")",
-         "kCheck = {\"ஏற்பு\"};\n        ulvex_check_box(kCheck, checked_1,", ""},
-        {"check box: the message after the drawing", "தேர்வுபெட்டி(அடையாளம்: \"ஏற்பு\")",
-         "\"\");\n        ulvex_check_box_message(\"ஏற்பு\", cbX, cbY, cb_w, cb_h);", ""},
-        {"check box: style width wins", "தேர்வுபெட்டி(அகலம்: 30, style_அகலம்: 50%)",
-         "float winWidth = ulvex_window_width();", "cb_w = 30"},
-        {"check box: style width wins", "தேர்வுபெட்டி(அகலம்: 30, style_அகலம்: 50%)",
-         "cb_w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", "cb_w = 30"},
-        {"check box: Tamil digits by value", "தேர்வுபெட்டி(அகலம்: ௩௦)", "cb_w = 30.0f;", ""},
+        {"check box: bound, its message after the drawing", "தேர்வுபெட்டி(அடையாளம்: \"ஏற்பு\")",
+         "kCheck = {\"ஏற்பு\"};\n        UlvexCheck cb = ulvex_check_box(kCheck, checked_1, 0.0f, 0.0f, forcedW, forcedH, "
+         "nullptr);\n        ulvex_check_box_message(kCheck, cb);",
+         ""},
+        {"check box: style width wins, the height its default", "தேர்வுபெட்டி(அகலம்: 30, style_அகலம்: 50%)",
+         "float winWidth = ulvex_window_width();\n        UlvexCheck cb = ulvex_check_box(kCheck, checked_1, 0.0f, 0.0f, "
+         "forcedW, forcedH, nullptr, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), 24);",
+         "30.0f"},
+        {"check box: Tamil digits by value", "தேர்வுபெட்டி(உயரம்: ௩௦)", "nullptr, 24, 30.0f);", ""},
         {"check box: checked colour, opaque", "தேர்வுபெட்டி(தேர்வு_நிறம்: \"#ff000080\")", "kCheck = {\"\", {255, 0, 0}};",
          ""},
-        {"check box: text label measured as drawn", "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", பாணி(அளவு: 20, தடிமன்: \"bold\")))",
-         "kCheck = {\"\", {33, 150, 243}, {117, 117, 117}, 20, \"700\"};\n        ulvex_check_box(kCheck, checked_1, "
-         "cbX, cbY, cb_w, cb_h, \"ஏற்கிறேன்\");",
-         ""},
-        {"check box: a label of another kind is not measured", "தேர்வுபெட்டி(பொத்தான்(\"அ\"))",
-         "cb_h, \"\");", ""},
-        {"check box: label placed beside the box", "தேர்வுபெட்டி(உரை(\"அ\"))",
-         "float cbChildX = cbX + cb_w + 12;", ""},
+        {"check box: text label measured and placed by the prelude",
+         "தேர்வுபெட்டி(உரை(\"ஏற்கிறேன்\", பாணி(அளவு: 20, தடிமன்: \"bold\")))",
+         "kCheck = {\"\", {33, 150, 243}, {117, 117, 117}, 20, \"700\"};\n        UlvexCheck cb = ulvex_check_box(kCheck, "
+         "checked_1, 0.0f, 0.0f, forcedW, forcedH, \"ஏற்கிறேன்\");",
+         "cb.labelY ="},
+        {"check box: the text label drawn beside it", "தேர்வுபெட்டி(உரை(\"அ\"))",
+         "(kUlvexText, \"அ\", cb.labelX, cb.labelY, forcedW);", ""},
+        {"check box: a label of another kind centred by its code", "தேர்வுபெட்டி(பொத்தான்(\"அ\"))",
+         "forcedH, nullptr);\n        cb.labelY = cb.y + (cb.h - 40.000f) / 2;", ""},
         {"radio: group mode compares every frame", "வட்டத்தேர்வு(மதிப்பு: 2, குழு_மதிப்பு: எண்)", "fn_compare_any(",
          "static bool demoState_"},
         {"radio: standalone flips its own state", "வட்டத்தேர்வு(உரை: \"அ\")",

@@ -1,0 +1,453 @@
+// Web-only: what the layout kinds and the check box do the same way for
+// every widget of their kind, so that a widget's code holds only its
+// settings (a constant struct settled while generating), the program's
+// sizes and expressions, its handler and its children's code; and the
+// one-call forms of a box's and a button's place for the many that the
+// program sizes no further.
+//
+// The part without the browser's own calls also compiles natively, where
+// KELA_PRELUDE_NATIVE_WIDGETS is defined: the unit tests draw and place
+// these widgets into the drawing layer's recording, the page played by the
+// test.
+// kela-prelude: standalone begin
+#ifndef KELA_PRELUDE_NATIVE_WIDGETS
+#include "25_web_widgets_kinds.cpp"
+#endif
+// The line of a text is 03_web_text_width.cpp's, a section off this chain.
+float ulvex_text_widget_height(float size, const char* weight, const char* fontPath);
+void ulvex_handler_failed(const char* what);
+// kela-prelude: standalone end
+#ifdef __EMSCRIPTEN__
+// ---------------------------------------------------------------- one-call places
+
+// A box placed, sized `w` by `h` (a width that is not a number is the box's
+// own) and settled in one.
+inline UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y, float forcedW, float forcedH, float w = NAN,
+                                float h = 100.0f) {
+    UlvexBox b = ulvex_box_place(s, x, y);
+    b.w = w;
+    b.h = h;
+    ulvex_box_settle(s, b, forcedW, forcedH);
+    return b;
+}
+
+// A button placed and settled in one: one that the program does not size.
+inline UlvexButton ulvex_button_place(const UlvexButtonStyle& s, float x, float y, float forcedW, float forcedH,
+                                      const char* label = nullptr) {
+    UlvexButton b = ulvex_button_place(s, x, y, label);
+    ulvex_button_settle(b, forcedW, forcedH);
+    return b;
+}
+
+
+#endif
+
+#if defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)
+
+// ---------------------------------------------------------------- handlers
+
+// A button's handler run on its click: a failure does not stop the frame,
+// but the program's author sees why nothing happened.
+template <typename Handler>
+void ulvex_button_run(Handler handler) {
+    try {
+        handler();
+    } catch (...) {
+        ulvex_handler_failed("பொத்தான் செயல் பிழை");
+    }
+}
+
+// ---------------------------------------------------------------- the column
+
+// A column's settings. Its code writes the fields up to the last that
+// differs from these.
+struct UlvexColumnStyle {
+    float spacing = 0;  // the gap between each two children that take room
+    float width = NAN;  // its own, not a number for its children's
+    float height = NAN;
+    // At the page's corner without a size of its own written: the window's
+    // width and height unless its parent imposes them.
+    bool windowW = false, windowH = false;
+    char scroll = 0;  // 'v' a view it was told to be, 'p' the page's own view, 0 neither
+    float alignX = -1, alignY = -1;  // -1 start, 0 centre, 1 end
+};
+
+// A column this frame: where it stands, its size, what shows of it (no
+// further than the window's bottom edge where it scrolls), and where its
+// first child goes, its offset taken off.
+struct UlvexColumn {
+    float x, y, w, h;
+    float viewH;
+    float stacked;  // its children one under another
+    float start;    // before its offset
+    float first;
+    float clip[4];  // the clip it stands in, while its children are drawn in its own
+};
+
+// As wide as its widest child (`widths`, when its code measures them) and
+// as tall as its `n` children's `heights` stacked, unless its parent imposes
+// a size or it has one of its own; never wider than the window. Its
+// children are aligned where they fit; what does not starts at the top.
+// One that scrolls turns its offset, `*scroll`, and clips its children to
+// what shows.
+UlvexColumn ulvex_column(const UlvexColumnStyle& s, float x, float y, float forcedW, float forcedH,
+                         const float* widths, const float* heights, std::size_t n, float* scroll);
+
+// After its children, the cursor at `cursor`: its clip given back, then its
+// scroll bar, or the page's turn of the wheel over what they took.
+void ulvex_column_close(const UlvexColumnStyle& s, const UlvexColumn& c, float* scroll, float cursor);
+
+// The share of the room left for one unit of flex, `fixed` taken by the
+// children that take no share.
+inline float ulvex_flex_unit(float room, float fixed, float flex) {
+    return flex > 0.0f ? std::max(0.0f, room - fixed) / flex : 0.0f;
+}
+// ---------------------------------------------------------------- the row
+
+// A row's settings. Its code writes the fields up to the last that differs
+// from these.
+struct UlvexRowStyle {
+    float spacing = 0;  // the gap between each two children that take room
+    float width = NAN;  // its own, not a number for its children's
+    float height = NAN;
+    // At the page's corner without a size of its own written: the window's
+    // width and height unless its parent imposes them.
+    bool windowW = false, windowH = false;
+    bool scrolls = false;  // a view across, to the window's right edge
+    float alignX = -1, alignY = -1;  // -1 start, 0 centre, 1 end
+    float flex = 0;                  // the shares its children take
+    // Each child's part: 'f' it takes a share, 'g' a gap, any other its
+    // width; nullptr when every child takes its width.
+    const char* roles = nullptr;
+};
+
+// A row this frame: where it stands, its size, what shows of it, what its
+// children take, the width of one share, and where its first child goes.
+struct UlvexRow {
+    float x, y, w, h;
+    float viewW;
+    float natural;  // its children side by side
+    float fixed;    // what the children that take no share take, gaps between them left out
+    int rooms;      // the children that take room
+    float share;
+    float first;
+    float offset;
+    float alignY;
+    float clip[4];
+    // The top of a child `childH` high, by the row's alignment.
+    float childY(float childH) const { return y + (h - childH) * (1.0f + alignY) / 2.0f; }
+};
+
+// As wide as its `n` children's `widths` side by side and as tall as the
+// tallest of their `heights`, unless its parent imposes a size or it has one
+// of its own. Its children start by its alignment where none takes a share.
+// One that scrolls turns its offset, `*scroll`, and clips its children to
+// what shows.
+UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, float forcedH, const float* widths,
+                   const float* heights, std::size_t n, float* scroll);
+
+// The widths of its gaps, which the program writes: the shares and the start
+// again.
+void ulvex_row_gaps(const UlvexRowStyle& s, UlvexRow& r, float gaps);
+
+// After its children: its clip given back and its scroll bar drawn.
+void ulvex_row_close(const UlvexRow& r, float* scroll);
+
+// ---------------------------------------------------------------- the stack
+
+// A stack: its children over one another in a box as wide as the widest and
+// as tall as the tallest, each placed by the stack's alignment (-1 start, 0
+// centre, 1 end) and moved by its own offsets.
+struct UlvexStack {
+    float x, y, w, h;
+    float alignX, alignY;
+    float childX(float childW, float dx) const { return x + (w - childW) * (1 + alignX) / 2 + dx; }
+    float childY(float childH, float dy) const { return y + (h - childH) * (1 + alignY) / 2 + dy; }
+};
+inline UlvexStack ulvex_stack(float x, float y, const float* widths, const float* heights, std::size_t n, float alignX,
+                              float alignY) {
+    UlvexStack stack{x, y, 0.0f, ulvex_tallest(heights, n), alignX, alignY};
+    for (std::size_t i = 0; i < n; ++i) stack.w = std::max(stack.w, widths[i]);
+    return stack;
+}
+
+// ---------------------------------------------------------------- the list view
+
+// A list view this frame: a view from (x, y) to the window's right edge,
+// as tall as its children or as the program writes, never past the window's
+// bottom edge, that always scrolls over its children.
+struct UlvexList {
+    float x, y, viewW, viewH;
+    float content;  // its children one under another
+    float first;    // where its first child goes, its offset taken off
+    float clip[4];
+};
+
+// Its children's `heights` (`n` of them), its written `height` (not a
+// number for none): its view clipped to, and its offset, `*scroll`, turned.
+UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, float* scroll, float height = NAN);
+
+// After its children: its clip given back and its scroll bar drawn.
+void ulvex_list_close(const UlvexList& list, float* scroll);
+
+// ---------------------------------------------------------------- the check box
+
+// The box with its tick when checked, else its ring.
+void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off);
+
+// A check box's settings. Its code writes the fields up to the last that
+// differs from these.
+struct UlvexCheckBoxStyle {
+    const char* name = "";  // the program variable it is bound to; "" for none
+    int on[3] = {33, 150, 243};
+    int off[3] = {117, 117, 117};
+    float labelSize = 16;  // a text label's, before the window's scale
+    const char* labelWeight = "normal";
+    const char* labelFont = "";
+};
+
+// A check box's box this frame, and where its label goes: 12 pixels to its
+// right, its line centred on the box.
+struct UlvexCheck {
+    float x, y, w, h;
+    float labelX, labelY;
+};
+
+// A check box at (x, y), `w` by `h` as the program sizes it, the size its
+// parent imposes winning. Under the pointer (the label takes the click too,
+// `label` the text of a text label, nullptr for none or a label of another
+// kind, whose code centres it itself): the hand cursor, and a click flips it.
+// A bound check box writes the program variable when it flips and reads it
+// back in every frame once it exists; a value that is no truth value reads
+// as unchecked rather than stopping the frame. Then drawn.
+UlvexCheck ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float forcedW,
+                           float forcedH, const char* label, float w = 24, float h = 24);
+
+// The message the program set for the bound name, with a red ring, below
+// the box.
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h);
+inline void ulvex_check_box_message(const UlvexCheckBoxStyle& s, const UlvexCheck& cb) {
+    if (s.name[0] != '\0') ulvex_check_box_message(s.name, cb.x, cb.y, cb.w, cb.h);
+}
+
+
+#endif
+
+#if (defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)) && !defined(KELA_PRELUDE_PREBUILT)
+void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off) {
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x, y, w, h, 5);
+    if (!checked) {
+        nvgStrokeColor(vg, off);
+        nvgStrokeWidth(vg, 2);
+        nvgStroke(vg);
+        return;
+    }
+    nvgFillColor(vg, on);
+    nvgFill(vg);
+    nvgSave(vg);
+    nvgBeginPath(vg);
+    nvgMoveTo(vg, x + 0.25f * w, y + 0.5f * h);
+    nvgLineTo(vg, x + 0.42f * w, y + 0.68f * h);
+    nvgLineTo(vg, x + 0.75f * w, y + 0.33f * h);
+    nvgStrokeColor(vg, nvgRGBA(255, 255, 255, 255));
+    nvgStrokeWidth(vg, 0.1f * w);
+    nvgLineCap(vg, NVG_ROUND);
+    nvgStroke(vg);
+    nvgRestore(vg);
+}
+
+namespace {
+
+// Under the pointer, flipped, bound and drawn, as ulvex_check_box says.
+void ulvex_check_box_frame(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float w, float h,
+                           const char* label) {
+    const bool bound = s.name[0] != '\0';
+    // Out of its view it takes no click and draws nothing; its binding holds.
+    const bool shown = !ulvex_outside_clip(x, y, w, h);
+    if (shown) {
+        float labelW = 0.0f;
+        if (label[0] != '\0') {
+            labelW = ulvex_text_width(label, responsiveTextSize(s.labelSize, ulvex_window_width()), s.labelWeight,
+                                      s.labelFont);
+        }
+        const bool hover = ulvex_pointer_in(x, y, w + 15 + labelW, h);
+        if (hover) ulvex_hand_cursor();
+        if (g_mouseClicked && hover) {
+            checked = !checked;
+            if (bound) {
+                global_vars[s.name] = checked;
+                g_inputErrors.erase(s.name);
+            }
+        }
+    }
+    if (bound) {
+        auto value = global_vars.find(s.name);
+        if (value == global_vars.end()) global_vars[s.name] = checked;
+        else checked = value->second.type() == typeid(bool) && std::any_cast<bool>(value->second);
+    }
+    if (!shown) return;
+    ulvex_check_box_draw(x, y, w, h, checked, nvgRGBA(s.on[0], s.on[1], s.on[2], 255),
+                         nvgRGBA(s.off[0], s.off[1], s.off[2], 255));
+}
+
+}  // namespace
+
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h) {
+    auto message = g_inputErrors.find(name);
+    if (message == g_inputErrors.end() || message->second.empty()) return;
+    nvgBeginPath(vg);
+    nvgRoundedRect(vg, x - 2, y - 2, w + 4, h + 4, 5);
+    nvgStrokeColor(vg, nvgRGBA(244, 67, 54, 255));
+    nvgStrokeWidth(vg, 2);
+    nvgStroke(vg);
+    drawFixedText(x, y + h + 6, message->second.c_str(), "#F44336", 12.0f, "left");
+}
+
+UlvexCheck ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float forcedW,
+                           float forcedH, const char* label, float w, float h) {
+    UlvexCheck cb{x, y, forcedW > 0.0f ? forcedW : w, forcedH > 0.0f ? forcedH : h, 0, 0};
+    ulvex_check_box_frame(s, checked, cb.x, cb.y, cb.w, cb.h, label != nullptr ? label : "");
+    cb.labelX = cb.x + cb.w + 12;
+    if (label != nullptr) {
+        const float line = ulvex_text_widget_height(responsiveTextSize(s.labelSize, ulvex_window_width()),
+                                                    s.labelWeight, s.labelFont);
+        cb.labelY = cb.y + (cb.h - line) / 2;
+    }
+    return cb;
+}
+
+namespace {
+
+// A size of a layout: its parent's, else `natural`; its own wins, and at
+// the page's corner the window's unless its parent imposes one.
+float ulvex_layout_size(float natural, float imposed, float own, bool window, float windowSize) {
+    float size = imposed > 0.0f ? imposed : natural;
+    if (!std::isnan(own)) size = own;
+    else if (window && imposed <= 0.0f) size = windowSize;
+    return size;
+}
+
+}  // namespace
+
+UlvexColumn ulvex_column(const UlvexColumnStyle& s, float x, float y, float forcedW, float forcedH,
+                         const float* widths, const float* heights, std::size_t n, float* scroll) {
+    const float winW = ulvex_window_width();
+    const float winH = ulvex_window_height();
+    UlvexColumn c{};
+    c.x = x;
+    c.y = y;
+    float widest = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) widest = std::max(widest, widths[i]);
+    c.w = std::min(ulvex_layout_size(widest, forcedW, s.width, s.windowW, winW), winW);
+    c.stacked = ulvex_stacked(heights, n, s.spacing);
+    c.h = ulvex_layout_size(c.stacked, forcedH, s.height, s.windowH, winH);
+    c.viewH = c.h;
+    float offset = 0.0f;
+    if (s.scroll != 0) {
+        // The view is as tall as the column, never past the window's edge,
+        // however tall its children.
+        c.viewH = std::max(0.0f, std::min(c.h, winH - y));
+        if (s.scroll == 'v') ulvex_scroll_view(*scroll, 'y', x, y, c.w, c.viewH, std::max(c.stacked, c.viewH));
+        offset = *scroll;
+        nvgSave(vg);
+        nvgScissor(vg, x, y, c.w, c.viewH);
+        c.clip[0] = g_currentClipX, c.clip[1] = g_currentClipY, c.clip[2] = g_currentClipW, c.clip[3] = g_currentClipH;
+        ulvex_clip_within(x, y, c.w, c.viewH);
+    }
+    c.start = y + std::max(0.0f, c.h - c.stacked) * (1.0f + s.alignY) / 2.0f;
+    c.first = c.start - offset;
+    return c;
+}
+
+void ulvex_column_close(const UlvexColumnStyle& s, const UlvexColumn& c, float* scroll, float cursor) {
+    if (s.scroll == 0) return;
+    nvgRestore(vg);
+    g_currentClipX = c.clip[0], g_currentClipY = c.clip[1], g_currentClipW = c.clip[2], g_currentClipH = c.clip[3];
+    if (s.scroll == 'v') ulvex_scroll_bar(*scroll, 'y', c.x, c.y, c.w, c.viewH, std::max(c.stacked, c.viewH));
+    // The page scrolls over what its children took this frame (a list view
+    // takes less than it is measured at: it ends at the window's edge).
+    else ulvex_page_scroll(*scroll, c.x, c.y, c.w, c.viewH, cursor + *scroll - c.start);
+}
+namespace {
+
+// The shares and the start, once the row knows what its children take.
+void ulvex_row_place(const UlvexRowStyle& s, UlvexRow& r) {
+    const float fixed = r.fixed + (r.rooms > 1 ? (r.rooms - 1) * s.spacing : 0.0f);
+    r.share = s.flex > 0.0f ? std::max(0.0f, r.w - fixed) / s.flex : 0.0f;
+    const float used = s.flex > 0.0f ? r.w : fixed;
+    r.first = r.x + (r.w - used) * (1.0f + s.alignX) / 2.0f - r.offset;
+}
+
+}  // namespace
+
+UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, float forcedH, const float* widths,
+                   const float* heights, std::size_t n, float* scroll) {
+    UlvexRow r{};
+    r.x = x;
+    r.y = y;
+    r.alignY = s.alignY;
+    r.natural = ulvex_stacked(widths, n, s.spacing);
+    r.w = ulvex_layout_size(r.natural, forcedW, s.width, s.windowW, ulvex_window_width());
+    r.h = ulvex_layout_size(ulvex_tallest(heights, n), forcedH, s.height, s.windowH, ulvex_window_height());
+    r.viewW = r.w;
+    if (s.scrolls) {
+        // The view ends at the window's edge, however wide the row.
+        r.viewW = std::max(0.0f, ulvex_window_width() - x);
+        ulvex_scroll_view(*scroll, 'x', x, y, r.viewW, r.h, std::max(r.natural + 150.0f, r.viewW));
+        r.offset = *scroll;
+        nvgSave(vg);
+        nvgScissor(vg, x, y, r.viewW, r.h);
+        r.clip[0] = g_currentClipX, r.clip[1] = g_currentClipY, r.clip[2] = g_currentClipW, r.clip[3] = g_currentClipH;
+        ulvex_clip_within(x, y, r.viewW, r.h);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const char role = s.roles != nullptr ? s.roles[i] : '.';
+        if (role == 'f' || role == 'g') {
+            ++r.rooms;
+        } else if (widths[i] >= 0.0f) {
+            r.fixed += widths[i];
+            ++r.rooms;
+        }
+    }
+    ulvex_row_place(s, r);
+    return r;
+}
+
+void ulvex_row_gaps(const UlvexRowStyle& s, UlvexRow& r, float gaps) {
+    r.fixed += gaps;
+    ulvex_row_place(s, r);
+}
+
+void ulvex_row_close(const UlvexRow& r, float* scroll) {
+    nvgRestore(vg);
+    g_currentClipX = r.clip[0], g_currentClipY = r.clip[1], g_currentClipW = r.clip[2], g_currentClipH = r.clip[3];
+    ulvex_scroll_bar(*scroll, 'x', r.x, r.y, r.viewW, r.h, std::max(r.natural + 150.0f, r.viewW));
+}
+UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, float* scroll, float height) {
+    UlvexList list{};
+    list.x = x;
+    list.y = y;
+    list.content = ulvex_stacked(heights, n, 0.0f);
+    // Never past the window's bottom edge, so that the largest offset brings
+    // the last child into view wherever the list starts.
+    const float bottom = ulvex_window_height() - y;
+    list.viewH = std::max(0.0f, std::min(std::isnan(height) ? list.content : height, bottom));
+    list.viewW = ulvex_window_width() - x;
+    nvgSave(vg);
+    nvgScissor(vg, x, y, list.viewW, list.viewH);
+    list.clip[0] = g_currentClipX, list.clip[1] = g_currentClipY, list.clip[2] = g_currentClipW,
+    list.clip[3] = g_currentClipH;
+    ulvex_clip_within(x, y, list.viewW, list.viewH);
+    ulvex_scroll_view(*scroll, 'y', x, y, list.viewW, list.viewH, list.content);
+    list.first = y - *scroll;
+    return list;
+}
+
+void ulvex_list_close(const UlvexList& list, float* scroll) {
+    nvgRestore(vg);
+    g_currentClipX = list.clip[0], g_currentClipY = list.clip[1], g_currentClipW = list.clip[2],
+    g_currentClipH = list.clip[3];
+    ulvex_scroll_bar(*scroll, 'y', list.x, list.y, list.viewW, list.viewH, list.content);
+}
+#endif
