@@ -286,6 +286,10 @@ private:
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
     std::string listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target);
+    // ---- stores into nested collections (generator_stores.cpp)
+    std::string mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target);
+    std::string storeTarget(const Expression* object);
+    std::string elementUpdateText(const CallExpression* call);
     // An element read (`x[i]`) as the element where it stands instead of a
     // copy, for a use that only reads it before anything else can change
     // what holds it; any other text as it is.

@@ -228,6 +228,14 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
             if (form.reported) பிழை("கெல-331", line, form.detail);
             throw_static_error("கெல-331", form.detail);
         }
+        if (name == "_set_index_internal") {
+            const std::string updated = elementUpdateText(call);
+            if (!updated.empty()) {
+                out << updated;
+                lastKind = CppKind::ANY;
+                return true;
+            }
+        }
         BuiltinCall c{*this, call, line, {}};
         std::vector<bool> stored;
         std::vector<const Expression*> sources;
@@ -235,7 +243,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
             for (std::size_t i = 0; i < call->arguments.size(); ++i) {
                 const Expression* argument = call->arguments[i].get();
                 const bool first = i == 0 && form.arguments == Arguments::FIRST_STORED;
-                c.args.push_back(first ? Rendered{referenceText(argument), CppKind::ANY} : render(argument));
+                c.args.push_back(first ? Rendered{storeTarget(argument), CppKind::ANY} : render(argument));
                 stored.push_back(first);
                 sources.push_back(argument);
             }

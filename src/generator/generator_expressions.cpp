@@ -289,6 +289,10 @@ std::string Generator::assignmentText(const std::string& name, const std::string
             const std::string wrapped = listWrappingSelf(list, name, target);
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
+        if (auto* map = as<MapLiteral>(value)) {
+            const std::string wrapped = mapWrappingSelf(map, name, target);
+            if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
+        }
     }
     Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
     if (helper != nullptr) {
@@ -444,7 +448,7 @@ void Generator::visitMapLiteral(const MapLiteral* expression) {
         entries.push_back(cppStringLiteral(decodeTextLiteral(entry.first)) + ", std::any(" +
                           render(entry.second.get()).text + ")");
     }
-    out << collectionText("std::map<std::string, std::any>", entries, true, "emplace");
+    out << collectionText("_UlvexMap", entries, true, "emplace");
     lastKind = CppKind::MAP;
 }
 

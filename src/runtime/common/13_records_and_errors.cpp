@@ -102,7 +102,7 @@ ULVEX_INLINE T* ulvex_as(std::any* value) noexcept {
 // True for the values that may hold a long chain of others: lists, maps and objects.
 inline bool fn_holds_values(const std::any& value) {
     return ulvex_as<std::vector<std::any>>(&value) ||
-           ulvex_as<std::map<std::string, std::any>>(&value) ||
+           ulvex_as<_UlvexMap>(&value) ||
            ulvex_as<std::shared_ptr<_StructBase>>(&value);
 }
 
@@ -132,8 +132,8 @@ _StructBase::~_StructBase() {
         later.pop_back();
         if (auto* list = ulvex_as<std::vector<std::any>>(&value)) {
             for (auto& element : *list) putAside(element, later);
-        } else if (auto* map = ulvex_as<std::map<std::string, std::any>>(&value)) {
-            for (auto& entry : *map) putAside(entry.second, later);
+        } else if (auto* map = ulvex_as<_UlvexMap>(&value)) {
+            for (auto& entry : map->entries()) putAside(entry.second, later);
         }
     }
     draining = nullptr;

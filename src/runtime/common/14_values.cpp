@@ -151,7 +151,7 @@ std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
                 pending.push_back({nullptr, nullptr, &(*list)[i]});
                 if (i > 0) pending.push_back({", ", nullptr, nullptr});
             }
-        } else if (const auto* map = ulvex_as<std::map<std::string, std::any>>(step.value)) {
+        } else if (const auto* map = ulvex_as<_UlvexMap>(step.value)) {
             text += '{';
             pending.push_back({"}", nullptr, nullptr});
             entries.clear();
@@ -169,7 +169,7 @@ std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
 }
 
 inline bool fn_is_container(const std::any& val) {
-    return ulvex_as<std::vector<std::any>>(&val) || ulvex_as<std::map<std::string, std::any>>(&val);
+    return ulvex_as<std::vector<std::any>>(&val) || ulvex_as<_UlvexMap>(&val);
 }
 
 std::string fn_any_to_string(const std::any& val) {
@@ -191,7 +191,7 @@ std::string என்னவகை_கண்டுபிடி(const std::any& �
     if (ulvex_as<_UlvexChar>(&மதிப்பு) || ulvex_as<char>(&மதிப்பு)) return "எழுத்து";
     if (ulvex_as<bool>(&மதிப்பு)) return "நிலை ";
     if (ulvex_as<std::vector<std::any>>(&மதிப்பு)) return "பட்டியல்";
-    if (ulvex_as<std::map<std::string, std::any>>(&மதிப்பு)) return "அகராதி";
+    if (ulvex_as<_UlvexMap>(&மதிப்பு)) return "அகராதி";
     if (ulvex_as<std::tm*>(&மதிப்பு)) return "நேரம் ";
     if (ulvex_as<std::shared_ptr<_StructBase>>(&மதிப்பு)) return "பொருள் ";
     if (மதிப்பு.has_value() && std::strstr(மதிப்பு.type().name(), "function") != nullptr) {
@@ -439,6 +439,10 @@ void fn_add_into(std::any& target, const std::any& right) {
         }
     }
     if (std::string* text = ulvex_as<std::string>(&target)) {
+        if (const _UlvexChar* character = ulvex_as<_UlvexChar>(&right)) {
+            text->append(character->val);
+            return;
+        }
         std::string piece = fn_any_to_string(right);  // read before it grows: right may be the target
         text->append(piece);
         return;

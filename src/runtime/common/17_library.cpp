@@ -261,7 +261,7 @@ long long fn_நீளம்(const std::any& val) {
     if (const auto* list = ulvex_as<std::vector<std::any>>(&val)) {
         return static_cast<long long>(list->size());
     }
-    if (const auto* map = ulvex_as<std::map<std::string, std::any>>(&val)) {
+    if (const auto* map = ulvex_as<_UlvexMap>(&val)) {
         return static_cast<long long>(map->size());
     }
     long long whole = 0;
@@ -287,6 +287,18 @@ ULVEX_INLINE std::any* fn_list_element(std::any& obj, const std::any& key) {
     return const_cast<std::any*>(fn_list_element(static_cast<const std::any&>(obj), key));
 }
 
+// The character of each byte as a value, made once: a read of a text's
+// character hands out one of these instead of making a value per read.
+inline const std::any& fn_byte_character(unsigned char byte) {
+    static const std::vector<std::any> characters = [] {
+        std::vector<std::any> made;
+        made.reserve(256);
+        for (int b = 0; b < 256; ++b) made.emplace_back(_UlvexChar{std::string(1, static_cast<char>(b))});
+        return made;
+    }();
+    return characters[byte];
+}
+
 // An element read where it stands, for a read that goes on into it
 // (`x[i][j]`) or only looks at it: a list's or map's element is not copied.
 // A text's character is made anew, in `scratch`, which the caller's full
@@ -302,10 +314,9 @@ const std::any& fn_element_ref(const std::any& obj, long long index, const char*
     if (const std::string* text = ulvex_as<std::string>(&obj)) {
         if (index < 0 || index >= static_cast<long long>(text->size())) {
             scratch = std::any(std::string());
-        } else {
-            scratch = std::any(_UlvexChar{std::string(1, (*text)[static_cast<std::size_t>(index)])});
+            return scratch;
         }
-        return scratch;
+        return fn_byte_character(static_cast<unsigned char>((*text)[static_cast<std::size_t>(index)]));
     }
     ulvex_runtime_error("கெல-313", file, line);
 }
@@ -315,12 +326,12 @@ const std::any& fn_element_ref(const std::any& obj, const std::any& key, const c
     if (const std::any* element = fn_list_element(obj, key)) return *element;
     long long index = 0;
     if (fn_get_integer(key, index)) return fn_element_ref(obj, index, file, line, std::move(scratch));
-    const auto* map = ulvex_as<std::map<std::string, std::any>>(&obj);
+    const auto* map = ulvex_as<_UlvexMap>(&obj);
     const std::string* name = ulvex_as<std::string>(&key);
     if (map && name) {
-        auto found = map->find(*name);
-        if (found == map->end()) ulvex_runtime_error("கெல-312", file, line);
-        return found->second;
+        const std::any* found = map->find(*name);
+        if (found == nullptr) ulvex_runtime_error("கெல-312", file, line);
+        return *found;
     }
     ulvex_runtime_error("கெல-313", file, line);
 }
@@ -336,7 +347,7 @@ std::any fn_எடு(const std::any& obj, long long index, const char* file, in
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file, int line) {
     static std::any nothing;
     if (std::any* element = fn_list_element(obj, key)) return *element;
-    if (auto* map = ulvex_as<std::map<std::string, std::any>>(&obj)) {
+    if (auto* map = ulvex_as<_UlvexMap>(&obj)) {
         const std::string* name = ulvex_as<std::string>(&key);
         return name ? (*map)[*name] : (*map)[fn_any_to_string(key)];
     }
@@ -358,8 +369,8 @@ std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file, int
 // A key made for this one use (`m["k" கூட்டு i] = v`): a new map entry takes
 // its text over instead of copying it.
 std::any& fn_index_ref(std::any& obj, std::any&& key, const char* file, int line) {
-    if (auto* map = ulvex_as<std::map<std::string, std::any>>(&obj)) {
-        if (std::string* name = ulvex_as<std::string>(&key)) return map->try_emplace(std::move(*name)).first->second;
+    if (auto* map = ulvex_as<_UlvexMap>(&obj)) {
+        if (std::string* name = ulvex_as<std::string>(&key)) return (*map)[std::move(*name)];
     }
     return fn_index_ref(obj, static_cast<const std::any&>(key), file, line);
 }

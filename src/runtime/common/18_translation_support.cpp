@@ -84,6 +84,44 @@ inline _UlvexElementSlot fn_element_slot(std::any&& obj, const std::any& key, co
 // the read finds it and added to in place. Where the read fails (no such key
 // or index), it fails as the read does.
 std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, const char* file, int line);
+
+// The element a read of obj[key] finds in a list or a map; null when the
+// read would fail or give no element of its own (a text's character).
+std::any* fn_stored_element(std::any& obj, const std::any& key);
+
+// The element at the end of a path of keys when every step finds a stored
+// one; null otherwise, and the caller then takes the long way with its errors.
+template <typename... Keys>
+std::any* fn_stored_path(std::any& root, const Keys&... keys) {
+    std::any* at = &root;
+    ((at = at != nullptr ? fn_stored_element(*at, keys) : nullptr), ...);
+    return at;
+}
+
+// `element = element OP value` for a stored element: two decimals change in
+// place; anything else is the operation's own result, or its error, and the
+// element is left as it was on an error.
+std::any& fn_add_place(std::any& element, const std::any& value);
+std::any& fn_sub_place(std::any& element, const std::any& value);
+std::any& fn_mul_place(std::any& element, const std::any& value);
+std::any& fn_div_place(std::any& element, const std::any& value);
+
+// A map literal's entries, each moved in (the first of a key written twice
+// is kept): `m = {"k": m}` puts the variable's map in without copying it.
+inline void fn_map_add(_UlvexMap&) {}
+
+template <typename Key, typename Value, typename... Rest>
+void fn_map_add(_UlvexMap& map, Key&& key, Value&& value, Rest&&... rest) {
+    map.emplace(std::forward<Key>(key), std::forward<Value>(value));
+    fn_map_add(map, std::forward<Rest>(rest)...);
+}
+
+template <typename... Entries>
+std::any fn_map_of(Entries&&... entries) {
+    _UlvexMap map;
+    fn_map_add(map, std::forward<Entries>(entries)...);
+    return std::any(std::move(map));
+}
 void fn_add_text_into(std::any& target, std::string piece);
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line);
 std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line);
@@ -212,6 +250,11 @@ std::any& fn_assign(std::any& target, const std::any& value) {
 std::any& fn_assign_decimal(std::any& target, long double value) { return fn_assign(target, std::any(value)); }
 std::any& fn_assign_truth(std::any& target, bool value) { return fn_assign(target, std::any(value)); }
 std::any& fn_assign_literal(std::any& target, const char* text) {
+    // A text variable set again and again keeps its room.
+    if (std::string* held = ulvex_as<std::string>(&target)) {
+        held->assign(text);
+        return target;
+    }
     return fn_assign(target, std::any(std::string(text)));
 }
 void fn_add_whole_into(std::any& target, long long value) {
@@ -255,19 +298,47 @@ std::any& _UlvexElementSlot::operator=(std::any&& value) const {
     return element() = std::move(value);
 }
 
-// The element a read of obj[key] finds in a list or a map; null when the
-// read would fail or give no element of its own (a text's character).
-inline std::any* fn_stored_element(std::any& obj, const std::any& key) {
+std::any* fn_stored_element(std::any& obj, const std::any& key) {
     if (auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
         long long index = 0;
         if (!fn_get_integer(key, index) || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
         return &(*list)[static_cast<std::size_t>(index)];
     }
-    auto* map = ulvex_as<std::map<std::string, std::any>>(&obj);
+    auto* map = ulvex_as<_UlvexMap>(&obj);
     const std::string* name = ulvex_as<std::string>(&key);
     if (map == nullptr || name == nullptr) return nullptr;
-    auto found = map->find(*name);
-    return found == map->end() ? nullptr : &found->second;
+    return map->find(*name);
+}
+
+std::any& fn_add_place(std::any& element, const std::any& value) {
+    fn_add_into(element, value);
+    return element;
+}
+
+// Two decimals combined by `decimal` in place; any other pair by `general`,
+// whose result replaces the element once it is made.
+template <typename Decimal, typename General>
+std::any& fn_change_place(std::any& element, const std::any& value, Decimal decimal, General general) {
+    if (long double* left = ulvex_as<long double>(&element)) {
+        if (const long double* right = ulvex_as<long double>(&value)) {
+            *left = decimal(*left, *right);
+            return element;
+        }
+    }
+    std::any result = general(element, value);
+    return element = std::move(result);
+}
+
+std::any& fn_sub_place(std::any& element, const std::any& value) {
+    return fn_change_place(element, value, [](long double a, long double b) { return a - b; }, fn_sub_any);
+}
+
+std::any& fn_mul_place(std::any& element, const std::any& value) {
+    return fn_change_place(element, value, [](long double a, long double b) { return a * b; }, fn_mul_any);
+}
+
+std::any& fn_div_place(std::any& element, const std::any& value) {
+    return fn_change_place(element, value, fn_div_real, fn_div_any);
 }
 
 std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, const char* file, int line) {
@@ -351,7 +422,12 @@ public:
             return true;
         }
         if (entry_ == end_) return false;
-        key_ = std::any(entry_->first);
+        // The body cannot keep the key, so the text of the last one is reused.
+        if (std::string* text = ulvex_as<std::string>(&key_)) {
+            text->assign(entry_->first);
+        } else {
+            key_ = std::any(entry_->first);
+        }
         ++entry_;
         current_ = &key_;
         return true;
@@ -361,8 +437,8 @@ public:
 private:
     const std::vector<std::any>* list_ = nullptr;
     std::size_t index_ = 0;
-    std::map<std::string, std::any>::const_iterator entry_;
-    std::map<std::string, std::any>::const_iterator end_;
+    _UlvexMap::const_iterator entry_;
+    _UlvexMap::const_iterator end_;
     std::any key_;
     const std::any* current_ = nullptr;
 };
@@ -371,7 +447,7 @@ private:
 _UlvexWalk::_UlvexWalk(const std::any& iterable, const char* file, int line) {
     list_ = ulvex_as<std::vector<std::any>>(&iterable);
     if (list_ != nullptr) return;
-    const auto* map = ulvex_as<std::map<std::string, std::any>>(&iterable);
+    const auto* map = ulvex_as<_UlvexMap>(&iterable);
     if (map == nullptr) ulvex_runtime_error("கெல-313", file, line);
     entry_ = map->begin();
     end_ = map->end();
@@ -387,7 +463,7 @@ std::any fn_list_append(std::any&& target, const std::any& value, const char* fi
 // error 313.
 std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line) {
     if (const auto* list = ulvex_as<std::vector<std::any>>(&iterable)) return *list;
-    if (const auto* map = ulvex_as<std::map<std::string, std::any>>(&iterable)) {
+    if (const auto* map = ulvex_as<_UlvexMap>(&iterable)) {
         std::vector<std::any> keys;
         keys.reserve(map->size());
         for (const auto& entry : *map) keys.push_back(std::any(entry.first));

@@ -6,7 +6,7 @@
 // engine shapes Tamil script. Code between EM_ASM's braces must keep its
 // commas inside brackets: the macro would split its arguments there.
 // kela-prelude: standalone begin
-#include "../common/01_includes.cpp"
+#include "../common/01_value_map.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 #include "nanovg.h"

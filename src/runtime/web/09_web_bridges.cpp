@@ -9,7 +9,7 @@ void நகர்த்து(std::string id);
 
 // The snapshot a database read is assembling; a fresh map when the entry holds
 // none (an add that comes without its clear still has somewhere to go).
-std::map<std::string, std::any>& rtdb_temp_map();
+_UlvexMap& rtdb_temp_map();
 
 // The bodies of the database reads under way, by the id the page's script
 // hands back with the read's value.
@@ -20,12 +20,12 @@ void ulvex_report_web_error();
 #endif
 
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
-std::map<std::string, std::any>& rtdb_temp_map() {
+_UlvexMap& rtdb_temp_map() {
     std::any& entry = global_vars["_temp_rtdb"];
-    if (entry.type() != typeid(std::map<std::string, std::any>)) {
-        entry = std::map<std::string, std::any>();
+    if (entry.type() != typeid(_UlvexMap)) {
+        entry = _UlvexMap();
     }
-    return *std::any_cast<std::map<std::string, std::any>>(&entry);
+    return *std::any_cast<_UlvexMap>(&entry);
 }
 
 extern "C" {
@@ -39,7 +39,7 @@ EMSCRIPTEN_KEEPALIVE void clear_input_error(const char* id) {
 }
 
 EMSCRIPTEN_KEEPALIVE void rtdb_clear_temp() {
-    global_vars["_temp_rtdb"] = std::map<std::string, std::any>();
+    global_vars["_temp_rtdb"] = _UlvexMap();
 }
 
 EMSCRIPTEN_KEEPALIVE void rtdb_add_temp_str(const char* key, const char* val) {

@@ -694,8 +694,8 @@ bool ulvex_alike(const std::any& a, const std::any& b) {
             }
         }
         if (alike < 0) {
-            const auto* p = ulvex_as<std::map<std::string, std::any>>(x);
-            const auto* q = ulvex_as<std::map<std::string, std::any>>(y);
+            const auto* p = ulvex_as<_UlvexMap>(x);
+            const auto* q = ulvex_as<_UlvexMap>(y);
             if (p != nullptr) {
                 if (q == nullptr || p->size() != q->size()) return false;
                 for (auto i = p->begin(), j = q->begin(); i != p->end(); ++i, ++j) {
@@ -721,7 +721,7 @@ bool ulvex_keepable(const std::any& value) {
         if (const auto* list = ulvex_as<std::vector<std::any>>(v)) {
             if (depth >= 64) return false;
             for (const std::any& element : *list) pending.emplace_back(&element, depth + 1);
-        } else if (const auto* map = ulvex_as<std::map<std::string, std::any>>(v)) {
+        } else if (const auto* map = ulvex_as<_UlvexMap>(v)) {
             if (depth >= 64) return false;
             for (const auto& entry : *map) pending.emplace_back(&entry.second, depth + 1);
         } else if (!ulvex_as<long long>(v) && !ulvex_as<std::string>(v) && !ulvex_as<int>(v) && !ulvex_as<bool>(v) &&

@@ -65,6 +65,20 @@ TEST(PreludeValues, PrintsEveryKindOfValue) {
     });
 }
 
+TEST(PreludeValues, MapsWalkInKeyOrderAfterEveryChange) {
+    expectValues("map_order", {
+        {"literal", "c m 1"},
+        {"added", "a c m z "},
+        {"merged", "a b c m y z 6"},
+        {"copy", "a aa b c m y z "},
+        {"original", "a b c m y z zz "},
+        {"moved", "0 a aa b c m y z left=0"},
+        {"assigned", "0 a aa b c m y z ~ "},
+        {"missing", "1 found=5"},
+        {"many", "1000 1"},
+    });
+}
+
 TEST(PreludeValues, KindNamesKeepTheirTrailingBlanks) {
     expectValues("print_forms", {
         {"kind_int", "[எண் ]"},

@@ -39,7 +39,7 @@ const JsonCase kJsonCases[] = {
     {"std::any(std::string(\"தமிழ்\\t\\r\\x01\"))", "\"தமிழ்\\t\\r\\u0001\""},
     {"std::any(std::vector<std::any>{std::any(1LL), std::any(std::string(\"இ\")), std::any(false)})",
      "[1, \"இ\", false]"},
-    {"std::any(std::map<std::string, std::any>{{\"b\", std::any(1LL)}, {\"a\\\"\", std::any(std::vector<std::any>{})}})",
+    {"std::any(_UlvexMap{{\"b\", std::any(1LL)}, {\"a\\\"\", std::any(std::vector<std::any>{})}})",
      "{\"a\\\"\": [], \"b\": 1}"},
     {"std::any()", "null"},
 };

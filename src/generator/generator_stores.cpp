@@ -1,0 +1,157 @@
+// Stores into elements of nested collections: a map that wraps the variable
+// it is assigned to, an element changed by its own old value in place, and
+// a target many indexes deep written as one step per index.
+#include <algorithm>
+
+#include "cpp_text/cpp_literal.h"
+#include "cpp_text/translation_text.h"
+#include "generator/generator.h"
+
+namespace {
+
+// Indexes of a target past which each is written as a statement of its own:
+// g++ takes time and memory growing faster than their number for one nested
+// call per index.
+constexpr std::size_t kNestedIndexes = 16;
+
+// Statements of a flat target per lambda, as for long literals.
+constexpr std::size_t kStepsPerGroup = 64;
+
+// Entries of a map literal that wraps the variable, at most.
+constexpr std::size_t kWrappedEntries = 64;
+
+// A variable or a literal: reading it twice reads the same and fails never.
+bool isPlainKey(const Expression* e) {
+    switch (e->nodeKind) {
+    case ExpressionKind::Variable: case ExpressionKind::Number: case ExpressionKind::String:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool sameKey(const Expression* a, const Expression* b) {
+    if (a->nodeKind != b->nodeKind) return false;
+    switch (a->nodeKind) {
+    case ExpressionKind::Variable: return cast<VariableAccess>(a)->name == cast<VariableAccess>(b)->name;
+    case ExpressionKind::Number: return cast<NumberLiteral>(a)->value == cast<NumberLiteral>(b)->value;
+    case ExpressionKind::String: return cast<StringLiteral>(a)->value == cast<StringLiteral>(b)->value;
+    default: return false;
+    }
+}
+
+// The innermost object of an index chain.
+const Expression* root(const Expression* e) {
+    while (auto* index = as<IndexExpression>(e)) e = index->object.get();
+    return e;
+}
+
+// A variable followed by plain keys (`x`, `x[i]`, `x[i]["k"]`); its keys from
+// the variable outwards. False for anything else.
+bool plainPath(const Expression* e, std::vector<const Expression*>& keys) {
+    while (auto* index = as<IndexExpression>(e)) {
+        if (!isPlainKey(index->index.get())) return false;
+        keys.push_back(index->index.get());
+        e = index->object.get();
+    }
+    std::reverse(keys.begin(), keys.end());
+    return as<VariableAccess>(e) != nullptr;
+}
+
+bool samePath(const Expression* a, const Expression* b) {
+    std::vector<const Expression*> left, right;
+    if (!plainPath(a, left) || !plainPath(b, right) || left.size() != right.size()) return false;
+    if (cast<VariableAccess>(root(a))->name != cast<VariableAccess>(root(b))->name) return false;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        if (!sameKey(left[i], right[i])) return false;
+    }
+    return true;
+}
+
+// The operations whose result a stored element takes over in place.
+const char* placeHelper(const std::string& word) {
+    if (word == "கூட்டு") return "fn_add_place";
+    if (word == "கழி") return "fn_sub_place";
+    if (word == "பெருக்கு") return "fn_mul_place";
+    if (word == "வகு") return "fn_div_place";
+    return nullptr;
+}
+
+}  // namespace
+
+// `x = {..., "k": x, ...}`: the variable is moved into the new map instead of
+// copied, as for a list that wraps it. Empty when the literal is not of that form.
+std::string Generator::mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target) {
+    if (map->entries.size() > kWrappedEntries) return "";
+    std::size_t self = map->entries.size();
+    for (std::size_t i = 0; i < map->entries.size(); ++i) {
+        const Expression* value = map->entries[i].second.get();
+        auto* variable = as<VariableAccess>(value);
+        if (variable != nullptr && variable->name == name && self == map->entries.size()) {
+            self = i;
+        } else if (hasEffects(value)) {
+            return "";
+        }
+    }
+    if (self == map->entries.size()) return "";
+    render(map);  // the checks of any map literal
+    std::string text = "fn_map_of(";
+    for (std::size_t i = 0; i < map->entries.size(); ++i) {
+        text += i > 0 ? ", " : "";
+        text += cppStringLiteral(decodeTextLiteral(map->entries[i].first)) + ", ";
+        text += i == self ? "std::move(" + target + ")" : "std::any(" + render(map->entries[i].second.get()).text + ")";
+    }
+    return text + ")";
+}
+
+// The stored object an indexed store writes into: for a long chain of
+// indexes, found one index per statement from the variable outwards.
+std::string Generator::storeTarget(const Expression* object) {
+    std::vector<const IndexExpression*> chain;
+    const Expression* e = object;
+    while (auto* index = as<IndexExpression>(e)) {
+        chain.push_back(index);
+        e = index->object.get();
+    }
+    if (chain.size() <= kNestedIndexes) return referenceText(object);
+    std::string text = "[&]() -> std::any& { std::any* _at = &" + referenceText(root(object)) + "; ";
+    for (std::size_t step = chain.size(); step-- > 0;) {
+        if ((chain.size() - 1 - step) % kStepsPerGroup == 0) text += "[&]() {\n";
+        const IndexExpression* index = chain[step];
+        text += "_at = &fn_index_ref(*_at, " + anyText(index->index.get()) + ", " + fileLiteral() + ", " +
+                std::to_string(lineOf(index)) + ");\n";
+        if ((chain.size() - 1 - step) % kStepsPerGroup == kStepsPerGroup - 1 || step == 0) text += "}(); ";
+    }
+    return text + "return *_at; }()";
+}
+
+// `x[i][k] = x[i][k] - v` (what `x[i][k] கழிசேர் v` is read as), the path a
+// variable and plain keys and v without effects: the element, found where it
+// is stored, takes the result in place. Where the path finds no stored
+// element the read and the store take their usual way, with their errors.
+// Empty for any other store.
+std::string Generator::elementUpdateText(const CallExpression* call) {
+    if (call->arguments.size() != 3) return "";
+    const Expression* object = call->arguments[0].get();
+    const Expression* key = call->arguments[1].get();
+    auto* operation = as<BinaryExpression>(call->arguments[2].get());
+    if (as<IndexExpression>(object) == nullptr || !isPlainKey(key) || operation == nullptr) return "";
+    const char* helper = placeHelper(operation->op.value);
+    auto* read = as<IndexExpression>(operation->left.get());
+    if (helper == nullptr || read == nullptr || hasEffects(operation->right.get()) ||
+        !samePath(object, read->object.get()) || !sameKey(key, read->index.get())) {
+        return "";
+    }
+    std::vector<const Expression*> keys;
+    plainPath(object, keys);
+    if (keys.size() >= kNestedIndexes) return "";
+    keys.push_back(key);
+    std::string path = "fn_stored_path(" + referenceText(root(object));
+    for (const Expression* step : keys) path += ", " + anyText(step);
+    const std::string where = fileLiteral() + ", " + std::to_string(lineOf(call));
+    const std::string value = anyText(operation->right.get());
+    const std::string result = anyText(operation);
+    return "[&]() -> std::any& { if (std::any* _element = " + path + ")) return " + helper + "(*_element, " + value +
+           "); std::any _result = " + result + "; return fn_index_ref(" + referenceText(object) + ", " +
+           anyText(key) + ", " + where + ") = std::move(_result); }()";
+}

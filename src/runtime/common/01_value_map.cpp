@@ -1,0 +1,167 @@
+// The map of the language: text keys to values. A program sees its keys in
+// sorted order whenever it walks or prints a map, but most of its work is
+// looking keys up and adding them; so the entries are kept in the order they
+// came, found through an open-addressing table of their places, and the
+// sorted order is a list of pointers to them made only when a walk needs it.
+// Keys added since the last walk are sorted on their own and merged in.
+// kela-prelude: standalone begin
+#include "01_includes.cpp"
+// kela-prelude: standalone end
+class _UlvexMap {
+public:
+    using value_type = std::pair<const std::string, std::any>;
+    // In the order they were added; a deque keeps each where it is.
+    using Entries = std::deque<value_type>;
+
+    // Walks the entries in key order.
+    class const_iterator {
+    public:
+        const_iterator() = default;
+        explicit const_iterator(std::vector<value_type*>::const_iterator at) : at_(at) {}
+        const value_type& operator*() const { return **at_; }
+        const value_type* operator->() const { return *at_; }
+        const_iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return at_ == other.at_; }
+        bool operator!=(const const_iterator& other) const { return at_ != other.at_; }
+
+    private:
+        std::vector<value_type*>::const_iterator at_{};
+    };
+
+    _UlvexMap() = default;
+    // A key written twice keeps its first value, as in a literal.
+    _UlvexMap(std::initializer_list<value_type> entries) {
+        for (const value_type& entry : entries) emplace(entry.first, entry.second);
+    }
+    _UlvexMap(const _UlvexMap& other) : entries_(other.entries_), hashes_(other.hashes_), slots_(other.slots_) {}
+    _UlvexMap(_UlvexMap&& other) noexcept { *this = std::move(other); }
+    _UlvexMap& operator=(const _UlvexMap& other) {
+        if (this != &other) {
+            _UlvexMap copy(other);
+            *this = std::move(copy);
+        }
+        return *this;
+    }
+    // The entries move with their places; the map moved from is empty.
+    _UlvexMap& operator=(_UlvexMap&& other) noexcept {
+        entries_ = std::move(other.entries_);
+        hashes_ = std::move(other.hashes_);
+        slots_ = std::move(other.slots_);
+        order_ = std::move(other.order_);
+        sorted_ = other.sorted_;
+        ordered_ = other.ordered_;
+        other.entries_.clear();
+        other.hashes_.clear();
+        other.slots_.clear();
+        other.order_.clear();
+        other.sorted_ = 0;
+        other.ordered_ = false;
+        return *this;
+    }
+
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    // The value of a key, or null; the key is not copied.
+    std::any* find(const std::string& key) {
+        const std::size_t hash = std::hash<std::string>()(key);
+        const std::size_t slot = slotOf(key, hash);
+        return slots_.empty() || slots_[slot] == 0 ? nullptr : &entries_[slots_[slot] - 1].second;
+    }
+    const std::any* find(const std::string& key) const { return const_cast<_UlvexMap*>(this)->find(key); }
+
+    // The value of a key, added empty when missing: one search either way.
+    std::any& operator[](const std::string& key) { return place(key, std::any()); }
+    std::any& operator[](std::string&& key) { return place(std::move(key), std::any()); }
+
+    // Adds the key with the value unless the key is there already.
+    template <typename Key, typename Value>
+    void emplace(Key&& key, Value&& value) {
+        place(std::string(std::forward<Key>(key)), std::any(std::forward<Value>(value)));
+    }
+
+    const_iterator begin() const {
+        sort();
+        return const_iterator(order_.begin());
+    }
+    const_iterator end() const {
+        sort();
+        return const_iterator(order_.end());
+    }
+
+    // The entries in the order they were added, for work that does not show
+    // an order (freeing them, for one).
+    Entries& entries() { return entries_; }
+    const Entries& entries() const { return entries_; }
+
+private:
+    // The slot that holds the key, or the empty one where it would go.
+    std::size_t slotOf(const std::string& key, std::size_t hash) const {
+        if (slots_.empty()) return 0;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const unsigned held = slots_[slot];
+            if (held == 0) return slot;
+            if (hashes_[held - 1] == hash && entries_[held - 1].first == key) return slot;
+        }
+    }
+
+    template <typename Key>
+    std::any& place(Key&& key, std::any&& value) {
+        const std::size_t hash = std::hash<std::string>()(key);
+        if ((entries_.size() + 1) * 2 > slots_.size()) grow();
+        const std::size_t slot = slotOf(key, hash);
+        if (slots_[slot] != 0) return entries_[slots_[slot] - 1].second;
+        entries_.emplace_back(std::forward<Key>(key), std::move(value));
+        hashes_.push_back(hash);
+        slots_[slot] = static_cast<unsigned>(entries_.size());
+        if (ordered_) order_.push_back(&entries_.back());
+        return entries_.back().second;
+    }
+
+    void grow();
+    void sort() const;
+
+    Entries entries_;
+    std::vector<std::size_t> hashes_;  // of each entry's key
+    // Open addressing: each slot 0 or an entry's place plus one; never more
+    // than half of them in use.
+    std::vector<unsigned> slots_;
+    // Pointers to every entry when `ordered_` (a copy starts without them);
+    // the first `sorted_` in key order, those after them added since.
+    mutable std::vector<value_type*> order_;
+    mutable std::size_t sorted_ = 0;
+    mutable bool ordered_ = false;
+};
+
+#ifndef KELA_PRELUDE_PREBUILT
+void _UlvexMap::grow() {
+    std::vector<unsigned> slots(slots_.empty() ? 8 : slots_.size() * 2, 0);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+        std::size_t slot = hashes_[i] & mask;
+        while (slots[slot] != 0) slot = (slot + 1) & mask;
+        slots[slot] = static_cast<unsigned>(i + 1);
+    }
+    slots_ = std::move(slots);
+}
+
+void _UlvexMap::sort() const {
+    auto byKey = [](const value_type* a, const value_type* b) { return a->first < b->first; };
+    if (!ordered_) {
+        order_.clear();
+        order_.reserve(entries_.size());
+        for (const value_type& entry : entries_) order_.push_back(const_cast<value_type*>(&entry));
+        sorted_ = 0;
+        ordered_ = true;
+    }
+    if (sorted_ == order_.size()) return;
+    const auto middle = order_.begin() + static_cast<std::ptrdiff_t>(sorted_);
+    std::sort(middle, order_.end(), byKey);
+    std::inplace_merge(order_.begin(), middle, order_.end(), byKey);
+    sorted_ = order_.size();
+}
+#endif
