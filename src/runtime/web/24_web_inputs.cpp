@@ -5,7 +5,7 @@
 // end hides the ones nobody touched. Typed text flows back through
 // set_input_value. Every text reaches the script as an argument.
 // kela-prelude: standalone begin
-#include "20_web_globals.cpp"
+#include "22_web_errors.cpp"
 // kela-prelude: standalone end
 #ifdef __EMSCRIPTEN__
 enum UlvexInputKind { ULVEX_INPUT_TEXT = 0, ULVEX_INPUT_TEXTAREA = 1, ULVEX_INPUT_PASSWORD = 2, ULVEX_INPUT_SEARCH = 3 };

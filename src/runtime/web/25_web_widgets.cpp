@@ -3,7 +3,7 @@
 // between widgets: its place, its settings (settled while generating, a
 // constant struct), the program's expressions that size it and its handler.
 // kela-prelude: standalone begin
-#include "22_web_errors.cpp"
+#include "24_web_inputs.cpp"
 // The label's width rule is 03_web_text_width.cpp's, a section off this chain.
 float ulvex_button_width(const char* label, float size, const char* weight, const char* fontPath, float winWidth);
 float ulvex_text_width(const std::string& text, float size, const char* weight, const char* fontPath);

@@ -12,6 +12,8 @@
 // kela-prelude: standalone begin
 #ifndef KELA_PRELUDE_NATIVE_WIDGETS
 #include "25_web_widgets.cpp"
+// A text button's width rule is 03_web_text_width.cpp's, a section off this chain.
+float ulvex_text_button_width(const std::string& label, float size);
 #endif
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)
