@@ -1,6 +1,8 @@
-// The bottom navigation's and the tab bar's emitted code: items counted while
-// generating, their labels and icons, the selection, the colour, and the tab
-// bar's single move of its parent's cursor; every form built with em++.
+// What the bottom navigation's and the tab bar's code hands the prelude:
+// items counted while generating, their labels and icons, the selection, the
+// colour, the handler, and the tab bar's single move of its parent's cursor;
+// every form built with em++. The bars' drawing and clicks are tested
+// natively (tests/unit/drawing/prelude_navigation_test.cpp).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -23,16 +25,24 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
         std::string frame;
         const char* present;
     } cases[] = {
-        {"items counted, others ignored", frameOf(std::string("அடிப்பகுதி(") + kItems + ")"), "const int itemCount = 3;"},
-        {"selection fixed by the program", frameOf("அடிப்பகுதி(அடிப்பகுதிதேர்வு: ௨)"), "currentIndex = (int)2;"},
-        {"white by default", frameOf("அடிப்பகுதி()"), "int br = 255, bg = 255, bb = 255, ba = 255;"},
-        {"bar colour", frameOf("அடிப்பகுதி(style_பின்னணி: \"#FF000080\")"), "br = 255; bg = 0; bb = 0; ba = 128;"},
-        {"icon loaded once", frameOf(std::string("அடிப்பகுதி(") + kItems + ")"),
-         " = nvgCreateImage(vg, \"assets/home.png\", 0);"},
-        {"the last text is the label", frameOf(std::string("அடிப்பகுதி(") + kItems + ")"),
-         "drawFixedText(cX, navY + 44, \"கடைசி\", selected ? \"#2196F3\" : \"#757575\", 11, \"center\");"},
+        {"items counted, others ignored; the last picture gives the icon, the last text the label",
+         frameOf(std::string("அடிப்பகுதி(") + kItems + ")"),
+         "const UlvexBar bar = ulvex_bottom_bar_place(3);\n"
+         "        const UlvexBarItem items[] = {{\"முகப்பு\", \"assets/home.png\"}, {\"தேடல்\"}, {\"கடைசி\"}};\n"
+         "        static int icons[3] = {};\n"
+         "        ulvex_bottom_bar_draw(kBar, bar, items, icons);"},
+        {"selection fixed by the program, Tamil digits by value", frameOf("அடிப்பகுதி(அடிப்பகுதிதேர்வு: ௨)"),
+         "static const UlvexBottomBarStyle kBar = {2};"},
+        {"white by default, no items, no icons", frameOf("அடிப்பகுதி()"),
+         "static const UlvexBottomBarStyle kBar = {};\n        const UlvexBar bar = ulvex_bottom_bar_place(0);\n"
+         "        ulvex_bottom_bar_draw(kBar, bar, nullptr, nullptr);"},
+        {"bar colour", frameOf("அடிப்பகுதி(style_பின்னணி: \"#FF000080\")"),
+         "static const UlvexBottomBarStyle kBar = {0, {255, 0, 0, 128}};"},
         {"handler only for an item", frameOf("அடிப்பகுதி(அழுத்தினால்(எண் = 5))"),
-         "if (clickedIdx >= 0 && clickedIdx < itemCount) {\n                try {\n                    ulvex_call_if_function("},
+         "if (bar.clicked >= 0) {\n            try {\n                ulvex_call_if_function("},
+        {"a label given as a value is read after the handler",
+         frameOf("அடிப்பகுதி(அடி_உருப்படி(உரை(எண்)), அழுத்தினால்(எண் = 5))"),
+         "        }\n        const std::string navText0 = "},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 5000);
@@ -40,9 +50,11 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
     const std::string items = frameOf(std::string("அடிப்பகுதி(") + kItems + ")");
     EXPECT_EQ(items.find("\"பழைய\""), std::string::npos);
     EXPECT_EQ(items.find("\"எண்ணப்படாது\""), std::string::npos);
+    // Without a handler nothing waits for a click.
+    EXPECT_EQ(items.find("bar.clicked"), std::string::npos);
     // The bar stands at the window's bottom and moves no cursor.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 0)(அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))");
-    EXPECT_EQ(inColumn.find("+= 64"), std::string::npos);
+    EXPECT_EQ(inColumn.find("+= bar.h"), std::string::npos);
     EXPECT_EQ(inColumn.find("writtenBackY"), std::string::npos);
 }
 
@@ -50,29 +62,31 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
     const std::string tabs = "தத்தல்(தத்தல்_தேர்வு: ௨, தத்தல்_உருப்படி(\"ஒன்று\"), தத்தல்_உருப்படி(உரை: \"இரண்டு\"), "
                              "தத்தல்_உருப்படி(), உரை(\"இல்லை\"))";
     const std::string root = frameOf(tabs);
-    EXPECT_NE(root.find("static int curTabIdx_1 = 2;\n        int& curTabIdx = curTabIdx_1;"), std::string::npos)
+    EXPECT_NE(root.find("static const UlvexTabBarStyle kTabs = {};\n        static int selectedTab_1 = 2;\n"
+                        "        const UlvexBar bar = ulvex_tab_bar_place(0.0f, 0.0f, forcedW, 3, selectedTab_1);"),
+              std::string::npos)
         << root.substr(0, 4000);
-    EXPECT_NE(root.find("const int tabCount = 3;"), std::string::npos);
-    EXPECT_NE(root.find("int br = 33, bg = 150, bb = 243, ba = 255;"), std::string::npos);
-    EXPECT_EQ(countOf(root, "drawFixedText(labelX"), 2u);
+    EXPECT_NE(root.find("const UlvexBarItem items[] = {{\"ஒன்று\"}, {\"இரண்டு\"}, {nullptr}};\n"
+                        "        ulvex_tab_bar_draw(kTabs, bar, selectedTab_1, items);"),
+              std::string::npos);
     EXPECT_EQ(root.find("\"இல்லை\""), std::string::npos);
+    EXPECT_NE(frameOf("தத்தல்(style_பின்னணி: \"#101010\")").find("kTabs = {{16, 16, 16, 255}};"), std::string::npos);
     // A label is written as the text it means.
     const std::string escaped = frameOf("தத்தல்(தத்தல்_உருப்படி(\"அ\\\"), தத்தல்_உருப்படி(\"ஆ\\nஇ\"))");
-    EXPECT_NE(escaped.find("drawFixedText(labelX, tbY + 25, \"அ\\\\\", "), std::string::npos) << escaped.substr(0, 3000);
-    EXPECT_NE(escaped.find("drawFixedText(labelX, tbY + 25, \"ஆ\\nஇ\", "), std::string::npos);
+    EXPECT_NE(escaped.find("items[] = {{\"அ\\\\\"}, {\"ஆ\\nஇ\"}};"), std::string::npos) << escaped.substr(0, 3000);
     // At the root there is no cursor to move.
-    EXPECT_EQ(root.find("+= tbH"), std::string::npos);
+    EXPECT_EQ(root.find("+= bar.h"), std::string::npos);
 
     // In a column the bar moves the cursor it is given, once; the column
     // adds only its gap after it.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 6)(" + tabs + ", உரை(\"கீழ்\"))");
-    EXPECT_EQ(countOf(inColumn, "writtenBackY += tbH;"), 1u) << inColumn.substr(0, 6000);
+    EXPECT_EQ(countOf(inColumn, "writtenBackY += bar.h;"), 1u) << inColumn.substr(0, 6000);
     EXPECT_NE(inColumn.find("currentY = writtenBackY + kCol.spacing;"), std::string::npos);
     EXPECT_EQ(inColumn.find("currentY += 50"), std::string::npos);
 
     // Two bars keep separate selections.
     const std::string two = frameOf("நெடுவரிசை(இடைவெளி: 0)(" + tabs + ", " + tabs + ")");
-    EXPECT_EQ(countOf(two, "static int curTabIdx_"), 2u);
+    EXPECT_EQ(countOf(two, "static int selectedTab_"), 2u);
 }
 
 TEST(Navigation, EveryFormInEverySlotCompilesWithEmscripten) {
