@@ -2,7 +2,8 @@
 // fewer on narrow windows (decided every frame, so a resize reflows it). A
 // child stands at its cell's left edge and the row's top, given its cell's
 // width; a row is as tall as the tallest child drawn in it, and a child that
-// takes no room takes no cell.
+// takes no room takes no cell. The cells are the prelude's; the grid's code
+// holds its counts, gaps and width, and its children's heights and code.
 #include <string>
 
 #include "parser/widget_words.h"
@@ -51,36 +52,25 @@ std::string gridWidthText(WidgetContext& g, const WidgetNode* node) {
 
 void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::vector<const WidgetNode*> children = widgetChildren(node);
+    // Read in this order, so that the first of several numbers out of range
+    // is the one reported.
+    const std::string cols = std::to_string(gridColumnCount(g, node));
+    const std::string gapH = defaultFloat(gapOf(g, node, "h_gap", word::kHorizontalGap));
+    const std::string gapV = defaultFloat(gridRowGap(g, node));
+    const std::string place = x + ", " + y + ", " + gridWidthText(g, node) + ", " + cols + ", " + gapH + ", " + gapV;
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        int cols = ulvex_grid_columns(" << gridColumnCount(g, node) << ", winWidth);\n";
-    out << "        float gapH = " << defaultFloat(gapOf(g, node, "h_gap", word::kHorizontalGap)) << ";\n";
-    out << "        float gapV = " << defaultFloat(gridRowGap(g, node)) << ";\n";
-    out << "        float gX = " << x << ";\n";
-    out << "        float gY = " << y << ";\n";
-    out << "        float gW = " << gridWidthText(g, node) << ";\n";
-    out << "        float cellW = (gW - (cols - 1) * gapH) / cols;\n";
-    out << "        int colIndex = 0;\n";
-    out << "        float curX = gX;\n";
-    out << "        float curY = gY;\n";
-    out << "        float maxRowH = 0;\n";
-    emitChildHeights(g, children);
+    // A grid of no children places nothing.
+    if (!children.empty()) {
+        emitChildHeights(g, children);
+        out << "        UlvexGrid grid = ulvex_grid(" << place << ", childHeights);\n";
+    }
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        const std::string room = "childHeights[" + std::to_string(i) + "]";
-        out << "        if (" << room << " >= 0.0f) {\n";
-        out << "            {\n";
-        // A child that moves the cursor it is given moves a copy: the row
-        // makes room for it.
-        out << "            float cellY = curY;\n";
-        emitChildWithSize(g, child, "curX", "cellY", "cellW", "-1.0f", "            ");
-        out << "            }\n";
-        out << "            maxRowH = std::max(maxRowH, " << room << ");\n";
-        out << "            colIndex += 1;\n";
-        out << "            curX += cellW + gapH;\n";
-        out << "            if (colIndex >= cols) { colIndex = 0; curX = gX; curY += maxRowH + gapV; maxRowH = 0; }\n";
+        out << "        if (grid.takes(" << i << ")) {\n";
+        emitChildWithSize(g, child, "grid.cellX", "grid.cellY", "grid.cellW", "-1.0f", "            ");
+        out << "            grid.pass(" << i << ");\n";
         out << "        }\n";
     });
-    out << "        (void)cellW; (void)colIndex; (void)maxRowH; (void)curX; (void)curY;\n";
     out << kCloseBlock;
 }
 

@@ -177,46 +177,6 @@ inline float ulvex_tallest(std::initializer_list<float> heights) {
     return ulvex_tallest(heights.begin(), heights.size());
 }
 
-// A list tile's title and subtitle, `title` and `subtitle` high (0 for a
-// slot left empty), one under the other with 4 pixels between them.
-inline float ulvex_tile_lines(float title, float subtitle) {
-    return title + subtitle + (title > 0.0f && subtitle > 0.0f ? 4.0f : 0.0f);
-}
-
-// A list tile `byDefault` high, or taller to leave 12 pixels above and
-// below its lines.
-inline float ulvex_tile_height(float byDefault, float lines) { return std::max(byDefault, lines + 24.0f); }
-
-// A grid's count of columns in a window `winWidth` wide: the count it is
-// given, fewer on narrow windows.
-inline int ulvex_grid_columns(int cols, float winWidth) {
-    if (cols > 1) {
-        if (winWidth <= 768.0f && cols >= 3) cols = 2;
-        if (winWidth <= 480.0f) cols = 1;
-    }
-    return cols;
-}
-
-// The rows a grid draws: its children taking room, `cols` to a row, each row
-// as tall as its tallest, `gap` between each two rows.
-inline float ulvex_grid_height(const float* heights, std::size_t count, int cols, float gap) {
-    float total = 0.0f, rowH = 0.0f;
-    int inRow = 0, rows = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (heights[i] < 0.0f) continue;
-        rowH = std::max(rowH, heights[i]);
-        if (++inRow < cols) continue;
-        total += rowH + (rows++ > 0 ? gap : 0.0f);
-        inRow = 0;
-        rowH = 0.0f;
-    }
-    if (inRow > 0) total += rowH + (rows > 0 ? gap : 0.0f);
-    return total;
-}
-inline float ulvex_grid_height(std::initializer_list<float> heights, int cols, float gap) {
-    return ulvex_grid_height(heights.begin(), heights.size(), cols, gap);
-}
-
 // ---------------------------------------------------------------- scrolling views
 
 // A view from (x, y), w by h, that scrolls over `content` pixels along its

@@ -1,6 +1,6 @@
-// The list view's and grid view's emitted code: the list's viewport, cursor
-// and centring, the grid's column count, gaps and width, numbers written in
-// Tamil digits, and every form compiled with em++.
+// The list view's and grid view's code: the list's viewport, cursor and
+// centring, the grid's column count, gaps, width and cells, numbers written
+// in Tamil digits, and every form compiled with em++.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -69,6 +69,8 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
     EXPECT_EQ(countOf(frame, "currentY += childHeights[0];"), 0u);
 }
 
+// What the grid hands the prelude; its cells are tested natively
+// (tests/unit/drawing/prelude_tiles_test.cpp).
 TEST(GridViewWidget, CountsGapsAndWidths) {
     const std::string child = "            உரை(\"அ\")\n";
     const struct {
@@ -76,27 +78,27 @@ TEST(GridViewWidget, CountsGapsAndWidths) {
         std::string properties;
         std::vector<std::string> present;
     } cases[] = {
-        {"defaults", "அகலம்: 470", {"int cols = ulvex_grid_columns(2, winWidth);", "float gapH = 10;", "float gapV = 10;", "float gW = 470.0f;"}},
+        {"defaults", "அகலம்: 470", {"UlvexGrid grid = ulvex_grid(0.0f, 0.0f, 470.0f, 2, 10, 10, childHeights);"}},
         {"Tamil digits by value", "cols: ௪, இவெ(உயரம்: ௫, அகலம்: ௧௨), அகலம்: ௩௦௦",
-         {"int cols = ulvex_grid_columns(4, winWidth);", "float gapH = 12;", "float gapV = 5;", "float gW = 300.0f;"}},
-        {"a count below one is one", "cols: 0", {"int cols = ulvex_grid_columns(1, winWidth);"}},
-        {"the Tamil word for the count", "குறுக்கு_எண்ணிக்கை: 3", {"int cols = ulvex_grid_columns(3, winWidth);"}},
-        {"cells", "cols: 4", {"float cellW = (gW - (cols - 1) * gapH) / cols;"}},
+         {"UlvexGrid grid = ulvex_grid(0.0f, 0.0f, 300.0f, 4, 12, 5, childHeights);"}},
+        {"a count below one is one", "cols: 0", {", 1, 10, 10, childHeights);"}},
+        {"the Tamil word for the count", "குறுக்கு_எண்ணிக்கை: 3", {", 3, 10, 10, childHeights);"}},
     };
     for (const auto& c : cases) expectParts(frameCode(widgetUnit(gridBody(c.properties, child))), c.present, {}, c.name);
 }
 
-TEST(GridViewWidget, RowsEndAfterColsChildrenAndTakeTheTallestAndChildrenTakeTheCellsWidth) {
+TEST(GridViewWidget, EachChildThatTakesRoomIsDrawnInItsCellGivenTheCellsWidth) {
     const std::string frame = frameCode(widgetUnit(gridBody("cols: 3",
                                                             "            இவெ(அகலம்: 10, உயரம்: 30)\n"
                                                             "            உரை(\"அ\", காட்சி_பெயர்: \"கா\")\n")));
     expectParts(frame,
                 {"const float childHeights[] = {30.000f, (!global_vars.count(",
-                 "maxRowH = std::max(maxRowH, childHeights[0]);",
-                 "if (childHeights[1] >= 0.0f) {", "if (colIndex >= cols) { colIndex = 0; curX = gX; "
-                                                   "curY += maxRowH + gapV; maxRowH = 0; }"},
-                {}, "rows");
-    EXPECT_EQ(countOf(frame, "float forcedW = cellW, forcedH = -1.0f;"), 2u);
+                 "        if (grid.takes(1)) {\n            float forcedW = grid.cellW, forcedH = -1.0f;\n",
+                 "\"அ\", grid.cellX, grid.cellY, forcedW);\n    }\n            grid.pass(1);\n        }\n"},
+                {}, "cells");
+    EXPECT_EQ(countOf(frame, "float forcedW = grid.cellW, forcedH = -1.0f;"), 2u);
+    // A grid of no children places nothing.
+    EXPECT_EQ(frameCode(widgetUnit(gridBody("", ""))).find("ulvex_grid("), std::string::npos);
 }
 
 TEST(GridViewWidget, ACountBeyondAnIntIsReportedAtItsLine) {

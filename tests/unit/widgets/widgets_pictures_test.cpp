@@ -96,31 +96,41 @@ TEST(CircleAvatar, DiameterColoursRingAndInitials) {
 
 // ---------------------------------------------------------------- list tile
 
+// The tile's settings and its slots' places: its box and its pointer are
+// tested natively (tests/unit/drawing/prelude_tiles_test.cpp).
 TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
     const FormCase cases[] = {
         {"title only", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"))",
-         {"float ltW = 200.0f;", "float ltH = ulvex_tile_height(56.0f, ulvex_tile_lines(ulvex_text_widget_height(",
-          "float ltR = 8.0f;", "int r = 255, g = 255, b = 255;",
-          "float lineY = ltY + (ltH - ulvex_tile_lines(titleH, 0.0f)) / 2.0f;", "float currentContentX = ltX + 16.0f;"},
-         {"ulvex_call_if_function("}},
+         {"static const UlvexTileStyle kTile = {200.0f, 56.0f, true, 8.0f, {255, 255, 255, 255}, true};",
+          "UlvexTile tile = ulvex_tile_place(kTile, 0.0f, 0.0f, ulvex_text_widget_height(",
+          "\"\"), 0.0f);\n        ulvex_tile_draw(kTile, tile);\n        float forcedW = -1.0f, forcedH = -1.0f;\n",
+          "\"த\", tile.textX, tile.titleY, forcedW);"},
+         {"ulvex_call_if_function(", "tile.clicked"}},
         {"subtitle", "        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"த\"), துணைத்_தலைப்பு: உரை(\"து\"))",
-         {"float ltH = ulvex_tile_height(72.0f, ", "lineY += titleH + 4.0f;"}, {}},
+         {"kTile = {200.0f, 72.0f, true, 8.0f, {255, 255, 255, 255}, true};", "\"து\", tile.textX, tile.subtitleY, "},
+         {}},
+        {"a subtitle alone", "        பட்டியல்_உருப்படி(துணைத்_தலைப்பு: உரை(\"து\"))",
+         {"kTile = {200.0f, 72.0f};", "UlvexTile tile = ulvex_tile_place(kTile, 0.0f, 0.0f, 0.0f, ulvex_text_widget_height("},
+         {}},
         {"explicit sizes, Tamil digits", "        பட்டியல்_உருப்படி(அகலம்: ௩௦௦, உயரம்: ௧௦௦, வளைவு: ௪)",
-         {"float ltW = 300.0f;", "float ltH = 100.0f;", "float ltR = 4.0f;"}, {}},
-        {"style width unread", "        பட்டியல்_உருப்படி(style_அகலம்: 300)", {"float ltW = 200.0f;"}, {}},
+         {"kTile = {300.0f, 100.0f, false, 4.0f};", "ulvex_tile_place(kTile, 0.0f, 0.0f);"}, {"tile.textX"}},
+        {"style width unread", "        பட்டியல்_உருப்படி(style_அகலம்: 300)", {"kTile = {};"}, {}},
         {"leading", "        பட்டியல்_உருப்படி(முன்னணி: படம்(அகலம்: 40, உயரம்: 40), தலைப்பு: உரை(\"த\"))",
-         {"float leadY = ltY + floorf((ltH - 40.000f) / 2.0f);", "currentContentX += 40.000f + 12.0f;"}, {}},
+         {"kTile = {200.0f, 56.0f, true, 8.0f, {255, 255, 255, 255}, true, {40.000f, 40.000f}};",
+          "ulvex_picture_place(tile.leadX, tile.leadY);"},
+         {}},
         {"background", "        பட்டியல்_உருப்படி(பின்னணி: \"#050A0F80\")",
-         {"int r = 5, g = 10, b = 15;", "nvgRGBA(r, g, b, 128)", "r = r - 10 < 0 ? 0 : r - 10;"}, {}},
-        {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)", {"if (g_mouseClicked)", "ulvex_call_if_function("}, {}},
-        {"a slot without a widget", "        பட்டியல்_உருப்படி(தலைப்பு: \"த\", முன்னணி: எண்)", {},
-         {"lineY", "leadY"}},
+         {"kTile = {200.0f, 56.0f, true, 8.0f, {5, 10, 15, 128}};"}, {}},
+        {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)",
+         {"if (tile.clicked) {\n            try {\n                ulvex_call_if_function("}, {}},
+        {"a slot without a widget", "        பட்டியல்_உருப்படி(தலைப்பு: \"த\", முன்னணி: எண்)", {"kTile = {};"},
+         {"tile.textX", "tile.leadX"}},
+        {"trailing", "        பட்டியல்_உருப்படி(பின்னணி_விட்ஜெட்: படம்(அகலம்: 24, உயரம்: 20))",
+         {"kTile = {200.0f, 56.0f, true, 8.0f, {255, 255, 255, 255}, false, {-1, 0}, {24.000f, 20.000f}};",
+          "ulvex_picture_place(tile.trailX, tile.trailY);"},
+         {}},
     };
     checkForms(cases);
-
-    const std::string trailing = frameOf("        பட்டியல்_உருப்படி(பின்னணி_விட்ஜெட்: படம்(அகலம்: 24, உயரம்: 20))");
-    expectParts("trailing", trailing,
-                {"float trailX = ltX + ltW - 24.000f - 16.0f;", "float trailY = ltY + floorf((ltH - 20.000f) / 2.0f);"});
 }
 
 // ---------------------------------------------------------------- snack bar
