@@ -60,11 +60,10 @@ void gridViewWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     const std::string place = x + ", " + y + ", " + gridWidthText(g, node) + ", " + cols + ", " + gapH + ", " + gapV;
     std::ostream& out = g.out;
     out << kOpenBlock;
-    // A grid of no children places nothing.
-    if (!children.empty()) {
-        emitChildHeights(g, children);
-        out << "        UlvexGrid grid = ulvex_grid(" << place << ", childHeights);\n";
-    }
+    emitChildHeights(g, children);
+    out << "        UlvexGrid grid = ulvex_grid(" << place << ", " << (children.empty() ? "nullptr" : "childHeights")
+        << ");\n";
+    if (children.empty()) out << "        (void)grid;\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
         out << "        if (grid.takes(" << i << ")) {\n";
         emitChildWithSize(g, child, "grid.cellX", "grid.cellY", "grid.cellW", "-1.0f", "            ");

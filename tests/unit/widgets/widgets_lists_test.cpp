@@ -97,8 +97,6 @@ TEST(GridViewWidget, EachChildThatTakesRoomIsDrawnInItsCellGivenTheCellsWidth) {
                  "\"அ\", grid.cellX, grid.cellY, forcedW);\n    }\n            grid.pass(1);\n        }\n"},
                 {}, "cells");
     EXPECT_EQ(countOf(frame, "float forcedW = grid.cellW, forcedH = -1.0f;"), 2u);
-    // A grid of no children places nothing.
-    EXPECT_EQ(frameCode(widgetUnit(gridBody("", ""))).find("ulvex_grid("), std::string::npos);
 }
 
 TEST(GridViewWidget, ACountBeyondAnIntIsReportedAtItsLine) {
