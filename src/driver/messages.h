@@ -86,6 +86,18 @@ inline const std::string kPictureMissingAfter = " என்ற படக் க�
 inline const std::string kIgnoredSettingBefore = kPictureMissingBefore;
 inline const std::string kIgnoredSettingMiddle = kPictureMissingMiddle;
 inline const std::string kIgnoredSettingAfter = "\n";
+// A function whose frames leave no room on the page for the language's 150
+// calls: the page builds, its recursion ends early with கெல-335, and the
+// user hears which function, at its line, and how deep it gets.
+inline const std::string kShallowFunctionBefore = kPictureMissingBefore;
+inline const std::string kShallowFunctionMiddle = "): '";
+inline const std::string kShallowFunctionDepth = "' என்ற செயல் இந்தப் பக்கத்தில் சுமார் ";
+inline const std::string kShallowFunctionEngine =
+    " அழைப்புகள் ஆழம் வரையே தன்னை அழைக்க முடியும் (மொழியின் வரம்பு 150): உலாவியின் அடுக்கில் (stack) அதன் "
+    "உள்ளூர் மதிப்புகளுக்கு இடம் போதாது. அதன் கூற்றுகளைச் சிறு செயல்களாகப் பிரித்தால் ஆழம் கூடும்.\n";
+inline const std::string kShallowFunctionEmxx =
+    " அழைப்புகள் ஆழம் வரையே தன்னை அழைக்க முடியும் (மொழியின் வரம்பு 150): பக்கத்தின் நினைவக அடுக்கில் (stack) "
+    "அதன் ஒவ்வோர் அழைப்புக்கும் இடம் போதாது. அதன் கூற்றுகளைச் சிறு செயல்களாகப் பிரித்தால் ஆழம் கூடும்.\n";
 // A file of the assets folder whose link leads out of the program's folder:
 // carrying it would publish a file of the machine.
 inline const std::string kAssetOutsideBefore = "\033[1;31m🚨 (கெல-342): ";

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "driver/wasm_reader.h"
 #include "platform/platform.h"
 
 namespace {
@@ -42,52 +43,16 @@ std::string readAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-// Reads the bytes of a module in order; any read past the end, or a number
-// longer than its encoding allows, makes it fail for good.
-class Reader {
-public:
-    Reader(const std::string& bytes, std::size_t begin, std::size_t end) : bytes(bytes), at(begin), end(end) {}
-    bool failed() const { return broken; }
-    bool done() const { return at >= end; }
-    std::size_t position() const { return at; }
-    std::uint8_t byte() {
-        if (at >= end) broken = true;
-        return broken ? 0 : static_cast<std::uint8_t>(bytes[at++]);
-    }
-    std::uint64_t number() {  // unsigned LEB128 of at most 32 bits
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 35; shift += 7) {
-            const std::uint8_t next = byte();
-            value |= static_cast<std::uint64_t>(next & 0x7f) << shift;
-            if (!(next & 0x80)) return value;
-        }
-        broken = true;
-        return 0;
-    }
-    // Skips `count` bytes; false past the end.
-    bool skip(std::uint64_t count) {
-        if (broken || count > end - at) broken = true;
-        else at += count;
-        return !broken;
-    }
-
-private:
-    const std::string& bytes;
-    std::size_t at;
-    std::size_t end;
-    bool broken = false;
-};
-
 // Whether each function body of the code section between `begin` and `end`
 // stays well inside V8's limits.
 bool easyCode(const std::string& bytes, std::size_t begin, std::size_t end) {
-    Reader code(bytes, begin, end);
+    WasmReader code(bytes, begin, end);
     const std::uint64_t functions = code.number();
     if (code.failed() || functions > kEasyFunctions) return false;
     for (std::uint64_t f = 0; f < functions; ++f) {
         const std::uint64_t size = code.number();
         if (code.failed() || size > kEasyBodyBytes || size > end - code.position()) return false;
-        Reader body(bytes, code.position(), code.position() + size);
+        WasmReader body(bytes, code.position(), code.position() + size);
         std::uint64_t locals = 0;
         for (std::uint64_t groups = body.number(); groups > 0 && !body.failed(); --groups) {
             locals += body.number();
@@ -108,7 +73,7 @@ bool referenceType(std::uint8_t type) { return type == 0x70 || type == 0x6f; }
 // results, each of a plain value type. Any other form of type (the
 // proposals' structs and arrays) is left to the engine.
 bool easyTypes(const std::string& bytes, std::size_t begin, std::size_t end) {
-    Reader types(bytes, begin, end);
+    WasmReader types(bytes, begin, end);
     const std::uint64_t count = types.number();
     if (types.failed() || count > kEasyFunctions) return false;
     for (std::uint64_t t = 0; t < count; ++t) {
@@ -126,7 +91,7 @@ bool easyTypes(const std::string& bytes, std::size_t begin, std::size_t end) {
 
 // Whether the limits of a table or memory that `reader` is at stay well
 // inside `easyInitial`, and its maximum, if any, inside `most`.
-bool easyLimits(Reader& reader, std::uint64_t easyInitial, std::uint64_t most) {
+bool easyLimits(WasmReader& reader, std::uint64_t easyInitial, std::uint64_t most) {
     const std::uint8_t flags = reader.byte();
     if (flags > 1) return false;  // shared or 64-bit: left to the engine
     if (reader.number() > easyInitial) return false;
@@ -135,7 +100,7 @@ bool easyLimits(Reader& reader, std::uint64_t easyInitial, std::uint64_t most) {
 
 // Whether every table (or memory) that the section declares is small.
 bool easyTables(const std::string& bytes, std::size_t begin, std::size_t end, bool memories) {
-    Reader section(bytes, begin, end);
+    WasmReader section(bytes, begin, end);
     const std::uint64_t count = section.number();
     if (section.failed() || count > kEasyEntries) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -150,7 +115,7 @@ bool easyTables(const std::string& bytes, std::size_t begin, std::size_t end, bo
 // Whether the imports are few, their names short, and the tables and
 // memories among them small.
 bool easyImports(const std::string& bytes, std::size_t begin, std::size_t end) {
-    Reader imports(bytes, begin, end);
+    WasmReader imports(bytes, begin, end);
     const std::uint64_t count = imports.number();
     if (imports.failed() || count > kEasyEntries) return false;
     for (std::uint64_t i = 0; i < count; ++i) {
@@ -173,7 +138,7 @@ bool easyImports(const std::string& bytes, std::size_t begin, std::size_t end) {
 // them: exports, globals, functions, element and data segments, tags. An
 // element segment's entries are fewer than the section's bytes.
 bool easyCount(std::uint8_t id, const std::string& bytes, std::size_t begin, std::size_t end) {
-    Reader section(bytes, begin, end);
+    WasmReader section(bytes, begin, end);
     const std::uint64_t count = section.number();
     if (section.failed()) return false;
     if (id == 9 && end - begin > kEasyTableSize) return false;
@@ -186,7 +151,7 @@ bool easyCount(std::uint8_t id, const std::string& bytes, std::size_t begin, std
 bool plainlyLoadable(const std::string& bytes) {
     if (bytes.size() > kEasyModuleBytes) return false;
     if (bytes.compare(0, 8, std::string("\0asm\1\0\0\0", 8)) != 0) return false;
-    Reader module(bytes, 8, bytes.size());
+    WasmReader module(bytes, 8, bytes.size());
     while (!module.done()) {
         const std::uint8_t id = module.byte();
         const std::uint64_t size = module.number();

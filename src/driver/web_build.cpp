@@ -12,6 +12,7 @@
 #include "driver/cache.h"
 #include "driver/messages.h"
 #include "driver/native_build.h"
+#include "driver/page_depth.h"
 #include "driver/site_export.h"
 #include "driver/wasm_check.h"
 #include "driver/web_assets.h"
@@ -259,7 +260,7 @@ std::vector<std::string> webCompileCommand(const WebBuild& build, const std::str
         // em++'s 5 MB stack holds 150 calls of a function of about 350
         // statements; this one holds them for functions of thousands, and
         // the memory starts large enough to hold it.
-        "-s", "TOTAL_STACK=16777216", "-s", "INITIAL_MEMORY=33554432",
+        "-s", "TOTAL_STACK=" + std::to_string(kPageStackBytes), "-s", "INITIAL_MEMORY=33554432",
         // Without it em++ turns every throw into an abort, and a program's
         // try statement could never catch its run-time errors.
         "-fexceptions",
@@ -392,6 +393,19 @@ static std::string hiddenFilesLine(const std::vector<std::string>& hidden) {
     return kHiddenLeftOutBefore + names + "\n";
 }
 
+// Names each function that cannot recurse on the page as deep as the
+// language allows (driver/page_depth.h); a module that cannot be read tells
+// of none.
+static void warnOfShallowFunctions(const WebBuild& build, const PageFacts& facts) {
+    if (facts.functions.empty()) return;
+    std::string module;
+    if (!readText(build.stagingFolder() + "/index.wasm", module)) return;
+    for (const ShallowFunction& function : shallowFunctions(module, facts))
+        std::cerr << kShallowFunctionBefore << function.line << kShallowFunctionMiddle << function.name
+                  << kShallowFunctionDepth << function.depth
+                  << (function.engineStack ? kShallowFunctionEngine : kShallowFunctionEmxx) << std::flush;
+}
+
 // The preview's page is served from memory, and reloads itself after the
 // next build; an exported site is opened from any server, where nothing
 // answers "/version".
@@ -432,8 +446,9 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     // The site folder is judged before em++ spends its time.
     FolderHandle site;
     if (build.exportSite && !openExportFolder(build.outputFolder(), site)) return false;
-    return carryEveryFile(build, facts, preloads, values) && compile(build, preloads.arguments) &&
-           finishBuild(build, facts, templateText, values, site);
+    if (!carryEveryFile(build, facts, preloads, values) || !compile(build, preloads.arguments)) return false;
+    warnOfShallowFunctions(build, facts);
+    return finishBuild(build, facts, templateText, values, site);
 }
 
 bool buildWebApp(const WebBuild& build, const PageFacts& facts, std::string generated) {

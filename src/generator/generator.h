@@ -158,6 +158,7 @@ private:
     void writeWebAppSections();
     // render_frame with its page blocks, the frame's end and the web main.
     void writeWebEnding();
+    void writeFunctionTable();
 
     // ---- translation (type inference, statements, functions, expressions, calls)
 
@@ -371,6 +372,8 @@ private:
     void writePath(const Expression* path);
     void writeJson(const Expression* data);
     PageFacts facts;
+    // The C++ name of each of facts.functions, at the same place.
+    std::vector<std::string> emittedFunctions;
 
     // What the widget and page code reach the generator through.
     GeneratorContext context{*this};

@@ -61,6 +61,9 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
+    facts.functions.push_back(
+        {method ? currentStruct + "." + function->name.value : function->name.value, function->line});
+    emittedFunctions.push_back(emitted);
     out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
     ++indentLevel;
     indent();

@@ -1,6 +1,7 @@
 // What the program layout needs to know of web apps: whether there is one,
 // the start page, their database and logic sections, and the web ending:
 // render_frame with one block per page, the frame's end and the web main.
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
@@ -81,6 +82,22 @@ void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
     }
 }
 
+// The program's functions as the module holds them: after em++ has built it,
+// the build reads this table out of the module's data (driver/page_depth.h)
+// to learn which function of the module each program function became, and
+// warns of one whose frames do not let it recurse as deep as the language
+// allows. Taking a function's address costs nothing at run time.
+void Generator::writeFunctionTable() {
+    out << "#ifdef __EMSCRIPTEN__\n";
+    out << "extern \"C\" const struct {\n    char mark[16];\n    int count;\n"
+        << "    struct { const void* function; int index; } entries[" << std::max<std::size_t>(emittedFunctions.size(), 1)
+        << "];\n} ulvex_program_functions = {\"" << kFunctionTableMark << "\", " << emittedFunctions.size() << ", {";
+    for (std::size_t i = 0; i < emittedFunctions.size(); ++i)
+        out << (i ? ", " : "") << "{reinterpret_cast<const void*>(&" << emittedFunctions[i] << "), " << i << "}";
+    if (emittedFunctions.empty()) out << "{nullptr, 0}";
+    out << "}};\n#endif\n";
+}
+
 // render_frame with a block per web app (pages/pages.h), then the web main.
 // The window follows the first web app; the frame's end and the browser's
 // entry point live in the prelude, so the text here only calls them.
@@ -95,8 +112,13 @@ void Generator::writeWebEnding() {
     const float width = screen.fitScreen ? 1280.0f : screen.width;
     const float height = screen.fitScreen ? 720.0f : screen.height;
 
+    writeFunctionTable();
     out << "int main() {\n";
     out << "#ifdef __EMSCRIPTEN__\n";
+    // Read by nothing at run time: the module keeps the table only if
+    // something uses it.
+    out << "    const void* volatile _function_table = &ulvex_program_functions;\n";
+    out << "    (void)_function_table;\n";
     // The page has no source file to show the line of an error from.
     out << "    g_program_text = " << cppStringLiteral(source) << ";\n";
     out << "    ulvex_run_definitions(init_globals);\n";

@@ -15,6 +15,11 @@
 
 struct WebAppNode;
 
+// What opens the table of a web program's functions in its module's data
+// (written by the generator, read by the build), in 16 bytes with the zeros
+// that follow it.
+inline constexpr char kFunctionTableMark[] = "kela:functions";
+
 struct PageFacts {
     // From the first top-level head that gives a text or a colour for each;
     // unset when none does.
@@ -33,6 +38,14 @@ struct PageFacts {
     // What the page's widgets pass over, in the order written; the build
     // warns of each.
     std::vector<IgnoredSetting> ignoredSettings;
+    // The program's functions and methods, in the order written into the
+    // unit; the unit's table of them (written last) gives each its place
+    // here, so that the build can name the one a frame of the module is.
+    struct Function {
+        std::string name;  // a method as "<struct>.<method>"
+        int line;
+    };
+    std::vector<Function> functions;
 };
 
 // The web-app blocks of the program's top level, in order (those of imported

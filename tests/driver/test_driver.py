@@ -985,6 +985,11 @@ def read_text(path):
         return f.read()
 
 
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def fetch(path):
     with urllib.request.urlopen(PREVIEW_URL.rstrip("/") + path, timeout=10) as answer:
         return answer.read().decode("utf-8", errors="replace"), answer.headers
@@ -1099,6 +1104,28 @@ class WebExport(WebTest):
         self.assertIn("'கட்டம்_காட்சி' ஒவ்வொரு கலத்துக்கும் அகலம் தருகிறது", run.err)
         self.assertIn("'பட்டியல்_காட்சி' இந்த அமைப்பைப் படிப்பதில்லை", run.err)
         self.assertTrue(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
+
+    def test_a_function_too_long_to_recurse_150_deep_on_the_page_is_named_at_its_line(self):
+        # 1,400 statements that join texts: each call takes about 112 KB of
+        # the page's stack, which holds 139 of them. The short function
+        # ahead of it recurses as deep as any.
+        lines = ["செயல் சிறியது(n):", "    திரும்பு n"]
+        lines += ["செயல் இணைப்பு(n):"] + ['    b%d = "அ" இணை n' % i for i in range(1400)]
+        lines += ["    எனில் n சிறிது 1:", "        திரும்பு 0", "    திரும்பு இணைப்பு(n கழி 1)"]
+        self.write("a.உல்வெ", "\n".join(lines) + "\n" +
+                   WEB_APP.replace('அச்சிடு "{line}"', "x = சிறியது(1) கூட்டு இணைப்பு(2)").format(title="அ"))
+        site = os.path.join(self.work, "வெளியீடு")
+        exported = []
+        for _ in range(2):  # the second takes the kept build: em++ does not run
+            run = self.run_tool("a.உல்வெ", "export")
+            self.assertEqual((run.returncode, run.out), (0, WEB_START + EXPORTED), run.err)
+            self.assertEqual(self.em_runs(), 1)
+            self.assertRegex(run.err, "^⚠️ எச்சரிக்கை \\(வரி 3\\): 'இணைப்பு' என்ற செயல் இந்தப் பக்கத்தில் சுமார் "
+                             "13[0-9] அழைப்புகள் ஆழம் வரையே தன்னை அழைக்க முடியும் \\(மொழியின் வரம்பு 150\\): "
+                             "பக்கத்தின் நினைவக அடுக்கில் \\(stack\\) [^\\n]*\\n$")
+            exported.append({name: read_bytes(os.path.join(site, name)) for name in sorted(os.listdir(site))})
+        self.assertEqual(sorted(exported[0]), ["index.html", "index.js", "index.wasm"])
+        self.assertEqual(exported[0], exported[1])
 
     def test_an_unchanged_export_takes_the_kept_build_and_a_changed_asset_or_program_builds(self):
         assets = self.folder("work/assets")

@@ -9,25 +9,11 @@
 
 #include "driver/wasm_check.h"
 #include "platform/platform.h"
+#include "wasm_bytes.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string leb128(unsigned value) {
-    std::string bytes;
-    do {
-        unsigned char byte = value & 0x7f;
-        value >>= 7;
-        if (value != 0) byte |= 0x80;
-        bytes.push_back(static_cast<char>(byte));
-    } while (value != 0);
-    return bytes;
-}
-
-std::string section(char id, const std::string& body) { return std::string(1, id) + leb128(body.size()) + body; }
-
-const std::string kHeader("\0asm\1\0\0\0", 8);
 
 // A module of one function `() -> ()` that declares `locals` i32 locals and
 // does nothing: what em++ makes of a page whose drawing is one function.

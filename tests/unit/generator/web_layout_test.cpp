@@ -89,3 +89,28 @@ TEST(WebLayout, NativeBuildRunsInitGlobalsAndPrintsTheRedLine) {
 }
 
 }  // namespace
+
+// The table the build reads out of the module lists each function and
+// method written into the unit, at the place its name and line have in the
+// page facts: a function defined twice once (the last), a nested function
+// not on its own (it is part of the one around it).
+TEST(WebLayout, TheFunctionTableMatchesThePageFactsPlaceForPlace) {
+    const std::string source =
+        "செயல் முதல்(n):\n    திரும்பு n\n"
+        "கட்டமைப்பு பெட்டி:\n    அளவு_அ = 1\n    செயல் இரட்டி(தான், n):\n        திரும்பு n\n"
+        "செயல் முதல்(n):\n    செயல் உள்ளே(m):\n        திரும்பு m\n    திரும்பு உள்ளே(n)\n" +
+        app("அ", "", "        x = முதல்(1)\n");
+    PageFacts facts;
+    const std::string unit = translate(source, &facts);
+    ASSERT_EQ(facts.functions.size(), 2u);
+    EXPECT_EQ(facts.functions[0].name, "பெட்டி.இரட்டி");
+    EXPECT_EQ(facts.functions[0].line, 5);
+    EXPECT_EQ(facts.functions[1].name, "முதல்");
+    EXPECT_EQ(facts.functions[1].line, 7);
+    const std::size_t table = unit.find("ulvex_program_functions = {\"" + std::string(kFunctionTableMark) + "\", 2, {");
+    ASSERT_NE(table, std::string::npos);
+    const std::string entries = unit.substr(table, unit.find("}};", table) - table);
+    EXPECT_NE(entries.find("(&fn_பெட்டி_இரட்டி), 0}"), std::string::npos) << entries;
+    EXPECT_NE(entries.find("(&fn_முதல்), 1}"), std::string::npos) << entries;
+    EXPECT_NE(unit.find("&ulvex_program_functions;"), std::string::npos);  // kept by main
+}
