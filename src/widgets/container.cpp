@@ -70,6 +70,11 @@ void emitClick(WidgetContext& g, const WidgetNode* node, const Expression* handl
 
 }  // namespace
 
+void emitWindowReads(WidgetContext& g, const std::string& sizes) {
+    if (sizes.find("winWidth") != std::string::npos) g.out << "        float winWidth = ulvex_window_width();\n";
+    if (sizes.find("winHeight") != std::string::npos) g.out << "        float winHeight = ulvex_window_height();\n";
+}
+
 void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const BoxStyle style = boxStyleOf(g, node);
     const Expression* handler = property(node, word::kOnPress);
@@ -79,13 +84,7 @@ void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "    {\n";
     out << "        static const UlvexBoxStyle kBox = " << settingsInitialiser(boxLook(node, style, handler != nullptr), 0)
         << ";\n";
-    // The program's sizes read the window, an animation its height.
-    if ((width + height).find("winWidth") != std::string::npos) {
-        out << "        float winWidth = ulvex_window_width();\n";
-    }
-    if (node->animation || (width + height).find("winHeight") != std::string::npos) {
-        out << "        float winHeight = ulvex_window_height();\n";
-    }
+    emitWindowReads(g, width + height + (node->animation ? "winHeight" : ""));
     std::string sizes;
     if (!width.empty() || !height.empty()) sizes = ", " + (width.empty() ? std::string("NAN") : width);
     if (!height.empty()) sizes += ", " + height;

@@ -14,40 +14,51 @@
 
 namespace {
 
+// The fields of the prelude's UlvexCardStyle (radius, elevation, fill) a
+// card settles, and the sizes it hands its place after its children.
 TEST(CardWidget, FirstPresentWordDecidesEachProperty) {
-    expectLookUps("அட்டை", {
-        {"defaults", {}, "float cardW = 350.0f;\n        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n"
-                         "        if (cardW > offeredW) cardW = offeredW;\n        float cardH = 200.0f;",
-         "\n        cardW = "},
-        {"style width first", {{"style_அகலம்", "300"}, {"அகலம்", "200"}}, "cardW = 300.0f;", "cardW = 200.0f;"},
-        {"plain width", {{"அகலம்", "50%"}}, "cardW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
-        {"unusable style width hides the plain one", {{"style_அகலம்", "மெய்"}, {"அகலம்", "200"}},
-         "float cardW = 350.0f;", "cardW = 200.0f;"},
-        {"height", {{"உயரம்", "௧௨௦"}}, "cardH = 120.0f;", ""},
-        {"radius", {{"style_வளைவு", "௫"}, {"வளைவு", "9"}}, "radius = 5.0f;", "radius = 9.0f;"},
-        {"decimal radius ignored", {{"வளைவு", "2.5"}}, "float radius = 12.0f;", "radius = 2"},
-        {"elevation words before the shadow word", {{"எலிவேஷன்", "2"}, {"style_நிழல்", "0"}}, "elevation = 2.0f;",
-         "elevation = 0.0f;"},
-        {"style elevation first", {{"style_எலிவேஷன்", "x"}, {"எலிவேஷன்", "2"}}, "float elevation = 4.0f;",
-         "elevation = 2.0f;"},
-        {"shadow word", {{"style_நிழல்", "௦"}}, "elevation = 0.0f;", ""},
-        {"colour drops its alpha", {{"style_பின்னணி", "\"#FF000080\""}}, "nvgFillColor(vg, nvgRGBA(255, 0, 0, 255));",
-         ""},
-        {"colour name", {{"பின்னணி", "\"சிவப்பு\""}, {"style_நிறம்", "\"#00ff00\""}}, "nvgRGBA(255, 0, 0, 255));", ""},
-        {"colour last word", {{"style_நிறம்", "\"#00ff00\""}}, "nvgRGBA(0, 255, 0, 255));", ""},
-        {"colour of a variable keeps white", {{"style_பின்னணி", "x"}, {"பின்னணி", "\"#00ff00\""}},
-         "nvgRGBA(255, 255, 255, 255));", "nvgRGBA(0, 255, 0"},
-    });
+    const struct {
+        const char* name;
+        HandProperties properties;
+        std::vector<std::string> settings;
+        const char* sizes;
+    } cases[] = {
+        {"defaults", {}, {}, "nullptr, 0);"},
+        {"style width first", {{"style_அகலம்", "300"}, {"அகலம்", "200"}}, {}, "nullptr, 0, 300.0f);"},
+        {"plain width", {{"அகலம்", "50%"}}, {}, "nullptr, 0, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f));"},
+        {"unusable style width hides the plain one", {{"style_அகலம்", "மெய்"}, {"அகலம்", "200"}}, {}, "nullptr, 0);"},
+        {"height", {{"உயரம்", "௧௨௦"}}, {}, "nullptr, 0, NAN, 120.0f);"},
+        {"radius", {{"style_வளைவு", "௫"}, {"வளைவு", "9"}}, {"5.0f"}, "nullptr, 0);"},
+        {"decimal radius ignored", {{"வளைவு", "2.5"}}, {}, "nullptr, 0);"},
+        {"elevation words before the shadow word", {{"எலிவேஷன்", "2"}, {"style_நிழல்", "0"}}, {"12", "2.0f"}, ""},
+        {"style elevation first", {{"style_எலிவேஷன்", "x"}, {"எலிவேஷன்", "2"}}, {}, ""},
+        {"shadow word", {{"style_நிழல்", "௦"}}, {"12", "0.0f"}, ""},
+        {"colour drops its alpha", {{"style_பின்னணி", "\"#FF000080\""}}, {"12", "4", "{255, 0, 0}"}, ""},
+        {"colour name", {{"பின்னணி", "\"சிவப்பு\""}, {"style_நிறம்", "\"#00ff00\""}}, {"12", "4", "{255, 0, 0}"}, ""},
+        {"colour last word", {{"style_நிறம்", "\"#00ff00\""}}, {"12", "4", "{0, 255, 0}"}, ""},
+        {"colour of a variable keeps white", {{"style_பின்னணி", "x"}, {"பின்னணி", "\"#00ff00\""}}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string code = handBuiltCode("அட்டை", c.properties);
+        EXPECT_EQ(settingsOf(code, "UlvexCardStyle"), c.settings) << c.name << "\n" << code;
+        EXPECT_NE(code.find(std::string("ulvex_card_place(0, 0, forcedW, forcedH, ") + c.sizes), std::string::npos)
+            << c.name << "\n" << code;
+    }
+    // A percentage reads the window.
+    EXPECT_NE(handBuiltCode("அட்டை", {{"அகலம்", "50%"}}).find("float winWidth = ulvex_window_width();"),
+              std::string::npos);
 }
 
 TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
     const std::string frame = frameCode(widgetUnit("        அட்டை(உரை(\"அ\"), இவெ(உயரம்: 40), மடிப்பு(உரை(\"ஆ\")), "
                                                    "நெடுவரிசை(உரை(\"இ\")), உரை(\"ஈ\"))"));
-    EXPECT_NE(frame.find("float currentChildY = cardY + 15.0f;"), std::string::npos) << frame;
-    EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX + 15.0f, currentChildY, forcedW);"), std::string::npos);
+    EXPECT_NE(frame.find("UlvexCardInside inside(forcedW, forcedH, card);\n        const float cardX = card.childX();\n"
+                         "        float currentChildY = card.firstY();"),
+              std::string::npos)
+        << frame;
+    EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX, currentChildY, forcedW);"), std::string::npos);
     EXPECT_NE(frame.find("const float childHeights[] = {ulvex_text_widget_height(responsiveTextSize(16, winWidth), \"normal\", \"\"), 40.000f, "), std::string::npos);
-    EXPECT_NE(frame.find("float cardH = 30.0f + ulvex_stacked(childHeights, 5, 10.0f);"), std::string::npos);
-    EXPECT_NE(frame.find("forcedW = cardW - 30.0f;\n        forcedH = -1.0f;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_card_place(0.0f, 0.0f, forcedW, forcedH, childHeights, 5);"), std::string::npos);
     EXPECT_NE(frame.find("if (childHeights[1] >= 0.0f) currentChildY += childHeights[1] + 10.0f;"), std::string::npos);
     // The wrap and the column move a copy of currentChildY themselves; the
     // card adds only its gap after them.
@@ -59,15 +70,11 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
               std::string::npos);
     EXPECT_EQ(countOf(frame, "currentChildY = writtenBackY + 10.0f;"), 2u);
     EXPECT_EQ(countOf(frame, "currentChildY += childHeights["), 3u);
-    // Imposed size and clip come back.
-    EXPECT_NE(frame.find("forcedW = oldForcedW;\n        forcedH = oldForcedH;\n        g_currentClipX = oldClipX;"),
-              std::string::npos);
 }
 
-TEST(CardWidget, ACardInACardReadsItsParentsCorner) {
+TEST(CardWidget, ACardInACardIsPlacedAtItsParentsInsideCorner) {
     const std::string frame = frameCode(widgetUnit("        அட்டை(அட்டை(உரை(\"அ\")))"));
-    EXPECT_NE(frame.find("const float cardLeft = std::floor(cardX + 15.0f);\n"
-                         "        const float cardTop = std::floor(currentChildY);\n        float cardX = cardLeft;"),
+    EXPECT_NE(frame.find("const UlvexCard card = ulvex_card_place(cardX, currentChildY, forcedW, forcedH, childHeights, 1);"),
               std::string::npos)
         << frame;
 }
