@@ -30,21 +30,6 @@ std::string sideText(WidgetContext& g, const Expression* value, const std::strin
     return sizeText(g, value, reference);
 }
 
-// A channel as to_fstr writes it, without the zeros that end it: the same
-// float, in fewer bytes for each of a page's many boxes.
-std::string channelText(float value) {
-    std::string text = to_fstr(value);
-    if (text.size() < 2 || text.back() != 'f' || text.find('.') == std::string::npos) return text;
-    text.pop_back();
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') return text.substr(0, text.size() - 1);
-    return text + "f";
-}
-
-std::string floats(const UlvexColor& c) {
-    return "{" + channelText(c.r) + ", " + channelText(c.g) + ", " + channelText(c.b) + ", " + channelText(c.a) + "}";
-}
-
 // The settings every frame of this box draws with, in the order of
 // UlvexBoxStyle.
 std::vector<SettingsField> boxLook(const WidgetNode* node, const BoxStyle& style, bool handler) {
@@ -54,9 +39,9 @@ std::vector<SettingsField> boxLook(const WidgetNode* node, const BoxStyle& style
     const bool hoverShade = style.hasHover && !node->animation;
     return {{radius, "0"},
             {shadow, "0"},
-            {floats(style.fill), "{1, 1, 1, 1}"},
+            {colourFloats(style.fill), "{1, 1, 1, 1}"},
             {hoverShade ? "true" : "false", "false"},
-            {hoverShade ? floats(style.hover) : "{1, 1, 1, 1}", "{1, 1, 1, 1}"},
+            {hoverShade ? colourFloats(style.hover) : "{1, 1, 1, 1}", "{1, 1, 1, 1}"},
             {handler ? "true" : "false", "false"}};
 }
 
@@ -84,17 +69,15 @@ void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "    {\n";
     out << "        static const UlvexBoxStyle kBox = " << settingsInitialiser(boxLook(node, style, handler != nullptr), 0)
         << ";\n";
-    emitWindowReads(g, width + height + (node->animation ? "winHeight" : ""));
+    emitWindowReads(g, width + height);
     std::string sizes;
     if (!width.empty() || !height.empty()) sizes = ", " + (width.empty() ? std::string("NAN") : width);
     if (!height.empty()) sizes += ", " + height;
     out << "        UlvexBox box = ulvex_box_place(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes << ");\n";
     if (node->animation) emitBoxAnimation(g, node, style);
-    if (style.picture != nullptr) {
-        out << "        ulvex_box_draw(kBox, box, fn_any_to_string(" << g.anyText(style.picture) << "));\n";
-    } else {
-        out << "        ulvex_box_draw(kBox, box);\n";
-    }
+    const std::string picture =
+        style.picture != nullptr ? ", fn_any_to_string(" + g.anyText(style.picture) + ")" : std::string();
+    out << "        ulvex_box_draw(kBox, box" << picture << ");\n";
     if (handler != nullptr) emitClick(g, node, handler);
     emitBoxChildren(g, node);
     out << "    }\n";

@@ -59,6 +59,63 @@ struct UlvexCardInside : UlvexKeptLayout {
     }
     ~UlvexCardInside() { nvgRestore(vg); }
 };
+
+// ---------------------------------------------------------------- the container
+
+// The hand cursor over the page, for this frame.
+void ulvex_hand_cursor();
+
+// A container's animation: what starts it (the pointer over the box, or
+// "தானாக" once the box is in view), how long it runs and along which
+// curve, and where it takes the box, each target not a number where it has
+// none: its size, a move from its place, its corner and a scale about its
+// centre; then the fills it fades to, one after another (the hover colour
+// where the animation names no fill).
+struct UlvexBoxMotion {
+    const char* trigger = "";
+    float duration = 0;  // milliseconds
+    const char* curve = "linear";
+    float w = NAN, h = NAN, dx = NAN, dy = NAN, radius = NAN, scale = NAN;
+    int fills = 0;
+    float fill[2][4] = {};
+};
+
+// The animation `id` this frame, the box taken `t` of the way to its
+// targets in the order the fields stand, the scale last; under the pointer
+// the hand cursor for an animation the pointer starts. Before the box is
+// drawn.
+void ulvex_box_animate(const UlvexBoxMotion& m, UlvexBox& box, unsigned long long id);
+
+// A child `size` wide (or high) placed along a box's side from `start`,
+// `room` long, by its alignment (-1 start, 0 centre, 1 end); one larger than
+// the box overhangs it on both sides alike when centred.
+inline float ulvex_box_align(float start, float room, float size, float align) {
+    return start + (room - size) * (1 + align) / 2;
+}
+
+// ---------------------------------------------------------------- the wrap
+
+// A wrap this frame: its children flow from (x, y) left to right, `spacing`
+// apart, in rows as wide as the room its parent offers (the window's,
+// without one), each row as tall as its tallest child and `spacing` below
+// the one before. `x` and `y` are where the next child goes.
+struct UlvexWrap {
+    float startX, startY;
+    float room;
+    float spacing;
+    float x, y;
+    float rowH;
+    // Past a child `w` wide.
+    void pass(float w) { x += w + spacing; }
+    // Its bottom edge, below its last row.
+    float bottom() const { return y + rowH; }
+};
+UlvexWrap ulvex_wrap(float x, float y, float forcedW, float spacing);
+
+// Room for a child `w` by `h`: on this row if it fits or is the row's
+// first, however wide, else at the start of the next.
+void ulvex_wrap_place(UlvexWrap& wrap, float w, float h);
+
 #endif
 
 #if (defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)) && !defined(KELA_PRELUDE_PREBUILT)
@@ -92,4 +149,49 @@ void ulvex_card_draw(const UlvexCardStyle& s, const UlvexCard& c) {
     nvgFillColor(vg, nvgRGBA(s.fill[0], s.fill[1], s.fill[2], 255));
     nvgFill(vg);
 }
+
+void ulvex_box_animate(const UlvexBoxMotion& m, UlvexBox& box, unsigned long long id) {
+    const std::string trigger = m.trigger;
+    bool active = trigger == "தானாக";
+    if (trigger == "மவுஸ்_மேலே" || trigger == "hover" || trigger == "சுட்டி_மேல்") {
+        active = box.hover;
+        if (box.hover) ulvex_hand_cursor();
+    }
+    const float t =
+        getCurveValue(m.curve, updateProgress(id, trigger, active, box.y, ulvex_window_height(), m.duration));
+    if (!std::isnan(m.w)) box.w = lerp(box.w, m.w, t);
+    if (!std::isnan(m.h)) box.h = lerp(box.h, m.h, t);
+    if (!std::isnan(m.dx)) box.x = lerp(box.x, box.x + m.dx, t);
+    if (!std::isnan(m.dy)) box.y = lerp(box.y, box.y + m.dy, t);
+    if (!std::isnan(m.radius)) box.radius = lerp(box.radius, m.radius, t);
+    if (!std::isnan(m.scale)) {
+        const float scale = lerp(1.0f, m.scale, t);
+        box.x -= (box.w * scale - box.w) / 2.0f;
+        box.y -= (box.h * scale - box.h) / 2.0f;
+        box.w *= scale;
+        box.h *= scale;
+    }
+    for (int i = 0; i < m.fills && i < 2; ++i) {
+        box.colour = lerpColor(box.colour, nvgRGBAf(m.fill[i][0], m.fill[i][1], m.fill[i][2], m.fill[i][3]), t);
+    }
+}
+
+UlvexWrap ulvex_wrap(float x, float y, float forcedW, float spacing) {
+    UlvexWrap wrap{};
+    wrap.startX = wrap.x = x;
+    wrap.startY = wrap.y = y;
+    wrap.room = forcedW > 0.0f ? forcedW : ulvex_window_width();
+    wrap.spacing = spacing;
+    return wrap;
+}
+
+void ulvex_wrap_place(UlvexWrap& wrap, float w, float h) {
+    if (wrap.x + w > wrap.startX + wrap.room && wrap.x != wrap.startX) {
+        wrap.x = wrap.startX;
+        wrap.y += wrap.rowH + wrap.spacing;
+        wrap.rowH = 0.0f;
+    }
+    if (h > wrap.rowH) wrap.rowH = h;
+}
+
 #endif

@@ -33,6 +33,33 @@ struct UlvexKeptLayout {
     }
 };
 
+// A box as the widgets' section places it, and the animations' clock:
+// each animation's progress is the test's, and the curve is a straight line.
+struct UlvexBox {
+    float x, y, w, h;
+    float radius;
+    NVGcolor colour;
+    bool hover;
+};
+struct ProgressCall {
+    unsigned long long id;
+    std::string trigger;
+    bool active;
+    float y, winH, duration;
+};
+inline std::vector<ProgressCall> progressCalls;
+inline float animationProgress = 0;
+inline float updateProgress(unsigned long long id, std::string trigger, bool active, float y, float winH,
+                            float duration) {
+    progressCalls.push_back({id, trigger, active, y, winH, duration});
+    return animationProgress;
+}
+inline float getCurveValue(std::string, float t) { return t; }
+inline float lerp(float start, float target, float t) { return start + (target - start) * t; }
+inline NVGcolor lerpColor(NVGcolor a, NVGcolor b, float t) {
+    return nvgRGBAf(a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t);
+}
+
 #include "25_web_widgets_boxes.cpp"
 
 namespace {
@@ -111,6 +138,146 @@ TEST_F(PreludeCard, ItsChildrenAreClippedToItAndSizedByItsInsideUntilItsBlockEnd
     EXPECT_EQ(forcedW, 400.0f);
     EXPECT_EQ(forcedH, 300.0f);
     EXPECT_EQ(g_currentClipW, 1280.0f);
+}
+
+// ---------------------------------------------------------------- the container
+
+class PreludeContainer : public PreludePage {
+protected:
+    PreludeContainer() {
+        progressCalls.clear();
+        animationProgress = 0;
+    }
+    static UlvexBox box(bool hover = false) { return UlvexBox{100, 200, 80, 40, 4, nvgRGBAf(1, 1, 1, 1), hover}; }
+};
+
+TEST_F(PreludeContainer, TheTriggerSaysWhenTheAnimationRunsAndItKeepsItsOwnClock) {
+    const struct {
+        const char* name;
+        const char* trigger;
+        bool hover;
+        bool active;
+        int cursors;
+    } cases[] = {
+        {"under the pointer", "மவுஸ்_மேலே", true, true, 1},
+        {"the pointer elsewhere", "மவுஸ்_மேலே", false, false, 0},
+        {"the English word", "hover", true, true, 1},
+        {"the other Tamil word", "சுட்டி_மேல்", true, true, 1},
+        {"by itself, whatever the pointer", "தானாக", false, true, 0},
+        {"an unknown trigger never runs", "எப்போதோ", true, false, 0},
+    };
+    for (const auto& c : cases) {
+        progressCalls.clear();
+        page::handCursors = 0;
+        UlvexBoxMotion motion;
+        motion.trigger = c.trigger;
+        motion.duration = 300;
+        UlvexBox b = box(c.hover);
+        ulvex_box_animate(motion, b, 7);
+        ASSERT_EQ(progressCalls.size(), 1u) << c.name;
+        EXPECT_EQ(progressCalls[0].id, 7u) << c.name;
+        EXPECT_EQ(progressCalls[0].trigger, c.trigger) << c.name;
+        EXPECT_EQ(progressCalls[0].active, c.active) << c.name;
+        // An animation that waits to be in view is told where the box is.
+        EXPECT_EQ(progressCalls[0].y, 200.0f) << c.name;
+        EXPECT_EQ(progressCalls[0].winH, 800.0f) << c.name;
+        EXPECT_EQ(progressCalls[0].duration, 300.0f) << c.name;
+        EXPECT_EQ(page::handCursors, c.cursors) << c.name;
+    }
+}
+
+TEST_F(PreludeContainer, TheBoxIsTakenPartOfTheWayToEachTargetItHas) {
+    const auto motion = [](void (*set)(UlvexBoxMotion&)) {
+        UlvexBoxMotion m;
+        set(m);
+        return m;
+    };
+    const struct {
+        const char* name;
+        UlvexBoxMotion motion;
+        UlvexBox expected;
+    } cases[] = {
+        {"no target: unchanged", motion([](UlvexBoxMotion&) {}), {100, 200, 80, 40, 4, {}, false}},
+        {"its size", motion([](UlvexBoxMotion& m) { m.w = 120, m.h = 60; }), {100, 200, 100, 50, 4, {}, false}},
+        {"a move from its place", motion([](UlvexBoxMotion& m) { m.dx = 10, m.dy = -20; }),
+         {105, 190, 80, 40, 4, {}, false}},
+        {"its corner", motion([](UlvexBoxMotion& m) { m.radius = 12; }), {100, 200, 80, 40, 8, {}, false}},
+        // 1.5 of the size half way: 1.25, grown about the centre.
+        {"a scale about its centre", motion([](UlvexBoxMotion& m) { m.scale = 1.5f; }),
+         {90, 195, 100, 50, 4, {}, false}},
+        // The scale applies to the size it is taken to.
+        {"the size, then the scale", motion([](UlvexBoxMotion& m) { m.w = 120, m.scale = 2; }),
+         {75, 190, 150, 60, 4, {}, false}},
+    };
+    animationProgress = 0.5f;
+    for (const auto& c : cases) {
+        UlvexBox b = box();
+        ulvex_box_animate(c.motion, b, 1);
+        EXPECT_EQ(b.x, c.expected.x) << c.name;
+        EXPECT_EQ(b.y, c.expected.y) << c.name;
+        EXPECT_EQ(b.w, c.expected.w) << c.name;
+        EXPECT_EQ(b.h, c.expected.h) << c.name;
+        EXPECT_EQ(b.radius, c.expected.radius) << c.name;
+    }
+}
+
+TEST_F(PreludeContainer, ItsFillsFadeOneAfterAnother) {
+    UlvexBoxMotion motion;
+    motion.fills = 2;
+    const float red[4] = {1, 0, 0, 1}, blue[4] = {0, 0, 1, 1};
+    std::copy(red, red + 4, motion.fill[0]);
+    std::copy(blue, blue + 4, motion.fill[1]);
+    animationProgress = 0.5f;
+    UlvexBox b = box();
+    ulvex_box_animate(motion, b, 1);
+    // White half way to red, then that half way to blue.
+    EXPECT_EQ(channelsOf(b.colour), (std::array<int, 4>{128, 64, 191, 255}));
+    animationProgress = 0;
+    b = box();
+    ulvex_box_animate(motion, b, 1);
+    EXPECT_EQ(channelsOf(b.colour), (std::array<int, 4>{255, 255, 255, 255})) << "not started: its own fill";
+}
+
+TEST(PreludeBoxAlign, AChildIsPlacedAlongTheBoxByItsAlignment) {
+    EXPECT_EQ(ulvex_box_align(100, 80, 20, -1), 100.0f);
+    EXPECT_EQ(ulvex_box_align(100, 80, 20, 0), 130.0f);
+    EXPECT_EQ(ulvex_box_align(100, 80, 20, 1), 160.0f);
+    // Larger than the box: centred, it overhangs both sides alike.
+    EXPECT_EQ(ulvex_box_align(100, 80, 120, 0), 80.0f);
+}
+
+// ---------------------------------------------------------------- the wrap
+
+using PreludeWrap = PreludePage;
+
+TEST_F(PreludeWrap, ChildrenFlowInRowsAsWideAsTheRoomOffered) {
+    const struct {
+        const char* name;
+        float forcedW;
+        std::vector<std::array<float, 2>> sizes;          // each child's width and height
+        std::vector<std::array<float, 2>> places;         // where each goes
+        float bottom;
+    } cases[] = {
+        {"one row", 300, {{100, 20}, {100, 30}}, {{{10, 5}}, {{120, 5}}}, 5 + 30},
+        // 10 + 100 + 10 + 100 + 10 + 100 passes 300 from 10.
+        {"the third goes to the next row, below the tallest", 300, {{100, 20}, {100, 30}, {100, 10}},
+         {{{10, 5}}, {{120, 5}}, {{10, 5 + 30 + 10}}}, 45 + 10},
+        {"a child that just fits stays", 320, {{100, 20}, {100, 30}, {100, 10}},
+         {{{10, 5}}, {{120, 5}}, {{230, 5}}}, 5 + 30},
+        {"a row's first child stays however wide", 300, {{500, 20}, {50, 10}}, {{{10, 5}}, {{10, 35}}}, 35 + 10},
+        {"the window's width without a room offered", -1, {{1000, 20}, {300, 20}}, {{{10, 5}}, {{10, 35}}}, 35 + 20},
+        {"nothing: no height", 300, {}, {}, 5},
+    };
+    for (const auto& c : cases) {
+        UlvexWrap wrap = ulvex_wrap(10, 5, c.forcedW, 10);
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            ulvex_wrap_place(wrap, c.sizes[i][0], c.sizes[i][1]);
+            EXPECT_EQ(wrap.x, c.places[i][0]) << c.name << " " << i;
+            EXPECT_EQ(wrap.y, c.places[i][1]) << c.name << " " << i;
+            wrap.pass(c.sizes[i][0]);
+        }
+        EXPECT_EQ(wrap.bottom(), c.bottom) << c.name;
+    }
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
     EXPECT_NE(frame.find("if (childHeights[1] >= 0.0f) currentChildY += childHeights[1] + 10.0f;"), std::string::npos);
     // The wrap and the column move a copy of currentChildY themselves; the
     // card adds only its gap after them.
-    EXPECT_NE(frame.find("writtenBackY = curY + rowMaxH;\n    }();\n"
+    EXPECT_NE(frame.find("writtenBackY = wrap.bottom();\n    }();\n"
                          "            if (childHeights[2] >= 0.0f) currentChildY = writtenBackY + 10.0f;"),
               std::string::npos);
     EXPECT_NE(frame.find("writtenBackY = col.y + col.viewH;\n    }();\n"
@@ -85,25 +85,25 @@ TEST(PaddingWidget, ChildrenShareOneOriginMovedByThePadding) {
         std::string frame;
         const char* present;
     } cases[] = {
-        {"no size", frameCode(widgetUnit("        உள்_இவே()(உரை(\"அ\"))")), "padOriginX = 0.0f + 0.000f;"},
+        {"no size", frameCode(widgetUnit("        உள்_இவே()(உரை(\"அ\"))")),
+         "[[maybe_unused]] const float padOriginX = 0.0f + 0.000f, padOriginY = 0.0f + 0.000f;"},
         {"Tamil digits", frameCode(widgetUnit("        உள்_இவெ(அளவு: ௨௦)(உரை(\"அ\"))")), "padOriginY = 0.0f + 20.000f;"},
         {"every child from the origin",
          frameCode(widgetUnit("        உள்_இவே(அளவு: 5)\n        (\n            நெடுவரிசை(உரை(\"அ\"))\n"
                               "            உரை(\"ஆ\")\n        )")),
-         "float childY = padOriginY;\n    ulvex_text_draw(kUlvexText, \"ஆ\", childX, childY, forcedW);"},
+         "float childX = padOriginX, childY = padOriginY;\n    ulvex_text_draw(kUlvexText, \"ஆ\", childX, childY, forcedW);"},
         // Handed its parent's childX and childY, it reads them before
         // declaring its own.
         {"inside a stack", frameCode(widgetUnit("        அடுக்கி(உள்_இவே(அளவு: 8)(உரை(\"அ\")))")),
-         "const float padOriginX = childX + 8.000f;"},
+         "const float padOriginX = childX + 8.000f, padOriginY = childY + 8.000f;"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame;
         EXPECT_EQ(c.frame.find("float childX = childX"), std::string::npos) << c.name;
     }
     // Both spellings build the same code.
-    const std::string plain = handBuiltCode("உள்_இவே", {{"அளவு", "3"}});
-    EXPECT_EQ(plain, handBuiltCode("உள்_இவெ", {{"அளவு", "3"}}));
-    EXPECT_NE(plain.find("padOriginX = 0 + 3.000f;"), std::string::npos) << plain;
+    EXPECT_EQ(frameCode(widgetUnit("        உள்_இவே(அளவு: 3)(உரை(\"அ\"))")),
+              frameCode(widgetUnit("        உள்_இவெ(அளவு: 3)(உரை(\"அ\"))")));
 }
 
 TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
@@ -111,32 +111,35 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
         const char* spacing;
         const char* present;
     } spacings[] = {
-        {"", "float spacing = 10.0f;\n        {"},
-        {"(இடைவெளி: ௨௦)", "spacing = 20.0f;"},
-        {"(இடைவெளி: 12.5)", "float spacing = 10.0f;\n        {"},
+        {"", "UlvexWrap wrap = ulvex_wrap(0.0f, 0.0f, forcedW, 10);"},
+        {"(இடைவெளி: ௨௦)", "UlvexWrap wrap = ulvex_wrap(0.0f, 0.0f, forcedW, 20);"},
+        {"(இடைவெளி: 12.5)", "UlvexWrap wrap = ulvex_wrap(0.0f, 0.0f, forcedW, 10);"},
     };
     for (const auto& c : spacings) {
         const std::string frame = frameCode(widgetUnit("        மடிப்பு" + std::string(c.spacing) + "(உரை(\"அ\"))"));
         EXPECT_NE(frame.find(c.present), std::string::npos) << c.spacing << "\n" << frame;
     }
+    // Each child measured, placed in the flow and passed; at the page's
+    // corner nothing is written back.
     const std::string root = frameCode(widgetUnit("        மடிப்பு(உரை(\"அ\"), உரை(\"ஆ\"))"));
-    EXPECT_NE(root.find("if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {"), std::string::npos)
-        << root;
-    EXPECT_EQ(root.find("= curY + rowMaxH;"), std::string::npos);
+    EXPECT_EQ(countOf(root, "ulvex_wrap_place(wrap, childW, ulvex_text_widget_height("), 2u) << root;
+    EXPECT_EQ(countOf(root, "wrap.pass(childW);"), 2u);
+    EXPECT_EQ(root.find("= wrap.bottom();"), std::string::npos);
 
     // In a column the wrap moves the column's cursor once.
     const std::string inColumn = frameCode(widgetUnit("        நெடுவரிசை(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\"))"));
-    EXPECT_NE(inColumn.find("writtenBackY = curY + rowMaxH;"), std::string::npos) << inColumn;
+    EXPECT_NE(inColumn.find("writtenBackY = wrap.bottom();"), std::string::npos) << inColumn;
 
-    // Inside a wrap the row makes room for a child that writes back; what
-    // it writes goes to a copy.
+    // Inside a wrap every child is handed a copy of its place: a wrap reads
+    // its parent's before declaring its own, and what a child writes back
+    // moves no row.
     const std::string nested =
         frameCode(widgetUnit("        மடிப்பு(மடிப்பு(உரை(\"அ\")), நெடுவரிசை(உரை(\"ஆ\")), உரை(\"இ\"))"));
-    EXPECT_EQ(nested.find("float curX = curX"), std::string::npos);
-    EXPECT_EQ(countOf(nested, "float rowTopY = curY;"), 2u) << nested;
-    EXPECT_NE(nested.find("float wrapStartY = rowTopY;"), std::string::npos);
-    EXPECT_NE(nested.find("rowTopY = curY + rowMaxH;"), std::string::npos);
-    EXPECT_NE(nested.find("ulvex_text_draw(kUlvexText, \"அ\", curX, curY, forcedW);"), std::string::npos);
+    EXPECT_EQ(countOf(nested, "float childX = wrap.x, childY = wrap.y;"), 4u) << nested;
+    EXPECT_NE(nested.find("UlvexWrap wrap = ulvex_wrap(childX, childY, forcedW, 10);"), std::string::npos);
+    EXPECT_NE(nested.find("childY = wrap.bottom();"), std::string::npos);
+    EXPECT_NE(nested.find("childY = col.y + col.viewH;"), std::string::npos);
+    EXPECT_NE(nested.find("ulvex_text_draw(kUlvexText, \"அ\", childX, childY, forcedW);"), std::string::npos);
 }
 
 // ------------------------------------------------------------ em++
