@@ -4,6 +4,8 @@
 // inside it and clipped to it. It writes nothing back to its parent. What
 // every box does (its place, the pointer, the drawing) is the prelude's; its
 // code holds its settings, the program's sizes, its animation and handler.
+#include <algorithm>
+
 #include "parser/widget_words.h"
 #include "widgets/container.h"
 #include "widgets/drawn_width.h"
@@ -73,13 +75,21 @@ void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string
     std::string sizes;
     if (!width.empty() || !height.empty()) sizes = ", " + (width.empty() ? std::string("NAN") : width);
     if (!height.empty()) sizes += ", " + height;
-    out << "        UlvexBox box = ulvex_box_place(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes << ");\n";
-    if (node->animation) emitBoxAnimation(g, node, style);
-    const std::string picture =
-        style.picture != nullptr ? ", fn_any_to_string(" + g.anyText(style.picture) + ")" : std::string();
-    out << "        ulvex_box_draw(kBox, box" << picture << ");\n";
-    if (handler != nullptr) emitClick(g, node, handler);
-    emitBoxChildren(g, node);
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    const bool drawsOnly = !node->animation && handler == nullptr && style.picture == nullptr &&
+                           std::all_of(children.begin(), children.end(), isBoxStyle);
+    if (drawsOnly) {
+        out << "        ulvex_box(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes << ");\n";
+    } else {
+        out << "        UlvexBox box = ulvex_box_place(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes
+            << ");\n";
+        if (node->animation) emitBoxAnimation(g, node, style);
+        const std::string picture =
+            style.picture != nullptr ? ", fn_any_to_string(" + g.anyText(style.picture) + ")" : std::string();
+        out << "        ulvex_box_draw(kBox, box" << picture << ");\n";
+        if (handler != nullptr) emitClick(g, node, handler);
+        emitBoxChildren(g, node);
+    }
     out << "    }\n";
 }
 

@@ -86,6 +86,20 @@ struct UlvexBoxMotion {
 // drawn.
 void ulvex_box_animate(const UlvexBoxMotion& m, UlvexBox& box, unsigned long long id);
 
+#ifdef __EMSCRIPTEN__
+// A box that has nothing else to do in a frame (no animation, handler,
+// picture or children): placed, sized `w` by `h` (a width that is not a
+// number is the box's own), settled and drawn in one call.
+inline void ulvex_box(const UlvexBoxStyle& s, float x, float y, float forcedW, float forcedH, float w = NAN,
+                      float h = 100.0f) {
+    UlvexBox b = ulvex_box_place(s, x, y);
+    b.w = w;
+    b.h = h;
+    ulvex_box_settle(s, b, forcedW, forcedH);
+    ulvex_box_draw(s, b);
+}
+#endif
+
 // A child `size` wide (or high) placed along a box's side from `start`,
 // `room` long, by its alignment (-1 start, 0 centre, 1 end); one larger than
 // the box overhangs it on both sides alike when centred.
@@ -116,6 +130,28 @@ UlvexWrap ulvex_wrap(float x, float y, float forcedW, float spacing);
 // first, however wide, else at the start of the next.
 void ulvex_wrap_place(UlvexWrap& wrap, float w, float h);
 
+// ---------------------------------------------------------------- the circle avatar
+
+// A circle avatar's settings. Its code writes the fields up to the last
+// that differs from these.
+struct UlvexAvatarStyle {
+    float fill[4] = {0.784f, 0.784f, 0.784f, 1.0f};  // the disc, where no picture shows
+    float ring = -1;  // the ring's width; below 0 for none
+    int ringColour[4] = {0, 0, 0, 255};
+    const char* picture = "";   // a file it is filled with, "" for none
+    const char* initials = "";  // white on the disc, where it has no picture
+};
+
+// The avatar's diameter: 48 until the program writes one (`written`, not a
+// number for none), which is kept within the room its parent offers either
+// way; without one the size its parent imposes, its height last. Never wider
+// than the window.
+float ulvex_avatar_diameter(float forcedW, float forcedH, float written);
+
+// At the floor of (x, y): its disc, filled with its picture once that has
+// loaded (each loaded once for the whole run, a failure included) or its
+// colour; its ring just outside the disc; and its initials on the disc.
+void ulvex_avatar(const UlvexAvatarStyle& s, float x, float y, float forcedW, float forcedH, float written = NAN);
 #endif
 
 #if (defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)) && !defined(KELA_PRELUDE_PREBUILT)
@@ -194,4 +230,48 @@ void ulvex_wrap_place(UlvexWrap& wrap, float w, float h) {
     if (h > wrap.rowH) wrap.rowH = h;
 }
 
+float ulvex_avatar_diameter(float forcedW, float forcedH, float written) {
+    float diameter = 48.0f;
+    if (std::isnan(written)) {
+        if (forcedW > 0.0f) diameter = forcedW;
+        if (forcedH > 0.0f) diameter = forcedH;
+    } else {
+        // A written size stays a disc within the room offered.
+        diameter = ulvex_within(ulvex_within(written, forcedW), forcedH);
+    }
+    return std::min(diameter, ulvex_window_width());
+}
+
+void ulvex_avatar(const UlvexAvatarStyle& s, float x, float y, float forcedW, float forcedH, float written) {
+    x = std::floor(x);
+    y = std::floor(y);
+    const float diameter = ulvex_avatar_diameter(forcedW, forcedH, written);
+    const float radius = diameter / 2.0f;
+    const bool hasPicture = s.picture[0] != '\0';
+    int image = 0;
+    if (hasPicture) {
+        static std::map<std::string, int> loaded;
+        auto found = loaded.find(s.picture);
+        if (found == loaded.end()) found = loaded.emplace(s.picture, nvgCreateImage(vg, s.picture, 0)).first;
+        image = found->second;
+    }
+    nvgBeginPath(vg);
+    nvgCircle(vg, x + radius, y + radius, radius);
+    if (image > 0) nvgFillPaint(vg, nvgImagePattern(vg, x, y, diameter, diameter, 0, image, 1));
+    else nvgFillColor(vg, nvgRGBAf(s.fill[0], s.fill[1], s.fill[2], s.fill[3]));
+    nvgFill(vg);
+    if (s.ring >= 0) {
+        // Stroked on its middle line, the ring lies just outside the disc.
+        nvgBeginPath(vg);
+        nvgCircle(vg, x + radius, y + radius, radius + s.ring / 2.0f);
+        nvgStrokeColor(vg, nvgRGBA(s.ringColour[0], s.ringColour[1], s.ringColour[2], s.ringColour[3]));
+        nvgStrokeWidth(vg, s.ring);
+        nvgStroke(vg);
+    }
+    // The text layer draws from the text's top: half the size above the
+    // centre puts the initials on it.
+    if (s.initials[0] != '\0' && !hasPicture) {
+        drawFixedText(x + radius, y + radius - radius / 2.0f, s.initials, "#FFFFFF", radius, "center");
+    }
+}
 #endif

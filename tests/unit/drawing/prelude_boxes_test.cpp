@@ -280,4 +280,66 @@ TEST_F(PreludeWrap, ChildrenFlowInRowsAsWideAsTheRoomOffered) {
     }
 }
 
+// ---------------------------------------------------------------- the circle avatar
+
+using PreludeAvatar = PreludePage;
+
+TEST_F(PreludeAvatar, ItsDiameterIsWrittenOrImposedAndNeverWiderThanTheWindow) {
+    const struct {
+        const char* name;
+        float forcedW, forcedH, written;
+        float diameter;
+    } cases[] = {
+        {"48 by default", -1, -1, NAN, 48},
+        {"the imposed width", 60, -1, NAN, 60},
+        {"the imposed height wins", 60, 30, NAN, 30},
+        {"the written size", -1, -1, 80, 80},
+        {"kept within the room offered", 70, -1, 80, 70},
+        {"either way", 100, 50, 80, 50},
+        {"a smaller written size stays", 100, 100, 80, 80},
+        {"never wider than the window", -1, -1, 2000, 1280},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ulvex_avatar_diameter(c.forcedW, c.forcedH, c.written), c.diameter) << c.name;
+    }
+}
+
+TEST_F(PreludeAvatar, ADiscWithItsRingOutsideAndItsInitialsOnIt) {
+    UlvexAvatarStyle style;
+    style.ring = 4;
+    style.ringColour[1] = 255;
+    style.initials = "அஆ";
+    ulvex_avatar(style, 10.6f, 20.4f, -1, -1, 40);
+    ASSERT_EQ(paths().size(), 2u);
+    EXPECT_EQ(boundsOf(paths()[0]), (std::array<float, 4>{10, 20, 50, 60}));
+    EXPECT_EQ(channelsOf(paths()[0].paint.inner), (std::array<int, 4>{200, 200, 200, 255}));
+    // Stroked on its middle line, 2 pixels outside the disc.
+    EXPECT_TRUE(paths()[1].stroke);
+    EXPECT_EQ(paths()[1].strokeWidth, 4.0f);
+    EXPECT_EQ(boundsOf(paths()[1]), (std::array<float, 4>{8, 18, 52, 62}));
+    EXPECT_EQ(channelsOf(paths()[1].paint.inner), (std::array<int, 4>{0, 255, 0, 255}));
+    // The text layer draws from the top of the text: its size is the radius,
+    // half of it above the centre.
+    ASSERT_EQ(page::texts.size(), 1u);
+    EXPECT_EQ(page::texts[0].text, "அஆ");
+    EXPECT_EQ(page::texts[0].x, 30.0f);
+    EXPECT_EQ(page::texts[0].y, 30.0f);
+    EXPECT_EQ(page::texts[0].size, 20.0f);
+    EXPECT_EQ(page::texts[0].align, "center");
+}
+
+TEST_F(PreludeAvatar, APictureThatCannotBeReadLeavesTheColourAndStillHidesTheInitials) {
+    UlvexAvatarStyle style;
+    style.fill[0] = 1, style.fill[1] = 0, style.fill[2] = 0;
+    style.picture = "no/such/picture.png";
+    style.initials = "அ";
+    for (int frame = 0; frame < 2; ++frame) {
+        newFrame();
+        ulvex_avatar(style, 0, 0, -1, -1);
+        ASSERT_EQ(paths().size(), 1u) << "no ring";
+        EXPECT_EQ(channelsOf(paths()[0].paint.inner), (std::array<int, 4>{255, 0, 0, 255}));
+        EXPECT_TRUE(page::texts.empty());
+    }
+}
+
 }  // namespace

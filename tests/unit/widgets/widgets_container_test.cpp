@@ -60,13 +60,12 @@ void expectCases(const Case (&cases)[N]) {
 TEST(ContainerWidget, SizeCornersShadowAndColours) {
     const Case cases[] = {
         {"bare: the prelude's white box of 100 by 100, the imposed size over it", "பெட்டி()", "fill", "",
-         "static const UlvexBoxStyle kBox = {};\n        UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f, forcedW, "
-         "forcedH);\n        ulvex_box_draw(kBox, box);\n",
+         "static const UlvexBoxStyle kBox = {};\n        ulvex_box(kBox, 0.0f, 0.0f, forcedW, forcedH);\n    }\n",
          "ulvex_window_width"},
-        {"bare: no handler, the window not read", "பெட்டி()", "handler", "", "ulvex_box_draw(kBox, box);",
+        {"bare: no handler, the window not read", "பெட்டி()", "handler", "", "ulvex_box(kBox,",
          "&& g_mouseClicked) {"},
         {"percentage width", "பெட்டி(அகலம்: 50%)", "-", "",
-         "float winWidth = ulvex_window_width();\n        UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f, forcedW, "
+         "float winWidth = ulvex_window_width();\n        ulvex_box(kBox, 0.0f, 0.0f, forcedW, "
          "forcedH, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f));",
          "ulvex_window_height"},
         {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)", "-", "",
@@ -152,8 +151,11 @@ TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
         {"a button by its label's rule", "பெட்டி(பொத்தான்(\"சரி\"))", "-", "",
          "float childX = ulvex_box_align(box.x, box.w, ulvex_button_width(\"சரி\", responsiveTextSize(16, winWidth), "
          "\"400\", \"\", winWidth), -1)", ""},
-        {"only box style children: nothing to clip", "பெட்டி(பெட்டி_பாணி(அகலம்: 50))", "-", "", "ulvex_box_draw",
-         "UlvexBoxClip"},
+        {"only box style children: drawn in one call, nothing to clip", "பெட்டி(பெட்டி_பாணி(அகலம்: 50))", "-", "",
+         "ulvex_box(kBox, 0.0f, 0.0f, forcedW, forcedH, 50.0f);", "UlvexBoxClip"},
+        {"a child: the box placed and drawn before it", "பெட்டி(இவெ())", "-", "",
+         "UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f, forcedW, forcedH);\n        ulvex_box_draw(kBox, box);\n"
+         "        UlvexBoxClip clip", ""},
     };
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
