@@ -4,6 +4,8 @@
 // inside it and clipped to it. It writes nothing back to its parent. What
 // every box does (its place, the pointer, the drawing) is the prelude's; its
 // code holds its settings, the program's sizes, its animation and handler.
+#include <algorithm>
+
 #include "parser/widget_words.h"
 #include "widgets/container.h"
 #include "widgets/drawn_width.h"
@@ -30,21 +32,6 @@ std::string sideText(WidgetContext& g, const Expression* value, const std::strin
     return sizeText(g, value, reference);
 }
 
-// A channel as to_fstr writes it, without the zeros that end it: the same
-// float, in fewer bytes for each of a page's many boxes.
-std::string channelText(float value) {
-    std::string text = to_fstr(value);
-    if (text.size() < 2 || text.back() != 'f' || text.find('.') == std::string::npos) return text;
-    text.pop_back();
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') return text.substr(0, text.size() - 1);
-    return text + "f";
-}
-
-std::string floats(const UlvexColor& c) {
-    return "{" + channelText(c.r) + ", " + channelText(c.g) + ", " + channelText(c.b) + ", " + channelText(c.a) + "}";
-}
-
 // The settings every frame of this box draws with, in the order of
 // UlvexBoxStyle.
 std::vector<SettingsField> boxLook(const WidgetNode* node, const BoxStyle& style, bool handler) {
@@ -54,9 +41,9 @@ std::vector<SettingsField> boxLook(const WidgetNode* node, const BoxStyle& style
     const bool hoverShade = style.hasHover && !node->animation;
     return {{radius, "0"},
             {shadow, "0"},
-            {floats(style.fill), "{1, 1, 1, 1}"},
+            {colourFloats(style.fill), "{1, 1, 1, 1}"},
             {hoverShade ? "true" : "false", "false"},
-            {hoverShade ? floats(style.hover) : "{1, 1, 1, 1}", "{1, 1, 1, 1}"},
+            {hoverShade ? colourFloats(style.hover) : "{1, 1, 1, 1}", "{1, 1, 1, 1}"},
             {handler ? "true" : "false", "false"}};
 }
 
@@ -70,6 +57,11 @@ void emitClick(WidgetContext& g, const WidgetNode* node, const Expression* handl
 
 }  // namespace
 
+void emitWindowReads(WidgetContext& g, const std::string& sizes) {
+    if (sizes.find("winWidth") != std::string::npos) g.out << "        float winWidth = ulvex_window_width();\n";
+    if (sizes.find("winHeight") != std::string::npos) g.out << "        float winHeight = ulvex_window_height();\n";
+}
+
 void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const BoxStyle style = boxStyleOf(g, node);
     const Expression* handler = property(node, word::kOnPress);
@@ -79,25 +71,25 @@ void containerWidget(WidgetContext& g, const WidgetNode* node, const std::string
     out << "    {\n";
     out << "        static const UlvexBoxStyle kBox = " << settingsInitialiser(boxLook(node, style, handler != nullptr), 0)
         << ";\n";
-    // The program's sizes read the window, an animation its height.
-    if ((width + height).find("winWidth") != std::string::npos) {
-        out << "        float winWidth = ulvex_window_width();\n";
-    }
-    if (node->animation || (width + height).find("winHeight") != std::string::npos) {
-        out << "        float winHeight = ulvex_window_height();\n";
-    }
+    emitWindowReads(g, width + height);
     std::string sizes;
     if (!width.empty() || !height.empty()) sizes = ", " + (width.empty() ? std::string("NAN") : width);
     if (!height.empty()) sizes += ", " + height;
-    out << "        UlvexBox box = ulvex_box_place(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes << ");\n";
-    if (node->animation) emitBoxAnimation(g, node, style);
-    if (style.picture != nullptr) {
-        out << "        ulvex_box_draw(kBox, box, fn_any_to_string(" << g.anyText(style.picture) << "));\n";
+    const std::vector<const WidgetNode*> children = widgetChildren(node);
+    const bool drawsOnly = !node->animation && handler == nullptr && style.picture == nullptr &&
+                           std::all_of(children.begin(), children.end(), isBoxStyle);
+    if (drawsOnly) {
+        out << "        ulvex_box(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes << ");\n";
     } else {
-        out << "        ulvex_box_draw(kBox, box);\n";
+        out << "        UlvexBox box = ulvex_box_place(kBox, " << x << ", " << y << ", forcedW, forcedH" << sizes
+            << ");\n";
+        if (node->animation) emitBoxAnimation(g, node, style);
+        const std::string picture =
+            style.picture != nullptr ? ", fn_any_to_string(" + g.anyText(style.picture) + ")" : std::string();
+        out << "        ulvex_box_draw(kBox, box" << picture << ");\n";
+        if (handler != nullptr) emitClick(g, node, handler);
+        emitBoxChildren(g, node);
     }
-    if (handler != nullptr) emitClick(g, node, handler);
-    emitBoxChildren(g, node);
     out << "    }\n";
 }
 

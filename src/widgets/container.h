@@ -29,6 +29,9 @@ bool isBoxStyle(const WidgetNode* child);
 
 BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node);
 
+// A colour as the prelude's four floats, "{r, g, b, a}".
+std::string colourFloats(const UlvexColor& colour);
+
 // The animation of size, place, corners, scale and colour; it runs after
 // the imposed size and the corner radius are set, and before anything is
 // drawn.

@@ -43,10 +43,9 @@ void emitChild(WidgetContext& g, const WidgetNode* node, const WidgetNode* child
     const std::pair<float, float> place = placeOf(node, child);
     std::ostream& out = g.out;
     out << "        {\n";
-    out << "            float childW = " << drawnWidth(g, child) << ";\n";
-    out << "            float childH = " << drawnHeight(g, child) << ";\n";
-    out << "            float childX = box.x + (box.w - childW) * (1 + " << to_fstr(place.first) << ") / 2;\n";
-    out << "            float childY = box.y + (box.h - childH) * (1 + " << to_fstr(place.second) << ") / 2;\n";
+    out << "            float childX = ulvex_box_align(box.x, box.w, " << drawnWidth(g, child) << ", "
+        << defaultFloat(place.first) << "), childY = ulvex_box_align(box.y, box.h, " << drawnHeight(g, child) << ", "
+        << defaultFloat(place.second) << ");\n";
     emitChildWithSize(g, child, "childX", "childY", "-1.0f", "-1.0f", "            ");
     out << "        }\n";
 }

@@ -44,39 +44,21 @@ void applyStyleChild(WidgetContext& g, const WidgetNode* child, BoxStyle& style)
     if (style.picture == nullptr) style.picture = property(child, word::kBackgroundImage);
 }
 
-void emitColourTarget(std::ostream& out, const UlvexColor& target) {
-    out << "        {\n";
-    out << "            NVGcolor targetCol = " << nvgRGBAfText(target) << ";\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "            box.colour = lerpColor(box.colour, targetCol, t);\n";
-    out << "#else\n";
-    out << "            if (animActive) box.colour = targetCol;\n";
-    out << "#endif\n";
-    out << "        }\n";
+// A channel as to_fstr writes it, without the zeros that end it: the same
+// float, in fewer bytes for each of a page's many boxes.
+std::string channelText(float value) {
+    std::string text = to_fstr(value);
+    if (text.size() < 2 || text.back() != 'f' || text.find('.') == std::string::npos) return text;
+    text.pop_back();
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') return text.substr(0, text.size() - 1);
+    return text + "f";
 }
 
-void emitNumericTarget(std::ostream& out, const std::string& word, float value) {
-    const std::string v = to_fstr(value);
-    if (word == word::kWidth) {
-        out << "        box.w = lerp(box.w, " << v << ", t);\n";
-    } else if (word == word::kHeight) {
-        out << "        box.h = lerp(box.h, " << v << ", t);\n";
-    } else if (word == "கி_நகர்வு") {
-        out << "        box.x = lerp(box.x, box.x + " << v << ", t);\n";
-    } else if (word == "நெ_நகர்வு") {
-        out << "        box.y = lerp(box.y, box.y + " << v << ", t);\n";
-    } else if (word == word::kCornerRadius) {
-        out << "        box.radius = lerp(box.radius, " << v << ", t);\n";
-    } else if (word == "விரிவு") {
-        // Grows about its centre.
-        out << "        {\n";
-        out << "            float scale = lerp(1.0f, " << v << ", t);\n";
-        out << "            box.x -= (box.w * scale - box.w) / 2.0f;\n";
-        out << "            box.y -= (box.h * scale - box.h) / 2.0f;\n";
-        out << "            box.w *= scale;\n";
-        out << "            box.h *= scale;\n";
-        out << "        }\n";
-    }
+// An animation's target for `word`, "NAN" for none.
+std::string targetOf(const AnimationNode& animation, const std::string& word) {
+    auto found = animation.numericTargets.find(word);
+    return found == animation.numericTargets.end() ? "NAN" : to_fstr(found->second);
 }
 
 }  // namespace
@@ -103,35 +85,37 @@ BoxStyle boxStyleOf(WidgetContext& g, const WidgetNode* node) {
     return style;
 }
 
+std::string colourFloats(const UlvexColor& c) {
+    return "{" + channelText(c.r) + ", " + channelText(c.g) + ", " + channelText(c.b) + ", " + channelText(c.a) + "}";
+}
+
 void emitBoxAnimation(WidgetContext& g, const WidgetNode* node, const BoxStyle& style) {
     const AnimationNode& animation = *node->animation;
-    std::ostream& out = g.out;
-    out << "        bool animActive = false;\n";
-    out << "        std::string aCond = " << textLiteral(animation.trigger) << ";\n";
-    out << "        if (aCond == \"மவுஸ்_மேலே\" || aCond == \"hover\" || aCond == \"சுட்டி_மேல்\") {\n";
-    out << "            animActive = box.hover;\n";
-    out << "            if (box.hover) EM_ASM(document.body.style.cursor = 'pointer');\n";
-    out << "        } else if (aCond == \"தானாக\") {\n";
-    out << "            animActive = true;\n";
-    out << "        }\n";
-    out << "#ifdef __EMSCRIPTEN__\n";
-    out << "        float progress = updateProgress(" << identity(g, node) << "ULL, aCond, animActive, box.y, winHeight, "
-        << defaultFloat(animation.duration) << ");\n";
-    out << "        float t = getCurveValue(" << textLiteral(animation.curve) << ", progress);\n";
-    out << "#else\n";
-    out << "        float t = animActive ? 1.0f : 0.0f;\n";
-    out << "#endif\n";
-    out << "        (void)t;\n";
-    for (const auto& target : animation.numericTargets) emitNumericTarget(out, target.first, target.second);
     // Both fill words may be given: each applies in turn, in key order.
-    bool fillTarget = false;
+    std::vector<std::string> fills;
     for (const auto& target : animation.colorTargets) {
         if (target.first != word::kBackground && target.first != word::kBoxBackground) continue;
-        emitColourTarget(out, colourOf(g, decodeTextLiteral(target.second)));
-        fillTarget = true;
+        fills.push_back(colourFloats(colourOf(g, decodeTextLiteral(target.second))));
     }
     // Without a fill target the hover colour is faded to instead.
-    if (!fillTarget && style.hasHover) emitColourTarget(out, style.hover);
+    if (fills.empty() && style.hasHover) fills.push_back(colourFloats(style.hover));
+    std::string fillText = "{";
+    for (std::size_t i = 0; i < fills.size(); ++i) fillText += (i > 0 ? ", " : "") + fills[i];
+    const std::vector<SettingsField> fields = {
+        {textLiteral(animation.trigger), "\"\""},
+        {defaultFloat(animation.duration), "0"},
+        {textLiteral(animation.curve), "\"linear\""},
+        {targetOf(animation, word::kWidth), "NAN"},
+        {targetOf(animation, word::kHeight), "NAN"},
+        {targetOf(animation, "கி_நகர்வு"), "NAN"},
+        {targetOf(animation, "நெ_நகர்வு"), "NAN"},
+        {targetOf(animation, word::kCornerRadius), "NAN"},
+        {targetOf(animation, "விரிவு"), "NAN"},
+        {std::to_string(fills.size()), "0"},
+        {fillText + "}", "{}"},
+    };
+    g.out << "        static const UlvexBoxMotion kMotion = " << settingsInitialiser(fields, 0) << ";\n";
+    g.out << "        ulvex_box_animate(kMotion, box, " << identity(g, node) << "ULL);\n";
 }
 
 }  // namespace widgets

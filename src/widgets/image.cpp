@@ -1,9 +1,10 @@
-// The image and the circle avatar. A picture file is opened once per widget
-// and its handle kept in a static of the frame: raster files are decoded by
-// the drawing layer, SVG files rasterised at the box size; in the browser a
-// GIF is an <img> over the canvas, which animates it. A file that cannot be
-// read draws nothing and says nothing. The image's settings are settled
-// while generating; its drawing is the prelude's.
+// The image and the circle avatar. An image's file is opened once per
+// widget and its handle kept in a static of the frame: raster files are
+// decoded by the drawing layer, SVG files rasterised at the box size; in the
+// browser a GIF is an <img> over the canvas, which animates it. An avatar's
+// picture is opened once per file for the whole run. A file that cannot be
+// read draws nothing and says nothing. The settings of both are settled
+// while generating; their drawing is the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "widgets/kind.h"
@@ -19,18 +20,6 @@ namespace {
 bool endsWith(const std::string& text, const char* ending) {
     const std::string tail(ending);
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-// The block of a picture widget, its corner on whole pixels as `xName` and
-// `yName`, and the window's size.
-void openPictureBlock(std::ostream& out, const char* xName, const char* yName, const std::string& x,
-                      const std::string& y) {
-    out << kOpenBlock;
-    out << "        float " << xName << " = floorf(" << x << ");\n";
-    out << "        float " << yName << " = floorf(" << y << ");\n";
-    out << "        float winWidth = (float)EM_ASM_DOUBLE({ return window.innerWidth; });\n";
-    out << "        float winHeight = (float)EM_ASM_DOUBLE({ return window.innerHeight; });\n";
-    out << "        (void)winHeight;\n";
 }
 
 // The text of a string literal property, decoded; `fallback` otherwise.
@@ -111,9 +100,25 @@ std::string avatarDiameter(WidgetContext& g, const WidgetNode* node) {
     return "";
 }
 
-}  // namespace
+// The ring's colour, black until written, each channel cut to a whole
+// 0..255: "{r, g, b, a}".
+std::string ringColour(WidgetContext& g, const WidgetNode* node) {
+    UlvexColor ring = colourOf(g, "#000000");
+    std::string text;
+    bool isHex = false;
+    if (colourText(firstPresent(node, word::kStyleBorderColour, word::kBorderColour), text, isHex)) {
+        ring = parseUlvexColor(text, isHex);
+    }
+    std::string channels;
+    for (float part : {ring.r, ring.g, ring.b, ring.a}) {
+        channels += (channels.empty() ? "{" : ", ") + std::to_string(static_cast<int>(part * 255.0f));
+    }
+    return channels + "}";
+}
 
-void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+// The avatar's settings, in the order of UlvexAvatarStyle: its picture and
+// initials are its children's, a picture and a text written as literals.
+std::vector<SettingsField> avatarLook(WidgetContext& g, const WidgetNode* node) {
     std::string picture;
     std::string initials;
     for (const StatementPtr& child : node->children) {
@@ -124,78 +129,32 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
         auto* text = as<StringLiteral>(property(widget, word::kText));
         if (widget->kind == word::kText && text != nullptr) initials = decodeTextLiteral(text->value);
     }
-    const bool hasPicture = !picture.empty();
     UlvexColor background;
-    const bool hasBackground =
-        avatarBackground(g, firstPresent(node, word::kStyleBackground, word::kBackground), background);
+    std::string fill = "{0.784f, 0.784f, 0.784f, 1.000f}";
+    if (avatarBackground(g, firstPresent(node, word::kStyleBackground, word::kBackground), background)) {
+        fill = "{" + to_fstr(background.r) + ", " + to_fstr(background.g) + ", " + to_fstr(background.b) + ", " +
+               to_fstr(background.a) + "}";
+    }
     auto* ringWidth = as<NumberLiteral>(firstPresent(node, word::kStyleBorderSize, word::kBorderSize));
-    UlvexColor ring = colourOf(g, "#000000");
-    std::string ringText;
-    bool ringHex = false;
-    if (colourText(firstPresent(node, word::kStyleBorderColour, word::kBorderColour), ringText, ringHex)) {
-        ring = parseUlvexColor(ringText, ringHex);
-    }
+    return {{fill, "{0.784f, 0.784f, 0.784f, 1.000f}"},
+            {ringWidth != nullptr ? integerDigits(g, ringWidth) + ".0f" : "-1", "-1"},
+            {ringColour(g, node), "{0, 0, 0, 255}"},
+            {quoted(picture), "\"\""},
+            {quoted(initials), "\"\""}};
+}
 
-    std::ostream& out = g.out;
-    openPictureBlock(out, "caX", "caY", x, y);
-    out << "        float diameter = " << unitText(kCircleImageKind.boxWidth) << ";\n";
+}  // namespace
+
+void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const std::vector<SettingsField> fields = avatarLook(g, node);
     const std::string diameter = avatarDiameter(g, node);
-    if (!diameter.empty()) out << "        diameter = " << diameter << ";\n";
-    if (diameter.empty()) {
-        out << "        if (forcedW > 0.0f) diameter = forcedW;\n";
-        out << "        if (forcedH > 0.0f) diameter = forcedH;\n";
-    } else {
-        // A written size stays a disc within the room offered.
-        out << "        diameter = ulvex_within(ulvex_within(diameter, forcedW), forcedH);\n";
-    }
-    out << "        diameter = responsiveW(diameter, winWidth, 0.0f);\n";
-    out << "        float radius = diameter / 2.0f;\n";
-    out << "        float br = " << to_fstr(200.0f / 255.0f) << ", bg = " << to_fstr(200.0f / 255.0f)
-        << ", bb = " << to_fstr(200.0f / 255.0f) << ", ba = 1.000f;\n";
-    if (hasBackground) {
-        out << "        br = " << to_fstr(background.r) << "; bg = " << to_fstr(background.g) << "; bb = "
-            << to_fstr(background.b) << "; ba = " << to_fstr(background.a) << ";\n";
-    }
-    const std::string handle = "avatarImg_" + std::to_string(identity(g, node));
-    if (hasPicture) {
-        out << "        static int " << handle << " = -1;\n";
-        out << "        if (" << handle << " == -1) " << handle << " = nvgCreateImage(vg, " << quoted(picture)
-            << ", 0);\n";
-    }
-    out << "        nvgBeginPath(vg);\n";
-    out << "        nvgCircle(vg, caX + radius, caY + radius, radius);\n";
-    if (hasPicture) {
-        out << "        if (" << handle << " > 0) nvgFillPaint(vg, nvgImagePattern(vg, caX, caY, diameter, diameter, 0, "
-            << handle << ", 1));\n";
-        out << "        else nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));\n";
-    } else {
-        out << "        nvgFillColor(vg, nvgRGBAf(br, bg, bb, ba));\n";
-    }
-    out << "        nvgFill(vg);\n";
-    if (ringWidth != nullptr) {
-        // Stroked on its middle line, the ring lies just outside the disc.
-        out << "        float ringW = " << integerDigits(g, ringWidth) << ".0f;\n";
-        out << "        nvgBeginPath(vg);\n";
-        out << "        nvgCircle(vg, caX + radius, caY + radius, radius + ringW / 2.0f);\n";
-        out << "        nvgStrokeColor(vg, " << nvgRGBAText(ring) << ");\n";
-        out << "        nvgStrokeWidth(vg, ringW);\n";
-        out << "        nvgStroke(vg);\n";
-    }
-    if (!initials.empty() && !hasPicture) {
-        out << "#ifdef __EMSCRIPTEN__\n";
-        // The text layer draws from the text's top: half the size above the
-        // centre puts the initials on it.
-        out << "        drawFixedText(caX + radius, caY + radius - radius / 2.0f, " << quoted(initials)
-            << ", \"#FFFFFF\", radius, \"center\");\n";
-        out << "#else\n";
-        out << "        nvgFontSize(vg, radius);\n";
-        out << "        nvgFontFace(vg, \"sans\");\n";
-        out << "        nvgTextAlign(vg, NVG_ALIGN_CENTER | NVG_ALIGN_MIDDLE);\n";
-        out << "        nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));\n";
-        out << "        nvgText(vg, caX + radius, caY + radius, " << quoted(initials) << ", NULL);\n";
-        out << "#endif\n";
-    }
-    out << kCloseBlock;
+    std::ostream& out = g.out;
+    out << "    {\n";
+    emitWindowReads(g, diameter);
+    out << "        static const UlvexAvatarStyle kAvatar = " << settingsInitialiser(fields, 0) << ";\n";
+    out << "        ulvex_avatar(kAvatar, " << x << ", " << y << ", forcedW, forcedH"
+        << (diameter.empty() ? std::string() : ", " + diameter) << ");\n";
+    out << "    }\n";
 }
 
 const KindDescription kImageKind = {

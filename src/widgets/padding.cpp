@@ -15,75 +15,43 @@ namespace widgets {
 void paddingWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     float padding = 0;
     if (auto* number = as<NumberLiteral>(property(node, word::kSize))) padding = numberValue(g, number);
-
     std::ostream& out = g.out;
     out << kOpenBlock;
     // The origin is read before childX and childY are declared: a padding
     // widget inside a stack or another padding widget is handed those names.
-    out << "        const float padOriginX = " << x << " + " << to_fstr(padding) << ";\n";
-    out << "        const float padOriginY = " << y << " + " << to_fstr(padding) << ";\n";
-    out << "        (void)padOriginX; (void)padOriginY;\n";
+    out << "        [[maybe_unused]] const float padOriginX = " << x << " + " << to_fstr(padding) << ", padOriginY = " << y
+        << " + " << to_fstr(padding) << ";\n";
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
         // Every child starts from the one origin, even after a child that
         // moved the position it was handed.
         out << "        {\n";
-        out << "            float childX = padOriginX;\n";
-        out << "            float childY = padOriginY;\n";
+        out << "            float childX = padOriginX, childY = padOriginY;\n";
         emitWidget(g, child, "childX", "childY");
         out << "        }\n";
     });
     out << kCloseBlock;
 }
 
+// The wrap's children are measured and placed one at a time, each in a
+// block of its own, with no size imposed; each is handed a copy of its
+// place, so that a wrap inside a wrap reads its parent's before declaring
+// its own, and what a child that moves the cursor writes back moves no row.
 void wrapWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    auto* spacing = as<NumberLiteral>(property(node, word::kSpacing));
     std::ostream& out = g.out;
     out << kOpenBlock;
-    out << "        float wrapStartX = " << x << ";\n";
-    out << "        float wrapStartY = " << y << ";\n";
-    // From the start variables: a wrap inside a wrap or a grid is handed
-    // "curX" and "curY", the names declared here.
-    out << "        float curX = wrapStartX;\n";
-    out << "        float curY = wrapStartY;\n";
-    out << "        float rowMaxH = 0.0f;\n";
-    out << "        float wrapMaxW = forcedW > 0.0f ? forcedW : winWidth;\n";
-    out << "        float spacing = 10.0f;\n";
-    if (auto* number = as<NumberLiteral>(property(node, word::kSpacing))) {
-        out << "        spacing = " << integerDigits(g, number) << ".0f;\n";
-    }
+    out << "        UlvexWrap wrap = ulvex_wrap(" << x << ", " << y << ", forcedW, "
+        << (spacing != nullptr ? integerDigits(g, spacing) : std::string("10")) << ");\n";
     emitChildrenGrouped(g, widgetChildren(node), [&](const WidgetNode* child) {
-        out << "        {\n";
-        out << "            float childW = " << roomWidth(g, child) << ";\n";
-        // Hidden, it takes no room and no gap.
-        out << "            if (childW >= 0.0f) {\n";
-        out << "            float childH = " << drawnHeight(g, child) << ";\n";
-        // The first child of a row stays in it, however wide.
-        out << "            if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {\n";
-        out << "                curX = wrapStartX;\n";
-        out << "                curY += rowMaxH + spacing;\n";
-        out << "                rowMaxH = 0.0f;\n";
-        out << "            }\n";
-        out << "            if (childH > rowMaxH) rowMaxH = childH;\n";
-        out << "            float oldForcedW = forcedW;\n";
-        out << "            float oldForcedH = forcedH;\n";
-        out << "            forcedW = -1.0f;\n";
-        out << "            forcedH = -1.0f;\n";
-        if (movesParentCursor(child->kind)) {
-            // The row already makes room for the child's height: what it
-            // writes back must not move the row's top.
-            out << "            float rowTopY = curY;\n";
-            emitWidget(g, child, "curX", "rowTopY");
-        } else {
-            emitWidget(g, child, "curX", "curY");
-        }
-        out << "            forcedW = oldForcedW;\n";
-        out << "            forcedH = oldForcedH;\n";
-        out << "            curX += childW + spacing;\n";
-        out << "            }\n";
+        // Hidden, it takes no room and no gap, and is not measured.
+        out << "        if (const float childW = " << roomWidth(g, child) << "; childW >= 0.0f) {\n";
+        out << "            ulvex_wrap_place(wrap, childW, " << drawnHeight(g, child) << ");\n";
+        out << "            float childX = wrap.x, childY = wrap.y;\n";
+        emitChildWithSize(g, child, "childX", "childY", "-1.0f", "-1.0f", "            ");
+        out << "            wrap.pass(childW);\n";
         out << "        }\n";
     });
-    out << "        (void)curX; (void)rowMaxH;\n";
-    // Its box ends below its last row.
-    if (!isLiteralPosition(y)) out << "        " << y << " = curY + rowMaxH;\n";
+    if (!isLiteralPosition(y)) out << "        " << y << " = wrap.bottom();\n";
     out << kCloseBlock;
 }
 

@@ -151,6 +151,9 @@ std::string weightText(const std::string& raw);
 // struct with winW and winH) read it, where `sizes` (the program's size
 // texts) read them.
 void emitWindowNames(WidgetContext& g, const std::string& sizes, const std::string& place);
+// Declares winWidth and winHeight, the window as the prelude reads it now,
+// where `sizes` read them, for a kind that passes its sizes to its place.
+void emitWindowReads(WidgetContext& g, const std::string& sizes);
 
 // A size expression as C++ float text against `reference`; "" when unusable.
 std::string sizeText(WidgetContext& g, const Expression* value, const std::string& reference);

@@ -28,26 +28,7 @@ inline bool ulvex_outside_clip(float x, float y, float w, float h) {
            x + w < g_currentClipX;
 }
 
-// The stacking of children's sizes and the clip, as the widgets' section
-// has them, and the scrolling views, which record what they are asked.
-inline float ulvex_stacked(const float* sizes, std::size_t count, float gap) {
-    float total = 0.0f;
-    bool any = false;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (sizes[i] < 0.0f) continue;
-        total += sizes[i] + (any ? gap : 0.0f);
-        any = true;
-    }
-    return total;
-}
-inline float ulvex_tallest(const float* sizes, std::size_t count) {
-    float most = 0.0f;
-    for (std::size_t i = 0; i < count; ++i) most = std::max(most, sizes[i]);
-    return most;
-}
-inline void ulvex_clip_within(float x, float y, float w, float h) {
-    g_currentClipX = x, g_currentClipY = y, g_currentClipW = w, g_currentClipH = h;
-}
+// The scrolling views, which record what they are asked.
 struct ScrollCall {
     char what;  // 'v' the view, 'b' its bar, 'p' the page's turn
     char axis;

@@ -72,6 +72,26 @@ inline void ulvex_alert_shade_page_elements(float x, float y, float w, float h) 
     page::shadedElements.push_back({x, y, w, h});
 }
 
+// The stacking of children's sizes and the clip, as the widgets' section
+// has them.
+inline float ulvex_stacked(const float* sizes, std::size_t count, float gap) {
+    float total = 0.0f;
+    bool any = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (sizes[i] < 0.0f) continue;
+        total += sizes[i] + (any ? gap : 0.0f);
+        any = true;
+    }
+    return total;
+}
+inline float ulvex_tallest(const float* sizes, std::size_t count) {
+    float most = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) most = std::max(most, sizes[i]);
+    return most;
+}
+inline void ulvex_clip_within(float x, float y, float w, float h) {
+    g_currentClipX = x, g_currentClipY = y, g_currentClipW = w, g_currentClipH = h;
+}
 // The section under test: each test file draws its own, so that no two of
 // them define the same functions.
 #define KELA_PRELUDE_NATIVE_WIDGETS

@@ -14,44 +14,55 @@
 
 namespace {
 
+// The fields of the prelude's UlvexCardStyle (radius, elevation, fill) a
+// card settles, and the sizes it hands its place after its children.
 TEST(CardWidget, FirstPresentWordDecidesEachProperty) {
-    expectLookUps("அட்டை", {
-        {"defaults", {}, "float cardW = 350.0f;\n        float offeredW = forcedW > 0.0f ? forcedW : winWidth;\n"
-                         "        if (cardW > offeredW) cardW = offeredW;\n        float cardH = 200.0f;",
-         "\n        cardW = "},
-        {"style width first", {{"style_அகலம்", "300"}, {"அகலம்", "200"}}, "cardW = 300.0f;", "cardW = 200.0f;"},
-        {"plain width", {{"அகலம்", "50%"}}, "cardW = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
-        {"unusable style width hides the plain one", {{"style_அகலம்", "மெய்"}, {"அகலம்", "200"}},
-         "float cardW = 350.0f;", "cardW = 200.0f;"},
-        {"height", {{"உயரம்", "௧௨௦"}}, "cardH = 120.0f;", ""},
-        {"radius", {{"style_வளைவு", "௫"}, {"வளைவு", "9"}}, "radius = 5.0f;", "radius = 9.0f;"},
-        {"decimal radius ignored", {{"வளைவு", "2.5"}}, "float radius = 12.0f;", "radius = 2"},
-        {"elevation words before the shadow word", {{"எலிவேஷன்", "2"}, {"style_நிழல்", "0"}}, "elevation = 2.0f;",
-         "elevation = 0.0f;"},
-        {"style elevation first", {{"style_எலிவேஷன்", "x"}, {"எலிவேஷன்", "2"}}, "float elevation = 4.0f;",
-         "elevation = 2.0f;"},
-        {"shadow word", {{"style_நிழல்", "௦"}}, "elevation = 0.0f;", ""},
-        {"colour drops its alpha", {{"style_பின்னணி", "\"#FF000080\""}}, "nvgFillColor(vg, nvgRGBA(255, 0, 0, 255));",
-         ""},
-        {"colour name", {{"பின்னணி", "\"சிவப்பு\""}, {"style_நிறம்", "\"#00ff00\""}}, "nvgRGBA(255, 0, 0, 255));", ""},
-        {"colour last word", {{"style_நிறம்", "\"#00ff00\""}}, "nvgRGBA(0, 255, 0, 255));", ""},
-        {"colour of a variable keeps white", {{"style_பின்னணி", "x"}, {"பின்னணி", "\"#00ff00\""}},
-         "nvgRGBA(255, 255, 255, 255));", "nvgRGBA(0, 255, 0"},
-    });
+    const struct {
+        const char* name;
+        HandProperties properties;
+        std::vector<std::string> settings;
+        const char* sizes;
+    } cases[] = {
+        {"defaults", {}, {}, "nullptr, 0);"},
+        {"style width first", {{"style_அகலம்", "300"}, {"அகலம்", "200"}}, {}, "nullptr, 0, 300.0f);"},
+        {"plain width", {{"அகலம்", "50%"}}, {}, "nullptr, 0, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f));"},
+        {"unusable style width hides the plain one", {{"style_அகலம்", "மெய்"}, {"அகலம்", "200"}}, {}, "nullptr, 0);"},
+        {"height", {{"உயரம்", "௧௨௦"}}, {}, "nullptr, 0, NAN, 120.0f);"},
+        {"radius", {{"style_வளைவு", "௫"}, {"வளைவு", "9"}}, {"5.0f"}, "nullptr, 0);"},
+        {"decimal radius ignored", {{"வளைவு", "2.5"}}, {}, "nullptr, 0);"},
+        {"elevation words before the shadow word", {{"எலிவேஷன்", "2"}, {"style_நிழல்", "0"}}, {"12", "2.0f"}, ""},
+        {"style elevation first", {{"style_எலிவேஷன்", "x"}, {"எலிவேஷன்", "2"}}, {}, ""},
+        {"shadow word", {{"style_நிழல்", "௦"}}, {"12", "0.0f"}, ""},
+        {"colour drops its alpha", {{"style_பின்னணி", "\"#FF000080\""}}, {"12", "4", "{255, 0, 0}"}, ""},
+        {"colour name", {{"பின்னணி", "\"சிவப்பு\""}, {"style_நிறம்", "\"#00ff00\""}}, {"12", "4", "{255, 0, 0}"}, ""},
+        {"colour last word", {{"style_நிறம்", "\"#00ff00\""}}, {"12", "4", "{0, 255, 0}"}, ""},
+        {"colour of a variable keeps white", {{"style_பின்னணி", "x"}, {"பின்னணி", "\"#00ff00\""}}, {}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string code = handBuiltCode("அட்டை", c.properties);
+        EXPECT_EQ(settingsOf(code, "UlvexCardStyle"), c.settings) << c.name << "\n" << code;
+        EXPECT_NE(code.find(std::string("ulvex_card_place(0, 0, forcedW, forcedH, ") + c.sizes), std::string::npos)
+            << c.name << "\n" << code;
+    }
+    // A percentage reads the window.
+    EXPECT_NE(handBuiltCode("அட்டை", {{"அகலம்", "50%"}}).find("float winWidth = ulvex_window_width();"),
+              std::string::npos);
 }
 
 TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
     const std::string frame = frameCode(widgetUnit("        அட்டை(உரை(\"அ\"), இவெ(உயரம்: 40), மடிப்பு(உரை(\"ஆ\")), "
                                                    "நெடுவரிசை(உரை(\"இ\")), உரை(\"ஈ\"))"));
-    EXPECT_NE(frame.find("float currentChildY = cardY + 15.0f;"), std::string::npos) << frame;
-    EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX + 15.0f, currentChildY, forcedW);"), std::string::npos);
+    EXPECT_NE(frame.find("UlvexCardInside inside(forcedW, forcedH, card);\n        const float cardX = card.childX();\n"
+                         "        float currentChildY = card.firstY();"),
+              std::string::npos)
+        << frame;
+    EXPECT_NE(frame.find("ulvex_text_draw(kUlvexText, \"அ\", cardX, currentChildY, forcedW);"), std::string::npos);
     EXPECT_NE(frame.find("const float childHeights[] = {ulvex_text_widget_height(responsiveTextSize(16, winWidth), \"normal\", \"\"), 40.000f, "), std::string::npos);
-    EXPECT_NE(frame.find("float cardH = 30.0f + ulvex_stacked(childHeights, 5, 10.0f);"), std::string::npos);
-    EXPECT_NE(frame.find("forcedW = cardW - 30.0f;\n        forcedH = -1.0f;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_card_place(0.0f, 0.0f, forcedW, forcedH, childHeights, 5);"), std::string::npos);
     EXPECT_NE(frame.find("if (childHeights[1] >= 0.0f) currentChildY += childHeights[1] + 10.0f;"), std::string::npos);
     // The wrap and the column move a copy of currentChildY themselves; the
     // card adds only its gap after them.
-    EXPECT_NE(frame.find("writtenBackY = curY + rowMaxH;\n    }();\n"
+    EXPECT_NE(frame.find("writtenBackY = wrap.bottom();\n    }();\n"
                          "            if (childHeights[2] >= 0.0f) currentChildY = writtenBackY + 10.0f;"),
               std::string::npos);
     EXPECT_NE(frame.find("writtenBackY = col.y + col.viewH;\n    }();\n"
@@ -59,15 +70,11 @@ TEST(CardWidget, ChildrenStackFromItsCornerAndAWriteBackMovesTheCursorOnce) {
               std::string::npos);
     EXPECT_EQ(countOf(frame, "currentChildY = writtenBackY + 10.0f;"), 2u);
     EXPECT_EQ(countOf(frame, "currentChildY += childHeights["), 3u);
-    // Imposed size and clip come back.
-    EXPECT_NE(frame.find("forcedW = oldForcedW;\n        forcedH = oldForcedH;\n        g_currentClipX = oldClipX;"),
-              std::string::npos);
 }
 
-TEST(CardWidget, ACardInACardReadsItsParentsCorner) {
+TEST(CardWidget, ACardInACardIsPlacedAtItsParentsInsideCorner) {
     const std::string frame = frameCode(widgetUnit("        அட்டை(அட்டை(உரை(\"அ\")))"));
-    EXPECT_NE(frame.find("const float cardLeft = std::floor(cardX + 15.0f);\n"
-                         "        const float cardTop = std::floor(currentChildY);\n        float cardX = cardLeft;"),
+    EXPECT_NE(frame.find("const UlvexCard card = ulvex_card_place(cardX, currentChildY, forcedW, forcedH, childHeights, 1);"),
               std::string::npos)
         << frame;
 }
@@ -78,25 +85,25 @@ TEST(PaddingWidget, ChildrenShareOneOriginMovedByThePadding) {
         std::string frame;
         const char* present;
     } cases[] = {
-        {"no size", frameCode(widgetUnit("        உள்_இவே()(உரை(\"அ\"))")), "padOriginX = 0.0f + 0.000f;"},
+        {"no size", frameCode(widgetUnit("        உள்_இவே()(உரை(\"அ\"))")),
+         "[[maybe_unused]] const float padOriginX = 0.0f + 0.000f, padOriginY = 0.0f + 0.000f;"},
         {"Tamil digits", frameCode(widgetUnit("        உள்_இவெ(அளவு: ௨௦)(உரை(\"அ\"))")), "padOriginY = 0.0f + 20.000f;"},
         {"every child from the origin",
          frameCode(widgetUnit("        உள்_இவே(அளவு: 5)\n        (\n            நெடுவரிசை(உரை(\"அ\"))\n"
                               "            உரை(\"ஆ\")\n        )")),
-         "float childY = padOriginY;\n    ulvex_text_draw(kUlvexText, \"ஆ\", childX, childY, forcedW);"},
+         "float childX = padOriginX, childY = padOriginY;\n    ulvex_text_draw(kUlvexText, \"ஆ\", childX, childY, forcedW);"},
         // Handed its parent's childX and childY, it reads them before
         // declaring its own.
         {"inside a stack", frameCode(widgetUnit("        அடுக்கி(உள்_இவே(அளவு: 8)(உரை(\"அ\")))")),
-         "const float padOriginX = childX + 8.000f;"},
+         "const float padOriginX = childX + 8.000f, padOriginY = childY + 8.000f;"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame;
         EXPECT_EQ(c.frame.find("float childX = childX"), std::string::npos) << c.name;
     }
     // Both spellings build the same code.
-    const std::string plain = handBuiltCode("உள்_இவே", {{"அளவு", "3"}});
-    EXPECT_EQ(plain, handBuiltCode("உள்_இவெ", {{"அளவு", "3"}}));
-    EXPECT_NE(plain.find("padOriginX = 0 + 3.000f;"), std::string::npos) << plain;
+    EXPECT_EQ(frameCode(widgetUnit("        உள்_இவே(அளவு: 3)(உரை(\"அ\"))")),
+              frameCode(widgetUnit("        உள்_இவெ(அளவு: 3)(உரை(\"அ\"))")));
 }
 
 TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
@@ -104,32 +111,35 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
         const char* spacing;
         const char* present;
     } spacings[] = {
-        {"", "float spacing = 10.0f;\n        {"},
-        {"(இடைவெளி: ௨௦)", "spacing = 20.0f;"},
-        {"(இடைவெளி: 12.5)", "float spacing = 10.0f;\n        {"},
+        {"", "UlvexWrap wrap = ulvex_wrap(0.0f, 0.0f, forcedW, 10);"},
+        {"(இடைவெளி: ௨௦)", "UlvexWrap wrap = ulvex_wrap(0.0f, 0.0f, forcedW, 20);"},
+        {"(இடைவெளி: 12.5)", "UlvexWrap wrap = ulvex_wrap(0.0f, 0.0f, forcedW, 10);"},
     };
     for (const auto& c : spacings) {
         const std::string frame = frameCode(widgetUnit("        மடிப்பு" + std::string(c.spacing) + "(உரை(\"அ\"))"));
         EXPECT_NE(frame.find(c.present), std::string::npos) << c.spacing << "\n" << frame;
     }
+    // Each child measured, placed in the flow and passed; at the page's
+    // corner nothing is written back.
     const std::string root = frameCode(widgetUnit("        மடிப்பு(உரை(\"அ\"), உரை(\"ஆ\"))"));
-    EXPECT_NE(root.find("if (curX + childW > wrapStartX + wrapMaxW && curX != wrapStartX) {"), std::string::npos)
-        << root;
-    EXPECT_EQ(root.find("= curY + rowMaxH;"), std::string::npos);
+    EXPECT_EQ(countOf(root, "ulvex_wrap_place(wrap, childW, ulvex_text_widget_height("), 2u) << root;
+    EXPECT_EQ(countOf(root, "wrap.pass(childW);"), 2u);
+    EXPECT_EQ(root.find("= wrap.bottom();"), std::string::npos);
 
     // In a column the wrap moves the column's cursor once.
     const std::string inColumn = frameCode(widgetUnit("        நெடுவரிசை(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\"))"));
-    EXPECT_NE(inColumn.find("writtenBackY = curY + rowMaxH;"), std::string::npos) << inColumn;
+    EXPECT_NE(inColumn.find("writtenBackY = wrap.bottom();"), std::string::npos) << inColumn;
 
-    // Inside a wrap the row makes room for a child that writes back; what
-    // it writes goes to a copy.
+    // Inside a wrap every child is handed a copy of its place: a wrap reads
+    // its parent's before declaring its own, and what a child writes back
+    // moves no row.
     const std::string nested =
         frameCode(widgetUnit("        மடிப்பு(மடிப்பு(உரை(\"அ\")), நெடுவரிசை(உரை(\"ஆ\")), உரை(\"இ\"))"));
-    EXPECT_EQ(nested.find("float curX = curX"), std::string::npos);
-    EXPECT_EQ(countOf(nested, "float rowTopY = curY;"), 2u) << nested;
-    EXPECT_NE(nested.find("float wrapStartY = rowTopY;"), std::string::npos);
-    EXPECT_NE(nested.find("rowTopY = curY + rowMaxH;"), std::string::npos);
-    EXPECT_NE(nested.find("ulvex_text_draw(kUlvexText, \"அ\", curX, curY, forcedW);"), std::string::npos);
+    EXPECT_EQ(countOf(nested, "float childX = wrap.x, childY = wrap.y;"), 4u) << nested;
+    EXPECT_NE(nested.find("UlvexWrap wrap = ulvex_wrap(childX, childY, forcedW, 10);"), std::string::npos);
+    EXPECT_NE(nested.find("childY = wrap.bottom();"), std::string::npos);
+    EXPECT_NE(nested.find("childY = col.y + col.viewH;"), std::string::npos);
+    EXPECT_NE(nested.find("ulvex_text_draw(kUlvexText, \"அ\", childX, childY, forcedW);"), std::string::npos);
 }
 
 // ------------------------------------------------------------ em++

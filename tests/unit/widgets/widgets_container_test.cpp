@@ -1,8 +1,9 @@
-// The container's emitted code: its corners, shadow and colours as settings
-// settled while generating (its own over its box style children's), the
-// program's sizes, the handler run only on a click, and each child placed by
-// alignment with the imposed size and clip restored after it. How the
-// prelude then draws it is the browser tests'.
+// The container's emitted code: its corners, shadow, colours and animation
+// as settings settled while generating (its own over its box style
+// children's), the program's sizes, the handler run only on a click, and each
+// child placed by alignment with the imposed size and clip restored after it.
+// How the prelude then animates and places it is prelude_boxes_test.cpp's,
+// how it draws it the browser tests'.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -59,13 +60,12 @@ void expectCases(const Case (&cases)[N]) {
 TEST(ContainerWidget, SizeCornersShadowAndColours) {
     const Case cases[] = {
         {"bare: the prelude's white box of 100 by 100, the imposed size over it", "பெட்டி()", "fill", "",
-         "static const UlvexBoxStyle kBox = {};\n        UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f, forcedW, "
-         "forcedH);\n        ulvex_box_draw(kBox, box);\n",
+         "static const UlvexBoxStyle kBox = {};\n        ulvex_box(kBox, 0.0f, 0.0f, forcedW, forcedH);\n    }\n",
          "ulvex_window_width"},
-        {"bare: no handler, the window not read", "பெட்டி()", "handler", "", "ulvex_box_draw(kBox, box);",
+        {"bare: no handler, the window not read", "பெட்டி()", "handler", "", "ulvex_box(kBox,",
          "&& g_mouseClicked) {"},
         {"percentage width", "பெட்டி(அகலம்: 50%)", "-", "",
-         "float winWidth = ulvex_window_width();\n        UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f, forcedW, "
+         "float winWidth = ulvex_window_width();\n        ulvex_box(kBox, 0.0f, 0.0f, forcedW, "
          "forcedH, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f));",
          "ulvex_window_height"},
         {"conditional height", "பெட்டி(உயரம்: எண் பெரிது 1 ? 40 : 25%)", "-", "",
@@ -96,15 +96,22 @@ TEST(ContainerWidget, SizeCornersShadowAndColours) {
         {"picture loaded by the prelude, its path each frame",
          "பெட்டி(சீரமைப்பு: மையம்)(பெட்டி_பாணி(பின்னணிபடம்: \"assets/a.png\"))", "-", "",
          "ulvex_box_draw(kBox, box, fn_any_to_string(", ""},
-        {"an animation reads the window's height",
+        {"an animation settled while generating, run after the place and before the drawing",
          "பெட்டி(அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 300, இலக்கு: (விரிவு: 1.2)))", "-", "",
-         "float winHeight = ulvex_window_height();", "ulvex_window_width"},
-        {"scale about the centre under an animation",
-         "பெட்டி(அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 300, இலக்கு: (விரிவு: 1.2)))", "-", "",
-         "float scale = lerp(1.0f, 1.200f, t);\n            box.x -= (box.w * scale - box.w) / 2.0f;", ""},
+         "static const UlvexBoxMotion kMotion = {\"தானாக\", 300, \"linear\", NAN, NAN, NAN, NAN, NAN, 1.200f};\n"
+         "        ulvex_box_animate(kMotion, box, 1ULL);\n        ulvex_box_draw(kBox, box);",
+         "ulvex_window_"},
+        {"every numeric target in its field",
+         "பெட்டி(அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 250, வகை: \"ease\", இலக்கு: (அகலம்: 200, உயரம்: 50, "
+         "கி_நகர்வு: 10, நெ_நகர்வு: 5, வளைவு: 8)))",
+         "-", "", "{\"hover\", 250, \"ease\", 200.000f, 50.000f, 10.000f, 5.000f, 8.000f};", ""},
         {"hover colour faded to under an animation, not swapped",
          "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"), அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 300))",
-         "hoverShade", "", "NVGcolor targetCol = nvgRGBAf(0.000f, 1.000f, 0.000f, 1.000f);", ""},
+         "hoverShade", "", "{\"hover\", 300, \"linear\", NAN, NAN, NAN, NAN, NAN, NAN, 1, {{0, 1, 0, 1}}};", ""},
+        {"both fill words faded to in key order, the hover colour not",
+         "பெட்டி(பெட்டி_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#00ff00\"), அசைவூட்டம்(நிலைமை: \"தானாக\", "
+         "இலக்கு: (பெட்டிபின்னணி: \"#0000ff\", பின்னணி: \"#ff0000\")))",
+         "-", "", "NAN, 2, {{1, 0, 0, 1}, {0, 0, 1, 1}}};", ""},
     };
     expectCases(cases);
 }
@@ -125,34 +132,40 @@ TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
 TEST(ContainerWidget, ChildrenPlacedByAlignmentAndRestoredAfterEach) {
     const Case cases[] = {
         {"default: top left", "பெட்டி(இவெ(அகலம்: 40, உயரம்: 20))", "-", "",
-         "float childX = box.x + (box.w - childW) * (1 + -1.000f) / 2;\n"
-         "            float childY = box.y + (box.h - childH) * (1 + -1.000f) / 2;", ""},
+         "float childX = ulvex_box_align(box.x, box.w, 40.000f, -1), childY = ulvex_box_align(box.y, box.h, 20.000f, -1);",
+         ""},
         {"container centred", "பெட்டி(சீரமைப்பு: மையம்)(இவெ(அகலம்: 40))", "-", "",
-         "float childX = box.x + (box.w - childW) * (1 + 0.000f) / 2;", ""},
+         "float childX = ulvex_box_align(box.x, box.w, 40.000f, 0), childY = ulvex_box_align(box.y, box.h, 0.000f, 0);",
+         ""},
         {"child's own alignment", "பெட்டி(சீரமைப்பு: மையம்)(உரை(\"அ\", சீரமைப்பு: மைய_வலது))", "-", "",
-         "float childX = box.x + (box.w - childW) * (1 + 1.000f) / 2;\n"
-         "            float childY = box.y + (box.h - childH) * (1 + 0.000f) / 2;", ""},
+         "\"normal\", \"\", winWidth), 1), childY = ulvex_box_align(box.y, box.h, ulvex_text_widget_height("
+         "responsiveTextSize(16, winWidth), \"normal\", \"\"), 0);", ""},
         {"text measured in its own weight, size and font",
          "பெட்டி(உரை(\"அ\", பாணி(அளவு: 20, தடிமன்: \"bold\", எழுத்துரு: \"assets/f.ttf\")))", "-", "",
-         "float childW = ulvex_text_widget_width(\"அ\", responsiveTextSize(20, "
-         "winWidth), \"700\", \"assets/f.ttf\", winWidth);",
+         "float childX = ulvex_box_align(box.x, box.w, ulvex_text_widget_width(\"அ\", responsiveTextSize(20, "
+         "winWidth), \"700\", \"assets/f.ttf\", winWidth), -1)",
          ""},
         {"a text bound to a name is measured from the variable", "பெட்டி(உரை(எண்))", "-", "",
-         "float childW = ulvex_text_widget_width(ulvex_shown(0u, global_vars[\"எண்\"]),", ""},
+         "float childX = ulvex_box_align(box.x, box.w, ulvex_text_widget_width(ulvex_shown(0u, global_vars[\"எண்\"]),",
+         ""},
         {"a button by its label's rule", "பெட்டி(பொத்தான்(\"சரி\"))", "-", "",
-         "float childW = ulvex_button_width(\"சரி\", responsiveTextSize(16, winWidth), \"400\", \"\", winWidth);", ""},
-        {"only box style children: nothing to clip", "பெட்டி(பெட்டி_பாணி(அகலம்: 50))", "-", "", "ulvex_box_draw",
-         "UlvexBoxClip"},
+         "float childX = ulvex_box_align(box.x, box.w, ulvex_button_width(\"சரி\", responsiveTextSize(16, winWidth), "
+         "\"400\", \"\", winWidth), -1)", ""},
+        {"only box style children: drawn in one call, nothing to clip", "பெட்டி(பெட்டி_பாணி(அகலம்: 50))", "-", "",
+         "ulvex_box(kBox, 0.0f, 0.0f, forcedW, forcedH, 50.0f);", "UlvexBoxClip"},
+        {"a child: the box placed and drawn before it", "பெட்டி(இவெ())", "-", "",
+         "UlvexBox box = ulvex_box_place(kBox, 0.0f, 0.0f, forcedW, forcedH);\n        ulvex_box_draw(kBox, box);\n"
+         "        UlvexBoxClip clip", ""},
     };
     expectCases(cases);
     const std::string frame = container("பெட்டி(பெட்டி_பாணி(அகலம்: 50), உரை(\"அ\"), நெடுவரிசை(உரை(\"ஆ\")), இவெ())");
     // The box style child is not drawn; three children, each restored.
     EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);  // the column restores its own child too
-    EXPECT_EQ(countOf(frame, "float childX = box.x"), 3u);
+    EXPECT_EQ(countOf(frame, "float childX = ulvex_box_align(box.x"), 3u);
     // The children are clipped to the box, the size and clip given back after them.
     const std::size_t clip = frame.find("UlvexBoxClip clip(forcedW, forcedH, box.x, box.y, box.w, box.h);\n");
     ASSERT_NE(clip, std::string::npos);
-    EXPECT_LT(clip, frame.find("float childX = box.x"));
+    EXPECT_LT(clip, frame.find("float childX = ulvex_box_align(box.x"));
 }
 
 TEST(ContainerWidget, OutOfRangeDigitsAreReportedAtTheirLine) {

@@ -69,29 +69,45 @@ TEST(ImageWidget, SizesPathsAndLoaders) {
 
 // ---------------------------------------------------------------- avatar
 
+// The fields of the prelude's UlvexAvatarStyle it settles (fill, ring,
+// ring colour, picture, initials) and the diameter it hands the prelude; the
+// drawing is tested in tests/unit/drawing/prelude_boxes_test.cpp.
 TEST(CircleAvatar, DiameterColoursRingAndInitials) {
-    const FormCase cases[] = {
-        {"bare", "        வட்டபடம்()", {"float diameter = 48.0f;", "nvgRGBAf(br, bg, bb, ba)"},
-         {"diameter = 48.0f * ", "avatarImg_", "ringW", "drawFixedText"}},
-        {"width before height", "        வட்டபடம்(அகலம்: 80, உயரம்: 40)", {"diameter = 80.0f;"}, {"diameter = 40.0f;"}},
-        {"radius doubled, Tamil digits", "        வட்டபடம்(வளைவு: ௩௦)", {"diameter = 30.0f * 2.0f;"}, {}},
-        {"a present size word decides even without a size", "        வட்டபடம்(அகலம்: அ, வளைவு: 30)", {},
-         {"30.0f * 2.0f"}},
-        {"imposed height wins", "        வட்டபடம்()",
-         {"if (forcedW > 0.0f) diameter = forcedW;\n        if (forcedH > 0.0f) diameter = forcedH;"}, {}},
-        {"table colour", "        வட்டபடம்(பின்னணி: நிறம்.சிவப்பு)", {"br = 1.000f; bg = 0.000f; bb = 0.000f;"}, {}},
-        {"unknown colour word", "        வட்டபடம்(பின்னணி: நிறம்.இல்லாதது)", {}, {"br = 0.000f"}},
-        {"hex text", "        வட்டபடம்(style_பின்னணி: \"#0000FF\")", {"br = 0.000f; bg = 0.000f; bb = 1.000f;"}, {}},
-        {"ring", "        வட்டபடம்(கரை_அளவு: ௪, கரை_நிறம்: \"#00FF00\")",
-         {"float ringW = 4.0f;", "radius + ringW / 2.0f", "nvgStrokeColor(vg, nvgRGBA(0, 255, 0, 255))"}, {}},
-        {"ring without a width", "        வட்டபடம்(கரை_நிறம்: \"#00FF00\")", {}, {"nvgStroke"}},
-        {"initials centred", "        வட்டபடம்(உரை(\"அஆ\"))",
-         {"drawFixedText(caX + radius, caY + radius - radius / 2.0f, \"அஆ\", \"#FFFFFF\", radius, \"center\")"}, {}},
-        {"picture hides initials", "        வட்டபடம்(உரை(\"அஆ\"), படம்(பாதை: \"p.png\"))",
-         {"nvgCreateImage(vg, \"p.png\", 0)", "nvgImagePattern(vg, caX, caY, diameter, diameter"},
-         {"drawFixedText"}},
+    const std::string grey = "{0.784f, 0.784f, 0.784f, 1.000f}";
+    const struct {
+        const char* name;
+        std::string body;
+        std::vector<std::string> settings;
+        const char* call;  // the end of its call
+        const char* absent;
+    } cases[] = {
+        {"bare", "        வட்டபடம்()", {}, "ulvex_avatar(kAvatar, 0.0f, 0.0f, forcedW, forcedH);", "ulvex_window_width"},
+        {"width before height", "        வட்டபடம்(அகலம்: 80, உயரம்: 40)", {}, "forcedH, 80.0f);", "40.0f"},
+        {"radius doubled, Tamil digits", "        வட்டபடம்(வளைவு: ௩௦)", {}, "forcedH, 30.0f * 2.0f);", ""},
+        {"a present size word decides even without a size", "        வட்டபடம்(அகலம்: அ, வளைவு: 30)", {}, "forcedH",
+         "30.0f * 2.0f"},
+        {"a percentage reads the window", "        வட்டபடம்(அகலம்: 10%)", {},
+         "float winWidth = ulvex_window_width();\n        static const UlvexAvatarStyle", ""},
+        {"table colour", "        வட்டபடம்(பின்னணி: நிறம்.சிவப்பு)", {"{1.000f, 0.000f, 0.000f, 1.000f}"}, "forcedH);", ""},
+        {"unknown colour word", "        வட்டபடம்(பின்னணி: நிறம்.இல்லாதது)", {}, "forcedH);", ""},
+        {"hex text", "        வட்டபடம்(style_பின்னணி: \"#0000FF\")", {"{0.000f, 0.000f, 1.000f, 1.000f}"}, "forcedH);",
+         ""},
+        {"ring", "        வட்டபடம்(கரை_அளவு: ௪, கரை_நிறம்: \"#00FF00\")", {grey, "4.0f", "{0, 255, 0, 255}"}, "forcedH);",
+         ""},
+        {"ring without a width", "        வட்டபடம்(கரை_நிறம்: \"#00FF00\")", {grey, "-1", "{0, 255, 0, 255}"}, "forcedH);",
+         ""},
+        {"initials", "        வட்டபடம்(உரை(\"அஆ\"))", {grey, "-1", "{0, 0, 0, 255}", "\"\"", "\"அஆ\""}, "forcedH);", ""},
+        {"picture", "        வட்டபடம்(உரை(\"அஆ\"), படம்(பாதை: \"p.png\"))",
+         {grey, "-1", "{0, 0, 0, 255}", "\"p.png\"", "\"அஆ\""}, "forcedH);", ""},
     };
-    checkForms(cases);
+    for (const auto& c : cases) {
+        const std::string frame = frameOf(c.body);
+        EXPECT_EQ(settingsOf(frame, "UlvexAvatarStyle"), c.settings) << c.name;
+        EXPECT_NE(frame.find(c.call), std::string::npos) << c.name << "\n" << frame;
+        if (*c.absent) {
+            EXPECT_EQ(frame.find(c.absent), std::string::npos) << c.name;
+        }
+    }
 }
 
 // ---------------------------------------------------------------- list tile
