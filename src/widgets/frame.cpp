@@ -188,6 +188,13 @@ std::string sizeText(WidgetContext& g, const Expression* value, const std::strin
     return withSizeReport(g, [&] { return processPercentage(value, reference); });
 }
 
+std::string writtenBox(WidgetContext& g, const WidgetNode* node, const KindDescription& kind, const char* widthOf,
+                       const char* heightOf) {
+    const std::string w = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), widthOf);
+    const std::string h = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), heightOf);
+    return (w.empty() ? to_fstr(kind.boxWidth) : w) + ", " + (h.empty() ? to_fstr(kind.boxHeight) : h);
+}
+
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath) {
     return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
@@ -221,6 +228,21 @@ void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* han
     out << indent << "} catch (...) {\n";
     out << indent << "    ulvex_handler_failed(" << quoted(what) << ");\n";
     out << indent << "}\n";
+}
+
+void emitOneCall(WidgetContext& g, const WidgetNode* node, const OneCall& kind) {
+    std::ostream& out = g.out;
+    out << kOpenBlock;
+    out << "        static const " << kind.type << " kStyle = " << settingsInitialiser(kind.fields, 0) << ";\n";
+    for (const std::string& line : kind.lines) out << "        " << line << "\n";
+    if (kind.handler == nullptr) {
+        out << "        " << kind.call << ";\n";
+    } else {
+        out << "        if (" << kind.call << ") {\n";
+        emitHandler(g, node, kind.handler, kind.what, "            ");
+        out << "        }\n";
+    }
+    out << kCloseBlock;
 }
 
 void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::string& x, const std::string& y,
@@ -334,11 +356,19 @@ std::string literalText(const WidgetNode* text) {
 }
 
 std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
-                       const std::string& indent) {
+                       std::vector<std::string>& lines) {
     if (value == nullptr) return quoted(fallback);
     if (auto* literal = as<StringLiteral>(value)) return textLiteral(literal->value);
-    g.out << indent << "const std::string " << name << " = " << shownValue(g, value) << ";\n";
+    lines.push_back("const std::string " + name + " = " + shownValue(g, value) + ";");
     return name + ".c_str()";
+}
+
+std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
+                       const std::string& indent) {
+    std::vector<std::string> lines;
+    const std::string label = shownLabel(g, value, fallback, name, lines);
+    for (const std::string& line : lines) g.out << indent << line << "\n";
+    return label;
 }
 
 std::string shownArgument(WidgetContext& g, const WidgetNode* text) {

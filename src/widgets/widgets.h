@@ -155,6 +155,13 @@ void emitWindowNames(WidgetContext& g, const std::string& sizes, const std::stri
 // A size expression as C++ float text against `reference`; "" when unusable.
 std::string sizeText(WidgetContext& g, const Expression* value, const std::string& reference);
 
+struct KindDescription;
+// "w, h": the C++ float texts of a widget's size, its style's or plain
+// width and height words (the first present decides) as percentages of
+// `widthOf` and `heightOf`, else its kind's box.
+std::string writtenBox(WidgetContext& g, const WidgetNode* node, const KindDescription& kind,
+                       const char* widthOf = kWidthReference, const char* heightOf = kHeightReference);
+
 // A C++ float expression: the width of `textExpr` (a const char*) on the text
 // layer at `sizeExpr` in the given weight and font file, as drawFixedText
 // draws it. The texts reach JavaScript as arguments only.
@@ -179,6 +186,21 @@ bool hasHandler(const WidgetNode* node, const Expression* handler);
 // written to the browser console under `what`.
 void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent);
+
+// The code of a kind that is its settings and one call into the prelude,
+// which places it, answers the pointer and draws it: the settings as
+// `kStyle`, a constant `type` settled while generating, then `lines` (its
+// state, its label), then `call`. Where the kind has a `handler`, the call's
+// truth runs it, its failure reported under `what`.
+struct OneCall {
+    const char* type;
+    std::vector<SettingsField> fields;
+    std::vector<std::string> lines;
+    std::string call;
+    const Expression* handler = nullptr;
+    const char* what = "";
+};
+void emitOneCall(WidgetContext& g, const WidgetNode* node, const OneCall& kind);
 
 // Emits a child with the imposed size set to `width` and `height` (C++
 // texts, which may not read the imposed size) while it is drawn; the parent's
@@ -205,6 +227,9 @@ std::string keptShown(WidgetContext& g, const Expression* value, std::string& te
 // `indent` in the current block, holding its value in this frame.
 std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
                        const std::string& indent);
+// The same, its declaration added to `lines` rather than written.
+std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
+                       std::vector<std::string>& lines);
 // What a text widget shows as a C++ string literal when the program writes
 // it as one (the prelude takes it with nothing to build or free); "" else.
 std::string literalText(const WidgetNode* text);
