@@ -34,14 +34,10 @@ void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, c
     out << "    g_overlays.push_back([=]() mutable {\n";
     out << "        static const UlvexAlertStyle kAlert = " << settingsInitialiser(fields, 0) << ";\n";
     out << "        const UlvexAlert alert = ulvex_alert(kAlert, " << box << ", winWidth, winHeight);\n";
-    // A child that moves its parent's cursor (a column) moves alertY; every
-    // child still starts at the box's corner.
+    // A child that moves its parent's cursor (a column) moves only its own
+    // spot; every child starts at the box's corner.
     for (const StatementPtr& child : node->children) {
-        auto* widget = as<WidgetNode>(child.get());
-        if (widget == nullptr) continue;
-        out << "        { float alertX = alert.x, alertY = alert.y;\n";
-        emitChildWithSize(g, widget, "alertX", "alertY", "alert.w", "alert.h", "            ");
-        out << "        }\n";
+        if (auto* widget = as<WidgetNode>(child.get())) emitSpotChild(g, widget, "ulvex_alert_spot(alert)", true, false);
     }
     out << "        ulvex_alert_close(alert);\n";
     out << "    });\n";

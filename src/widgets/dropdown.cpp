@@ -44,13 +44,11 @@ void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string&
         << ", forcedW, forcedH);\n";
     // The menu is drawn over the page, and its choice runs the handler there.
     const std::string menu = "ulvex_dropdown_menu(kDropdown, " + state + ", d)";
+    out << "        if (" << state << ".open) g_overlays.push_back([=]() mutable { if (" << menu << ") {\n";
     if (const Expression* handler = property(node, word::kOnChange)) {
-        out << "        if (" << state << ".open) g_overlays.push_back([=]() mutable { if (" << menu << ") {\n";
         emitHandler(g, node, handler, "கீழ்வரி மாற்றச் செயல் பிழை", "            ");
-        out << "        } });\n";
-    } else {
-        out << "        if (" << state << ".open) g_overlays.push_back([=]() { " << menu << "; });\n";
     }
+    out << "        } });\n";
     out << kCloseBlock;
 }
 

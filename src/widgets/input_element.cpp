@@ -36,9 +36,10 @@ std::string colourWord(const WidgetNode* node, const char* first, const char* se
 
 void emitAdvance(std::ostream& out, const std::string& y, const std::string& amount, const std::string& indent) {
     if (isLiteralPosition(y) || y.empty()) return;
-    // Only a variable can be moved; an expression handed as a place stays.
+    // Only a variable or its member (a layout's spot) can be moved; an
+    // expression handed as a place stays.
     for (char c : y) {
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return;
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '.') return;
     }
     out << indent << y << " += " << amount << ";\n";
 }

@@ -117,6 +117,14 @@ struct LineMeasure {
     int totalFlex = 0;
 };
 LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical);
+// Each child's part for the prelude's column and row: 'f' it takes a share
+// of flex, 'g' a gap, '.' its own room; "" when every child takes its own.
+std::string layoutRoles(const std::vector<const WidgetNode*>& children);
+// The sum of what a layout's gaps are written to take along it (their
+// `word`, percentages of `reference`, each with `after` added), declared as
+// `name` and summed every frame; "0" where no gap writes one.
+std::string emitGapsSum(WidgetContext& g, const std::vector<const WidgetNode*>& children, const char* word,
+                        const std::string& reference, const std::string& name, const std::string& after);
 // An explicit size of a layout: the first present word decides, and only a
 // number counts; `present` tells whether either word was written.
 bool explicitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
@@ -256,21 +264,16 @@ bool movesParentCursor(const std::string& kind);
 // keeps time), page elements (they must be hidden) or a bound value.
 bool onlyDraws(const WidgetNode* child);
 
-// A child at childX, currentY with no size imposed; in a view from `top`,
-// `height` high (`top` "" for none), a child that only draws is passed over
-// while it is out of view by `childHeight`, the C++ text of its height.
-void emitChildInView(WidgetContext& g, const WidgetNode* child, const std::string& childHeight,
-                     const std::string& top, const std::string& height, const std::string& indent);
+// A child of a layout at the spot the prelude's line gives it (`spot`, the
+// text of a call on `line`), with the size the spot imposes when it
+// `imposes` one; a child that moves the cursor itself is followed by the
+// line where it `follows`. The child is passed over while the spot does not
+// show.
+void emitSpotChild(WidgetContext& g, const WidgetNode* child, const std::string& spot, bool imposes, bool follows);
 
 // The property holding a widget's id, by which the program scrolls to it;
 // null for none.
 const Expression* idProperty(const WidgetNode* widget);
-
-// Saves the four clip globals in block locals (savedClipX ...), then sets
-// them and nanovg's scissor to the viewport; emitClipRestore undoes both.
-void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,
-                const std::string& h);
-void emitClipRestore(WidgetContext& g);
 
 // ---- the snack bar as a value
 
@@ -279,11 +282,6 @@ void emitClipRestore(WidgetContext& g);
 // it as a value (a handler) and, called at once, where it stands as a
 // statement; where widgets are drawn it draws nothing.
 void snackBarValue(WidgetContext& g, const WidgetNode* node);
-
-// A column's or row's containerW (width) or containerH, declared before:
-// an explicit number sets it; without a size word a root layout takes the
-// window's, unless its parent imposes one.
-void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot);
 
 }  // namespace widgets
 

@@ -32,7 +32,8 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
         {"the last text is the label", frameOf(std::string("அடிப்பகுதி(") + kItems + ")"),
          "drawFixedText(cX, navY + 44, \"கடைசி\", selected ? \"#2196F3\" : \"#757575\", 11, \"center\");"},
         {"handler only for an item", frameOf("அடிப்பகுதி(அழுத்தினால்(எண் = 5))"),
-         "if (clickedIdx >= 0 && clickedIdx < itemCount) {\n                try {\n                    ulvex_call_if_function("},
+         "if (clickedIdx >= 0 && clickedIdx < itemCount) {\n                ulvex_run_handler(\"அடிப்பகுதி செயல் பிழை\", "
+         "[&] { ulvex_call_if_function("},
     };
     for (const auto& c : cases) {
         EXPECT_NE(c.frame.find(c.present), std::string::npos) << c.name << "\n" << c.frame.substr(0, 5000);
@@ -43,7 +44,7 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
     // The bar stands at the window's bottom and moves no cursor.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 0)(அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))");
     EXPECT_EQ(inColumn.find("+= 64"), std::string::npos);
-    EXPECT_EQ(inColumn.find("writtenBackY"), std::string::npos);
+    EXPECT_EQ(inColumn.find("line.follow("), std::string::npos);
 }
 
 TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
@@ -66,8 +67,8 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
     // In a column the bar moves the cursor it is given, once; the column
     // adds only its gap after it.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 6)(" + tabs + ", உரை(\"கீழ்\"))");
-    EXPECT_EQ(countOf(inColumn, "writtenBackY += tbH;"), 1u) << inColumn.substr(0, 6000);
-    EXPECT_NE(inColumn.find("currentY = writtenBackY + kCol.spacing;"), std::string::npos);
+    EXPECT_EQ(countOf(inColumn, "spot.y += tbH;"), 1u) << inColumn.substr(0, 6000);
+    EXPECT_NE(inColumn.find("line.follow(spot);"), std::string::npos);
     EXPECT_EQ(inColumn.find("currentY += 50"), std::string::npos);
 
     // Two bars keep separate selections.

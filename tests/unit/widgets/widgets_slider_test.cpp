@@ -70,7 +70,8 @@ TEST(DropdownWidget, ItemsSizesAndMenu) {
          "0.0f, 0.0f, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), 60.0f, forcedW, forcedH);", ""},
         {"disabled cannot be opened", "கீழ்வரி(செயலிழப்பு: மெய்)", "kDropdown = {{}, true};", ""},
         {"menu drawn in the overlay pass", "கீழ்வரி(பட்டியல்: [\"அ\"])",
-         "if (dropdown_1.open) g_overlays.push_back([=]() { ulvex_dropdown_menu(kDropdown, dropdown_1, d); });",
+         "if (dropdown_1.open) g_overlays.push_back([=]() mutable { if (ulvex_dropdown_menu(kDropdown, dropdown_1, d)) {\n"
+         "        } });",
          ""},
         {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)",
          "g_overlays.push_back([=]() mutable { if (ulvex_dropdown_menu(kDropdown, dropdown_1, d)) {",

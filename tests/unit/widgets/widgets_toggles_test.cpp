@@ -66,7 +66,7 @@ TEST(ToggleWidgets, Forms) {
         {"switch: disabled", "மாற்றி(செயலிழப்பு: மெய்)",
          "UlvexSwitchStyle kStyle = {{33, 150, 243, 255}, {224, 224, 224, 255}, true};", ""},
         {"switch: handler after the flip", "மாற்றி(மாறியதால்: () => எண் = 1)",
-         "if (ulvex_switch(kStyle, isOn_1, 0.0f, 0.0f)) {\n            try {", ""},
+         "if (ulvex_switch(kStyle, isOn_1, 0.0f, 0.0f)) {\n            ulvex_run_handler(", ""},
     };
     for (const auto& c : cases) {
         const std::string frame = frameOf(c.widget);
