@@ -275,10 +275,10 @@ void emitOneCall(WidgetContext& g, const WidgetNode* node, const OneCall& kind) 
 
 void emitSpotChild(WidgetContext& g, const WidgetNode* child, const std::string& spot, bool imposes, bool follows) {
     std::ostream& out = g.out;
-    out << "        if (UlvexSpot spot = " << spot << ") {\n";
-    if (imposes) emitChildWithSize(g, child, "spot.x", "spot.y", "spot.w", "spot.h", "            ");
-    else emitWidget(g, child, "spot.x", "spot.y");
-    if (follows) out << "            line.follow(spot);\n";
+    out << "        if (UlvexSpot* spot = " << spot << ") {\n";
+    if (imposes) emitChildWithSize(g, child, "spot->x", "spot->y", "spot->w", "spot->h", "            ");
+    else emitWidget(g, child, "spot->x", "spot->y");
+    if (follows) out << "            line.follow();\n";
     out << "        }\n";
 }
 

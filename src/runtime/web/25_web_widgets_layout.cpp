@@ -113,19 +113,19 @@ inline float ulvex_flex_unit(float room, float fixed, float flex) {
 float* ulvex_scroll_offset(unsigned long long id);
 
 // Where one child of a column, a row or a list view goes this frame: its
-// place, the size its parent imposes on it (-1 for none), and whether it
-// may show. A child that moves its parent's cursor itself (a column in a
-// column) writes its bottom edge into `y`, which its line then follows.
+// place and the size its parent imposes on it (-1 for none). A child that
+// moves its parent's cursor itself (a column in a column) writes its bottom
+// edge into `y`, which its line then follows.
 struct UlvexSpot {
     float x, y, w, h;
     std::size_t i;
-    bool shows;
-    explicit operator bool() const { return shows; }
 };
 
 // A layout's children one after another, down a column (`vertical`) or
 // along a row, the cursor where the next one goes; across, each is placed
-// in the line's room by its alignment.
+// in the line's room by its alignment. Each child's spot is the line's own
+// until the next child's: a child's code reads it through a pointer, null
+// for a child that does not show.
 struct UlvexLine {
     bool vertical;
     float cursor;
@@ -137,21 +137,22 @@ struct UlvexLine {
     // A list view's: a child that may be passed shows while it is in this
     // view rather than in the clip.
     float viewTop = NAN, viewH = NAN;
+    UlvexSpot spot = {};
 
     // A child that takes its own room, which the cursor passes at once. One
     // that `mayPass` (all it does is draw) does not show where it cannot be
     // seen. A `width` known while generating (a list view's child) centres
     // it in the room, however wide.
-    UlvexSpot take(std::size_t i, bool mayPass, float width = NAN);
+    UlvexSpot* take(std::size_t i, bool mayPass, float width = NAN);
     // A child that takes `units` shares of the room left, imposed on it
     // along the line.
-    UlvexSpot flex(std::size_t i, float units);
+    UlvexSpot* flex(std::size_t i, float units);
     // A column's or a list view's child that moves the cursor itself; one
     // that `spans` takes the whole room across (a tab bar), whatever the
     // alignment.
-    UlvexSpot moves(std::size_t i, bool spans = false, float width = NAN);
+    UlvexSpot* moves(std::size_t i, bool spans = false, float width = NAN);
     // The cursor after such a child, from the edge it wrote.
-    void follow(const UlvexSpot& spot);
+    void follow();
     // A gap or a spacer: `amount` along, and the spacing after it.
     void skip(float amount) { cursor += amount + spacing; }
 
@@ -162,8 +163,13 @@ struct UlvexLine {
 };
 
 // Where each child of an alert goes: the box's corner, the box's size
-// imposed on it.
-inline UlvexSpot ulvex_alert_spot(const UlvexAlert& a) { return UlvexSpot{a.x, a.y, a.w, a.h, 0, true}; }
+// imposed on it. One spot serves them all in turn: a child alert's own
+// children are drawn later, in an overlay of their own.
+inline UlvexSpot* ulvex_alert_spot(const UlvexAlert& a) {
+    static UlvexSpot spot;
+    spot = UlvexSpot{a.x, a.y, a.w, a.h, 0};
+    return &spot;
+}
 
 // A column's line under its children, the share of flex worked out from
 // what they take (`gaps`: the heights its gaps are written to take, each
@@ -536,35 +542,37 @@ float* ulvex_scroll_offset(unsigned long long id) {
     return &offsets[id];
 }
 
-UlvexSpot UlvexLine::take(std::size_t i, bool mayPass, float width) {
-    UlvexSpot spot{cursor, cursor, -1.0f, -1.0f, i, true};
+UlvexSpot* UlvexLine::take(std::size_t i, bool mayPass, float width) {
+    spot = UlvexSpot{cursor, cursor, -1.0f, -1.0f, i};
     const float along = vertical ? heights[i] : widths[i];
     if (vertical) spot.x = across(i, width);
     else spot.y = start + (room - heights[i]) * (1.0f + align) / 2.0f;
+    bool shows = true;
     if (mayPass) {
         // The margin keeps a child whose drawing outgrows its measured
         // height (a shadow, a size the program sets).
-        spot.shows = std::isnan(viewTop) ? !ulvex_outside_clip(cursor - 100.0f, along + 200.0f)
-                                         : ulvex_in_view(cursor, along, viewTop, viewH);
+        shows = std::isnan(viewTop) ? !ulvex_outside_clip(cursor - 100.0f, along + 200.0f)
+                                    : ulvex_in_view(cursor, along, viewTop, viewH);
     }
     if (along >= 0.0f) cursor += along + spacing;
-    return spot;
+    return shows ? &spot : nullptr;
 }
 
-UlvexSpot UlvexLine::flex(std::size_t i, float units) {
-    UlvexSpot spot = take(i, false);
+UlvexSpot* UlvexLine::flex(std::size_t i, float units) {
+    take(i, false);
     const float taken = share * units;
     if (vertical) spot.h = taken;
     else spot.w = taken;
     cursor = (vertical ? spot.y : spot.x) + taken + spacing;
-    return spot;
+    return &spot;
 }
 
-UlvexSpot UlvexLine::moves(std::size_t i, bool spans, float width) {
-    return UlvexSpot{spans ? start : across(i, width), cursor, spans ? room : -1.0f, -1.0f, i, true};
+UlvexSpot* UlvexLine::moves(std::size_t i, bool spans, float width) {
+    spot = UlvexSpot{spans ? start : across(i, width), cursor, spans ? room : -1.0f, -1.0f, i};
+    return &spot;
 }
 
-void UlvexLine::follow(const UlvexSpot& spot) {
+void UlvexLine::follow() {
     if (heights[spot.i] >= 0.0f) cursor = spot.y + spacing;
 }
 

@@ -64,11 +64,11 @@ TEST(AlertWidget, BoxFromItsStyleWords) {
 TEST(AlertWidget, EveryChildStartsAtTheBoxCornerWithTheBoxSize) {
     const std::string frame = alertFrame(
         "நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\")), பொத்தான்(\"ஆ\")");
-    EXPECT_EQ(countOf(frame, "if (UlvexSpot spot = ulvex_alert_spot(alert)) {"), 2u) << frame.substr(0, 6000);
-    EXPECT_EQ(countOf(frame, "float forcedW = spot.w, forcedH = spot.h;"), 2u);
+    EXPECT_EQ(countOf(frame, "if (UlvexSpot* spot = ulvex_alert_spot(alert)) {"), 2u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "float forcedW = spot->w, forcedH = spot->h;"), 2u);
     // The column moves the box's cursor, which the next child starts afresh.
-    EXPECT_NE(frame.find("spot.y = col.y + col.viewH;"), std::string::npos);
-    EXPECT_NE(frame.find("ulvex_button_place(kButton, spot.x, spot.y, forcedW, forcedH);"), std::string::npos);
+    EXPECT_NE(frame.find("spot->y = col.y + col.viewH;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_button_place(kButton, spot->x, spot->y, forcedW, forcedH);"), std::string::npos);
     // The box is open (the page dimmed, the clip set) before any child, and
     // closed after the last.
     EXPECT_LT(frame.find("ulvex_alert("), frame.find("ulvex_alert_spot(alert)"));

@@ -119,7 +119,7 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
 
     // In a column the wrap moves the column's cursor once.
     const std::string inColumn = frameCode(widgetUnit("        நெடுவரிசை(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\"))"));
-    EXPECT_NE(inColumn.find("spot.y = curY + rowMaxH;"), std::string::npos) << inColumn;
+    EXPECT_NE(inColumn.find("spot->y = curY + rowMaxH;"), std::string::npos) << inColumn;
 
     // Inside a wrap the row makes room for a child that writes back; what
     // it writes goes to a copy.

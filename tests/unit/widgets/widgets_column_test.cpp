@@ -89,13 +89,13 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
                          "        UlvexLine line = ulvex_column_line(kCol, col, childWidths, childHeights, 5, gapsH);"),
               std::string::npos);
     EXPECT_NE(frame.find("line.skip(((col.imposedH > 0.0f ? col.imposedH : col.h) * 0.100000f));"), std::string::npos);
-    EXPECT_NE(frame.find("if (UlvexSpot spot = line.flex(2, 2)) {\n            float forcedW = spot.w, forcedH = spot.h;"),
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(2, 2)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
               std::string::npos);
     // Every imposed size is undone after its child, each in a block of its
     // own; the button sizes itself, under the one pair the column hides its
     // own imposed size with, and is passed over where it cannot be seen.
     EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);
-    EXPECT_NE(frame.find("        if (UlvexSpot spot = line.take(4, true)) {\n    {\n        static const UlvexButtonStyle"),
+    EXPECT_NE(frame.find("        if (UlvexSpot* spot = line.take(4, true)) {\n    {\n        static const UlvexButtonStyle"),
               std::string::npos);
     // Without a gap to take, nothing of them is written.
     const std::string plain = column("", "            உரை(\"அ\")\n");
@@ -110,12 +110,12 @@ TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                      "                உரை(\"அ\")\n"
                                      "            )\n"
                                      "            உரை(\"ஆ\")\n");
-    EXPECT_NE(frame.find("if (UlvexSpot spot = line.moves(0)) {\n            float forcedW = spot.w, forcedH = spot.h;"),
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.moves(0)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
               std::string::npos)
         << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("ulvex_column(kCol, spot.x, spot.y, "), std::string::npos);
-    EXPECT_NE(frame.find("        spot.y = col.y + col.viewH;\n"), std::string::npos);
-    EXPECT_LT(frame.find("        spot.y = col.y + col.viewH;\n"), frame.find("line.follow(spot);"));
+    EXPECT_NE(frame.find("ulvex_column(kCol, spot->x, spot->y, "), std::string::npos);
+    EXPECT_NE(frame.find("        spot->y = col.y + col.viewH;\n"), std::string::npos);
+    EXPECT_LT(frame.find("        spot->y = col.y + col.viewH;\n"), frame.find("line.follow();"));
     // The root column has no parent cursor to move.
     EXPECT_EQ(frame.find("0.0f = col"), std::string::npos);
 }

@@ -46,8 +46,8 @@ TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowI
     const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n" +
                                                    listBody("            உரை(\"அ\")\n") + "\n            உரை(\"ஆ\")\n"
                                                    "        )"));
-    expectParts(frame, {"if (UlvexSpot spot = line.moves(0)) {", "ulvex_list(spot.x, spot.y, ",
-                        "spot.y = list.y + list.viewH;", "line.follow(spot);"},
+    expectParts(frame, {"if (UlvexSpot* spot = line.moves(0)) {", "ulvex_list(spot->x, spot->y, ",
+                        "spot->y = list.y + list.viewH;", "line.follow();"},
                 {}, "in a column");
     const std::string written = frameCode(widgetUnit(
         "        பட்டியல்_காட்சி(உயரம்: 120)\n        (\n            உரை(\"அ\")\n        )"));
@@ -62,10 +62,10 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                                             "            உரை(\"ஆ\")\n")));
     // The column writes its edge back, which the list then follows; how far
     // each child moves the cursor is the prelude's.
-    expectParts(frame, {"if (UlvexSpot spot = line.moves(0, false, ", "ulvex_column(kCol, spot.x, spot.y, ",
-                        "        spot.y = col.y + col.viewH;\n", "            line.follow(spot);\n"},
+    expectParts(frame, {"if (UlvexSpot* spot = line.moves(0, false, ", "ulvex_column(kCol, spot->x, spot->y, ",
+                        "        spot->y = col.y + col.viewH;\n", "            line.follow();\n"},
                 {}, "write-back");
-    EXPECT_EQ(countOf(frame, "line.follow(spot);"), 1u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "line.follow();"), 1u) << frame.substr(0, 6000);
 }
 
 TEST(GridViewWidget, CountsGapsAndWidths) {

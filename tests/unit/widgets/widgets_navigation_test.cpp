@@ -67,8 +67,8 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
     // In a column the bar moves the cursor it is given, once; the column
     // adds only its gap after it.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 6)(" + tabs + ", உரை(\"கீழ்\"))");
-    EXPECT_EQ(countOf(inColumn, "spot.y += tbH;"), 1u) << inColumn.substr(0, 6000);
-    EXPECT_NE(inColumn.find("line.follow(spot);"), std::string::npos);
+    EXPECT_EQ(countOf(inColumn, "spot->y += tbH;"), 1u) << inColumn.substr(0, 6000);
+    EXPECT_NE(inColumn.find("line.follow();"), std::string::npos);
     EXPECT_EQ(inColumn.find("currentY += 50"), std::string::npos);
 
     // Two bars keep separate selections.

@@ -42,9 +42,9 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     // The spacer passes one share; each child that takes shares has them
     // imposed as its width, every other is placed by the row alone.
     EXPECT_NE(frame.find("line.skip(line.share);"), std::string::npos);
-    EXPECT_NE(frame.find("if (UlvexSpot spot = line.flex(0, 1)) {"), std::string::npos);
-    EXPECT_NE(frame.find("if (UlvexSpot spot = line.flex(1, 3)) {"), std::string::npos);
-    EXPECT_NE(frame.find("if (UlvexSpot spot = line.take(4, false)) {\n            float forcedW = spot.w, forcedH = spot.h;"),
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(0, 1)) {"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(1, 3)) {"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.take(4, false)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
               std::string::npos);
     EXPECT_EQ(countOf(frame, ", forcedH = "), 3u);
     EXPECT_EQ(frame.find("ulvex_scroll_offset("), std::string::npos);
@@ -60,8 +60,8 @@ TEST(RowWidget, AChildThatWritesBackMovesOnlyItsOwnTop) {
                                   "            )\n"
                                   "            உரை(\"ஆ\")\n");
     EXPECT_NE(frame.find("kRow = {8, NAN, NAN, true, true};"), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("ulvex_column(kCol, spot.x, spot.y, "), std::string::npos);
-    EXPECT_NE(frame.find("        spot.y = col.y + col.viewH;\n"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_column(kCol, spot->x, spot->y, "), std::string::npos);
+    EXPECT_NE(frame.find("        spot->y = col.y + col.viewH;\n"), std::string::npos);
     EXPECT_EQ(frame.find("line.follow("), std::string::npos);
     // The row itself writes nothing back.
     EXPECT_EQ(frame.find("0.0f = "), std::string::npos);
