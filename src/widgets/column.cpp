@@ -1,8 +1,8 @@
-// The column: children one under another. The frame code measures the
-// children's drawn sizes, sizes the column, shares the remaining height among
-// flexible children, aligns them where they fit, scrolls as a viewport when
-// it is told to or is the page's root, and hands its bottom edge back to its
-// parent.
+// The column: children one under another. Its code measures the children's
+// drawn sizes and hands its bottom edge back to its parent; the prelude sizes
+// it, scrolls it as a viewport when it is told to or is the page's root, and
+// its line gives each child its spot: aligned where it fits, a share of the
+// height left for a flexible child.
 #include <algorithm>
 #include <cstdio>
 #include <vector>

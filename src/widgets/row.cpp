@@ -1,8 +1,8 @@
-// The row: children side by side from left to right. Like the column, the
-// frame code measures its children's drawn sizes, sizes the row, shares the
-// remaining width among flexible children, places each child vertically by
-// the row's alignment, and optionally scrolls sideways as a viewport. It
-// hands nothing back to its parent.
+// The row: children side by side from left to right. Like the column's, its
+// code measures its children's drawn sizes; the prelude sizes it, scrolls it
+// sideways as a viewport where it is told to, and its line gives each child
+// its spot: placed down by the row's alignment, a share of the width left
+// for a flexible child. It hands nothing back to its parent.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
