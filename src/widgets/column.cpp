@@ -46,10 +46,10 @@ void emitColumnChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     } else if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
         emitSpotChild(g, child, "line.flex(" + index + ", " + std::to_string(flexOf(child)) + ")", true, false);
     } else if (!movesParentCursor(child->kind)) {
-        emitSpotChild(g, child, "line.take(" + index + (onlyDraws(child) ? ", true)" : ", false)"), false, false);
+        emitSpotChild(g, child, (onlyDraws(child) ? "line.seen(" : "line.take(") + index + ")", false, false);
     } else {
         // A tab bar spans the column, whatever its alignment.
-        emitSpotChild(g, child, "line.moves(" + index + (child->kind == word::kTabBar ? ", true)" : ")"), true, true);
+        emitSpotChild(g, child, (child->kind == word::kTabBar ? "line.spans(" : "line.moves(") + index + ")", true, true);
     }
 }
 

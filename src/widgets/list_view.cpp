@@ -30,10 +30,9 @@ void emitListChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     const std::string w = floatLiteral(withSizeReport(g, [&] { return calculateWidgetWidth(child); }));
     const std::string index = std::to_string(i);
     if (movesParentCursor(child->kind)) {
-        emitSpotChild(g, child, "line.moves(" + index + ", false, " + w + ")", true, true);
+        emitSpotChild(g, child, "line.moves(" + index + ", " + w + ")", true, true);
     } else {
-        emitSpotChild(g, child, "line.take(" + index + (onlyDraws(child) ? ", true, " : ", false, ") + w + ")", true,
-                      false);
+        emitSpotChild(g, child, (onlyDraws(child) ? "line.seen(" : "line.take(") + index + ", " + w + ")", true, false);
     }
 }
 

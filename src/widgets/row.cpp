@@ -36,7 +36,7 @@ void emitRowChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     const bool share = child->kind == word::kExpanded || child->kind == word::kFlexible;
     const std::string index = std::to_string(i);
     emitSpotChild(g, child, share ? "line.flex(" + index + ", " + std::to_string(flexOf(child)) + ")"
-                                  : "line.take(" + index + ", false)",
+                                  : "line.take(" + index + ")",
                   true, false);
 }
 

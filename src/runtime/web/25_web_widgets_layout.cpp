@@ -139,18 +139,26 @@ struct UlvexLine {
     float viewTop = NAN, viewH = NAN;
     UlvexSpot spot = {};
 
-    // A child that takes its own room, which the cursor passes at once. One
-    // that `mayPass` (all it does is draw) does not show where it cannot be
-    // seen. A `width` known while generating (a list view's child) centres
-    // it in the room, however wide.
-    UlvexSpot* take(std::size_t i, bool mayPass, float width = NAN);
+    // A child that takes its own room, which the cursor passes at once. A
+    // `width` known while generating (a list view's child) centres it in the
+    // room, however wide. (Each form is a call of its own: a page of
+    // thousands of children passes no argument it can do without.)
+    UlvexSpot* take(std::size_t i) { return place(i, false, NAN); }
+    UlvexSpot* take(std::size_t i, float width) { return place(i, false, width); }
+    // The same for a child that only draws: null where it cannot be seen.
+    UlvexSpot* seen(std::size_t i) { return place(i, true, NAN); }
+    UlvexSpot* seen(std::size_t i, float width) { return place(i, true, width); }
+    UlvexSpot* place(std::size_t i, bool mayPass, float width);
     // A child that takes `units` shares of the room left, imposed on it
     // along the line.
     UlvexSpot* flex(std::size_t i, float units);
     // A column's or a list view's child that moves the cursor itself; one
     // that `spans` takes the whole room across (a tab bar), whatever the
     // alignment.
-    UlvexSpot* moves(std::size_t i, bool spans = false, float width = NAN);
+    UlvexSpot* moves(std::size_t i) { return moved(i, false, NAN); }
+    UlvexSpot* moves(std::size_t i, float width) { return moved(i, false, width); }
+    UlvexSpot* spans(std::size_t i) { return moved(i, true, NAN); }
+    UlvexSpot* moved(std::size_t i, bool spans, float width);
     // The cursor after such a child, from the edge it wrote.
     void follow();
     // A gap or a spacer: `amount` along, and the spacing after it.
@@ -542,7 +550,7 @@ float* ulvex_scroll_offset(unsigned long long id) {
     return &offsets[id];
 }
 
-UlvexSpot* UlvexLine::take(std::size_t i, bool mayPass, float width) {
+UlvexSpot* UlvexLine::place(std::size_t i, bool mayPass, float width) {
     spot = UlvexSpot{cursor, cursor, -1.0f, -1.0f, i};
     const float along = vertical ? heights[i] : widths[i];
     if (vertical) spot.x = across(i, width);
@@ -559,7 +567,7 @@ UlvexSpot* UlvexLine::take(std::size_t i, bool mayPass, float width) {
 }
 
 UlvexSpot* UlvexLine::flex(std::size_t i, float units) {
-    take(i, false);
+    take(i);
     const float taken = share * units;
     if (vertical) spot.h = taken;
     else spot.w = taken;
@@ -567,7 +575,7 @@ UlvexSpot* UlvexLine::flex(std::size_t i, float units) {
     return &spot;
 }
 
-UlvexSpot* UlvexLine::moves(std::size_t i, bool spans, float width) {
+UlvexSpot* UlvexLine::moved(std::size_t i, bool spans, float width) {
     spot = UlvexSpot{spans ? start : across(i, width), cursor, spans ? room : -1.0f, -1.0f, i};
     return &spot;
 }

@@ -305,10 +305,10 @@ TEST_F(PreludeLine, AColumnsLineGivesEachChildItsSpotAndPassesIt) {
     UlvexLine line = ulvex_column_line(style, col, widths, heights, 5, 25);
     EXPECT_FLOAT_EQ(line.share, 335.0f / 3.0f);
 
-    const UlvexSpot first = *line.take(0, false);
+    const UlvexSpot first = *line.take(0);
     EXPECT_EQ((std::array<float, 4>{first.x, first.y, first.w, first.h}), (std::array<float, 4>{150, 0, -1, -1}));
     EXPECT_EQ(line.cursor, 50.0f);
-    line.take(1, false);
+    line.take(1);
     EXPECT_EQ(line.cursor, 50.0f);  // hidden: passed without a gap
     const UlvexSpot share = *line.flex(2, 2);
     EXPECT_EQ(share.y, 50.0f);
@@ -327,7 +327,7 @@ TEST_F(PreludeLine, AColumnsLineGivesEachChildItsSpotAndPassesIt) {
     mover->y += 120;
     line.follow();
     EXPECT_FLOAT_EQ(line.cursor, before + 130.0f);
-    const UlvexSpot tabs = *line.moves(4, true);
+    const UlvexSpot tabs = *line.spans(4);
     EXPECT_EQ((std::array<float, 2>{tabs.x, tabs.w}), (std::array<float, 2>{0, 400}));
 }
 
@@ -350,7 +350,7 @@ TEST_F(PreludeLine, AChildThatOnlyDrawsShowsOnlyNearTheClipOrTheView) {
         g_currentClipX = 0, g_currentClipY = 0, g_currentClipW = 1280, g_currentClipH = 700;
         UlvexLine line{true, c.cursor, 0, 1280, -1, 0, 0, widths, heights};
         if (c.list) line.viewTop = 0, line.viewH = 700;
-        EXPECT_EQ(line.take(0, c.mayPass) != nullptr, c.shows) << c.name;
+        EXPECT_EQ((c.mayPass ? line.seen(0) : line.take(0)) != nullptr, c.shows) << c.name;
         EXPECT_EQ(line.cursor, c.cursor + 40) << c.name;  // passed whether it shows or not
     }
 }
@@ -367,7 +367,7 @@ TEST_F(PreludeLine, ARowsLineCentresEachChildDownAndImposesItsShares) {
     style.roles = ".f.";
     const UlvexRow row = ulvex_row(style, 5, 0, -1, -1, widths, heights, 3, nullptr);
     UlvexLine line = ulvex_row_line(style, row, widths, heights, 0);
-    const UlvexSpot first = *line.take(0, false);
+    const UlvexSpot first = *line.take(0);
     EXPECT_EQ((std::array<float, 2>{first.x, first.y}), (std::array<float, 2>{5, 30}));
     const UlvexSpot share = *line.flex(1, 2);
     EXPECT_EQ(share.x, 115.0f);
@@ -376,7 +376,7 @@ TEST_F(PreludeLine, ARowsLineCentresEachChildDownAndImposesItsShares) {
     EXPECT_EQ(line.cursor, 115.0f + row.share * 2 + 10.0f);
     // A hidden child takes no room.
     const float before = line.cursor;
-    line.take(2, false);
+    line.take(2);
     EXPECT_EQ(line.cursor, before);
 }
 
@@ -406,8 +406,8 @@ TEST_F(PreludeLine, AListViewsLineCentresEachChildByItsWidthInTheWindow) {
     const UlvexList list = ulvex_list(20, 10, heights, 2, &offset);
     UlvexLine line = ulvex_list_line(list, heights);
     // However wide: wider than the window, it starts left of the list.
-    EXPECT_EQ(line.take(0, false, 200)->x, 20.0f + 540.0f);
-    EXPECT_EQ(line.take(1, false, 2000)->x, 20.0f - 360.0f);
+    EXPECT_EQ(line.take(0, 200.0f)->x, 20.0f + 540.0f);
+    EXPECT_EQ(line.take(1, 2000.0f)->x, 20.0f - 360.0f);
     EXPECT_EQ(line.cursor, 10.0f + 80.0f);  // no spacing in a list
 }
 

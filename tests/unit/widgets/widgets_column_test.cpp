@@ -95,7 +95,7 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
     // own; the button sizes itself, under the one pair the column hides its
     // own imposed size with, and is passed over where it cannot be seen.
     EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);
-    EXPECT_NE(frame.find("        if (UlvexSpot* spot = line.take(4, true)) {\n    {\n        static const UlvexButtonStyle"),
+    EXPECT_NE(frame.find("        if (UlvexSpot* spot = line.seen(4)) {\n    {\n        static const UlvexButtonStyle"),
               std::string::npos);
     // Without a gap to take, nothing of them is written.
     const std::string plain = column("", "            உரை(\"அ\")\n");

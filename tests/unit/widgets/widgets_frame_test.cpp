@@ -163,14 +163,14 @@ TEST(WidgetFrame, OnlyChildrenThatOnlyDrawArePassedOverOutOfView) {
     for (const auto& c : cases) {
         const std::string list = frameCode(widgetUnit(std::string("        பட்டியல்_காட்சி(\n            ") + c.child +
                                                       "\n        )"));
-        EXPECT_EQ(list.find("line.take(0, true, ") != std::string::npos, c.culled) << c.name << "\n" << list;
+        EXPECT_EQ(list.find("line.seen(0, ") != std::string::npos, c.culled) << c.name << "\n" << list;
         // A column that scrolls, and one inside a row that does not.
         const std::string columns[] = {
             "        நெடுவரிசை(உருளும்பட்டை: மெய்)\n        (\n            " + std::string(c.child) + "\n        )",
             "        கிடைவரிசை()(நெடுவரிசை(இடைவெளி: 2)\n        (\n            " + std::string(c.child) + "\n        ))"};
         for (const std::string& column : columns) {
             const std::string frame = frameCode(widgetUnit(column));
-            EXPECT_EQ(frame.find("line.take(0, true)") != std::string::npos, c.culled) << c.name << "\n" << column;
+            EXPECT_EQ(frame.find("line.seen(0)") != std::string::npos, c.culled) << c.name << "\n" << column;
         }
     }
 }

@@ -38,7 +38,7 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
                  "UlvexLine line = ulvex_list_line(list, childHeights);",
                  // Each child centred by its estimated width; the text that
                  // only draws is passed over out of the view.
-                 "line.take(0, false, 120.0f)", "line.take(1, true, 10.4f)", "ulvex_list_close(list, ulvex_scroll_offset(1ULL));"},
+                 "line.take(0, 120.0f)", "line.seen(1, 10.4f)", "ulvex_list_close(list, ulvex_scroll_offset(1ULL));"},
                 {}, "list");
 }
 
@@ -62,7 +62,7 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                                             "            உரை(\"ஆ\")\n")));
     // The column writes its edge back, which the list then follows; how far
     // each child moves the cursor is the prelude's.
-    expectParts(frame, {"if (UlvexSpot* spot = line.moves(0, false, ", "ulvex_column(kCol, spot->x, spot->y, ",
+    expectParts(frame, {"if (UlvexSpot* spot = line.moves(0, ", "ulvex_column(kCol, spot->x, spot->y, ",
                         "        spot->y = col.y + col.viewH;\n", "            line.follow();\n"},
                 {}, "write-back");
     EXPECT_EQ(countOf(frame, "line.follow();"), 1u) << frame.substr(0, 6000);

@@ -44,7 +44,7 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     EXPECT_NE(frame.find("line.skip(line.share);"), std::string::npos);
     EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(0, 1)) {"), std::string::npos);
     EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(1, 3)) {"), std::string::npos);
-    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.take(4, false)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.take(4)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
               std::string::npos);
     EXPECT_EQ(countOf(frame, ", forcedH = "), 3u);
     EXPECT_EQ(frame.find("ulvex_scroll_offset("), std::string::npos);
