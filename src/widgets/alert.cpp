@@ -14,8 +14,6 @@
 namespace widgets {
 
 void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
-    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), "winWidth");
-    const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), "winHeight");
     auto* radius = as<NumberLiteral>(property(node, word::kStyleCornerRadius));
     auto* shadow = as<NumberLiteral>(property(node, word::kStyleShadow));
     std::string background = "#FFFFFF";
@@ -30,32 +28,23 @@ void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, c
              std::to_string(channel(fill.b)) + "}",
          "{255, 255, 255}"},
     };
+    const std::string box = writtenBox(g, node, kAlertKind, "winWidth", "winHeight");
 
     std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        g_overlays.push_back([=]() mutable {\n";
+    out << "    g_overlays.push_back([=]() mutable {\n";
     out << "        static const UlvexAlertStyle kAlert = " << settingsInitialiser(fields, 0) << ";\n";
-    out << "        UlvexAlert alert = ulvex_alert_place();\n";
-    if (!width.empty()) out << "        alert.w = " << width << ";\n";
-    if (!height.empty()) out << "        alert.h = " << height << ";\n";
-    out << "        ulvex_alert_open(kAlert, alert, winWidth, winHeight);\n";
-    // A child that moves its parent's cursor (a column) moves alertY; every
-    // child still starts at the box's corner.
+    out << "        const UlvexAlert alert = ulvex_alert(kAlert, " << box << ", winWidth, winHeight);\n";
+    // A child that moves its parent's cursor (a column) moves only its own
+    // spot; every child starts at the box's corner.
     for (const StatementPtr& child : node->children) {
-        auto* widget = as<WidgetNode>(child.get());
-        if (widget == nullptr) continue;
-        out << "        {\n";
-        out << "            float alertX = alert.x, alertY = alert.y;\n";
-        emitChildWithSize(g, widget, "alertX", "alertY", "alert.w", "alert.h", "            ");
-        out << "        }\n";
+        if (auto* widget = as<WidgetNode>(child.get())) emitSpotChild(g, widget, "ulvex_alert_spot(alert)", true, false);
     }
     out << "        ulvex_alert_close(alert);\n";
-    out << "        });\n";
-    out << kCloseBlock;
+    out << "    });\n";
 }
 
-// Drawn over the page, it takes no room in its parent. The prelude places
-// its box of the same default size.
+// Drawn over the page, it takes no room in its parent; the prelude places
+// its box of this size until the program sizes it.
 const KindDescription kAlertKind = {
     word::kAlert, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kBackground}},

@@ -3,6 +3,7 @@
 // colours are settled while generating, the drawing is the prelude's; the
 // button's code holds its settings, the program's sizes and its handler.
 #include <cctype>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -108,44 +109,34 @@ ButtonBorder buttonBorder(WidgetContext& g, const WidgetNode* node) {
     return result;
 }
 
-// What an animation changes: the box, the corner and the fill, `t` of the
-// way to its targets; the trigger is settled while generating.
-void emitButtonAnimation(WidgetContext& g, const WidgetNode* node, const AnimationNode* animation) {
-    std::ostream& out = g.out;
-    const std::string& trigger = animation->trigger;
-    const bool onHover = trigger == "மவுஸ்_மேலே" || trigger == "hover" || trigger == "சுட்டி_மேல்";
-    const std::string active = onHover ? "b.hover" : trigger == "தானாக" ? "true" : "false";
-    out << "        float t = getCurveValue(" << quoted(animation->curve) << ", updateProgress(" << identity(g, node)
-        << "ULL, " << quoted(trigger) << ", " << active << ", b.y, b.winH, " << defaultFloat(animation->duration)
-        << "));\n";
-    for (const auto& target : animation->numericTargets) {
-        const std::string v = to_fstr(target.second);
-        if (target.first == word::kWidth) {
-            out << "        b.w = lerp(b.w, " << v << ", t);\n";
-        } else if (target.first == word::kHeight) {
-            out << "        b.h = lerp(b.h, " << v << ", t);\n";
-        } else if (target.first == word::kCornerRadius) {
-            out << "        b.radius = lerp(b.radius, " << v << ", t);\n";
-        } else if (target.first == "விரிவு") {
-            out << "        {\n";
-            out << "            float scale = lerp(1.0f, " << v << ", t);\n";
-            out << "            b.x -= (b.w * scale - b.w) / 2.0f;\n";
-            out << "            b.y -= (b.h * scale - b.h) / 2.0f;\n";
-            out << "            b.w *= scale;\n";
-            out << "            b.h *= scale;\n";
-            out << "        }\n";
-        } else if (target.first == "கி_நகர்வு") {
-            out << "        b.x = lerp(b.x, b.x + " << v << ", t);\n";
-        } else if (target.first == "நெ_நகர்வு") {
-            out << "        b.y = lerp(b.y, b.y + " << v << ", t);\n";
+// The prelude's steps of the box an animation moves, by the word of each
+// target; a word not here moves nothing.
+const std::map<std::string, const char*> kMotionSteps = {
+    {word::kWidth, "ULVEX_MOTION_WIDTH"},    {word::kHeight, "ULVEX_MOTION_HEIGHT"},
+    {word::kCornerRadius, "ULVEX_MOTION_RADIUS"}, {"விரிவு", "ULVEX_MOTION_SCALE"},
+    {"கி_நகர்வு", "ULVEX_MOTION_SHIFT_X"},      {"நெ_நகர்வு", "ULVEX_MOTION_SHIFT_Y"},
+};
+
+// An animation's settings, the prelude's UlvexButtonMotion: its clock, the
+// steps in key order, and the fills, each mixed in turn (the last in key
+// order has the last word).
+std::string buttonMotion(WidgetContext& g, const AnimationNode& animation) {
+    std::string steps;
+    for (const auto& target : animation.numericTargets) {
+        auto step = kMotionSteps.find(target.first);
+        if (step == kMotionSteps.end()) continue;
+        steps += (steps.empty() ? "{" : ", {") + std::string(step->second) + ", " + to_fstr(target.second) + "}";
+    }
+    std::string fills;
+    for (const auto& target : animation.colorTargets) {
+        if (target.first != word::kButtonBackground && target.first != word::kBackground &&
+            target.first != word::kBoxBackground) {
+            continue;
         }
+        fills += (fills.empty() ? "" : ", ") + nvgRGBAfText(colourOf(g, decodeTextLiteral(target.second)));
     }
-    // Several fill targets: the last in key order wins, one mix each.
-    for (const auto& target : animation->colorTargets) {
-        if (target.first != word::kButtonBackground && target.first != word::kBackground && target.first != word::kBoxBackground) continue;
-        const std::string text = decodeTextLiteral(target.second);
-        out << "        ulvex_button_mix(b, " << nvgRGBAfText(colourOf(g, text)) << ", t);\n";
-    }
+    return "{{" + quoted(animation.curve) + ", " + quoted(animation.trigger) + ", " + defaultFloat(animation.duration) +
+           "}, {" + steps + "}, {" + fills + "}}";
 }
 
 }  // namespace
@@ -165,40 +156,39 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     fields.push_back({border.width, "-1"});
     fields.push_back({border.colour, "{0, 0, 0, 0}"});
     fields.push_back({width.empty() ? "false" : "true", "false"});
+    // A button the program does not size is placed and settled by the
+    // prelude's shorter form.
+    std::string place = "ulvex_button_place(kButton, " + x + ", " + y + ", forcedW, forcedH";
+    if (label.value != nullptr) place += ", label.c_str()";
+    if (!width.empty() || !height.empty()) {
+        place += std::string(label.value != nullptr ? "" : ", nullptr") + ", " + (width.empty() ? "NAN" : width) +
+                 ", " + (height.empty() ? "NAN" : height);
+    }
 
     std::ostream& out = g.out;
     // A block of its parent's function, not a function of its own.
     out << "    {\n";
     out << "        static const UlvexButtonStyle kButton = " << settingsInitialiser(fields, 1) << ";\n";
-    // A button the program does not size is placed and settled in one call.
-    const bool sized = !width.empty() || !height.empty();
-    const std::string settle = sized ? "" : ", forcedW, forcedH";
-    if (label.value != nullptr) {
-        out << "        const std::string label = " << shownValue(g, label.value) << ";\n";
-        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << settle << ", label.c_str());\n";
-    } else {
-        out << "        UlvexButton b = ulvex_button_place(kButton, " << x << ", " << y << settle << ");\n";
+    if (label.value != nullptr) out << "        const std::string label = " << shownValue(g, label.value) << ";\n";
+    out << "        UlvexButton b = " << place << ");\n";
+    if (const AnimationNode* animation = node->animation.get()) {
+        out << "        static const UlvexButtonMotion kMotion = " << buttonMotion(g, *animation) << ";\n";
+        out << "        ulvex_button_animate(kMotion, b, " << identity(g, node) << "ULL);\n";
     }
-    if (sized) {
-        emitWindowNames(g, width + height, "b");
-        if (!width.empty()) out << "        b.w = " << width << ";\n";
-        if (!height.empty()) out << "        b.h = " << height << ";\n";
-        out << "        ulvex_button_settle(b, forcedW, forcedH);\n";
-    }
-    if (const AnimationNode* animation = node->animation.get()) emitButtonAnimation(g, node, animation);
+    // Its handler runs once it is drawn: the drawing reads nothing the
+    // handler changes.
     const Expression* handler = property(node, word::kOnPress);
     if (handler != nullptr) {
         // An expression: one call, the failure's report the prelude's.
-        out << "        if (ulvex_button_pointer(kButton, b)) ulvex_button_run([&] { ulvex_call_if_function("
+        out << "        if (ulvex_button(kButton, b)) ulvex_button_run([&] { ulvex_call_if_function("
             << g.anyText(handler) << "); });\n";
     } else if (hasHandler(node, handler)) {
-        out << "        if (ulvex_button_pointer(kButton, b)) {\n";
+        out << "        if (ulvex_button(kButton, b)) {\n";
         emitHandler(g, node, handler, "பொத்தான் செயல் பிழை", "            ");
         out << "        }\n";
     } else {
-        out << "        ulvex_button_pointer(kButton, b);\n";
+        out << "        ulvex_button(kButton, b);\n";
     }
-    out << "        ulvex_button_draw(kButton, b);\n";
     out << "    }\n";
     if (border.outOfRange != nullptr) integerDigits(g, border.outOfRange);
 }

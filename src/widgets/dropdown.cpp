@@ -30,40 +30,30 @@ std::string itemsText(const WidgetNode* node) {
 
 void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string state = "dropdown_" + std::to_string(identity(g, node));
-    const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
-    const std::string height =
-        sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     const std::vector<SettingsField> fields = {
         {itemsText(node), "{}"},
         {node->properties.count(word::kDisabled) ? "true" : "false", "false"},
     };
+    const std::string box = writtenBox(g, node, kDropdownKind);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        static const UlvexDropdownStyle kDropdown = " << settingsInitialiser(fields, 0) << ";\n";
     out << "        static UlvexDropdownState " << state << ";\n";
-    out << "        UlvexDropdown d = ulvex_dropdown_place(" << x << ", " << y << ");\n";
-    emitWindowNames(g, width + height, "d");
-    if (!width.empty()) out << "        d.w = " << width << ";\n";
-    if (!height.empty()) out << "        d.h = " << height << ";\n";
-    out << "        ulvex_dropdown_settle(d, forcedW, forcedH);\n";
-    out << "        ulvex_dropdown_box(kDropdown, " << state << ", d);\n";
-    out << "        if (" << state << ".open) {\n";
+    out << "        const UlvexDropdown d = ulvex_dropdown(kDropdown, " << state << ", " << x << ", " << y << ", " << box
+        << ", forcedW, forcedH);\n";
+    // The menu is drawn over the page, and its choice runs the handler there.
+    const std::string menu = "ulvex_dropdown_menu(kDropdown, " + state + ", d)";
+    out << "        if (" << state << ".open) g_overlays.push_back([=]() mutable { if (" << menu << ") {\n";
     if (const Expression* handler = property(node, word::kOnChange)) {
-        out << "            g_overlays.push_back([=]() mutable {\n";
-        out << "                if (ulvex_dropdown_menu(kDropdown, " << state << ", d)) {\n";
-        emitHandler(g, node, handler, "கீழ்வரி மாற்றச் செயல் பிழை", "                    ");
-        out << "                }\n";
-        out << "            });\n";
-    } else {
-        out << "            g_overlays.push_back([=]() { ulvex_dropdown_menu(kDropdown, " << state << ", d); });\n";
+        emitHandler(g, node, handler, "கீழ்வரி மாற்றச் செயல் பிழை", "            ");
     }
-    out << "        }\n";
+    out << "        } });\n";
     out << kCloseBlock;
 }
 
-// The prelude places its box; its estimate takes a plain width alone, and
-// never the program's height.
+// Its box is the prelude's until the program sizes it; its estimate takes a
+// plain width alone, and never the program's height.
 const KindDescription kDropdownKind = {
     word::kDropdown, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kItems}, {word::kDisabled}, {word::kOnChange}},

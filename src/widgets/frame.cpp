@@ -119,6 +119,33 @@ int flexOf(const WidgetNode* child) {
     return 1;
 }
 
+std::string layoutRoles(const std::vector<const WidgetNode*>& children) {
+    std::string text;
+    bool any = false;
+    for (const WidgetNode* child : children) {
+        const bool share = child->kind == word::kExpanded || child->kind == word::kSpacer || child->kind == word::kFlexible;
+        const char role = child->kind == word::kGap ? 'g' : share ? 'f' : '.';
+        text += role;
+        any = any || role != '.';
+    }
+    return any ? text : std::string();
+}
+
+std::string emitGapsSum(WidgetContext& g, const std::vector<const WidgetNode*>& children, const char* word,
+                        const std::string& reference, const std::string& name, const std::string& after) {
+    std::vector<const WidgetNode*> gaps;
+    for (const WidgetNode* child : children) {
+        if (child->kind == word::kGap && property(child, word) != nullptr) gaps.push_back(child);
+    }
+    if (gaps.empty()) return "0";
+    g.out << "        float " << name << " = 0.0f;\n";
+    emitChildrenGrouped(g, gaps, [&](const WidgetNode* gap) {
+        const std::string size = sizeText(g, property(gap, word), reference);
+        if (!size.empty()) g.out << "        " << name << " += " << size << after << ";\n";
+    });
+    return name;
+}
+
 LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical) {
     LineMeasure line;
     for (const StatementPtr& child : node->children) {
@@ -188,6 +215,13 @@ std::string sizeText(WidgetContext& g, const Expression* value, const std::strin
     return withSizeReport(g, [&] { return processPercentage(value, reference); });
 }
 
+std::string writtenBox(WidgetContext& g, const WidgetNode* node, const KindDescription& kind, const char* widthOf,
+                       const char* heightOf) {
+    const std::string w = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), widthOf);
+    const std::string h = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), heightOf);
+    return (w.empty() ? to_fstr(kind.boxWidth) : w) + ", " + (h.empty() ? to_fstr(kind.boxHeight) : h);
+}
+
 std::string measuredWidth(const std::string& textExpr, const std::string& sizeExpr, const std::string& weight,
                           const std::string& fontPath) {
     return "ulvex_text_width(" + textExpr + ", " + sizeExpr + ", " + quoted(weight) + ", " + quoted(fontPath) + ")";
@@ -207,20 +241,45 @@ bool hasHandler(const WidgetNode* node, const Expression* handler) {
 
 void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent) {
-    std::ostream& out = g.out;
-    out << indent << "try {\n";
-    if (handler != nullptr) {
-        out << indent << "    ulvex_call_if_function(" << g.anyText(handler) << ");\n";
-    } else {
-        for (const StatementPtr& statement : node->onPressStatements) {
-            if (statement) g.writeStatement(statement.get());
-        }
-    }
     // A failing handler must not stop the frame, but the program's author
-    // needs to see why nothing happened.
-    out << indent << "} catch (...) {\n";
-    out << indent << "    ulvex_handler_failed(" << quoted(what) << ");\n";
-    out << indent << "}\n";
+    // needs to see why nothing happened: the prelude runs it so.
+    std::ostream& out = g.out;
+    if (handler != nullptr) {
+        out << indent << "ulvex_run_handler(" << quoted(what) << ", [&] { ulvex_call_if_function(" << g.anyText(handler)
+            << "); });\n";
+        return;
+    }
+    out << indent << "ulvex_run_handler(" << quoted(what) << ", [&] {\n";
+    for (const StatementPtr& statement : node->onPressStatements) {
+        if (statement) g.writeStatement(statement.get());
+    }
+    out << indent << "});\n";
+}
+
+void emitOneCall(WidgetContext& g, const WidgetNode* node, const OneCall& kind) {
+    std::ostream& out = g.out;
+    std::vector<std::string> lines = kind.lines;
+    lines.insert(lines.begin(), "static const " + std::string(kind.type) + " kStyle = " +
+                                    settingsInitialiser(kind.fields, 0) + ";");
+    out << kOpenBlock;
+    for (const std::string& line : lines) out << "        " << line << "\n";
+    if (kind.handler == nullptr) {
+        out << "        " << kind.call << ";\n";
+    } else {
+        out << "        if (" << kind.call << ") {\n";
+        emitHandler(g, node, kind.handler, kind.what, "            ");
+        out << "        }\n";
+    }
+    out << kCloseBlock;
+}
+
+void emitSpotChild(WidgetContext& g, const WidgetNode* child, const std::string& spot, bool imposes, bool follows) {
+    std::ostream& out = g.out;
+    out << "        if (UlvexSpot* spot = " << spot << ") {\n";
+    if (imposes) emitChildWithSize(g, child, "spot->x", "spot->y", "spot->w", "spot->h", "            ");
+    else emitWidget(g, child, "spot->x", "spot->y");
+    if (follows) out << "            line.follow();\n";
+    out << "        }\n";
 }
 
 void emitChildWithSize(WidgetContext& g, const WidgetNode* child, const std::string& x, const std::string& y,
@@ -263,13 +322,13 @@ void emitWidget(WidgetContext& g, const WidgetNode* widget, const std::string& x
     const std::string visibility = visibilityName(widget);
     if (!visibility.empty()) {
         const std::string key = cppStringLiteral(visibility);
+        std::string shown = visibilityCondition(widget);
         if (placement == KindPlacement::OverThePage) {
             // Only what is drawn over the page blocks it while shown.
             out << "    g_alert_names.insert(" << key << ");\n";
-            out << "    if (global_vars.count(" << key << ") && " << isTrueText(key) << ") {\n";
-        } else {
-            out << "    if (" << visibilityCondition(widget) << ") {\n";
+            shown = "global_vars.count(" + key + ") && " + isTrueText(key);
         }
+        out << "    if (" << shown << ") {\n";
     }
 
     if (KindGenerator kind = kindGenerator(widget->kind)) kind(g, widget, x, y);
@@ -334,11 +393,19 @@ std::string literalText(const WidgetNode* text) {
 }
 
 std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
-                       const std::string& indent) {
+                       std::vector<std::string>& lines) {
     if (value == nullptr) return quoted(fallback);
     if (auto* literal = as<StringLiteral>(value)) return textLiteral(literal->value);
-    g.out << indent << "const std::string " << name << " = " << shownValue(g, value) << ";\n";
+    lines.push_back("const std::string " + name + " = " + shownValue(g, value) + ";");
     return name + ".c_str()";
+}
+
+std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
+                       const std::string& indent) {
+    std::vector<std::string> lines;
+    const std::string label = shownLabel(g, value, fallback, name, lines);
+    for (const std::string& line : lines) g.out << indent << line << "\n";
+    return label;
 }
 
 std::string shownArgument(WidgetContext& g, const WidgetNode* text) {
@@ -369,53 +436,11 @@ bool onlyDraws(const WidgetNode* child) {
     return true;
 }
 
-void emitChildInView(WidgetContext& g, const WidgetNode* child, const std::string& childHeight,
-                     const std::string& top, const std::string& height, const std::string& indent) {
-    if (top.empty() || !onlyDraws(child)) {
-        emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent);
-        return;
-    }
-    g.out << indent << "if (ulvex_in_view(currentY, " << childHeight << ", " << top << ", " << height
-          << ")) {\n";
-    emitChildWithSize(g, child, "childX", "currentY", "-1.0f", "-1.0f", indent + "    ");
-    g.out << indent << "}\n";
-}
-
 const Expression* idProperty(const WidgetNode* widget) {
     for (const char* key : {"ID", "id", word::kIdentity}) {
         if (const Expression* id = property(widget, key)) return id;
     }
     return nullptr;
-}
-
-void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,
-                const std::string& h) {
-    std::ostream& out = g.out;
-    out << "        nvgSave(vg);\n";
-    out << "        nvgScissor(vg, " << x << ", " << y << ", " << w << ", " << h << ");\n";
-    out << "        float savedClipX = g_currentClipX, savedClipY = g_currentClipY, savedClipW = g_currentClipW, "
-           "savedClipH = g_currentClipH;\n";
-    out << "        ulvex_clip_within(" << x << ", " << y << ", " << w << ", " << h << ");\n";
-}
-
-void emitClipRestore(WidgetContext& g) {
-    g.out << "        nvgRestore(vg);\n";
-    g.out << "        g_currentClipX = savedClipX; g_currentClipY = savedClipY; g_currentClipW = savedClipW; "
-             "g_currentClipH = savedClipH;\n";
-}
-
-// ---------------------------------------------------------------- layout size
-
-void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot) {
-    const char* name = width ? "containerW" : "containerH";
-    float size = 0;
-    bool present = false;
-    if (explicitSize(g, node, width ? word::kStyleWidth : word::kStyleHeight, width ? word::kWidth : word::kHeight, size, present)) {
-        g.out << "        " << name << " = " << to_fstr(size) << ";\n";
-    } else if (!present && isRoot) {
-        g.out << "        if (" << (width ? "forcedW" : "forcedH") << " <= 0.0f) " << name << " = "
-              << (width ? "winWidth" : "winHeight") << ";\n";
-    }
 }
 
 }  // namespace widgets

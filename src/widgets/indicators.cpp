@@ -12,17 +12,9 @@
 
 namespace widgets {
 
-void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
-               float height) {
-    std::ostream& out = g.out;
-    const std::string w = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
-    const std::string h = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
-    out << "        UlvexStrip strip = ulvex_strip_place(" << x << ", " << y << ", " << to_fstr(width) << ", "
-        << to_fstr(height) << ");\n";
-    emitWindowNames(g, w + h, "strip");
-    if (!w.empty()) out << "        strip.w = " << w << ";\n";
-    if (!h.empty()) out << "        strip.h = " << h << ";\n";
-    out << "        ulvex_strip_settle(strip, forcedW, forcedH);\n";
+std::string stripOf(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y,
+                    const KindDescription& kind) {
+    return "ulvex_strip(" + x + ", " + y + ", " + writtenBox(g, node, kind) + ", forcedW, forcedH)";
 }
 
 bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels) {
@@ -54,56 +46,45 @@ std::string colourField(WidgetContext& g, const Expression* value, Channels fall
     return channelsText(fallback);
 }
 
-// One strip kind's block: its settings under `type`, the strip, and the
-// prelude's drawing call with `drawArguments` after the settings and strip.
-void emitStripKind(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y,
-                   const char* type, const std::vector<SettingsField>& fields, float width, float height,
-                   const std::string& draw) {
-    std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        static const " << type << " kStyle = " << settingsInitialiser(fields, 0) << ";\n";
-    emitStrip(g, node, x, y, width, height);
-    out << "        " << draw << ";\n";
-    out << kCloseBlock;
-}
-
 }  // namespace
 
 void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const std::vector<SettingsField> fields = {
-        {wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), "1"), "1"},
-        {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255}),
-         "{158, 158, 158, 255}"},
-    };
-    emitStripKind(g, node, x, y, "UlvexDividerStyle", fields, kDividerKind.boxWidth, kDividerKind.boxHeight,
-                  "ulvex_divider_draw(kStyle, strip)");
+    emitOneCall(g, node,
+                {"UlvexDividerStyle",
+                 {
+                     {wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), "1"), "1"},
+                     {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255}),
+                      "{158, 158, 158, 255}"},
+                 },
+                 {},
+                 "ulvex_divider_draw(kStyle, " + stripOf(g, node, x, y, kDividerKind) + ")"});
 }
 
 void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const std::vector<SettingsField> fields = {
-        {wholeOr(g, property(node, word::kStyleSize), "40"), "40"},
-        {wholeOr(g, property(node, word::kStyleWeight), "4"), "4"},
-        {colourField(g, property(node, word::kStyleColour), {33, 150, 243, 255}), "{33, 150, 243, 255}"},
-    };
-    std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        static const UlvexSpinnerStyle kStyle = " << settingsInitialiser(fields, 0) << ";\n";
-    out << "        ulvex_spinner_draw(kStyle, " << x << ", " << y << ");\n";
-    out << kCloseBlock;
+    emitOneCall(g, node,
+                {"UlvexSpinnerStyle",
+                 {
+                     {wholeOr(g, property(node, word::kStyleSize), "40"), "40"},
+                     {wholeOr(g, property(node, word::kStyleWeight), "4"), "4"},
+                     {colourField(g, property(node, word::kStyleColour), {33, 150, 243, 255}), "{33, 150, 243, 255}"},
+                 },
+                 {},
+                 "ulvex_spinner_draw(kStyle, " + x + ", " + y + ")"});
 }
 
 void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::vector<SettingsField> fields = {
-        {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255}),
-         "{33, 150, 243, 255}"},
-    };
+    OneCall bar{"UlvexProgressStyle",
+                {
+                    {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255}),
+                     "{33, 150, 243, 255}"},
+                }};
     // Only a number literal is a known amount; anything else slides.
     if (auto* value = as<NumberLiteral>(firstPresent(node, word::kStyleValue, word::kValue))) {
-        fields.push_back({"true", "false"});
-        fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
+        bar.fields.push_back({"true", "false"});
+        bar.fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
     }
-    emitStripKind(g, node, x, y, "UlvexProgressStyle", fields, kProgressBarKind.boxWidth, kProgressBarKind.boxHeight,
-                  "ulvex_progress_draw(kStyle, strip)");
+    bar.call = "ulvex_progress_draw(kStyle, " + stripOf(g, node, x, y, kProgressBarKind) + ")";
+    emitOneCall(g, node, bar);
 }
 
 const KindDescription kDividerKind = {

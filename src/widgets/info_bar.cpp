@@ -25,9 +25,9 @@ void infoBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& 
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        static const UlvexInfoBarStyle kStyle = " << settingsInitialiser(fields, 0) << ";\n";
-    emitStrip(g, node, x, y, kInfoBarKind.boxWidth, kInfoBarKind.boxHeight);
+    const std::string strip = stripOf(g, node, x, y, kInfoBarKind);
     const std::string message = shownLabel(g, property(node, word::kMessage), "தகவல்", "messageText", "        ");
-    out << "        ulvex_info_bar_draw(kStyle, strip, " << message << ");\n";
+    out << "        ulvex_info_bar_draw(kStyle, " << strip << ", " << message << ");\n";
     out << kCloseBlock;
 }
 

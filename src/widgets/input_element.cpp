@@ -36,8 +36,11 @@ std::string colourWord(const WidgetNode* node, const char* first, const char* se
 
 void emitAdvance(std::ostream& out, const std::string& y, const std::string& amount, const std::string& indent) {
     if (isLiteralPosition(y) || y.empty()) return;
-    // Only a variable can be moved; an expression handed as a place stays.
-    for (char c : y) {
+    // Only a variable or a member through a pointer (a layout's spot) can be
+    // moved; an expression handed as a place stays.
+    const std::size_t arrow = y.find("->");
+    const std::string name = arrow == std::string::npos ? y : y.substr(0, arrow) + "_" + y.substr(arrow + 2);
+    for (char c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return;
     }
     out << indent << y << " += " << amount << ";\n";

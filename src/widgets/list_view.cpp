@@ -23,42 +23,35 @@ std::string floatLiteral(float value) {
     return text + (whole ? ".0f" : "f");
 }
 
-void emitChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
-    std::ostream& out = g.out;
-    const float w = withSizeReport(g, [&] { return calculateWidgetWidth(child); });
-    const std::string room = "childHeights[" + std::to_string(i) + "]";
-    const std::string inner = "            ";
-    out << "        {\n";
-    out << inner << "float childX = list.x + (winWidth - " << floatLiteral(w) << ") / 2.0f;\n";
+// A child centred by its estimated width; one that moves the cursor itself
+// is followed, any other passed over while out of the view when all it
+// does is draw.
+void emitListChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
+    const std::string w = floatLiteral(withSizeReport(g, [&] { return calculateWidgetWidth(child); }));
+    const std::string index = std::to_string(i);
     if (movesParentCursor(child->kind)) {
-        // The child moves the cursor itself, past the box it draws.
-        out << inner << "float writtenBackY = currentY;\n";
-        emitChildWithSize(g, child, "childX", "writtenBackY", "-1.0f", "-1.0f", inner);
-        out << inner << "if (" << room << " >= 0.0f) currentY = writtenBackY;\n";
+        emitSpotChild(g, child, "line.moves(" + index + ", " + w + ")", true, true);
     } else {
-        emitChildInView(g, child, room, "list.y", "list.viewH", inner);
-        out << inner << "if (" << room << " >= 0.0f) currentY += " << room << ";\n";
+        emitSpotChild(g, child, (onlyDraws(child) ? "line.seen(" : "line.take(") + index + ", " + w + ")", true, false);
     }
-    out << "        }\n";
 }
 
 }  // namespace
 
 void listViewWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::vector<const WidgetNode*> children = widgetChildren(node);
-    const std::string offset = "scrollOffset_" + std::to_string(identity(g, node));
+    const std::string offset = "ulvex_scroll_offset(" + std::to_string(identity(g, node)) + "ULL)";
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
 
     std::ostream& out = g.out;
     out << kOpenBlock;
     emitChildHeights(g, children);
-    out << "        static float " << offset << " = 0;\n";
     out << "        const UlvexList list = ulvex_list(" << x << ", " << y << ", "
-        << (children.empty() ? std::string("nullptr, 0") : "childHeights, " + std::to_string(children.size())) << ", &"
+        << (children.empty() ? std::string("nullptr, 0") : "childHeights, " + std::to_string(children.size())) << ", "
         << offset << (height.empty() ? std::string() : ", " + height) << ");\n";
-    if (!children.empty()) out << "        float currentY = list.first;\n";
-    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitChild(g, child, i); });
-    out << "        ulvex_list_close(list, &" << offset << ");\n";
+    if (!children.empty()) out << "        UlvexLine line = ulvex_list_line(list, childHeights);\n";
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitListChild(g, child, i); });
+    out << "        ulvex_list_close(list, " << offset << ");\n";
     if (!isLiteralPosition(y)) out << "        " << y << " = list.y + list.viewH;\n";
     out << kCloseBlock;
 }

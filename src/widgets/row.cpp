@@ -1,8 +1,8 @@
-// The row: children side by side from left to right. Like the column, the
-// frame code measures its children's drawn sizes, sizes the row, shares the
-// remaining width among flexible children, places each child vertically by
-// the row's alignment, and optionally scrolls sideways as a viewport. It
-// hands nothing back to its parent.
+// The row: children side by side from left to right. Like the column's, its
+// code measures its children's drawn sizes; the prelude sizes it, scrolls it
+// sideways as a viewport where it is told to, and its line gives each child
+// its spot: placed down by the row's alignment, a share of the width left
+// for a flexible child. It hands nothing back to its parent.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -23,50 +23,21 @@ namespace {
 // A gap's percentage is of the row's imposed width, else of its own.
 const char* const kGapReference = "(forcedW > 0.0f ? forcedW : row.w)";
 
-bool takesFlex(const std::string& kind) {
-    return kind == word::kExpanded || kind == word::kSpacer || kind == word::kFlexible;
-}
-
-// Each child's part for the prelude's row: 'f' a share, 'g' a gap, '.' its
-// width; "" when every child takes its width.
-std::string roles(const std::vector<const WidgetNode*>& children) {
-    std::string text;
-    bool any = false;
-    for (const WidgetNode* child : children) {
-        const char role = child->kind == word::kGap ? 'g' : takesFlex(child->kind) ? 'f' : '.';
-        text += role;
-        any = any || role != '.';
-    }
-    return any ? text : std::string();
-}
-
-void emitChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
-    std::ostream& out = g.out;
-    const std::string inner = "            ";
-    if (child->kind == word::kSpacer) {
-        out << "        currentX += row.share + kRow.spacing;\n";
+// A child in the row's line: a gap or a spacer moves the cursor, and every
+// other child stands at its spot, a share of the width imposed on a child
+// that takes one. A child that moves the y it is given moves only its spot.
+void emitRowChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
+    if (child->kind == word::kSpacer || child->kind == word::kGap) {
+        const std::string width =
+            child->kind == word::kSpacer ? "line.share" : sizeText(g, property(child, word::kWidth), kGapReference);
+        g.out << "        line.skip(" << (width.empty() ? "0" : width) << ");\n";
         return;
     }
-    if (child->kind == word::kGap) {
-        const std::string width = sizeText(g, property(child, word::kWidth), kGapReference);
-        out << "        currentX += " << (width.empty() ? std::string("0") : width) << " + kRow.spacing;\n";
-        return;
-    }
-    out << "        {\n";
-    // A child that moves the y text it is given moves only this local.
-    out << inner << "float finalChildY = row.childY(childHeights[" << i << "]);\n";
-    if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
-        const std::string share = child->kind == word::kFlexible ? "row.share * " + std::to_string(flexOf(child))
-                                                                  : std::string("row.share");
-        emitChildWithSize(g, child, "currentX", "finalChildY", share, "-1.0f", inner);
-        out << inner << "currentX += " << share << " + kRow.spacing;\n";
-    } else {
-        const std::string room = "childWidths[" + std::to_string(i) + "]";
-        emitChildWithSize(g, child, "currentX", "finalChildY", "-1.0f", "-1.0f", inner);
-        // Always while it takes room, also for a width of 0.
-        out << inner << "if (" << room << " >= 0.0f) currentX += " << room << " + kRow.spacing;\n";
-    }
-    out << "        }\n";
+    const bool share = child->kind == word::kExpanded || child->kind == word::kFlexible;
+    const std::string index = std::to_string(i);
+    emitSpotChild(g, child, share ? "line.flex(" + index + ", " + std::to_string(flexOf(child)) + ")"
+                                  : "line.take(" + index + ")",
+                  true, false);
 }
 
 }  // namespace
@@ -76,9 +47,9 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     const std::vector<const WidgetNode*>& children = line.children;
     const bool isRootX = isLiteralPosition(x);
     const bool scrolls = isTrue(property(node, word::kScrollBar));
-    const std::string scroll = "scrollX_" + std::to_string(identity(g, node));
+    const std::string scroll = "ulvex_scroll_offset(" + std::to_string(identity(g, node)) + "ULL)";
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
-    const std::string parts = roles(children);
+    const std::string parts = layoutRoles(children);
     std::vector<SettingsField> fields = {
         {line.gapNumber != nullptr ? integerDigits(g, line.gapNumber) : "0", "0"},
         {"NAN", "NAN"}, {"NAN", "NAN"}, {"false", "false"}, {"false", "false"},
@@ -95,27 +66,18 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << kOpenBlock;
     emitChildWidths(g, children);
     emitChildHeights(g, children);
-    if (scrolls) out << "        static float " << scroll << " = 0;\n";
     out << "        static const UlvexRowStyle kRow = " << settingsInitialiser(fields, 0) << ";\n";
-    out << "        " << (parts.find('g') != std::string::npos ? "" : "const ") << "UlvexRow row = ulvex_row(kRow, " << x
-        << ", " << y << ", forcedW, forcedH, "
+    out << "        [[maybe_unused]] UlvexRow row = ulvex_row(kRow, " << x << ", " << y << ", forcedW, forcedH, "
         << (children.empty() ? std::string("nullptr, nullptr, 0") : "childWidths, childHeights, " +
                                                                         std::to_string(children.size()))
-        << ", " << (scrolls ? "&" + scroll : std::string("nullptr")) << ");\n";
-    // The gaps' widths the program writes, every frame.
-    if (parts.find('g') != std::string::npos) {
-        out << "        float gapsW = 0.0f;\n";
-        emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t) {
-            if (child->kind != word::kGap) return;
-            const std::string width = sizeText(g, property(child, word::kWidth), kGapReference);
-            if (!width.empty()) out << "        gapsW += " << width << ";\n";
-        });
-        out << "        ulvex_row_gaps(kRow, row, gapsW);\n";
+        << ", " << (scrolls ? scroll : std::string("nullptr")) << ");\n";
+    // The widths its gaps are written to take come off what it shares.
+    const std::string gaps = emitGapsSum(g, children, word::kWidth, kGapReference, "gapsW", "");
+    if (!children.empty()) {
+        out << "        UlvexLine line = ulvex_row_line(kRow, row, childWidths, childHeights, " << gaps << ");\n";
     }
-    if (!children.empty()) out << "        float currentX = row.first;\n";
-    else out << "        (void)row;\n";
-    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitChild(g, child, i); });
-    if (scrolls) out << "        ulvex_row_close(row, &" << scroll << ");\n";
+    emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitRowChild(g, child, i); });
+    if (scrolls) out << "        ulvex_row_close(row, " << scroll << ");\n";
     out << kCloseBlock;
 }
 

@@ -5,6 +5,7 @@
 // drawing are the prelude's.
 #include "parser/widget_words.h"
 #include "widgets/kind.h"
+#include "widgets/sizes.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/widgets.h"
 
@@ -39,7 +40,8 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     out << kOpenBlock;
     out << "        static const UlvexSliderStyle kSlider = " << settingsInitialiser(fields, 0) << ";\n";
     out << "        static float " << value << " = kUlvexSliderUnset;\n";
-    out << "        UlvexSlider sl = ulvex_slider_place(" << x << ", " << y << ");\n";
+    out << "        UlvexSlider sl = ulvex_slider_place(" << x << ", " << y << ", " << to_fstr(kSliderKind.boxWidth) << ", "
+        << to_fstr(kSliderKind.boxHeight) << ");\n";
     if (!width.empty()) {
         emitWindowNames(g, width, "sl");
         out << "        sl.w = " << width << ";\n";

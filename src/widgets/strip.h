@@ -10,12 +10,12 @@
 
 namespace widgets {
 
-// Declares `strip`, the prelude's UlvexStrip at the position texts: its
-// default size, then "style_அகலம்"/"அகலம்" and "style_உயரம்"/"உயரம்" (the
-// first present word decides), then the parent's imposed size and the
-// window's bound (ulvex_strip_settle).
-void emitStrip(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y, float width,
-               float height);
+// The prelude's UlvexStrip at the position texts, as a C++ expression: its
+// kind's box, else "style_அகலம்"/"அகலம்" and "style_உயரம்"/"உயரம்" (the first
+// present word decides), then the parent's imposed size and the window's
+// bound (ulvex_strip).
+std::string stripOf(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y,
+                    const KindDescription& kind);
 
 // A colour as integer channels, 0 to 255.
 struct Channels {

@@ -36,34 +36,35 @@ std::vector<SettingsField> textLook(WidgetContext& g, const WidgetNode* node) {
 
 }  // namespace
 
+std::string motionClock(WidgetContext& g, const WidgetNode* node) {
+    const AnimationNode& animation = *node->animation;
+    return "{" + quoted(animation.curve) + ", " + quoted(animation.trigger) + ", " + defaultFloat(animation.duration) +
+           "}";
+}
+
 void textWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::ostream& out = g.out;
     const std::string look = settingsInitialiser(textLook(g, node), 0);
     const AnimationNode* animation = node->animation.get();
+    // A text of every setting left as it is is a call, not a block of its
+    // own: a list of thousands of texts compiles to thousands of calls.
+    const bool plain = look == "{}" && animation == nullptr;
+    std::string call = plain ? "ulvex_text_draw(kUlvexText, " : "ulvex_text_draw(kText, ";
     if (animation == nullptr) {
-        // A call, not a function of its own: a list of thousands of texts
-        // compiles to thousands of calls, not thousands of functions.
-        const std::string shown = shownArgument(g, node);
-        if (look == "{}") {
-            out << "    ulvex_text_draw(kUlvexText, " << shown << ", " << x << ", " << y << ", forcedW);\n";
-            return;
-        }
-        out << "    {\n";
-        out << "        static const UlvexTextStyle kText = " << look << ";\n";
-        out << "        ulvex_text_draw(kText, " << shown << ", " << x << ", " << y << ", forcedW);\n";
-        out << "    }\n";
+        call += shownArgument(g, node) + ", " + x + ", " + y + ", forcedW);";
+    } else {
+        call = "ulvex_text_animated(kText, {" + quoted(animation->curve) + ", " + quoted(animation->trigger) + ", " +
+               defaultFloat(animation->duration) + "}, " + shownText(g, node) + ", " + x + ", " + y + ", forcedW, " +
+               std::to_string(identity(g, node)) + "ULL, winHeight);";
+    }
+    std::ostream& out = g.out;
+    if (plain) {
+        out << "    " << call << "\n";
         return;
     }
-    const std::string shown = shownText(g, node);
-    out << kOpenBlock;
-    out << "        std::string textContent = " << shown << ";\n";
+    out << "    {\n";
     out << "        static const UlvexTextStyle kText = " << look << ";\n";
-    out << "        float p = updateProgress(" << identity(g, node) << "ULL, " << quoted(animation->trigger)
-        << ", false, " << y << ", winHeight, " << defaultFloat(animation->duration) << ");\n";
-    out << "        UlvexTextMotion motion = ulvex_text_animate(kText, textContent, p, getCurveValue("
-        << quoted(animation->curve) << ", p));\n";
-    out << "        ulvex_text_draw(kText, textContent, " << x << ", " << y << ", forcedW, motion);\n";
-    out << kCloseBlock;
+    out << "        " << call << "\n";
+    out << "    }\n";
 }
 
 namespace {

@@ -55,61 +55,46 @@ Channels onColour(const WidgetNode* node) {
 void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const Expression* value = property(node, word::kValue);
     const Expression* group = property(node, word::kGroupValue);
-    const std::string state = "demoState_" + std::to_string(identity(g, node));
-    const std::vector<SettingsField> fields = {
-        {rgbText(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
-        {rgbText(colourProperty(g, node, word::kUnselectedColour, {120, 120, 120, 255})), "{120, 120, 120}"},
-        {isDisabled(node) ? "true" : "false", "false"},
-    };
-
-    std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        static const UlvexRadioStyle kRadio = " << settingsInitialiser(fields, 0) << ";\n";
-    std::string selected = state;
+    OneCall radio{"UlvexRadioStyle",
+                  {
+                      {rgbText(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
+                      {rgbText(colourProperty(g, node, word::kUnselectedColour, {120, 120, 120, 255})), "{120, 120, 120}"},
+                      {isDisabled(node) ? "true" : "false", "false"},
+                  }};
+    const std::string label = shownLabel(g, property(node, word::kText), "", "rbText", radio.lines);
+    std::string selected = "demoState_" + std::to_string(identity(g, node));
     if (value != nullptr && group != nullptr) {
         selected = "fn_compare_any(" + g.anyText(value) + ", " + g.anyText(group) + ", \"==\")";
     } else {
-        out << "        static bool " << state << " = false;\n";
+        radio.lines.insert(radio.lines.begin(), "static bool " + selected + " = false;");
     }
-    const std::string label = shownLabel(g, property(node, word::kText), "", "rbText", "        ");
-    out << "        const UlvexRadio radio = ulvex_radio_place(" << x << ", " << y << ", " << label << ", " << selected
-        << ");\n";
-    const Expression* handler = property(node, word::kOnChange);
-    // Choosing does not set the group's value: the handler does.
-    if (group == nullptr || handler != nullptr) {
-        out << "        if (ulvex_radio_pointer(kRadio, radio)) {\n";
-        if (group == nullptr) out << "            " << state << " = !" << state << ";\n";
-        else emitHandler(g, node, handler, "வட்டத்தேர்வு செயல் பிழை", "            ");
-        out << "        }\n";
+    const std::string place = "(kStyle, " + x + ", " + y + ", " + label + ", " + selected + ")";
+    if (group == nullptr) {
+        // Without a group it keeps its own state, which a click flips.
+        radio.call = "ulvex_radio_own" + place;
     } else {
-        out << "        ulvex_radio_pointer(kRadio, radio);\n";
+        // Choosing does not set the group's value: the handler does.
+        radio.call = "ulvex_radio" + place;
+        radio.handler = property(node, word::kOnChange);
+        radio.what = "வட்டத்தேர்வு செயல் பிழை";
     }
-    out << "        ulvex_radio_draw(kRadio, radio);\n";
-    out << kCloseBlock;
+    emitOneCall(g, node, radio);
 }
 
 void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string state = "isOn_" + std::to_string(identity(g, node));
-    const std::vector<SettingsField> fields = {
-        {channelsText(onColour(node)), "{33, 150, 243, 255}"},
-        {channelsText(offColour(node)), "{224, 224, 224, 255}"},
-        {isDisabled(node) ? "true" : "false", "false"},
-    };
-    std::ostream& out = g.out;
-    out << kOpenBlock;
-    out << "        static const UlvexSwitchStyle kSwitch = " << settingsInitialiser(fields, 0) << ";\n";
-    out << "        static bool " << state << " = " << (isTrue(property(node, word::kInitialState)) ? "true" : "false")
-        << ";\n";
-    out << "        const float swX = " << x << ", swY = " << y << ";\n";
-    if (const Expression* handler = property(node, word::kOnChange)) {
-        out << "        if (ulvex_switch_pointer(kSwitch, " << state << ", swX, swY)) {\n";
-        emitHandler(g, node, handler, "மாற்றி செயல் பிழை", "            ");
-        out << "        }\n";
-    } else {
-        out << "        ulvex_switch_pointer(kSwitch, " << state << ", swX, swY);\n";
-    }
-    out << "        ulvex_switch_draw(kSwitch, " << state << ", swX, swY);\n";
-    out << kCloseBlock;
+    const char* initially = isTrue(property(node, word::kInitialState)) ? "true" : "false";
+    emitOneCall(g, node,
+                {"UlvexSwitchStyle",
+                 {
+                     {channelsText(onColour(node)), "{33, 150, 243, 255}"},
+                     {channelsText(offColour(node)), "{224, 224, 224, 255}"},
+                     {isDisabled(node) ? "true" : "false", "false"},
+                 },
+                 {"static bool " + state + " = " + initially + ";"},
+                 "ulvex_switch(kStyle, " + state + ", " + x + ", " + y + ")",
+                 property(node, word::kOnChange),
+                 "மாற்றி செயல் பிழை"});
 }
 
 // A row of the estimated layout: the ring and its label.

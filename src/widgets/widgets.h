@@ -117,6 +117,14 @@ struct LineMeasure {
     int totalFlex = 0;
 };
 LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical);
+// Each child's part for the prelude's column and row: 'f' it takes a share
+// of flex, 'g' a gap, '.' its own room; "" when every child takes its own.
+std::string layoutRoles(const std::vector<const WidgetNode*>& children);
+// The sum of what a layout's gaps are written to take along it (their
+// `word`, percentages of `reference`, each with `after` added), declared as
+// `name` and summed every frame; "0" where no gap writes one.
+std::string emitGapsSum(WidgetContext& g, const std::vector<const WidgetNode*>& children, const char* word,
+                        const std::string& reference, const std::string& name, const std::string& after);
 // An explicit size of a layout: the first present word decides, and only a
 // number counts; `present` tells whether either word was written.
 bool explicitSize(WidgetContext& g, const WidgetNode* node, const char* styleWord, const char* plainWord, float& value,
@@ -158,6 +166,13 @@ void emitWindowReads(WidgetContext& g, const std::string& sizes);
 // A size expression as C++ float text against `reference`; "" when unusable.
 std::string sizeText(WidgetContext& g, const Expression* value, const std::string& reference);
 
+struct KindDescription;
+// "w, h": the C++ float texts of a widget's size, its style's or plain
+// width and height words (the first present decides) as percentages of
+// `widthOf` and `heightOf`, else its kind's box.
+std::string writtenBox(WidgetContext& g, const WidgetNode* node, const KindDescription& kind,
+                       const char* widthOf = kWidthReference, const char* heightOf = kHeightReference);
+
 // A C++ float expression: the width of `textExpr` (a const char*) on the text
 // layer at `sizeExpr` in the given weight and font file, as drawFixedText
 // draws it. The texts reach JavaScript as arguments only.
@@ -182,6 +197,21 @@ bool hasHandler(const WidgetNode* node, const Expression* handler);
 // written to the browser console under `what`.
 void emitHandler(WidgetContext& g, const WidgetNode* node, const Expression* handler, const std::string& what,
                  const std::string& indent);
+
+// The code of a kind that is its settings and one call into the prelude,
+// which places it, answers the pointer and draws it: the settings as
+// `kStyle`, a constant `type` settled while generating, then `lines` (its
+// state, its label), then `call`. Where the kind has a `handler`, the call's
+// truth runs it, its failure reported under `what`.
+struct OneCall {
+    const char* type;
+    std::vector<SettingsField> fields;
+    std::vector<std::string> lines;
+    std::string call;
+    const Expression* handler = nullptr;
+    const char* what = "";
+};
+void emitOneCall(WidgetContext& g, const WidgetNode* node, const OneCall& kind);
 
 // Emits a child with the imposed size set to `width` and `height` (C++
 // texts, which may not read the imposed size) while it is drawn; the parent's
@@ -208,6 +238,9 @@ std::string keptShown(WidgetContext& g, const Expression* value, std::string& te
 // `indent` in the current block, holding its value in this frame.
 std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
                        const std::string& indent);
+// The same, its declaration added to `lines` rather than written.
+std::string shownLabel(WidgetContext& g, const Expression* value, const std::string& fallback, const std::string& name,
+                       std::vector<std::string>& lines);
 // What a text widget shows as a C++ string literal when the program writes
 // it as one (the prelude takes it with nothing to build or free); "" else.
 std::string literalText(const WidgetNode* text);
@@ -234,21 +267,16 @@ bool movesParentCursor(const std::string& kind);
 // keeps time), page elements (they must be hidden) or a bound value.
 bool onlyDraws(const WidgetNode* child);
 
-// A child at childX, currentY with no size imposed; in a view from `top`,
-// `height` high (`top` "" for none), a child that only draws is passed over
-// while it is out of view by `childHeight`, the C++ text of its height.
-void emitChildInView(WidgetContext& g, const WidgetNode* child, const std::string& childHeight,
-                     const std::string& top, const std::string& height, const std::string& indent);
+// A child of a layout at the spot the prelude's line gives it (`spot`, the
+// text of a call on `line`), with the size the spot imposes when it
+// `imposes` one; a child that moves the cursor itself is followed by the
+// line where it `follows`. The child is passed over while the spot does not
+// show.
+void emitSpotChild(WidgetContext& g, const WidgetNode* child, const std::string& spot, bool imposes, bool follows);
 
 // The property holding a widget's id, by which the program scrolls to it;
 // null for none.
 const Expression* idProperty(const WidgetNode* widget);
-
-// Saves the four clip globals in block locals (savedClipX ...), then sets
-// them and nanovg's scissor to the viewport; emitClipRestore undoes both.
-void emitClipTo(WidgetContext& g, const std::string& x, const std::string& y, const std::string& w,
-                const std::string& h);
-void emitClipRestore(WidgetContext& g);
 
 // ---- the snack bar as a value
 
@@ -257,11 +285,6 @@ void emitClipRestore(WidgetContext& g);
 // it as a value (a handler) and, called at once, where it stands as a
 // statement; where widgets are drawn it draws nothing.
 void snackBarValue(WidgetContext& g, const WidgetNode* node);
-
-// A column's or row's containerW (width) or containerH, declared before:
-// an explicit number sets it; without a size word a root layout takes the
-// window's, unless its parent imposes one.
-void emitLayoutSize(WidgetContext& g, const WidgetNode* node, bool width, bool isRoot);
 
 }  // namespace widgets
 

@@ -130,25 +130,6 @@ inline float ulvex_within(float written, float offered) {
     return offered > 0.0f && written > offered ? offered : written;
 }
 
-// A column's children as its code places them, one under another from its
-// cursor `y` (which its code reads too): each across by the column's
-// alignment, and passed by the height it was measured at and the gap.
-struct UlvexColumnLine {
-    float x, w, align;
-    float& y;
-    float spacing;
-    const float* widths;
-    const float* heights;
-    float childX(std::size_t i) const { return ulvex_align_x(x, w, widths[i], align); }
-    // Whether the child may show in the clip it is drawn in. The margin keeps
-    // a child whose drawing outgrows its measured height (a shadow, a size
-    // the program sets).
-    bool shows(std::size_t i) const { return !ulvex_outside_clip(y - 100.0f, heights[i] + 200.0f); }
-    void pass(std::size_t i) {
-        if (heights[i] >= 0.0f) y += heights[i] + spacing;
-    }
-};
-
 // ---------------------------------------------------------------- stacking
 
 // Children's sizes along their parent's axis, laid end to end with `gap`

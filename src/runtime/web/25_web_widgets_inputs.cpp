@@ -36,16 +36,16 @@ struct UlvexSliderStyle {
 // The value a slider holds before its first frame settles it.
 const float kUlvexSliderUnset = -99999.0f;
 
-// This frame's slider: 200 wide until the program sizes it and 28 high (the
-// room layouts give it) at the floor of its place, its track along the
-// middle, where the line of a text of the page's size beside it has its
+// This frame's slider: `w` by `h` (its kind's box, the room layouts give
+// it, or the program's width) at the floor of its place, its track along
+// the middle, where the line of a text of the page's size beside it has its
 // middle too; and whether the held button drags it.
 struct UlvexSlider {
     float x, y, w, h;
     float winW, winH;
     bool dragging;
 };
-UlvexSlider ulvex_slider_place(float x, float y);
+UlvexSlider ulvex_slider_place(float x, float y, float w, float h);
 
 // The room a parent offers replaces an unwritten width and bounds a written
 // one; the track stays within the window.
@@ -212,12 +212,12 @@ void ulvex_gif_place(const char* id, const char* path, float x, float y, float w
 #endif
 
 #if (defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)) && !defined(KELA_PRELUDE_PREBUILT)
-UlvexSlider ulvex_slider_place(float x, float y) {
+UlvexSlider ulvex_slider_place(float x, float y, float w, float h) {
     UlvexSlider sl{};
     sl.x = std::floor(x);
     sl.y = std::floor(y);
-    sl.w = 200.0f;
-    sl.h = 28.0f;
+    sl.w = w;
+    sl.h = h;
     sl.winW = ulvex_window_width();
     sl.winH = ulvex_window_height();
     return sl;

@@ -31,6 +31,9 @@ UlvexStrip ulvex_strip_place(float x, float y, float w, float h);
 
 // The size its parent imposes wins; the width stays within the window.
 void ulvex_strip_settle(UlvexStrip& strip, float forcedW, float forcedH);
+// Placed and settled in one: `w` by `h` is its kind's box or the program's
+// size.
+UlvexStrip ulvex_strip(float x, float y, float w, float h, float forcedW, float forcedH);
 
 struct UlvexDividerStyle {
     float thickness = 1;
@@ -89,6 +92,12 @@ UlvexRadio ulvex_radio_place(float x, float y, const char* label, bool selected)
 bool ulvex_radio_pointer(const UlvexRadioStyle& s, const UlvexRadio& r);
 // The ring, the dot inside it when chosen, and the label beside it.
 void ulvex_radio_draw(const UlvexRadioStyle& s, const UlvexRadio& r);
+// Placed, under the pointer and drawn in one, the ring as `selected` says:
+// true when this frame's click is on it.
+bool ulvex_radio(const UlvexRadioStyle& s, float x, float y, const char* label, bool selected);
+// One of no group keeps its own state: a click flips it, shown from the
+// next frame on.
+void ulvex_radio_own(const UlvexRadioStyle& s, float x, float y, const char* label, bool& state);
 
 struct UlvexSwitchStyle {
     int on[4] = {33, 150, 243, 255};
@@ -103,6 +112,8 @@ bool ulvex_switch_pointer(const UlvexSwitchStyle& s, bool& on, float x, float y)
 // The track, filled in the on colour, or outlined and filled in the off
 // colour; the thumb with its shadow at the end that `on` says.
 void ulvex_switch_draw(const UlvexSwitchStyle& s, bool on, float x, float y);
+// The pointer, then the drawing, in one: true when it flipped.
+bool ulvex_switch(const UlvexSwitchStyle& s, bool& on, float x, float y);
 
 // ---------------------------------------------------------------- the drop-down
 
@@ -118,8 +129,9 @@ struct UlvexDropdownState {
     int selected = -1;
 };
 
-// This frame's box, 200 by 40 until the program sizes it, and the pointer as
-// the box read it: the menu, drawn later in the frame, answers that pointer.
+// This frame's box, `w` by `h` (its kind's box or the program's size), and
+// the pointer as the box read it: the menu, drawn later in the frame,
+// answers that pointer.
 struct UlvexDropdown {
     float x, y, w, h;
     float winW, winH;
@@ -127,7 +139,7 @@ struct UlvexDropdown {
     bool clicked;
     bool hover;
 };
-UlvexDropdown ulvex_dropdown_place(float x, float y);
+UlvexDropdown ulvex_dropdown_place(float x, float y, float w, float h);
 
 // The size its parent imposes wins; the width stays within the window; then
 // the pointer is read.
@@ -136,6 +148,9 @@ void ulvex_dropdown_settle(UlvexDropdown& d, float forcedW, float forcedH);
 // A click on the box opens or closes the menu (not a disabled one's); the
 // box is drawn with the chosen item, else "தேர்ந்தெடு...", and a chevron.
 void ulvex_dropdown_box(const UlvexDropdownStyle& s, UlvexDropdownState& state, const UlvexDropdown& d);
+// Placed, settled and its box drawn in one.
+UlvexDropdown ulvex_dropdown(const UlvexDropdownStyle& s, UlvexDropdownState& state, float x, float y, float w,
+                             float h, float forcedW, float forcedH);
 
 // The open menu, in the overlay pass: it clears the texts of the widgets
 // under it from the text layer and records where it stands, so that the
@@ -155,19 +170,21 @@ struct UlvexAlertStyle {
     int fill[3] = {255, 255, 255};  // always opaque
 };
 
-// This frame's box, 400 by 280 until the program sizes it, and the clip it
-// found, given back when it closes.
+// This frame's box, `w` by `h` (its kind's box or the program's size), and
+// the clip it found, given back when it closes.
 struct UlvexAlert {
     float x, y, w, h;
     float clipX, clipY, clipW, clipH;
 };
-UlvexAlert ulvex_alert_place();
+UlvexAlert ulvex_alert_place(float w, float h);
 
 // Drawn in the overlay pass, above the whole page: its width kept 40 pixels
 // within the window, it is centred, the page and its texts are dimmed but
 // where the box stands, the page's own elements are shaded, and the box is
 // drawn with its shadow. Its children are then clipped to it.
 void ulvex_alert_open(const UlvexAlertStyle& s, UlvexAlert& a, float winWidth, float winHeight);
+// Placed and opened in one.
+UlvexAlert ulvex_alert(const UlvexAlertStyle& s, float w, float h, float winWidth, float winHeight);
 // The clip it found comes back.
 void ulvex_alert_close(const UlvexAlert& a);
 
@@ -201,6 +218,12 @@ void ulvex_strip_settle(UlvexStrip& strip, float forcedW, float forcedH) {
     if (forcedW > 0.0f) strip.w = forcedW;
     if (forcedH > 0.0f) strip.h = forcedH;
     if (strip.w > strip.winW) strip.w = strip.winW;
+}
+
+UlvexStrip ulvex_strip(float x, float y, float w, float h, float forcedW, float forcedH) {
+    UlvexStrip strip = ulvex_strip_place(x, y, w, h);
+    ulvex_strip_settle(strip, forcedW, forcedH);
+    return strip;
 }
 
 void ulvex_divider_draw(const UlvexDividerStyle& s, const UlvexStrip& strip) {
@@ -302,6 +325,17 @@ void ulvex_radio_draw(const UlvexRadioStyle& s, const UlvexRadio& r) {
     drawFixedText(std::floor(r.x + r.size + 10), std::floor(cy), r.label, "#000000", 18.0f, "left");
 }
 
+bool ulvex_radio(const UlvexRadioStyle& s, float x, float y, const char* label, bool selected) {
+    const UlvexRadio r = ulvex_radio_place(x, y, label, selected);
+    const bool clicked = ulvex_radio_pointer(s, r);
+    ulvex_radio_draw(s, r);
+    return clicked;
+}
+
+void ulvex_radio_own(const UlvexRadioStyle& s, float x, float y, const char* label, bool& state) {
+    if (ulvex_radio(s, x, y, label, state)) state = !state;
+}
+
 namespace {
 const float kSwitchW = 48, kSwitchH = 28, kThumb = 24;
 }  // namespace
@@ -344,14 +378,20 @@ void ulvex_switch_draw(const UlvexSwitchStyle& s, bool on, float x, float y) {
     nvgFill(vg);
 }
 
-UlvexDropdown ulvex_dropdown_place(float x, float y) {
+bool ulvex_switch(const UlvexSwitchStyle& s, bool& on, float x, float y) {
+    const bool flipped = ulvex_switch_pointer(s, on, x, y);
+    ulvex_switch_draw(s, on, x, y);
+    return flipped;
+}
+
+UlvexDropdown ulvex_dropdown_place(float x, float y, float w, float h) {
     UlvexDropdown d{};
     d.x = std::floor(x);
     d.y = std::floor(y);
     d.winW = ulvex_window_width();
     d.winH = ulvex_window_height();
-    d.w = 200.0f;
-    d.h = 40.0f;
+    d.w = w;
+    d.h = h;
     return d;
 }
 
@@ -402,6 +442,14 @@ void ulvex_dropdown_box(const UlvexDropdownStyle& s, UlvexDropdownState& state, 
     nvgStroke(vg);
 }
 
+UlvexDropdown ulvex_dropdown(const UlvexDropdownStyle& s, UlvexDropdownState& state, float x, float y, float w,
+                             float h, float forcedW, float forcedH) {
+    UlvexDropdown d = ulvex_dropdown_place(x, y, w, h);
+    ulvex_dropdown_settle(d, forcedW, forcedH);
+    ulvex_dropdown_box(s, state, d);
+    return d;
+}
+
 bool ulvex_dropdown_menu(const UlvexDropdownStyle& s, UlvexDropdownState& state, const UlvexDropdown& d) {
     const float itemH = 40.0f;
     const float menuH = (float)s.items.size() * itemH;
@@ -433,10 +481,16 @@ bool ulvex_dropdown_menu(const UlvexDropdownStyle& s, UlvexDropdownState& state,
     return chose;
 }
 
-UlvexAlert ulvex_alert_place() {
+UlvexAlert ulvex_alert_place(float w, float h) {
     UlvexAlert a{};
-    a.w = 400.0f;
-    a.h = 280.0f;
+    a.w = w;
+    a.h = h;
+    return a;
+}
+
+UlvexAlert ulvex_alert(const UlvexAlertStyle& s, float w, float h, float winWidth, float winHeight) {
+    UlvexAlert a = ulvex_alert_place(w, h);
+    ulvex_alert_open(s, a, winWidth, winHeight);
     return a;
 }
 

@@ -70,6 +70,10 @@ struct UlvexColumnStyle {
     bool windowW = false, windowH = false;
     char scroll = 0;  // 'v' a view it was told to be, 'p' the page's own view, 0 neither
     float alignX = -1, alignY = -1;  // -1 start, 0 centre, 1 end
+    float flex = 0;                  // the shares its children take
+    // Each child's part: 'f' it takes a share, 'g' a gap, any other its
+    // height; nullptr when every child takes its height.
+    const char* roles = nullptr;
 };
 
 // A column this frame: where it stands, its size, what shows of it (no
@@ -77,6 +81,7 @@ struct UlvexColumnStyle {
 // first child goes, its offset taken off.
 struct UlvexColumn {
     float x, y, w, h;
+    float imposedH;  // the height its parent imposes, -1 for none
     float viewH;
     float stacked;  // its children one under another
     float start;    // before its offset
@@ -102,6 +107,84 @@ void ulvex_column_close(const UlvexColumnStyle& s, const UlvexColumn& c, float* 
 inline float ulvex_flex_unit(float room, float fixed, float flex) {
     return flex > 0.0f ? std::max(0.0f, room - fixed) / flex : 0.0f;
 }
+// ---------------------------------------------------------------- a layout's line
+
+// A scrolling view's offset, kept from frame to frame under its widget's id.
+float* ulvex_scroll_offset(unsigned long long id);
+
+// Where one child of a column, a row or a list view goes this frame: its
+// place and the size its parent imposes on it (-1 for none). A child that
+// moves its parent's cursor itself (a column in a column) writes its bottom
+// edge into `y`, which its line then follows.
+struct UlvexSpot {
+    float x, y, w, h;
+    std::size_t i;
+};
+
+// A layout's children one after another, down a column (`vertical`) or
+// along a row, the cursor where the next one goes; across, each is placed
+// in the line's room by its alignment. Each child's spot is the line's own
+// until the next child's: a child's code reads it through a pointer, null
+// for a child that does not show.
+struct UlvexLine {
+    bool vertical;
+    float cursor;
+    float start, room, align;  // across: where the line starts, its room; -1 start, 0 centre, 1 end
+    float spacing;             // after each child that takes room
+    float share;               // the room of one unit of flex
+    const float* widths;
+    const float* heights;
+    // A list view's: a child that may be passed shows while it is in this
+    // view rather than in the clip.
+    float viewTop = NAN, viewH = NAN;
+    UlvexSpot spot = {};
+
+    // A child that takes its own room, which the cursor passes at once. A
+    // `width` known while generating (a list view's child) centres it in the
+    // room, however wide. (Each form is a call of its own: a page of
+    // thousands of children passes no argument it can do without.)
+    UlvexSpot* take(std::size_t i) { return place(i, false, NAN); }
+    UlvexSpot* take(std::size_t i, float width) { return place(i, false, width); }
+    // The same for a child that only draws: null where it cannot be seen.
+    UlvexSpot* seen(std::size_t i) { return place(i, true, NAN); }
+    UlvexSpot* seen(std::size_t i, float width) { return place(i, true, width); }
+    UlvexSpot* place(std::size_t i, bool mayPass, float width);
+    // A child that takes `units` shares of the room left, imposed on it
+    // along the line.
+    UlvexSpot* flex(std::size_t i, float units);
+    // A column's or a list view's child that moves the cursor itself; one
+    // that `spans` takes the whole room across (a tab bar), whatever the
+    // alignment.
+    UlvexSpot* moves(std::size_t i) { return moved(i, false, NAN); }
+    UlvexSpot* moves(std::size_t i, float width) { return moved(i, false, width); }
+    UlvexSpot* spans(std::size_t i) { return moved(i, true, NAN); }
+    UlvexSpot* moved(std::size_t i, bool spans, float width);
+    // The cursor after such a child, from the edge it wrote.
+    void follow();
+    // A gap or a spacer: `amount` along, and the spacing after it.
+    void skip(float amount) { cursor += amount + spacing; }
+
+    // Where a child of a column starts across.
+    float across(std::size_t i, float width) const {
+        return std::isnan(width) ? ulvex_align_x(start, room, widths[i], align) : start + (room - width) / 2.0f;
+    }
+};
+
+// Where each child of an alert goes: the box's corner, the box's size
+// imposed on it. One spot serves them all in turn: a child alert's own
+// children are drawn later, in an overlay of their own.
+inline UlvexSpot* ulvex_alert_spot(const UlvexAlert& a) {
+    static UlvexSpot spot;
+    spot = UlvexSpot{a.x, a.y, a.w, a.h, 0};
+    return &spot;
+}
+
+// A column's line under its children, the share of flex worked out from
+// what they take (`gaps`: the heights its gaps are written to take, each
+// with its spacing).
+UlvexLine ulvex_column_line(const UlvexColumnStyle& s, const UlvexColumn& c, const float* widths,
+                            const float* heights, std::size_t n, float gaps);
+
 // ---------------------------------------------------------------- the row
 
 // A row's settings. Its code writes the fields up to the last that differs
@@ -153,6 +236,11 @@ void ulvex_row_gaps(const UlvexRowStyle& s, UlvexRow& r, float gaps);
 // After its children: its clip given back and its scroll bar drawn.
 void ulvex_row_close(const UlvexRow& r, float* scroll);
 
+// A row's line under its children, the widths its gaps are written to take
+// (`gaps`) off what it shares.
+UlvexLine ulvex_row_line(const UlvexRowStyle& s, const UlvexRow& r, const float* widths, const float* heights,
+                         float gaps);
+
 // ---------------------------------------------------------------- the stack
 
 // A stack: its children over one another in a box as wide as the widest and
@@ -189,6 +277,10 @@ UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, floa
 
 // After its children: its clip given back and its scroll bar drawn.
 void ulvex_list_close(const UlvexList& list, float* scroll);
+
+// A list view's line under its children: each centred in a band of the
+// window's width, passed over while out of its view.
+UlvexLine ulvex_list_line(const UlvexList& list, const float* heights);
 
 // ---------------------------------------------------------------- the check box
 
@@ -337,6 +429,7 @@ UlvexColumn ulvex_column(const UlvexColumnStyle& s, float x, float y, float forc
     UlvexColumn c{};
     c.x = x;
     c.y = y;
+    c.imposedH = forcedH;
     float widest = 0.0f;
     for (std::size_t i = 0; i < n; ++i) widest = std::max(widest, widths[i]);
     c.w = std::min(ulvex_layout_size(widest, forcedW, s.width, s.windowW, winW), winW);
@@ -449,5 +542,74 @@ void ulvex_list_close(const UlvexList& list, float* scroll) {
     g_currentClipX = list.clip[0], g_currentClipY = list.clip[1], g_currentClipW = list.clip[2],
     g_currentClipH = list.clip[3];
     ulvex_scroll_bar(*scroll, 'y', list.x, list.y, list.viewW, list.viewH, list.content);
+}
+
+float* ulvex_scroll_offset(unsigned long long id) {
+    // Its elements stay where they are as it grows.
+    static std::unordered_map<unsigned long long, float> offsets;
+    return &offsets[id];
+}
+
+UlvexSpot* UlvexLine::place(std::size_t i, bool mayPass, float width) {
+    spot = UlvexSpot{cursor, cursor, -1.0f, -1.0f, i};
+    const float along = vertical ? heights[i] : widths[i];
+    if (vertical) spot.x = across(i, width);
+    else spot.y = start + (room - heights[i]) * (1.0f + align) / 2.0f;
+    bool shows = true;
+    if (mayPass) {
+        // The margin keeps a child whose drawing outgrows its measured
+        // height (a shadow, a size the program sets).
+        shows = std::isnan(viewTop) ? !ulvex_outside_clip(cursor - 100.0f, along + 200.0f)
+                                    : ulvex_in_view(cursor, along, viewTop, viewH);
+    }
+    if (along >= 0.0f) cursor += along + spacing;
+    return shows ? &spot : nullptr;
+}
+
+UlvexSpot* UlvexLine::flex(std::size_t i, float units) {
+    take(i);
+    const float taken = share * units;
+    if (vertical) spot.h = taken;
+    else spot.w = taken;
+    cursor = (vertical ? spot.y : spot.x) + taken + spacing;
+    return &spot;
+}
+
+UlvexSpot* UlvexLine::moved(std::size_t i, bool spans, float width) {
+    spot = UlvexSpot{spans ? start : across(i, width), cursor, spans ? room : -1.0f, -1.0f, i};
+    return &spot;
+}
+
+void UlvexLine::follow() {
+    if (heights[spot.i] >= 0.0f) cursor = spot.y + spacing;
+}
+
+UlvexLine ulvex_column_line(const UlvexColumnStyle& s, const UlvexColumn& c, const float* widths,
+                            const float* heights, std::size_t n, float gaps) {
+    UlvexLine line{true, c.first, c.x, c.w, s.alignX, s.spacing, 0.0f, widths, heights};
+    if (s.flex > 0.0f) {
+        // What the children that take no share take, each with its spacing.
+        float fixed = gaps;
+        for (std::size_t i = 0; i < n; ++i) {
+            const char role = s.roles != nullptr ? s.roles[i] : '.';
+            if (role != 'f' && role != 'g' && heights[i] >= 0.0f) fixed += heights[i] + s.spacing;
+        }
+        line.share = ulvex_flex_unit(c.h, fixed, s.flex);
+    }
+    return line;
+}
+
+UlvexLine ulvex_row_line(const UlvexRowStyle& s, const UlvexRow& r, const float* widths, const float* heights,
+                         float gaps) {
+    UlvexRow placed = r;
+    if (gaps != 0.0f) ulvex_row_gaps(s, placed, gaps);
+    return UlvexLine{false, placed.first, placed.y, placed.h, placed.alignY, s.spacing, placed.share, widths, heights};
+}
+
+UlvexLine ulvex_list_line(const UlvexList& list, const float* heights) {
+    UlvexLine line{true, list.first, list.x, ulvex_window_width(), 0.0f, 0.0f, 0.0f, nullptr, heights};
+    line.viewTop = list.y;
+    line.viewH = list.viewH;
+    return line;
 }
 #endif

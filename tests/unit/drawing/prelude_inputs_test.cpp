@@ -63,7 +63,7 @@ namespace {
 class PreludeSlider : public PreludePage {
 protected:
     UlvexSlider placed(const UlvexSliderStyle& style, float x = 0, float y = 0, float forcedW = -1) {
-        UlvexSlider sl = ulvex_slider_place(x, y);
+        UlvexSlider sl = ulvex_slider_place(x, y, 200, 28);
         ulvex_slider_settle(style, sl, forcedW);
         return sl;
     }
@@ -75,7 +75,7 @@ TEST_F(PreludeSlider, ItsWidthIsItsOwnOrItsParentsAndNeverWiderThanTheWindow) {
         bool written;
         float w, forcedW, expected;
     } cases[] = {
-        {"200 by default", false, 200, -1, 200},
+        {"its box", false, 200, -1, 200},
         {"the room offered replaces an unwritten width", false, 200, 300, 300},
         {"a written width is kept", true, 120, 300, 120},
         {"but within the room offered", true, 500, 300, 300},
@@ -84,7 +84,7 @@ TEST_F(PreludeSlider, ItsWidthIsItsOwnOrItsParentsAndNeverWiderThanTheWindow) {
     for (const auto& c : cases) {
         UlvexSliderStyle style;
         style.widthWritten = c.written;
-        UlvexSlider sl = ulvex_slider_place(10.6f, 20.4f);
+        UlvexSlider sl = ulvex_slider_place(10.6f, 20.4f, 200, 28);
         sl.w = c.w;
         ulvex_slider_settle(style, sl, c.forcedW);
         EXPECT_EQ(sl.w, c.expected) << c.name;

@@ -4,6 +4,7 @@
 // test_layout_*.py) show the same widgets on real pages.
 #include <map>
 #include <string>
+#include <unordered_map>
 
 // The other kinds' definitions are prelude_widgets_test.cpp's: this suite
 // takes their declarations only.
@@ -26,6 +27,13 @@ inline bool ulvex_outside_clip(float x, float y, float w, float h) {
     if (g_currentClipW < 0.0f || g_currentClipH < 0.0f) return false;
     return y > g_currentClipY + g_currentClipH || y + h < g_currentClipY || x > g_currentClipX + g_currentClipW ||
            x + w < g_currentClipX;
+}
+inline bool ulvex_outside_clip(float y, float h) { return ulvex_outside_clip(g_currentClipX, y, 0, h); }
+inline bool ulvex_in_view(float y, float h, float top, float height) {
+    return y + h + 100.0f >= top && y - 100.0f <= top + height;
+}
+inline float ulvex_align_x(float x, float parentW, float childW, float align) {
+    return childW > parentW ? x : x + (parentW - childW) * (1.0f + align) / 2.0f;
 }
 
 // The scrolling views, which record what they are asked.
@@ -259,6 +267,129 @@ TEST_F(PreludeLine, AScrollingColumnIsAViewToTheWindowsEdgeClippingItsChildren) 
     ASSERT_EQ(scrollCalls.size(), 1u);
     EXPECT_EQ(scrollCalls[0].what, 'p');
     EXPECT_EQ(scrollCalls[0].content, 1030.0f);
+}
+
+// Where each child of a column goes along its line, and where the cursor
+// stands after it.
+TEST_F(PreludeLine, AColumnsLineGivesEachChildItsSpotAndPassesIt) {
+    const float widths[] = {100, 300, 50, 80, 60};
+    const float heights[] = {40, -1, 30, 20, 50};  // the second hidden: no room, no gap
+    UlvexColumnStyle style;
+    style.spacing = 10;
+    style.height = 500;
+    style.alignX = 0;
+    style.flex = 3;
+    style.roles = "..f..";
+    const UlvexColumn col = ulvex_column(style, 0, 0, 400, -1, widths, heights, 5, nullptr);
+    // 40, 20 and 50 with their spacing, and a gap of 25 written with its
+    // own: 500 - 165 leaves 335 for three shares.
+    UlvexLine line = ulvex_column_line(style, col, widths, heights, 5, 25);
+    EXPECT_FLOAT_EQ(line.share, 335.0f / 3.0f);
+
+    const UlvexSpot first = *line.take(0);
+    EXPECT_EQ((std::array<float, 4>{first.x, first.y, first.w, first.h}), (std::array<float, 4>{150, 0, -1, -1}));
+    EXPECT_EQ(line.cursor, 50.0f);
+    line.take(1);
+    EXPECT_EQ(line.cursor, 50.0f);  // hidden: passed without a gap
+    const UlvexSpot share = *line.flex(2, 2);
+    EXPECT_EQ(share.y, 50.0f);
+    EXPECT_FLOAT_EQ(share.h, 670.0f / 3.0f);  // imposed: two shares
+    EXPECT_EQ(share.w, -1.0f);
+    EXPECT_FLOAT_EQ(line.cursor, 50.0f + 670.0f / 3.0f + 10.0f);
+    line.skip(5);
+    const float before = line.cursor;
+    EXPECT_FLOAT_EQ(before, 50.0f + 670.0f / 3.0f + 25.0f);
+
+    // A child that moves the cursor itself: the line follows the edge it
+    // writes, with the spacing after; one that spans takes the whole width.
+    UlvexSpot* mover = line.moves(3);
+    EXPECT_EQ(mover->x, 160.0f);
+    EXPECT_EQ(line.cursor, before);
+    mover->y += 120;
+    line.follow();
+    EXPECT_FLOAT_EQ(line.cursor, before + 130.0f);
+    const UlvexSpot tabs = *line.spans(4);
+    EXPECT_EQ((std::array<float, 2>{tabs.x, tabs.w}), (std::array<float, 2>{0, 400}));
+}
+
+TEST_F(PreludeLine, AChildThatOnlyDrawsShowsOnlyNearTheClipOrTheView) {
+    const float widths[] = {100};
+    const float heights[] = {40};
+    const struct {
+        const char* name;
+        float cursor;
+        bool mayPass, list, shows;
+    } cases[] = {
+        {"in the clip", 300, true, false, true},
+        {"within the margin below it", 790, true, false, true},
+        {"far below it", 2000, true, false, false},
+        {"far below, but it keeps state", 2000, false, false, true},
+        {"far below a list view's view", 2000, true, true, false},
+        {"in a list view's view", 300, true, true, true},
+    };
+    for (const auto& c : cases) {
+        g_currentClipX = 0, g_currentClipY = 0, g_currentClipW = 1280, g_currentClipH = 700;
+        UlvexLine line{true, c.cursor, 0, 1280, -1, 0, 0, widths, heights};
+        if (c.list) line.viewTop = 0, line.viewH = 700;
+        EXPECT_EQ((c.mayPass ? line.seen(0) : line.take(0)) != nullptr, c.shows) << c.name;
+        EXPECT_EQ(line.cursor, c.cursor + 40) << c.name;  // passed whether it shows or not
+    }
+}
+
+TEST_F(PreludeLine, ARowsLineCentresEachChildDownAndImposesItsShares) {
+    const float widths[] = {100, 0, -1};
+    const float heights[] = {40, 20, 10};
+    UlvexRowStyle style;
+    style.spacing = 10;
+    style.width = 500;
+    style.height = 100;
+    style.alignY = 0;
+    style.flex = 2;
+    style.roles = ".f.";
+    const UlvexRow row = ulvex_row(style, 5, 0, -1, -1, widths, heights, 3, nullptr);
+    UlvexLine line = ulvex_row_line(style, row, widths, heights, 0);
+    const UlvexSpot first = *line.take(0);
+    EXPECT_EQ((std::array<float, 2>{first.x, first.y}), (std::array<float, 2>{5, 30}));
+    const UlvexSpot share = *line.flex(1, 2);
+    EXPECT_EQ(share.x, 115.0f);
+    EXPECT_EQ(share.y, 40.0f);
+    EXPECT_EQ(share.w, row.share * 2);
+    EXPECT_EQ(line.cursor, 115.0f + row.share * 2 + 10.0f);
+    // A hidden child takes no room.
+    const float before = line.cursor;
+    line.take(2);
+    EXPECT_EQ(line.cursor, before);
+}
+
+TEST_F(PreludeLine, TheWidthARowsGapsAreWrittenToTakeComesOffItsShares) {
+    const float widths[] = {100, 0};
+    const float heights[] = {10, 10};
+    UlvexRowStyle style;
+    style.width = 500;
+    style.flex = 1;
+    style.roles = ".f";
+    const UlvexRow row = ulvex_row(style, 0, 0, -1, -1, widths, heights, 2, nullptr);
+    EXPECT_EQ(ulvex_row_line(style, row, widths, heights, 0).share, 400.0f);
+    EXPECT_EQ(ulvex_row_line(style, row, widths, heights, 150).share, 250.0f);
+}
+
+TEST(PreludeScroll, EachViewKeepsItsOffsetUnderItsIdFromFrameToFrame) {
+    *ulvex_scroll_offset(7) = 120;
+    *ulvex_scroll_offset(8) = 30;
+    EXPECT_EQ(*ulvex_scroll_offset(7), 120.0f);
+    EXPECT_EQ(*ulvex_scroll_offset(8), 30.0f);
+    EXPECT_EQ(*ulvex_scroll_offset(9), 0.0f);  // a new view starts at its top
+}
+
+TEST_F(PreludeLine, AListViewsLineCentresEachChildByItsWidthInTheWindow) {
+    const float heights[] = {50, 30};
+    float offset = 0;
+    const UlvexList list = ulvex_list(20, 10, heights, 2, &offset);
+    UlvexLine line = ulvex_list_line(list, heights);
+    // However wide: wider than the window, it starts left of the list.
+    EXPECT_EQ(line.take(0, 200.0f)->x, 20.0f + 540.0f);
+    EXPECT_EQ(line.take(1, 2000.0f)->x, 20.0f - 360.0f);
+    EXPECT_EQ(line.cursor, 10.0f + 80.0f);  // no spacing in a list
 }
 
 TEST_F(PreludeLine, ARowSharesWhatIsLeftAndStartsByItsAlignment) {

@@ -21,9 +21,7 @@ TEST_F(PreludeStrip, PlacedOnWholePixelsSizedByItsParentAndKeptWithinTheWindow) 
         {"nor an imposed width", 3000, -1, 300, 1280, 20},
     };
     for (const auto& c : cases) {
-        UlvexStrip strip = ulvex_strip_place(10.7f, 20.2f, 300, 20);
-        strip.w = c.written;
-        ulvex_strip_settle(strip, c.forcedW, c.forcedH);
+        const UlvexStrip strip = ulvex_strip(10.7f, 20.2f, c.written, 20, c.forcedW, c.forcedH);
         EXPECT_EQ(strip.x, 10.0f) << c.name;
         EXPECT_EQ(strip.y, 20.0f) << c.name;
         EXPECT_EQ(strip.w, c.w) << c.name;
@@ -186,6 +184,48 @@ TEST_F(PreludeToggle, TheSwitchFlipsOnAClickNearItUnlessItIsDisabled) {
     }
 }
 
+TEST_F(PreludeToggle, ARadioButtonOfNoGroupFlipsItsOwnStateShownFromTheNextFrame) {
+    const UlvexRadioStyle style;
+    bool state = false;
+    pointAt(105, 210, true);
+    ulvex_radio_own(style, 100, 200, "அ", state);
+    EXPECT_TRUE(state);
+    EXPECT_EQ(paths().size(), 1u);  // the ring alone: it showed the state the frame began with
+
+    newFrame();
+    pointAt(-100, -100, false);
+    ulvex_radio_own(style, 100, 200, "அ", state);
+    EXPECT_TRUE(state);
+    EXPECT_EQ(paths().size(), 2u);  // the ring and its dot
+}
+
+TEST_F(PreludeToggle, InAGroupTheClickIsAnsweredAndTheRingShowsWhatTheGroupSays) {
+    const struct {
+        const char* name;
+        bool click, selected;
+        std::size_t paths;
+    } cases[] = {
+        {"clicked, not chosen", true, false, 1},
+        {"chosen, not clicked", false, true, 2},
+    };
+    for (const auto& c : cases) {
+        newFrame();
+        pointAt(105, 210, c.click);
+        EXPECT_EQ(ulvex_radio(UlvexRadioStyle{}, 100, 200, "அ", c.selected), c.click) << c.name;
+        EXPECT_EQ(paths().size(), c.paths) << c.name;
+    }
+}
+
+TEST_F(PreludeToggle, TheSwitchIsDrawnAsItsClickLeftIt) {
+    bool on = false;
+    pointAt(120, 110, true);
+    EXPECT_TRUE(ulvex_switch(UlvexSwitchStyle{}, on, 100, 100));
+    EXPECT_TRUE(on);
+    // On: the track filled, no outline, and the thumb at the right end.
+    ASSERT_EQ(paths().size(), 3u);
+    EXPECT_EQ(boundsOf(paths().back())[0], 122.0f);
+}
+
 TEST_F(PreludeToggle, TheSwitchsThumbStandsAtTheEndItsStateSays) {
     const UlvexSwitchStyle style{{255, 0, 0, 255}, {0, 0, 255, 255}};
     const struct {
@@ -216,9 +256,34 @@ using PreludeDropdown = PreludePage;
 
 // A drop-down at the window's corner as this frame's pointer finds it.
 UlvexDropdown cornerBox() {
-    UlvexDropdown d = ulvex_dropdown_place(0, 0);
+    UlvexDropdown d = ulvex_dropdown_place(0, 0, 200, 40);
     ulvex_dropdown_settle(d, -1, -1);
     return d;
+}
+
+TEST_F(PreludeDropdown, ItsBoxIsItsOwnSizeUnlessItsParentImposesOneAndOpensOnAClick) {
+    const struct {
+        const char* name;
+        float forcedW, forcedH;
+        float w, h;
+    } cases[] = {
+        {"its own", -1, -1, 150, 30},
+        {"its parent's", 90, 50, 90, 50},
+        {"never wider than the window", 5000, -1, 1280, 30},
+    };
+    for (const auto& c : cases) {
+        newFrame();
+        UlvexDropdownState state;
+        pointAt(20, 20, true);
+        const UlvexDropdown d = ulvex_dropdown(UlvexDropdownStyle{{"அ"}}, state, 10.5f, 10.5f, 150, 30, c.forcedW,
+                                               c.forcedH);
+        EXPECT_EQ(d.w, c.w) << c.name;
+        EXPECT_EQ(d.h, c.h) << c.name;
+        EXPECT_TRUE(state.open) << c.name;
+        // The box filled and outlined, then its chevron.
+        ASSERT_EQ(paths().size(), 3u) << c.name;
+        EXPECT_EQ(boundsOf(paths()[0]), (std::array<float, 4>{10, 10, 10 + c.w, 10 + c.h})) << c.name;
+    }
 }
 
 TEST_F(PreludeDropdown, AClickOnTheBoxOpensItsMenuAndAClickOnAnItemChoosesIt) {
@@ -293,8 +358,7 @@ using PreludeAlert = PreludePage;
 TEST_F(PreludeAlert, CentredWithinTheWindowAndItsChildrenClippedToIt) {
     page::windowW = 300;
     g_currentClipX = 1, g_currentClipY = 2, g_currentClipW = 3, g_currentClipH = 4;
-    UlvexAlert alert = ulvex_alert_place();
-    ulvex_alert_open(UlvexAlertStyle{10, 0, {255, 0, 0}}, alert, 300, 800);
+    const UlvexAlert alert = ulvex_alert(UlvexAlertStyle{10, 0, {255, 0, 0}}, 400, 280, 300, 800);
     // 400 wide does not fit: 40 pixels narrower than the window.
     EXPECT_EQ(alert.w, 260.0f);
     EXPECT_EQ(alert.x, 20.0f);
@@ -323,8 +387,7 @@ TEST_F(PreludeAlert, CentredWithinTheWindowAndItsChildrenClippedToIt) {
 }
 
 TEST_F(PreludeAlert, ItsShadowFallsBelowItAroundAHoleAtTheBox) {
-    UlvexAlert alert = ulvex_alert_place();
-    ulvex_alert_open(UlvexAlertStyle{}, alert, 1280, 800);
+    const UlvexAlert alert = ulvex_alert(UlvexAlertStyle{}, 400, 280, 1280, 800);
     ASSERT_EQ(paths().size(), 2u);
     EXPECT_EQ(paths()[0].paint.kind, nvg::PaintKind::Box);
     EXPECT_EQ(nvg::subpathsOf(paths()[0].path).size(), 2u);

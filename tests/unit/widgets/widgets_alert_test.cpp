@@ -41,11 +41,13 @@ TEST(AlertWidget, BoxFromItsStyleWords) {
         const char* present;
     } cases[] = {
         {"default corner, shadow and white", "", "static const UlvexAlertStyle kAlert = {};"},
-        {"default size", "", "UlvexAlert alert = ulvex_alert_place();\n        ulvex_alert_open("},
-        {"width in percent of the window", "எச்சரிக்கை_பாணி(அகலம்: 50%)", "alert.w = (winWidth * 0.500000f);"},
-        {"height in percent of the window", "எச்சரிக்கை_பாணி(உயரம்: 50%)", "alert.h = (winHeight * 0.500000f);"},
-        {"width kept off the window's edge", "எச்சரிக்கை_பாணி(அகலம்: 2000)",
-         "alert.w = 2000.0f;\n        ulvex_alert_open(kAlert, alert, winWidth, winHeight);"},
+        {"default size", "", "const UlvexAlert alert = ulvex_alert(kAlert, 400.000f, 280.000f, winWidth, winHeight);"},
+        {"width in percent of the window", "எச்சரிக்கை_பாணி(அகலம்: 50%)",
+         "ulvex_alert(kAlert, (winWidth * 0.500000f), 280.000f,"},
+        {"height in percent of the window", "எச்சரிக்கை_பாணி(உயரம்: 50%)",
+         "ulvex_alert(kAlert, 400.000f, (winHeight * 0.500000f),"},
+        {"width kept off the window's edge by the prelude", "எச்சரிக்கை_பாணி(அகலம்: 2000)",
+         "ulvex_alert(kAlert, 2000.0f, 280.000f, winWidth, winHeight);"},
         {"corner in Tamil digits", "எச்சரிக்கை_பாணி(வளைவு: ௨௦)", "kAlert = {20.0f};"},
         {"no shadow", "எச்சரிக்கை_பாணி(நிழல்: 0)", "kAlert = {16.0f, 0.0f};"},
         {"colour word", "எச்சரிக்கை_பாணி(பின்னணி: \"கருப்பு\")", "kAlert = {16.0f, 8.0f, {0, 0, 0}};"},
@@ -56,20 +58,20 @@ TEST(AlertWidget, BoxFromItsStyleWords) {
         EXPECT_NE(frame.find(c.present), std::string::npos) << c.name << "\n" << frame.substr(0, 3000);
     }
     // A width that is no size keeps the default.
-    EXPECT_EQ(alertFrame("எச்சரிக்கை_பாணி(அகலம்: \"abc\")").find("alert.w ="), std::string::npos);
+    EXPECT_NE(alertFrame("எச்சரிக்கை_பாணி(அகலம்: \"abc\")").find("ulvex_alert(kAlert, 400.000f,"), std::string::npos);
 }
 
 TEST(AlertWidget, EveryChildStartsAtTheBoxCornerWithTheBoxSize) {
     const std::string frame = alertFrame(
         "நெடுவரிசை(இடைவெளி: 0)(உரை(\"அ\")), பொத்தான்(\"ஆ\")");
-    EXPECT_EQ(countOf(frame, "float alertX = alert.x, alertY = alert.y;"), 2u) << frame.substr(0, 6000);
-    EXPECT_EQ(countOf(frame, "float forcedW = alert.w, forcedH = alert.h;"), 2u);
+    EXPECT_EQ(countOf(frame, "if (UlvexSpot* spot = ulvex_alert_spot(alert)) {"), 2u) << frame.substr(0, 6000);
+    EXPECT_EQ(countOf(frame, "float forcedW = spot->w, forcedH = spot->h;"), 2u);
     // The column moves the box's cursor, which the next child starts afresh.
-    EXPECT_NE(frame.find("alertY = col.y + col.viewH;"), std::string::npos);
-    EXPECT_NE(frame.find("ulvex_button_place(kButton, alertX, alertY, forcedW, forcedH);"), std::string::npos);
+    EXPECT_NE(frame.find("spot->y = col.y + col.viewH;"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_button_place(kButton, spot->x, spot->y, forcedW, forcedH);"), std::string::npos);
     // The box is open (the page dimmed, the clip set) before any child, and
     // closed after the last.
-    EXPECT_LT(frame.find("ulvex_alert_open("), frame.find("float alertX"));
+    EXPECT_LT(frame.find("ulvex_alert("), frame.find("ulvex_alert_spot(alert)"));
     EXPECT_GT(frame.find("ulvex_alert_close(alert);"), frame.find("ulvex_button_place"));
 }
 

@@ -128,7 +128,7 @@ TEST(WrapWidget, SpacingRowsAndTheWriteBack) {
 
     // In a column the wrap moves the column's cursor once.
     const std::string inColumn = frameCode(widgetUnit("        நெடுவரிசை(மடிப்பு(உரை(\"அ\")), உரை(\"ஆ\"))"));
-    EXPECT_NE(inColumn.find("writtenBackY = wrap.bottom();"), std::string::npos) << inColumn;
+    EXPECT_NE(inColumn.find("spot->y = wrap.bottom();"), std::string::npos) << inColumn;
 
     // Inside a wrap every child is handed a copy of its place: a wrap reads
     // its parent's before declaring its own, and what a child writes back

@@ -86,11 +86,13 @@ TEST(ButtonWidget, RadiusBorderHoverAndSizes) {
         {"no hover colour under an animation",
          "பொத்தான்(\"அ\", பொ_பாணி(மேம்படுத்தப்பட்ட_நிறம்: \"#102030\"), அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 200, "
          "இலக்கு: (விரிவு: 1.1)))",
-         "hoverShade", "ULVEX_HOVER_NONE", "float scale = lerp(1.0f, 1.100f, t);", ""},
+         "hoverShade", "ULVEX_HOVER_NONE", "{{ULVEX_MOTION_SCALE, 1.100f}}", ""},
         {"size properties", "பொத்தான்(\"அ\", பொ_பாணி(அகலம்: 50%), அகலம்: 90, உயரம்: 40)", "widthWritten", "true",
-         "b.w = responsiveW(((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), winWidth, 40.0f);", "90"},
+         "forcedH, nullptr, responsiveW(((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), winWidth, 40.0f), "
+         "40.0f);",
+         "90"},
         {"label by the shared rule", "பொத்தான்(\"அ\", பொ_பாணி(கரை_நிறம்: \"#ff0000\", கரை_அளவு: 1))",
-         "widthWritten", "", "", "b.w ="},
+         "widthWritten", "", "ulvex_button_place(kButton, 0.0f, 0.0f, forcedW, forcedH);", ""},
         {"window read only for the program's sizes", "பொத்தான்(\"அ\")", "widthWritten", "", "", "float winWidth"},
     };
     for (const auto& c : cases) {
@@ -104,6 +106,23 @@ TEST(ButtonWidget, RadiusBorderHoverAndSizes) {
             EXPECT_EQ(code.find(c.absent), std::string::npos) << c.name;
         }
     }
+}
+
+// What an animation moves is handed to the prelude as data: its clock, the
+// steps of the box in key order (a word that moves nothing left out) and the
+// fills it mixes; the maths is tested in tests/unit/drawing/prelude_controls_test.cpp.
+TEST(ButtonWidget, AnAnimationIsItsClockItsStepsAndItsFills) {
+    const std::string frame = button(
+        "பொத்தான்(\"அ\", அசைவூட்டம்(நிலைமை: \"hover\", காலம்: 250, வகை: \"easeOutQuad\", "
+        "இலக்கு: (அகலம்: 120, கி_நகர்வு: 5, ஒளி: 3, பின்னணி: \"#ff0000\")))");
+    EXPECT_NE(frame.find("static const UlvexButtonMotion kMotion = {{\"easeOutQuad\", \"hover\", 250}, "
+                         "{{ULVEX_MOTION_WIDTH, 120.000f}, {ULVEX_MOTION_SHIFT_X, 5.000f}}, "
+                         "{nvgRGBAf(1.000f, 0.000f, 0.000f, 1.000f)}};"),
+              std::string::npos)
+        << frame.substr(0, 4000);
+    // Moved after it is placed and sized, before the pointer reads it.
+    EXPECT_LT(frame.find("UlvexButton b = ulvex_button_place("), frame.find("ulvex_button_animate(kMotion, b, 1ULL);"));
+    EXPECT_LT(frame.find("ulvex_button_animate("), frame.find("ulvex_button(kButton, b);"));
 }
 
 TEST(ButtonWidget, TamilDigitsOutOfRangeAreReportedAtTheirLine) {

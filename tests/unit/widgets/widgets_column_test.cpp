@@ -43,10 +43,10 @@ TEST(ColumnWidget, PassesItsSettingsToThePrelude) {
     }
     const std::string page = column("", "            உரை(\"அ\")\n");
     EXPECT_NE(page.find("const UlvexColumn col = ulvex_column(kCol, 0.0f, 0.0f, forcedW, forcedH, childWidths, "
-                        "childHeights, 1, &scrollY_1);"),
+                        "childHeights, 1, ulvex_scroll_offset(1ULL));"),
               std::string::npos)
         << page.substr(0, 3000);
-    EXPECT_NE(page.find("ulvex_column_close(kCol, col, &scrollY_1, currentY);"), std::string::npos);
+    EXPECT_NE(page.find("ulvex_column_close(kCol, col, ulvex_scroll_offset(1ULL), line.cursor);"), std::string::npos);
 }
 
 TEST(ColumnWidget, ChildrenAreMeasuredOnlyInFramesThatReadTheirWidths) {
@@ -81,25 +81,26 @@ TEST(ColumnWidget, FlexSharesAndSpacers) {
                                      "            நெகிழ்வு(பங்கு: 2, உரை(\"இ\"))\n"
                                      "            இவெ(உயரம்: 10%)\n"
                                      "            பொத்தான்(\"ஈ\")\n");
-    EXPECT_NE(frame.find("const float unitFlexH = ulvex_flex_unit(col.h, fixedHeightSum, 4);"), std::string::npos)
-        << frame.substr(0, 4000);
-    // The button's drawn height while it takes room; the spacer's is the program's, every frame.
-    EXPECT_NE(frame.find("if (childHeights[4] >= 0.0f) fixedHeightSum += childHeights[4] + kCol.spacing;"),
+    // The shares and each child's part go to the prelude, which works out
+    // the share from what the others take; the gap's height is the
+    // program's, every frame.
+    EXPECT_NE(frame.find(", -1.0f, -1.0f, 4, \"fffg.\"};"), std::string::npos) << frame.substr(0, 4000);
+    EXPECT_NE(frame.find("float gapsH = 0.0f;\n        gapsH += (col.h * 0.100000f) + kCol.spacing;\n"
+                         "        UlvexLine line = ulvex_column_line(kCol, col, childWidths, childHeights, 5, gapsH);"),
               std::string::npos);
-    EXPECT_NE(frame.find("fixedHeightSum += (col.h * 0.100000f) + kCol.spacing;"), std::string::npos);
-    EXPECT_NE(frame.find("currentY += ((imposedH > 0.0f ? imposedH : col.h) * 0.100000f) + kCol.spacing;"),
+    EXPECT_NE(frame.find("line.skip(((col.imposedH > 0.0f ? col.imposedH : col.h) * 0.100000f));"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(2, 2)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
               std::string::npos);
-    EXPECT_NE(frame.find("float forcedW = -1.0f, forcedH = unitFlexH * 2;"), std::string::npos);
-    EXPECT_NE(frame.find("currentY += unitFlexH * 2 + kCol.spacing;"), std::string::npos);
     // Every imposed size is undone after its child, each in a block of its
     // own; the button sizes itself, under the one pair the column hides its
-    // own imposed size with.
+    // own imposed size with, and is passed over where it cannot be seen.
     EXPECT_EQ(countOf(frame, ", forcedH = "), 4u);
-    EXPECT_EQ(countOf(frame, "        {\n            float childX = line.childX("), 3u);
-    EXPECT_NE(frame.find("        if (line.shows(4)) {\n    {\n        static const UlvexButtonStyle"), std::string::npos);
-    EXPECT_NE(frame.find("line.pass(4);"), std::string::npos);
-    // Without a share to take, nothing of it is written.
-    EXPECT_EQ(column("", "            உரை(\"அ\")\n").find("fixedHeightSum"), std::string::npos);
+    EXPECT_NE(frame.find("        if (UlvexSpot* spot = line.seen(4)) {\n    {\n        static const UlvexButtonStyle"),
+              std::string::npos);
+    // Without a gap to take, nothing of them is written.
+    const std::string plain = column("", "            உரை(\"அ\")\n");
+    EXPECT_EQ(plain.find("gapsH"), std::string::npos);
+    EXPECT_NE(plain.find("ulvex_column_line(kCol, col, childWidths, childHeights, 1, 0);"), std::string::npos);
 }
 
 TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
@@ -109,9 +110,12 @@ TEST(ColumnWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                      "                உரை(\"அ\")\n"
                                      "            )\n"
                                      "            உரை(\"ஆ\")\n");
-    EXPECT_NE(frame.find("ulvex_column(kCol, childX, writtenBackY, "), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("        writtenBackY = col.y + col.viewH;\n"), std::string::npos);
-    EXPECT_NE(frame.find("if (childHeights[0] >= 0.0f) currentY = writtenBackY + kCol.spacing;"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.moves(0)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
+              std::string::npos)
+        << frame.substr(0, 5000);
+    EXPECT_NE(frame.find("ulvex_column(kCol, spot->x, spot->y, "), std::string::npos);
+    EXPECT_NE(frame.find("        spot->y = col.y + col.viewH;\n"), std::string::npos);
+    EXPECT_LT(frame.find("        spot->y = col.y + col.viewH;\n"), frame.find("line.follow();"));
     // The root column has no parent cursor to move.
     EXPECT_EQ(frame.find("0.0f = col"), std::string::npos);
 }

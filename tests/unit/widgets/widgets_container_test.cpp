@@ -124,7 +124,7 @@ TEST(ContainerWidget, HandlerRunsOnlyInTheClickBranch) {
     EXPECT_GT(handler, click);
     EXPECT_GT(click, frame.find("ulvex_box_draw(kBox, box);"));
     EXPECT_EQ(countOf(frame, "fn_add_whole_into(global_vars[\"எண்\"]"), 1u);
-    EXPECT_NE(frame.find("ulvex_handler_failed(\"பெட்டி செயல் பிழை\");"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_run_handler(\"பெட்டி செயல் பிழை\", [&] {"), std::string::npos);
     // The prelude shows the hand cursor over a box with a handler.
     EXPECT_EQ(setting(frame, "handler"), "true");
 }

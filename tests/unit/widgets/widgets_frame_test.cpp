@@ -92,11 +92,11 @@ TEST(WidgetFrame, EqualWidgetsKeepSeparateState) {
     const std::string column = "            நெடுவரிசை(உருளும்பட்டை: மெய்)\n            (\n                உரை(\"அ\")\n            )\n";
     // Inside the page's root column, itself a view of its own.
     const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(அகலம்: 300)\n        (\n" + column + column + "        )"));
-    EXPECT_EQ(countOf(frame, "static float scrollY_"), 3u);
-    const std::size_t first = frame.find("static float scrollY_", frame.find("static float scrollY_") + 1);
-    const std::size_t second = frame.find("static float scrollY_", first + 1);
-    EXPECT_NE(frame.substr(first, frame.find(' ', first + 14) - first),
-              frame.substr(second, frame.find(' ', second + 14) - second));
+    // Each view's offset is kept under its own id: the root's and the two
+    // columns'.
+    for (const char* id : {"ulvex_scroll_offset(1ULL)", "ulvex_scroll_offset(2ULL)", "ulvex_scroll_offset(3ULL)"}) {
+        EXPECT_EQ(countOf(frame, id), 2u) << id << "\n" << frame.substr(0, 6000);  // turned, then its bar drawn
+    }
 }
 
 TEST(WidgetFrame, AButtonsHandlerRunsOnlyOnItsClick) {
@@ -104,10 +104,11 @@ TEST(WidgetFrame, AButtonsHandlerRunsOnlyOnItsClick) {
         frameCode(widgetUnit("        பொத்தான்(\"அ\", அழுத்தினால்(\n            எண் = எண் கூட்டு 1\n        ))"));
     // Its failure is reported by the prelude's run of it
     // (tests/unit/drawing/prelude_layout_test.cpp).
-    const std::size_t run = frame.find("if (ulvex_button_pointer(kButton, b)) ulvex_button_run([&] { ulvex_call_if_function(");
+    const std::size_t run = frame.find("if (ulvex_button(kButton, b)) ulvex_button_run([&] { ulvex_call_if_function(");
     ASSERT_NE(run, std::string::npos) << frame;
+    // In the click's branch, on its line.
     EXPECT_LT(run, frame.find("global_vars[\"எண்\"]"));
-    EXPECT_LT(frame.find("global_vars[\"எண்\"]"), frame.find("ulvex_button_draw(kButton, b);"));
+    EXPECT_LT(frame.find("global_vars[\"எண்\"]"), frame.find("\n", run));
 }
 
 // Texts with quotes and backslashes reach the emitted code as the literals
@@ -162,14 +163,14 @@ TEST(WidgetFrame, OnlyChildrenThatOnlyDrawArePassedOverOutOfView) {
     for (const auto& c : cases) {
         const std::string list = frameCode(widgetUnit(std::string("        பட்டியல்_காட்சி(\n            ") + c.child +
                                                       "\n        )"));
-        EXPECT_EQ(list.find("if (ulvex_in_view(currentY, ") != std::string::npos, c.culled) << c.name << "\n" << list;
+        EXPECT_EQ(list.find("line.seen(0, ") != std::string::npos, c.culled) << c.name << "\n" << list;
         // A column that scrolls, and one inside a row that does not.
         const std::string columns[] = {
             "        நெடுவரிசை(உருளும்பட்டை: மெய்)\n        (\n            " + std::string(c.child) + "\n        )",
             "        கிடைவரிசை()(நெடுவரிசை(இடைவெளி: 2)\n        (\n            " + std::string(c.child) + "\n        ))"};
         for (const std::string& column : columns) {
             const std::string frame = frameCode(widgetUnit(column));
-            EXPECT_EQ(frame.find("if (line.shows(0)) {") != std::string::npos, c.culled) << c.name << "\n" << column;
+            EXPECT_EQ(frame.find("line.seen(0)") != std::string::npos, c.culled) << c.name << "\n" << column;
         }
     }
 }

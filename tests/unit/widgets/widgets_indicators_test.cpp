@@ -23,18 +23,16 @@ namespace {
 
 TEST(DividerWidget, FirstPresentWordDecides) {
     expectLookUps("பிரிப்பான்", {
-        {"defaults", {}, "UlvexStrip strip = ulvex_strip_place(0, 0, 300.000f, 20.000f);\n        ulvex_strip_settle",
-         "strip.w ="},
+        {"defaults", {}, "ulvex_divider_draw(kStyle, ulvex_strip(0, 0, 300.000f, 20.000f, forcedW, forcedH));", ""},
         {"grey and one pixel", {}, DIVIDER "{};", ""},
         {"thickness", {{"style_தடிமன்", "௩"}, {"தடிமன்", "2"}}, DIVIDER "{3};", ""},
         {"plain thickness", {{"தடிமன்", "2"}}, DIVIDER "{2};", ""},
         {"a decimal thickness is ignored", {{"style_தடிமன்", "2.5"}, {"தடிமன்", "3"}}, DIVIDER "{};",
          ""},
-        // A percentage of the imposed width, else of the window as the strip read it.
+        // A percentage of the imposed width, else of the window.
         {"percentage of the imposed width", {{"அகலம்", "50%"}},
-         "float winWidth = strip.winW;\n        strip.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);", ""},
-        {"imposed size", {{"அகலம்", "50%"}}, "ulvex_strip_settle(strip, forcedW, forcedH);", ""},
-        {"style height first", {{"style_உயரம்", "௪௦"}, {"உயரம்", "10"}}, "strip.h = 40.0f;", "strip.h = 10.0f;"},
+         "ulvex_strip(0, 0, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), 20.000f, forcedW, forcedH)", ""},
+        {"style height first", {{"style_உயரம்", "௪௦"}, {"உயரம்", "10"}}, "ulvex_strip(0, 0, 300.000f, 40.0f,", "10.0f"},
         {"colour with its alpha", {{"நிறம்", "\"#ff000080\""}}, DIVIDER "{1, {255, 0, 0, 128}};", ""},
         {"style colour of a variable keeps grey", {{"style_நிறம்", "x"}, {"நிறம்", "\"#ff0000\""}},
          DIVIDER "{};", ""},
@@ -58,7 +56,7 @@ TEST(ProgressBarWidget, ValueLiteralMakesItDeterminate) {
          ""},
         {"style value first", {{"style_மதிப்பு", "x"}, {"மதிப்பு", "50"}}, PROGRESS "{};", ""},
         {"a variable slides", {{"மதிப்பு", "x"}}, PROGRESS "{};", ""},
-        {"defaults", {}, "ulvex_strip_place(0, 0, 200.000f, 6.000f);", ""},
+        {"defaults", {}, "ulvex_progress_draw(kStyle, ulvex_strip(0, 0, 200.000f, 6.000f, forcedW, forcedH));", ""},
         {"colour", {{"style_நிறம்", "\"#00ff00\""}, {"நிறம்", "\"#ff0000\""}},
          PROGRESS "{{0, 255, 0, 255}};", ""},
     });
@@ -66,17 +64,17 @@ TEST(ProgressBarWidget, ValueLiteralMakesItDeterminate) {
 
 TEST(InfoBarWidget, MessageAndBackground) {
     expectLookUps("தகவல்பட்டை", {
-        {"defaults", {}, "ulvex_strip_place(0, 0, 300.000f, 40.000f);", ""},
-        {"default message", {}, "ulvex_info_bar_draw(kStyle, strip, \"தகவல்\");", ""},
+        {"defaults", {}, "ulvex_strip(0, 0, 300.000f, 40.000f, forcedW, forcedH)", ""},
+        {"default message", {}, "forcedH), \"தகவல்\");", ""},
         {"default dark grey", {}, INFO_BAR "{};", ""},
-        {"a variable message shows its value", {{"செய்தி", "x"}}, "ulvex_info_bar_draw(kStyle, strip, messageText.c_str());",
+        {"a variable message shows its value", {{"செய்தி", "x"}}, "forcedH), messageText.c_str());",
          ""},
         {"message through the literal writer", {{"செய்தி", "\"a\\\\b\\n\""}},
-         "ulvex_info_bar_draw(kStyle, strip, \"a\\\\b\\n\");", ""},
+         "forcedH), \"a\\\\b\\n\");", ""},
         {"colour name", {{"பின்னணி", "\"வெள்ளை\""}}, INFO_BAR "{{1.000f, 1.000f, 1.000f, 1.000f}};", ""},
         {"style background first", {{"style_பின்னணி", "\"#ff000080\""}, {"பின்னணி", "\"வெள்ளை\""}},
          INFO_BAR "{{1.000f, 0.000f, 0.000f, 0.502f}};", ""},
-        {"style height", {{"style_உயரம்", "௬௦"}}, "strip.h = 60.0f;", ""},
+        {"style height", {{"style_உயரம்", "௬௦"}}, "ulvex_strip(0, 0, 300.000f, 60.0f,", ""},
     });
 }
 

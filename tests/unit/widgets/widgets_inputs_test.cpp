@@ -80,7 +80,7 @@ TEST(PasswordFieldWidget, SizesColoursElementAndWriteBack) {
         {"own id keys the text", "கடவுமறை(அடையாளம்: \"கடவு\")", "ulvex_password_draw(kPassword, box, \"கடவு\", \"\");",
          "input_"},
         {"no write-back at a fixed place", "கடவுமறை()", "ulvex_password_place(kPassword, 0.0f, 0.0f)", "+= box.height"},
-        {"write-back in a column", "நெடுவரிசை(கடவுமறை())", "writtenBackY += box.height;", ""},
+        {"write-back in a column", "நெடுவரிசை(கடவுமறை())", "spot->y += box.height;", ""},
     });
 }
 

@@ -34,11 +34,11 @@ TEST(ListViewWidget, ViewportEndsAtTheWindowEdgeAndScrollsToTheLastChild) {
                                                             "            உரை(\"அ\")\n")));
     expectParts(frame,
                 {"const float childHeights[] = {300.000f, ulvex_text_widget_height(responsiveTextSize(16, winWidth), \"normal\", \"\")};",
-                 "static float scrollOffset_1 = 0;\n        const UlvexList list = ulvex_list(0.0f, 0.0f, childHeights, 2, "
-                 "&scrollOffset_1);",
-                 "(winWidth - 120.0f) / 2.0f", "(winWidth - 10.4f) / 2.0f",
-                 "if (ulvex_in_view(currentY, childHeights[1], list.y, list.viewH)) {",
-                 "if (childHeights[0] >= 0.0f) currentY += childHeights[0];", "ulvex_list_close(list, &scrollOffset_1);"},
+                 "const UlvexList list = ulvex_list(0.0f, 0.0f, childHeights, 2, ulvex_scroll_offset(1ULL));",
+                 "UlvexLine line = ulvex_list_line(list, childHeights);",
+                 // Each child centred by its estimated width; the text that
+                 // only draws is passed over out of the view.
+                 "line.take(0, 120.0f)", "line.seen(1, 10.4f)", "ulvex_list_close(list, ulvex_scroll_offset(1ULL));"},
                 {}, "list");
 }
 
@@ -46,12 +46,12 @@ TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowI
     const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(இடைவெளி: 0)\n        (\n" +
                                                    listBody("            உரை(\"அ\")\n") + "\n            உரை(\"ஆ\")\n"
                                                    "        )"));
-    expectParts(frame, {"ulvex_list(childX, writtenBackY, ", "writtenBackY = list.y + list.viewH;",
-                        "if (childHeights[0] >= 0.0f) currentY = writtenBackY + kCol.spacing;"},
+    expectParts(frame, {"if (UlvexSpot* spot = line.moves(0)) {", "ulvex_list(spot->x, spot->y, ",
+                        "spot->y = list.y + list.viewH;", "line.follow();"},
                 {}, "in a column");
     const std::string written = frameCode(widgetUnit(
         "        பட்டியல்_காட்சி(உயரம்: 120)\n        (\n            உரை(\"அ\")\n        )"));
-    expectParts(written, {"ulvex_list(0.0f, 0.0f, childHeights, 1, &scrollOffset_1, 120.0f);"}, {}, "written");
+    expectParts(written, {"ulvex_list(0.0f, 0.0f, childHeights, 1, ulvex_scroll_offset(1ULL), 120.0f);"}, {}, "written");
 }
 
 TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
@@ -60,13 +60,12 @@ TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
                                                             "                உரை(\"அ\")\n"
                                                             "            )\n"
                                                             "            உரை(\"ஆ\")\n")));
-    expectParts(frame, {"ulvex_column(kCol, childX, writtenBackY, ", "        writtenBackY = col.y + col.viewH;\n",
-                        "            if (childHeights[0] >= 0.0f) currentY = writtenBackY;\n"},
+    // The column writes its edge back, which the list then follows; how far
+    // each child moves the cursor is the prelude's.
+    expectParts(frame, {"if (UlvexSpot* spot = line.moves(0, ", "ulvex_column(kCol, spot->x, spot->y, ",
+                        "        spot->y = col.y + col.viewH;\n", "            line.follow();\n"},
                 {}, "write-back");
-    // Exactly one advance of the list's by a measured height: the text's,
-    // not also the column's.
-    EXPECT_EQ(countOf(frame, "currentY += childHeights[1];"), 1u) << frame.substr(0, 6000);
-    EXPECT_EQ(countOf(frame, "currentY += childHeights[0];"), 0u);
+    EXPECT_EQ(countOf(frame, "line.follow();"), 1u) << frame.substr(0, 6000);
 }
 
 // What the grid hands the prelude; its cells are tested natively

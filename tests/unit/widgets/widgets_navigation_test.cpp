@@ -39,7 +39,7 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
         {"bar colour", frameOf("அடிப்பகுதி(style_பின்னணி: \"#FF000080\")"),
          "static const UlvexBottomBarStyle kBar = {0, {255, 0, 0, 128}};"},
         {"handler only for an item", frameOf("அடிப்பகுதி(அழுத்தினால்(எண் = 5))"),
-         "if (bar.clicked >= 0) {\n            try {\n                ulvex_call_if_function("},
+         "if (bar.clicked >= 0) {\n            ulvex_run_handler(\"அடிப்பகுதி செயல் பிழை\", [&] { ulvex_call_if_function("},
         {"a label given as a value is read after the handler",
          frameOf("அடிப்பகுதி(அடி_உருப்படி(உரை(எண்)), அழுத்தினால்(எண் = 5))"),
          "        }\n        const std::string navText0 = "},
@@ -55,7 +55,7 @@ TEST(BottomNavigation, ItemsSelectionColourAndHandler) {
     // The bar stands at the window's bottom and moves no cursor.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 0)(அடிப்பகுதி(அடி_உருப்படி(உரை(\"அ\"))))");
     EXPECT_EQ(inColumn.find("+= bar.h"), std::string::npos);
-    EXPECT_EQ(inColumn.find("writtenBackY"), std::string::npos);
+    EXPECT_EQ(inColumn.find("line.follow("), std::string::npos);
 }
 
 TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
@@ -80,8 +80,8 @@ TEST(TabBar, StateItemsAndTheCursorMovedOnce) {
     // In a column the bar moves the cursor it is given, once; the column
     // adds only its gap after it.
     const std::string inColumn = frameOf("நெடுவரிசை(இடைவெளி: 6)(" + tabs + ", உரை(\"கீழ்\"))");
-    EXPECT_EQ(countOf(inColumn, "writtenBackY += bar.h;"), 1u) << inColumn.substr(0, 6000);
-    EXPECT_NE(inColumn.find("currentY = writtenBackY + kCol.spacing;"), std::string::npos);
+    EXPECT_EQ(countOf(inColumn, "spot->y += bar.h;"), 1u) << inColumn.substr(0, 6000);
+    EXPECT_NE(inColumn.find("line.follow();"), std::string::npos);
     EXPECT_EQ(inColumn.find("currentY += 50"), std::string::npos);
 
     // Two bars keep separate selections.

@@ -138,7 +138,7 @@ TEST(ListTile, SizesColourHandlerAndSlotPlaces) {
         {"background", "        பட்டியல்_உருப்படி(பின்னணி: \"#050A0F80\")",
          {"kTile = {200.0f, 56.0f, true, 8.0f, {5, 10, 15, 128}};"}, {}},
         {"handler value", "        பட்டியல்_உருப்படி(அழுத்தினால்: எண் = 5)",
-         {"if (tile.clicked) {\n            try {\n                ulvex_call_if_function("}, {}},
+         {"if (tile.clicked) {\n            ulvex_run_handler(\"பட்டியல் உருப்படி செயல் பிழை\", [&] { ulvex_call_if_function("}, {}},
         {"a slot without a widget", "        பட்டியல்_உருப்படி(தலைப்பு: \"த\", முன்னணி: எண்)", {"kTile = {};"},
          {"tile.textX", "tile.leadX"}},
         {"trailing", "        பட்டியல்_உருப்படி(பின்னணி_விட்ஜெட்: படம்(அகலம்: 24, உயரம்: 20))",

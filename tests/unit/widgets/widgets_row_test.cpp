@@ -36,18 +36,18 @@ TEST(RowWidget, FlexSharesSpacersAndPlacement) {
     // The gap's width is the program's, every frame, a percentage of the
     // row's width.
     EXPECT_NE(frame.find("gapsW += ((forcedW > 0.0f ? forcedW : row.w) * 0.100000f);\n"
-                         "        ulvex_row_gaps(kRow, row, gapsW);"),
+                         "        UlvexLine line = ulvex_row_line(kRow, row, childWidths, childHeights, gapsW);"),
               std::string::npos);
-    EXPECT_NE(frame.find("currentX += ((forcedW > 0.0f ? forcedW : row.w) * 0.100000f) + kRow.spacing;"),
+    EXPECT_NE(frame.find("line.skip(((forcedW > 0.0f ? forcedW : row.w) * 0.100000f));"), std::string::npos);
+    // The spacer passes one share; each child that takes shares has them
+    // imposed as its width, every other is placed by the row alone.
+    EXPECT_NE(frame.find("line.skip(line.share);"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(0, 1)) {"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.flex(1, 3)) {"), std::string::npos);
+    EXPECT_NE(frame.find("if (UlvexSpot* spot = line.take(4)) {\n            float forcedW = spot->w, forcedH = spot->h;"),
               std::string::npos);
-    // The expanded child and the spacer each pass one share.
-    EXPECT_EQ(countOf(frame, "currentX += row.share + kRow.spacing;"), 2u);
-    EXPECT_NE(frame.find("float forcedW = row.share * 3, forcedH = -1.0f;"), std::string::npos);
-    EXPECT_EQ(countOf(frame, "float forcedW = row.share"), 2u);
     EXPECT_EQ(countOf(frame, ", forcedH = "), 3u);
-    EXPECT_NE(frame.find("float finalChildY = row.childY(childHeights[4]);"), std::string::npos);
-    EXPECT_NE(frame.find("if (childWidths[4] >= 0.0f) currentX += childWidths[4] + kRow.spacing;"), std::string::npos);
-    EXPECT_EQ(frame.find("static float scrollX_"), std::string::npos);
+    EXPECT_EQ(frame.find("ulvex_scroll_offset("), std::string::npos);
     // Children that all take their widths need no parts.
     EXPECT_NE(row("", "            உரை(\"அ\")\n").find("kRow = {0, NAN, NAN, true, true};"), std::string::npos);
 }
@@ -60,8 +60,9 @@ TEST(RowWidget, AChildThatWritesBackMovesOnlyItsOwnTop) {
                                   "            )\n"
                                   "            உரை(\"ஆ\")\n");
     EXPECT_NE(frame.find("kRow = {8, NAN, NAN, true, true};"), std::string::npos) << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("ulvex_column(kCol, currentX, finalChildY, "), std::string::npos);
-    EXPECT_NE(frame.find("        finalChildY = col.y + col.viewH;\n"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_column(kCol, spot->x, spot->y, "), std::string::npos);
+    EXPECT_NE(frame.find("        spot->y = col.y + col.viewH;\n"), std::string::npos);
+    EXPECT_EQ(frame.find("line.follow("), std::string::npos);
     // The row itself writes nothing back.
     EXPECT_EQ(frame.find("0.0f = "), std::string::npos);
     EXPECT_EQ(frame.find("row.y = "), std::string::npos);
@@ -69,12 +70,12 @@ TEST(RowWidget, AChildThatWritesBackMovesOnlyItsOwnTop) {
 
 TEST(RowWidget, ScrollingViewportEndsAtTheWindowEdge) {
     const std::string frame = row("உருளும்பட்டை: மெய்", "            உரை(\"அ\")\n");
-    EXPECT_NE(frame.find("static float scrollX_1 = 0;\n        static const UlvexRowStyle kRow = {0, NAN, NAN, true, "
-                         "true, true};\n        const UlvexRow row = ulvex_row(kRow, 0.0f, 0.0f, forcedW, forcedH, "
-                         "childWidths, childHeights, 1, &scrollX_1);"),
+    EXPECT_NE(frame.find("static const UlvexRowStyle kRow = {0, NAN, NAN, true, "
+                         "true, true};\n        [[maybe_unused]] UlvexRow row = ulvex_row(kRow, 0.0f, 0.0f, forcedW, forcedH, "
+                         "childWidths, childHeights, 1, ulvex_scroll_offset(1ULL));"),
               std::string::npos)
         << frame.substr(0, 5000);
-    EXPECT_NE(frame.find("ulvex_row_close(row, &scrollX_1);"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_row_close(row, ulvex_scroll_offset(1ULL));"), std::string::npos);
 }
 
 TEST(RowWidget, EveryFormCompiles) {

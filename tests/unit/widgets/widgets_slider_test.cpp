@@ -35,7 +35,7 @@ TEST(SliderWidget, RangeWidthAndInteraction) {
     const Case cases[] = {
         {"bare: 0 to 100, starts at the lower end", "அளவி()",
          "kSlider = {};\n        static float currentVal_1 = kUlvexSliderUnset;\n"
-         "        UlvexSlider sl = ulvex_slider_place(0.0f, 0.0f);\n        ulvex_slider_settle(kSlider, sl, forcedW);",
+         "        UlvexSlider sl = ulvex_slider_place(0.0f, 0.0f, 200.000f, 28.000f);\n        ulvex_slider_settle(kSlider, sl, forcedW);",
          "sl.w ="},
         {"range in Tamil digits read by value, starting at the lower end",
          "அளவி(குறைந்தபட்சம்: ௧௦, அதிகபட்சம்: ௫௦)", "kSlider = {10.0f, 50.0f, 10.0f};", "௫"},
@@ -59,21 +59,22 @@ TEST(DropdownWidget, ItemsSizesAndMenu) {
     const Case cases[] = {
         {"bare: 200 by 40, no items", "கீழ்வரி()",
          "kDropdown = {};\n        static UlvexDropdownState dropdown_1;\n"
-         "        UlvexDropdown d = ulvex_dropdown_place(0.0f, 0.0f);\n        ulvex_dropdown_settle(d, forcedW, forcedH);",
+         "        const UlvexDropdown d = ulvex_dropdown(kDropdown, dropdown_1, 0.0f, 0.0f, 200.000f, 40.000f, forcedW, "
+         "forcedH);",
          ""},
         {"numbers among the items are skipped", "கீழ்வரி(பட்டியல்: [\"அ\", 3, \"ஆ\"])",
          "kDropdown = {{\"அ\", \"ஆ\"}};", ""},
         {"an item ending in a backslash stays one literal", "கீழ்வரி(பட்டியல்: [\"அ\\\"])",
          "kDropdown = {{\"அ\\\\\"}};", ""},
         {"sizes", "கீழ்வரி(அகலம்: 50%, பொ_பாணி(உயரம்: 60))",
-         "float winWidth = d.winW;\n        d.w = ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f);\n"
-         "        d.h = 60.0f;", ""},
+         "0.0f, 0.0f, ((forcedW > 0.0f ? forcedW : winWidth) * 0.500000f), 60.0f, forcedW, forcedH);", ""},
         {"disabled cannot be opened", "கீழ்வரி(செயலிழப்பு: மெய்)", "kDropdown = {{}, true};", ""},
         {"menu drawn in the overlay pass", "கீழ்வரி(பட்டியல்: [\"அ\"])",
-         "if (dropdown_1.open) {\n            g_overlays.push_back([=]() { ulvex_dropdown_menu(kDropdown, dropdown_1, d); });",
+         "if (dropdown_1.open) g_overlays.push_back([=]() mutable { if (ulvex_dropdown_menu(kDropdown, dropdown_1, d)) {\n"
+         "        } });",
          ""},
         {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)",
-         "g_overlays.push_back([=]() mutable {\n                if (ulvex_dropdown_menu(kDropdown, dropdown_1, d)) {",
+         "g_overlays.push_back([=]() mutable { if (ulvex_dropdown_menu(kDropdown, dropdown_1, d)) {",
          ""},
         {"handler runs on a choice", "கீழ்வரி(மாறியதால்: () => 1)", "ulvex_call_if_function(", ""},
     };

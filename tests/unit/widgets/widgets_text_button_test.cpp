@@ -34,7 +34,7 @@ TEST(TextButtonWidget, DefaultsStyleAndHandler) {
         {"handler value called when a function", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
          "ulvex_call_if_function(", ""},
         {"handler failure on the console", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
-         "ulvex_handler_failed(\"உரைபொத்தான் செயல் பிழை\");", ""},
+         "ulvex_run_handler(\"உரைபொத்தான் செயல் பிழை\", [&] {", ""},
     };
     for (const auto& c : cases) {
         const std::string frame = textButton(c.widget);

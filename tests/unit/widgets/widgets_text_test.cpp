@@ -64,16 +64,15 @@ TEST(TextWidget, StyleIsSettledWhileGenerating) {
 
 TEST(TextWidget, AnimationHookOnlyWithAnAnimation) {
     const std::string plain = frameCode(widgetUnit("        உரை(\"அ\")"));
-    EXPECT_EQ(plain.find("updateProgress"), std::string::npos);
-    EXPECT_EQ(plain.find("ulvex_text_animate"), std::string::npos);
+    EXPECT_EQ(plain.find("ulvex_text_animated"), std::string::npos);
 
     const std::string animated = frameCode(widgetUnit(
         "        உரை(\"மொத்தம் 100\", அசைவூட்டம்(நிலைமை: \"தானாக\", காலம்: 1500, வகை: \"easeOutQuad\", "
         "இலக்கு: (மதிப்பு: 100, மங்குநழுவு: 1)))"));
-    EXPECT_NE(animated.find("ULL, \"தானாக\", false, 0.0f, winHeight, 1500);"), std::string::npos) << animated;
-    EXPECT_NE(animated.find("ulvex_text_animate(kText, textContent, p, getCurveValue(\"easeOutQuad\", p));"),
-              std::string::npos);
-    EXPECT_NE(animated.find("forcedW, motion);"), std::string::npos);
+    // Its clock, then the text and its place, then the id its progress is kept under.
+    EXPECT_NE(animated.find("ulvex_text_animated(kText, {\"easeOutQuad\", \"தானாக\", 1500}, "), std::string::npos)
+        << animated;
+    EXPECT_NE(animated.find(", 0.0f, 0.0f, forcedW, 1ULL, winHeight);"), std::string::npos);
     const Fields fadesAndCounts = {"16", "\"rgba(0,0,0,1.000000)\"", "\"normal\"", "false", "false", "\"\"",
                                    "true", "true", "100.000f"};
     EXPECT_EQ(settingsOf(animated, "UlvexTextStyle"), fadesAndCounts);
