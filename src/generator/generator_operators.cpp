@@ -69,13 +69,33 @@ bool isLiteralZero(const Expression* e) {
 // list on either side joins both as text), nor for a value divided by a
 // decimal (the helper tests the divisor for zero before it reads the value).
 bool decimalWithValue(const std::string& word, Kind a, Kind b) {
+    if (a == Kind::NUMBER) a = Kind::ANY;
+    if (b == Kind::NUMBER) b = Kind::ANY;
     if (a == Kind::DECIMAL && b == Kind::ANY) return word == "கழி" || word == "பெருக்கு" || word == "வகு" || word == "மீதி";
     if (a == Kind::ANY && b == Kind::DECIMAL) return word == "கழி" || word == "பெருக்கு";
     return false;
 }
 
 std::string decimalOperand(const Generator::Rendered& value) {
-    return value.kind == Kind::ANY ? "fn_decimal_operand(" + value.text + ")" : value.text;
+    const bool held = value.kind == Kind::ANY || value.kind == Kind::NUMBER;
+    return held ? "fn_decimal_operand(" + value.text + ")" : value.text;
+}
+
+// The operations whose result two decimals give in hand, by word.
+const char* numberHelper(const std::string& word) {
+    static const std::pair<const char*, const char*> helpers[] = {
+        {"கூட்டு", "fn_number_add"}, {"கழி", "fn_number_sub"}, {"பெருக்கு", "fn_number_mul"}, {"வகு", "fn_number_div"},
+    };
+    for (const auto& entry : helpers) {
+        if (word == entry.first) return entry.second;
+    }
+    return nullptr;
+}
+
+// Values, results in hand and decimals, at least one of them not a decimal.
+bool numberOperands(Kind a, Kind b) {
+    auto fits = [](Kind kind) { return kind == Kind::ANY || kind == Kind::NUMBER || kind == Kind::DECIMAL; };
+    return fits(a) && fits(b) && (a != Kind::DECIMAL || b != Kind::DECIMAL);
 }
 
 std::string applyForm(const std::string& form, const std::string& a, const std::string& b) {
@@ -115,7 +135,20 @@ void Generator::refuseTextWithNumber(const std::string& word, int line) {
         "முதல்ல எண்(உரை) வச்சு உரையை எண்ணா மாத்து.");
 }
 
+// An operand of an operation, or the value of a store that takes a result
+// in hand: an operation there leaves its result unboxed. The flag is read
+// by the very next operation rendered, before anything inside it.
+Generator::Rendered Generator::renderNumber(const Expression* expression) {
+    const Expression* inner = expression;
+    while (auto* group = as<GroupingExpression>(inner)) inner = group->expression.get();
+    numberWanted = as<BinaryExpression>(inner) != nullptr;
+    const Rendered rendered = render(expression);
+    numberWanted = false;
+    return rendered;
+}
+
 void Generator::visitBinaryExpression(const BinaryExpression* expression) {
+    const bool wanted = std::exchange(numberWanted, false);
     // The chain's operations from the last written to the first.
     std::vector<const BinaryExpression*> chain;
     const Expression* first = expression;
@@ -129,13 +162,17 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
         return;
     }
     checkOperands(expression);
-    std::vector<Rendered> operands{render(expression->left.get()), render(expression->right.get())};
+    std::vector<Rendered> operands{renderNumber(expression->left.get()), renderNumber(expression->right.get())};
     const std::string prologue =
         sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {}, true);
     readElementsInPlace(operands, {expression->left.get(), expression->right.get()});
     CppKind kind = CppKind::ANY;
-    const std::string text = operationText(expression->op.value, operands[0], operands[1], kind);
-    out << withPrologue(prologue, text, kind);
+    std::string text = withPrologue(prologue, operationText(expression->op.value, operands[0], operands[1], kind), kind);
+    if (kind == CppKind::NUMBER && !wanted) {
+        text = "fn_box_number(" + text + ")";
+        kind = CppKind::ANY;
+    }
+    out << text;
     lastKind = kind;
 }
 
@@ -152,6 +189,7 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
         value = Rendered{nextTemporary("chain"), kind};
         steps += "auto " + value.text + " = " + text + "; ";
     }
+    if (value.kind == CppKind::NUMBER) value = Rendered{"fn_box_number(std::move(" + value.text + "))", CppKind::ANY};
     out << "[&]() { " << steps << "return " << value.text << "; }()";
     lastKind = value.kind;
 }
@@ -194,6 +232,10 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         if (booleans && forms.booleans[0] != '\0') {
             kind = CppKind::BOOLEAN;
             return applyForm(forms.booleans, a.text, b.text);
+        }
+        if (numberHelper(word) != nullptr && numberOperands(a.kind, b.kind)) {
+            kind = CppKind::NUMBER;
+            return applyForm(numberHelper(word), a.text, b.text);
         }
         kind = CppKind::ANY;
         // A value and a whole number: the helpers that have a form for it

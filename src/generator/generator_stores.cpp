@@ -149,7 +149,8 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     std::string path = "fn_stored_path(" + referenceText(root(object));
     for (const Expression* step : keys) path += ", " + anyText(step);
     const std::string where = fileLiteral() + ", " + std::to_string(lineOf(call));
-    const std::string value = anyText(operation->right.get());
+    const Rendered right = renderNumber(operation->right.get());
+    const std::string value = right.kind == CppKind::NUMBER ? right.text : anyText(right);
     const std::string result = anyText(operation);
     return "[&]() -> std::any& { if (std::any* _element = " + path + ")) return " + helper + "(*_element, " + value +
            "); std::any _result = " + result + "; return fn_index_ref(" + referenceText(object) + ", " +
