@@ -324,7 +324,8 @@ private:
     void checkOperands(const BinaryExpression* expression);
     [[noreturn]] void refuseTextWithNumber(const std::string& word, int line);
     void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
-    std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind);
+    std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
+                              bool inHand = true);
     Rendered renderNumber(const Expression* expression);
     bool numberWanted = false;  // the next operation rendered may leave its result in hand
     void visitLogicalExpression(const LogicalExpression* expression);

@@ -92,10 +92,11 @@ const char* numberHelper(const std::string& word) {
     return nullptr;
 }
 
-// Values, results in hand and decimals, at least one of them not a decimal.
+// Values, results in hand and numbers, at least one of them not a number
+// whose kind is certain.
 bool numberOperands(Kind a, Kind b) {
-    auto fits = [](Kind kind) { return kind == Kind::ANY || kind == Kind::NUMBER || kind == Kind::DECIMAL; };
-    return fits(a) && fits(b) && (a != Kind::DECIMAL || b != Kind::DECIMAL);
+    auto fits = [](Kind kind) { return kind == Kind::ANY || kind == Kind::NUMBER || isNumberKind(kind); };
+    return fits(a) && fits(b) && (!isNumberKind(a) || !isNumberKind(b));
 }
 
 std::string applyForm(const std::string& form, const std::string& a, const std::string& b) {
@@ -167,7 +168,9 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
         sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {}, true);
     readElementsInPlace(operands, {expression->left.get(), expression->right.get()});
     CppKind kind = CppKind::ANY;
-    std::string text = withPrologue(prologue, operationText(expression->op.value, operands[0], operands[1], kind), kind);
+    const bool inHand = wanted || operands[0].kind == CppKind::NUMBER || operands[1].kind == CppKind::NUMBER;
+    std::string text =
+        withPrologue(prologue, operationText(expression->op.value, operands[0], operands[1], kind, inHand), kind);
     if (kind == CppKind::NUMBER && !wanted) {
         text = "fn_box_number(" + text + ")";
         kind = CppKind::ANY;
@@ -194,7 +197,10 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
     lastKind = value.kind;
 }
 
-std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind) {
+// `inHand`: the result may be left in hand (NUMBER), for an operation or a
+// store that takes it, or because an operand is in hand already.
+std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
+                                     bool inHand) {
     const bool integers = a.kind == CppKind::INTEGER && b.kind == CppKind::INTEGER;
     const bool numbers = isNumberKind(a.kind) && isNumberKind(b.kind);
     if (word == "இணை") {
@@ -233,7 +239,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
             kind = CppKind::BOOLEAN;
             return applyForm(forms.booleans, a.text, b.text);
         }
-        if (numberHelper(word) != nullptr && numberOperands(a.kind, b.kind)) {
+        if (inHand && numberHelper(word) != nullptr && numberOperands(a.kind, b.kind)) {
             kind = CppKind::NUMBER;
             return applyForm(numberHelper(word), a.text, b.text);
         }
@@ -241,9 +247,9 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         // A value and a whole number: the helpers that have a form for it
         // take the number as it is.
         const std::string helper = forms.values;
-        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER &&
+        if ((a.kind == CppKind::ANY || a.kind == CppKind::NUMBER) && b.kind == CppKind::INTEGER &&
             (helper == "fn_add_any" || helper == "fn_sub_any" || helper == "fn_mul_any" || helper == "fn_mod_any")) {
-            return applyForm(helper + "_whole", a.text, b.text);
+            return applyForm(helper + "_whole", anyText(a), b.text);
         }
         return applyForm(forms.values, anyText(a), anyText(b));
     }

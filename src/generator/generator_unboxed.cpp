@@ -482,6 +482,7 @@ std::string Generator::unboxedAssignmentText(const std::string& name, const std:
     if (opWord == "=") return "(" + target + " = " + unboxedValue(render(value), kind) + ")";
     const Rendered right = value != nullptr ? renderNumber(value) : Rendered{"1LL", CppKind::INTEGER};
     CppKind result = CppKind::ANY;
-    const std::string text = operationText(compoundOperation(opWord), Rendered{target, kind}, right, result);
+    const bool inHand = kind == Kind::DECIMAL || right.kind == Kind::NUMBER;
+    const std::string text = operationText(compoundOperation(opWord), Rendered{target, kind}, right, result, inHand);
     return "(" + target + " = " + unboxedValue(Rendered{text, result}, kind) + ")";
 }
