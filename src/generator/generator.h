@@ -86,7 +86,9 @@ public:
     // The C++ type of a translated expression's text. Operands whose type is
     // certain take direct arithmetic; everything else is a std::any and goes
     // through the run-time helpers, so every accepted program compiles.
-    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER };
+    // NUMBER is the result of arithmetic on such values held in hand
+    // (_UlvexNumber): only an operation or a store that asked for it sees one.
+    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER, NUMBER };
     struct Rendered {
         std::string text;
         CppKind kind = CppKind::ANY;
@@ -323,7 +325,10 @@ private:
     void checkOperands(const BinaryExpression* expression);
     [[noreturn]] void refuseTextWithNumber(const std::string& word, int line);
     void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
-    std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind);
+    std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
+                              bool inHand = true);
+    Rendered renderNumber(const Expression* expression);
+    bool numberWanted = false;  // the next operation rendered may leave its result in hand
     void visitLogicalExpression(const LogicalExpression* expression);
     void visitUnaryExpression(const UnaryExpression* expression);
 

@@ -56,6 +56,8 @@ std::string Generator::anyText(const Rendered& value) {
         return "fn_box_decimal(" + value.text + ")";
     case CppKind::BOOLEAN:
         return "fn_box_truth(" + value.text + ")";
+    case CppKind::NUMBER:
+        return "fn_box_number(" + value.text + ")";
     case CppKind::TEXT: {
         std::string literal;
         if (textLiteralOf(value.text, literal)) return "fn_box_literal(" + literal + ")";
@@ -246,6 +248,17 @@ const char* compoundHelper(const std::string& word) {
     return nullptr;
 }
 
+// The operation of a compound word that leaves its result in hand, when the
+// value on the right is one the operation takes as it is; null otherwise.
+const char* compoundNumberHelper(const std::string& helper, Generator::CppKind kind) {
+    using Kind = Generator::CppKind;
+    if (kind != Kind::ANY && kind != Kind::NUMBER && kind != Kind::DECIMAL) return nullptr;
+    if (helper == "fn_sub_any") return "fn_number_sub";
+    if (helper == "fn_mul_any") return "fn_number_mul";
+    if (helper == "fn_div_any") return "fn_number_div";
+    return nullptr;
+}
+
 bool isConstantName(const std::string& name) {
     return name == "மாறிலி" || name.rfind("மாறிலி_", 0) == 0;
 }
@@ -279,7 +292,8 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         }
     }
     if (added != nullptr) {
-        const Rendered addend = render(added);
+        const Rendered addend = renderNumber(added);
+        if (addend.kind == CppKind::NUMBER) return "(fn_add_number_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::INTEGER) return "(fn_add_whole_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::TEXT) return "(fn_add_text_into(" + target + ", " + addend.text + "), " + target + ")";
         return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
@@ -294,10 +308,13 @@ std::string Generator::assignmentText(const std::string& name, const std::string
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
     }
-    Rendered rendered = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
+    Rendered rendered = value != nullptr ? renderNumber(value) : Rendered{"1LL", CppKind::INTEGER};
     if (helper != nullptr) {
         if (rendered.kind == CppKind::INTEGER && std::string(helper) == "fn_sub_any") {
             return "(fn_sub_whole_into(" + target + ", " + rendered.text + "), " + target + ")";
+        }
+        if (const char* number = compoundNumberHelper(helper, rendered.kind)) {
+            return "fn_assign_number(" + target + ", " + number + "(" + target + ", " + rendered.text + "))";
         }
         return "fn_assign(" + target + ", " + helper + "(" + target + ", " + anyText(rendered) + "))";
     }
@@ -324,6 +341,8 @@ std::string Generator::assignText(const std::string& target, const Rendered& val
         return "fn_assign_decimal(" + target + ", " + value.text + ")";
     case CppKind::BOOLEAN:
         return "fn_assign_truth(" + target + ", " + value.text + ")";
+    case CppKind::NUMBER:
+        return "fn_assign_number(" + target + ", " + value.text + ")";
     case CppKind::TEXT:
         if (textLiteralOf(value.text, literal)) return "fn_assign_literal(" + target + ", " + literal + ")";
         break;

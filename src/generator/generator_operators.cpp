@@ -69,13 +69,34 @@ bool isLiteralZero(const Expression* e) {
 // list on either side joins both as text), nor for a value divided by a
 // decimal (the helper tests the divisor for zero before it reads the value).
 bool decimalWithValue(const std::string& word, Kind a, Kind b) {
+    if (a == Kind::NUMBER) a = Kind::ANY;
+    if (b == Kind::NUMBER) b = Kind::ANY;
     if (a == Kind::DECIMAL && b == Kind::ANY) return word == "கழி" || word == "பெருக்கு" || word == "வகு" || word == "மீதி";
     if (a == Kind::ANY && b == Kind::DECIMAL) return word == "கழி" || word == "பெருக்கு";
     return false;
 }
 
 std::string decimalOperand(const Generator::Rendered& value) {
-    return value.kind == Kind::ANY ? "fn_decimal_operand(" + value.text + ")" : value.text;
+    const bool held = value.kind == Kind::ANY || value.kind == Kind::NUMBER;
+    return held ? "fn_decimal_operand(" + value.text + ")" : value.text;
+}
+
+// The operations whose result two decimals give in hand, by word.
+const char* numberHelper(const std::string& word) {
+    static const std::pair<const char*, const char*> helpers[] = {
+        {"கூட்டு", "fn_number_add"}, {"கழி", "fn_number_sub"}, {"பெருக்கு", "fn_number_mul"}, {"வகு", "fn_number_div"},
+    };
+    for (const auto& entry : helpers) {
+        if (word == entry.first) return entry.second;
+    }
+    return nullptr;
+}
+
+// Values, results in hand and numbers, at least one of them not a number
+// whose kind is certain.
+bool numberOperands(Kind a, Kind b) {
+    auto fits = [](Kind kind) { return kind == Kind::ANY || kind == Kind::NUMBER || isNumberKind(kind); };
+    return fits(a) && fits(b) && (!isNumberKind(a) || !isNumberKind(b));
 }
 
 std::string applyForm(const std::string& form, const std::string& a, const std::string& b) {
@@ -115,7 +136,20 @@ void Generator::refuseTextWithNumber(const std::string& word, int line) {
         "முதல்ல எண்(உரை) வச்சு உரையை எண்ணா மாத்து.");
 }
 
+// An operand of an operation, or the value of a store that takes a result
+// in hand: an operation there leaves its result unboxed. The flag is read
+// by the very next operation rendered, before anything inside it.
+Generator::Rendered Generator::renderNumber(const Expression* expression) {
+    const Expression* inner = expression;
+    while (auto* group = as<GroupingExpression>(inner)) inner = group->expression.get();
+    numberWanted = as<BinaryExpression>(inner) != nullptr;
+    const Rendered rendered = render(expression);
+    numberWanted = false;
+    return rendered;
+}
+
 void Generator::visitBinaryExpression(const BinaryExpression* expression) {
+    const bool wanted = std::exchange(numberWanted, false);
     // The chain's operations from the last written to the first.
     std::vector<const BinaryExpression*> chain;
     const Expression* first = expression;
@@ -129,13 +163,19 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
         return;
     }
     checkOperands(expression);
-    std::vector<Rendered> operands{render(expression->left.get()), render(expression->right.get())};
+    std::vector<Rendered> operands{renderNumber(expression->left.get()), renderNumber(expression->right.get())};
     const std::string prologue =
         sequenceOperands(operands, {expression->left.get(), expression->right.get()}, {}, true);
     readElementsInPlace(operands, {expression->left.get(), expression->right.get()});
     CppKind kind = CppKind::ANY;
-    const std::string text = operationText(expression->op.value, operands[0], operands[1], kind);
-    out << withPrologue(prologue, text, kind);
+    const bool inHand = wanted || operands[0].kind == CppKind::NUMBER || operands[1].kind == CppKind::NUMBER;
+    std::string text =
+        withPrologue(prologue, operationText(expression->op.value, operands[0], operands[1], kind, inHand), kind);
+    if (kind == CppKind::NUMBER && !wanted) {
+        text = "fn_box_number(" + text + ")";
+        kind = CppKind::ANY;
+    }
+    out << text;
     lastKind = kind;
 }
 
@@ -152,11 +192,15 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
         value = Rendered{nextTemporary("chain"), kind};
         steps += "auto " + value.text + " = " + text + "; ";
     }
+    if (value.kind == CppKind::NUMBER) value = Rendered{"fn_box_number(std::move(" + value.text + "))", CppKind::ANY};
     out << "[&]() { " << steps << "return " << value.text << "; }()";
     lastKind = value.kind;
 }
 
-std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind) {
+// `inHand`: the result may be left in hand (NUMBER), for an operation or a
+// store that takes it, or because an operand is in hand already.
+std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
+                                     bool inHand) {
     const bool integers = a.kind == CppKind::INTEGER && b.kind == CppKind::INTEGER;
     const bool numbers = isNumberKind(a.kind) && isNumberKind(b.kind);
     if (word == "இணை") {
@@ -195,13 +239,17 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
             kind = CppKind::BOOLEAN;
             return applyForm(forms.booleans, a.text, b.text);
         }
+        if (inHand && numberHelper(word) != nullptr && numberOperands(a.kind, b.kind)) {
+            kind = CppKind::NUMBER;
+            return applyForm(numberHelper(word), a.text, b.text);
+        }
         kind = CppKind::ANY;
         // A value and a whole number: the helpers that have a form for it
         // take the number as it is.
         const std::string helper = forms.values;
-        if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER &&
+        if ((a.kind == CppKind::ANY || a.kind == CppKind::NUMBER) && b.kind == CppKind::INTEGER &&
             (helper == "fn_add_any" || helper == "fn_sub_any" || helper == "fn_mul_any" || helper == "fn_mod_any")) {
-            return applyForm(helper + "_whole", a.text, b.text);
+            return applyForm(helper + "_whole", anyText(a), b.text);
         }
         return applyForm(forms.values, anyText(a), anyText(b));
     }

@@ -120,6 +120,8 @@ const char* Generator::plainType(CppKind kind) {
         return "long double";
     case CppKind::BOOLEAN:
         return "bool";
+    case CppKind::NUMBER:
+        return "_UlvexNumber";
     default:
         return nullptr;
     }

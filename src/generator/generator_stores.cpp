@@ -147,9 +147,13 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     if (keys.size() >= kNestedIndexes) return "";
     keys.push_back(key);
     std::string path = "fn_stored_path(" + referenceText(root(object));
-    for (const Expression* step : keys) path += ", " + anyText(step);
+    for (const Expression* step : keys) {
+        const Rendered index = render(step);
+        path += ", " + (index.kind == CppKind::INTEGER ? "(long long)(" + index.text + ")" : anyText(index));
+    }
     const std::string where = fileLiteral() + ", " + std::to_string(lineOf(call));
-    const std::string value = anyText(operation->right.get());
+    const Rendered right = renderNumber(operation->right.get());
+    const std::string value = right.kind == CppKind::NUMBER ? right.text : anyText(right);
     const std::string result = anyText(operation);
     return "[&]() -> std::any& { if (std::any* _element = " + path + ")) return " + helper + "(*_element, " + value +
            "); std::any _result = " + result + "; return fn_index_ref(" + referenceText(object) + ", " +

@@ -469,6 +469,7 @@ std::string Generator::unboxedDeclaration(const std::string& name) {
 // already, else taken out of its box (the analysis proved what it holds).
 std::string Generator::unboxedValue(const Rendered& value, CppKind kind) {
     if (value.kind == kind) return value.text;
+    if (value.kind == Kind::NUMBER && kind == Kind::DECIMAL) return "fn_unbox_decimal(" + value.text + ")";
     return std::string(kind == Kind::INTEGER ? "fn_unbox_whole(" : "fn_unbox_decimal(") + anyText(value) + ")";
 }
 
@@ -479,8 +480,9 @@ std::string Generator::unboxedAssignmentText(const std::string& name, const std:
     const CppKind kind = unboxedKind(name);
     const std::string target = cppNames.localName(name);
     if (opWord == "=") return "(" + target + " = " + unboxedValue(render(value), kind) + ")";
-    const Rendered right = value != nullptr ? render(value) : Rendered{"1LL", CppKind::INTEGER};
+    const Rendered right = value != nullptr ? renderNumber(value) : Rendered{"1LL", CppKind::INTEGER};
     CppKind result = CppKind::ANY;
-    const std::string text = operationText(compoundOperation(opWord), Rendered{target, kind}, right, result);
+    const bool inHand = kind == Kind::DECIMAL || right.kind == Kind::NUMBER;
+    const std::string text = operationText(compoundOperation(opWord), Rendered{target, kind}, right, result, inHand);
     return "(" + target + " = " + unboxedValue(Rendered{text, result}, kind) + ")";
 }

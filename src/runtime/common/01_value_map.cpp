@@ -124,6 +124,7 @@ private:
 
     void grow();
     void sort() const;
+    static void sortByKey(std::vector<value_type*>::iterator first, std::vector<value_type*>::iterator last);
 
     Entries entries_;
     std::vector<std::size_t> hashes_;  // of each entry's key
@@ -149,6 +150,28 @@ void _UlvexMap::grow() {
     slots_ = std::move(slots);
 }
 
+// The first eight bytes of a key as a number whose order is the keys' order
+// (bytes compared unsigned, a shorter key padded with zeros): most pairs of
+// keys are told apart by it without following the pointers to their texts.
+inline unsigned long long ulvex_key_prefix(const std::string& key) {
+    unsigned long long prefix = 0;
+    const std::size_t length = std::min<std::size_t>(key.size(), 8);
+    for (std::size_t i = 0; i < 8; ++i) {
+        prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(key[i]) : 0u);
+    }
+    return prefix;
+}
+
+void _UlvexMap::sortByKey(std::vector<value_type*>::iterator first, std::vector<value_type*>::iterator last) {
+    std::vector<std::pair<unsigned long long, value_type*>> keyed;
+    keyed.reserve(static_cast<std::size_t>(last - first));
+    for (auto at = first; at != last; ++at) keyed.emplace_back(ulvex_key_prefix((*at)->first), *at);
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->first < b.second->first;
+    });
+    for (const auto& entry : keyed) *first++ = entry.second;
+}
+
 void _UlvexMap::sort() const {
     auto byKey = [](const value_type* a, const value_type* b) { return a->first < b->first; };
     if (!ordered_) {
@@ -160,7 +183,7 @@ void _UlvexMap::sort() const {
     }
     if (sorted_ == order_.size()) return;
     const auto middle = order_.begin() + static_cast<std::ptrdiff_t>(sorted_);
-    std::sort(middle, order_.end(), byKey);
+    sortByKey(middle, order_.end());
     std::inplace_merge(order_.begin(), middle, order_.end(), byKey);
     sorted_ = order_.size();
 }

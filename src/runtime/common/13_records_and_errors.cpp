@@ -73,7 +73,7 @@ ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
     const _UlvexHeld& held = ulvex_held_of<T>();
     if (ulvex_manager_of(*value) != held.manager) return nullptr;
     const char* storage = reinterpret_cast<const char*>(value) + sizeof(void*);
-    if (held.room == _UlvexRoom::INSIDE) return std::launder(reinterpret_cast<const T*>(storage));
+    if (held.room == _UlvexRoom::INSIDE) return __builtin_launder(reinterpret_cast<const T*>(storage));
     if (held.room == _UlvexRoom::POINTER) {
         const void* pointer = nullptr;
         std::memcpy(&pointer, storage, sizeof pointer);

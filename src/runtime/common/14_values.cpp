@@ -386,6 +386,20 @@ std::any fn_div_any(const std::any& left, const std::any& right) {
     return std::any(fn_real_operand(left) / fn_real_operand(right));
 }
 
+// The digits of a whole number written after a text, as std::to_string
+// writes them, without a text of their own in between.
+inline void fn_append_whole(std::string& text, long long whole) {
+    char digits[24];
+    char* first = digits + sizeof digits;
+    unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : whole;
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (whole < 0) *--first = '-';
+    text.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
+}
+
 std::any fn_add_any(const std::any& left, const std::any& right) {
     if (const long double* a = ulvex_as<long double>(&left)) {
         if (const long double* b = ulvex_as<long double>(&right)) return std::any(*a + *b);
@@ -399,7 +413,13 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
     // A text and a whole number, as in a key made per use: the same result
     // as below with one copy of the text instead of two.
     if (const std::string* text = ulvex_as<std::string>(&left)) {
-        if (const long long* whole = ulvex_as<long long>(&right)) return std::any(*text + std::to_string(*whole));
+        if (const long long* whole = ulvex_as<long long>(&right)) {
+            std::string joined;
+            joined.reserve(text->size() + 20);  // room for any whole number's digits
+            joined.append(*text);
+            fn_append_whole(joined, *whole);
+            return std::any(std::move(joined));
+        }
     }
     long double numberLeft = 0, numberRight = 0;
     if (fn_get_number(left, numberLeft) && fn_get_number(right, numberRight)) {
@@ -413,7 +433,7 @@ std::any fn_add_any(const std::any& left, const std::any& right) {
 std::any fn_add_any(std::any&& left, const std::any& right) {
     if (std::string* text = ulvex_as<std::string>(&left)) {
         if (const long long* whole = ulvex_as<long long>(&right)) {
-            text->append(std::to_string(*whole));
+            fn_append_whole(*text, *whole);
             return std::move(left);
         }
     }
@@ -440,7 +460,11 @@ void fn_add_into(std::any& target, const std::any& right) {
     }
     if (std::string* text = ulvex_as<std::string>(&target)) {
         if (const _UlvexChar* character = ulvex_as<_UlvexChar>(&right)) {
-            text->append(character->val);
+            if (character->val.size() == 1) {
+                text->push_back(character->val[0]);
+            } else {
+                text->append(character->val);
+            }
             return;
         }
         std::string piece = fn_any_to_string(right);  // read before it grows: right may be the target

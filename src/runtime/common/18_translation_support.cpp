@@ -88,6 +88,12 @@ std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, c
 // The element a read of obj[key] finds in a list or a map; null when the
 // read would fail or give no element of its own (a text's character).
 std::any* fn_stored_element(std::any& obj, const std::any& key);
+// The same for an index the translation knows to be a whole number.
+ULVEX_INLINE std::any* fn_stored_element(std::any& obj, long long index) {
+    auto* list = ulvex_as<std::vector<std::any>>(&obj);
+    if (list == nullptr || index < 0 || index >= static_cast<long long>(list->size())) return nullptr;
+    return &(*list)[static_cast<std::size_t>(index)];
+}
 
 // The element at the end of a path of keys when every step finds a stored
 // one; null otherwise, and the caller then takes the long way with its errors.

@@ -18,19 +18,39 @@ int ulvex_run_main(int (*body)());
 #include <csignal>
 #include <new>
 #include <pthread.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-// Blocks of 16 bytes, the size of a boxed decimal (a long double does not
-// fit in std::any's own room), come back to the program that freed them
-// instead of to malloc: arithmetic on decimals makes and frees one for
-// nearly every value it computes. Every block is malloc's all the same, so
-// a block freed without its size goes back to malloc, as anything else.
+// Small blocks come back to the program that freed them instead of to
+// malloc: arithmetic on decimals makes and frees a 16-byte box for nearly
+// every value it computes, and lists, texts and the boxes of both are blocks
+// of a few dozen bytes made and freed by the million (a tree of lists). A
+// block is kept on the list of its size class, one per size of malloc's
+// smallest chunks, and every block of a class is malloc'd at the class's
+// full size, so any block on a list serves any request of its class. Every
+// block is malloc's all the same: one freed without its size goes back to
+// malloc, as anything else, and so does one of the larger classes freed
+// while its class already keeps as many bytes as it may (the rest of the
+// program may need them in larger blocks). The smallest class, the boxes of
+// decimals among them, is kept whole, as those boxes always were, and
+// counted not at all: it is the one every decimal goes through.
 namespace {
-constexpr std::size_t kUlvexPooledSize = 16;
-thread_local void* g_ulvex_pooled_blocks = nullptr;
+constexpr std::size_t kUlvexPoolClassSizes[] = {24, 40, 56};
+constexpr std::size_t kUlvexPoolClasses = sizeof kUlvexPoolClassSizes / sizeof kUlvexPoolClassSizes[0];
+constexpr std::size_t kUlvexPoolLimit = std::size_t{64} << 20;  // bytes kept per class
+constexpr std::size_t kUlvexPoolKept[] = {kUlvexPoolLimit / 24, kUlvexPoolLimit / 40, kUlvexPoolLimit / 56};
+thread_local void* g_ulvex_pooled_blocks[kUlvexPoolClasses] = {};
+thread_local std::size_t g_ulvex_pooled_counts[kUlvexPoolClasses] = {};
+
+// The class of a size (1 to 24, 25 to 40, 41 to 56), or kUlvexPoolClasses
+// for a size no class takes (0 among them).
+inline std::size_t ulvex_pool_class(std::size_t size) {
+    if (size - 1 < kUlvexPoolClassSizes[0]) return 0;
+    return size - 1 < kUlvexPoolClassSizes[kUlvexPoolClasses - 1] ? (size + 7) / 16 - 1 : kUlvexPoolClasses;
+}
 
 void* ulvex_allocate(std::size_t size) {
     if (size == 0) size = 1;
@@ -41,15 +61,62 @@ void* ulvex_allocate(std::size_t size) {
         handler();
     }
 }
+
+// A block of megabytes (a long list's elements) is offered huge pages where
+// the system hands them out on request: otherwise each 4 KiB page of it is
+// a fault of its own when first touched, and a list a million long spent a
+// third of its time in them. Only the whole huge pages inside the block are
+// offered; a system that refuses changes nothing.
+constexpr std::size_t kUlvexHugeBlock = std::size_t{4} << 20;
+
+// A block no class takes; out of line, so that the pooled path of operator
+// new needs no frame of its own.
+__attribute__((noinline)) void* ulvex_allocate_unpooled(std::size_t size) {
+    void* block = ulvex_allocate(size);
+#ifdef MADV_HUGEPAGE
+    if (size >= kUlvexHugeBlock) {
+        constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+        const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(block) + huge - 1) & ~(huge - 1);
+        const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(block) + size) & ~(huge - 1);
+        if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    }
+#endif
+    return block;
+}
+
+// A block of the larger classes, or one no class takes.
+__attribute__((noinline)) void* ulvex_allocate_larger(std::size_t size) {
+    const std::size_t kind = ulvex_pool_class(size);
+    if (kind >= kUlvexPoolClasses) return ulvex_allocate_unpooled(size);
+    if (void* block = g_ulvex_pooled_blocks[kind]) {
+        g_ulvex_pooled_blocks[kind] = *static_cast<void**>(block);
+        --g_ulvex_pooled_counts[kind];
+        return block;
+    }
+    return ulvex_allocate(kUlvexPoolClassSizes[kind]);
+}
+
+__attribute__((noinline)) void ulvex_release_larger(void* block, std::size_t size) noexcept {
+    const std::size_t kind = ulvex_pool_class(size);
+    if (block != nullptr && kind < kUlvexPoolClasses && g_ulvex_pooled_counts[kind] < kUlvexPoolKept[kind]) {
+        *static_cast<void**>(block) = g_ulvex_pooled_blocks[kind];
+        g_ulvex_pooled_blocks[kind] = block;
+        ++g_ulvex_pooled_counts[kind];
+        return;
+    }
+    std::free(block);
+}
 }  // namespace
 
 void* operator new(std::size_t size) {
-    if (size == kUlvexPooledSize && g_ulvex_pooled_blocks != nullptr) {
-        void* block = g_ulvex_pooled_blocks;
-        g_ulvex_pooled_blocks = *static_cast<void**>(block);
-        return block;
+    if (size - 1 < kUlvexPoolClassSizes[0]) {
+        if (void* block = g_ulvex_pooled_blocks[0]) {
+            g_ulvex_pooled_blocks[0] = *static_cast<void**>(block);
+            return block;
+        }
+        return ulvex_allocate(kUlvexPoolClassSizes[0]);
     }
-    return ulvex_allocate(size);
+    return ulvex_allocate_larger(size);
 }
 
 void operator delete(void* block) noexcept {
@@ -57,12 +124,12 @@ void operator delete(void* block) noexcept {
 }
 
 void operator delete(void* block, std::size_t size) noexcept {
-    if (block != nullptr && size == kUlvexPooledSize) {
-        *static_cast<void**>(block) = g_ulvex_pooled_blocks;
-        g_ulvex_pooled_blocks = block;
+    if (size - 1 < kUlvexPoolClassSizes[0] && block != nullptr) {
+        *static_cast<void**>(block) = g_ulvex_pooled_blocks[0];
+        g_ulvex_pooled_blocks[0] = block;
         return;
     }
-    std::free(block);
+    ulvex_release_larger(block, size);
 }
 
 struct _UlvexMainCall {
