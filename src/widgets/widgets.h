@@ -17,6 +17,12 @@
 // given (widgets/context.h), named `g`. Every kind appends one brace block to
 // the context's output at the position texts it is given; the texts are C++
 // expressions and are pasted unchanged.
+//
+// The block holds what only the program knows: the kind's settings as one
+// constant struct, the sizes and values the program computes, its handlers
+// and its children. Placing, measuring, answering the pointer and drawing are
+// the runtime's (src/runtime/web/25_web_widgets*.cpp), ordinary C++ compiled
+// and tested on its own through the drawing recorder (src/drawing).
 #ifndef KELA_WIDGETS_WIDGETS_H
 #define KELA_WIDGETS_WIDGETS_H
 
