@@ -121,6 +121,9 @@ private:
     // The by-reference parameters of the function being written: each may be
     // another name for a program variable or a caller's local.
     std::set<std::string> referenceParameters;
+    // The value parameters of the function being written that it receives as
+    // the caller's own value (generator_sharing.cpp): nothing in it changes them.
+    std::set<std::string> sharedParameterNames;
     std::string source;
     std::string fileName;
     std::map<std::string, bool> locals;
@@ -250,6 +253,7 @@ private:
     void visitSwitchStatement(const SwitchStatement* statement);
     void visitForStatement(const ForStatement* statement);
     void writeRangeLoop(const ForStatement* statement, const CallExpression* range);
+    bool isFixedBound(const Expression* bound) const;
     void writeEachLoop(const ForStatement* statement);
     void writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value);
     void writeNestedBlock(const BlockStatement* block);
