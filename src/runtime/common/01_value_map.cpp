@@ -7,6 +7,49 @@
 // kela-prelude: standalone begin
 #include "01_includes.cpp"
 // kela-prelude: standalone end
+// The hash of a key, which picks its slot: every byte taken in words of
+// eight (a short key in two loads that may overlap) and folded through a
+// 64 x 64 -> 128-bit product, so the low bits depend on all of them. Most
+// keys are short, and std::hash went through them a byte at a time for
+// about as many instructions as the search it served.
+inline std::uint64_t ulvex_key_word(const unsigned char* at, std::size_t size) {
+    if (size == 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        return word;
+    }
+    std::uint32_t word = 0;
+    std::memcpy(&word, at, 4);
+    return word;
+}
+
+__extension__ typedef unsigned __int128 ulvex_key_product;
+
+inline std::uint64_t ulvex_key_mix(std::uint64_t a, std::uint64_t b) {
+    const ulvex_key_product product = static_cast<ulvex_key_product>(a) * b;
+    return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
+}
+
+inline std::size_t ulvex_key_hash(const std::string& key) {
+    constexpr std::uint64_t kFirst = 0xa0761d6478bd642full, kSecond = 0xe7037ed1a0b428dbull;
+    const auto* at = reinterpret_cast<const unsigned char*>(key.data());
+    const std::size_t size = key.size();
+    std::uint64_t a = 0, b = 0, carried = size;
+    if (size >= 8) {
+        for (std::size_t i = 0; i + 16 < size; i += 16) {
+            carried = ulvex_key_mix(ulvex_key_word(at + i, 8) ^ kFirst ^ carried, ulvex_key_word(at + i + 8, 8) ^ kSecond);
+        }
+        a = ulvex_key_word(at + (size > 16 ? size - 16 : 0), 8);
+        b = ulvex_key_word(at + size - 8, 8);
+    } else if (size >= 4) {
+        a = ulvex_key_word(at, 4);
+        b = ulvex_key_word(at + size - 4, 4);
+    } else if (size > 0) {
+        a = (std::uint64_t{at[0]} << 16) | (std::uint64_t{at[size / 2]} << 8) | at[size - 1];
+    }
+    return static_cast<std::size_t>(ulvex_key_mix(a ^ kFirst ^ carried, b ^ kSecond ^ size));
+}
+
 class _UlvexMap {
 public:
     using value_type = std::pair<const std::string, std::any>;
@@ -67,7 +110,7 @@ public:
 
     // The value of a key, or null; the key is not copied.
     std::any* find(const std::string& key) {
-        const std::size_t hash = std::hash<std::string>()(key);
+        const std::size_t hash = ulvex_key_hash(key);
         const std::size_t slot = slotOf(key, hash);
         return slots_.empty() || slots_[slot] == 0 ? nullptr : &entries_[slots_[slot] - 1].second;
     }
@@ -111,7 +154,7 @@ private:
 
     template <typename Key>
     std::any& place(Key&& key, std::any&& value) {
-        const std::size_t hash = std::hash<std::string>()(key);
+        const std::size_t hash = ulvex_key_hash(key);
         if ((entries_.size() + 1) * 2 > slots_.size()) grow();
         const std::size_t slot = slotOf(key, hash);
         if (slots_[slot] != 0) return entries_[slots_[slot] - 1].second;
