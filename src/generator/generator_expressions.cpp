@@ -296,6 +296,10 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         if (addend.kind == CppKind::NUMBER) return "(fn_add_number_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::INTEGER) return "(fn_add_whole_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::TEXT) return "(fn_add_text_into(" + target + ", " + addend.text + "), " + target + ")";
+        const std::string read = "fn_எடு(";
+        if (as<IndexExpression>(added) != nullptr && addend.text.compare(0, read.size(), read) == 0) {
+            return "(fn_add_element_into(" + target + ", " + addend.text.substr(read.size()) + ", " + target + ")";
+        }
         return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
     }
     if (helper == nullptr) {

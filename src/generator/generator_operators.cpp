@@ -218,6 +218,9 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER) {
             return "fn_compare_any_whole(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
         }
+        if (a.kind == CppKind::INTEGER && b.kind == CppKind::ANY) {
+            return "fn_compare_whole_any(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
+        }
         return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + compareCode(word) + ")";
     }
     for (const OperatorForms& forms : kOperators) {

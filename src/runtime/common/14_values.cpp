@@ -250,6 +250,9 @@ long long fn_index(const std::any& val);
 // The comparison of two values, its operator already decoded (the
 // translation writes the code itself, so nothing is looked up per compare).
 bool fn_compare_any(const std::any& left, const std::any& right, _UlvexCompare code) {
+    if (const long double* a = ulvex_as<long double>(&left)) {
+        if (const long double* b = ulvex_as<long double>(&right)) return fn_compare_values(*a, *b, code);
+    }
     long long wholeLeft = 0, wholeRight = 0;
     if (fn_get_integer(left, wholeLeft) && fn_get_integer(right, wholeRight)) {
         return fn_compare_values(wholeLeft, wholeRight, code);
@@ -465,6 +468,10 @@ void fn_add_into(std::any& target, const std::any& right) {
             } else {
                 text->append(character->val);
             }
+            return;
+        }
+        if (const std::string* piece = ulvex_as<std::string>(&right)) {
+            text->append(*piece);  // append takes its own text too
             return;
         }
         std::string piece = fn_any_to_string(right);  // read before it grows: right may be the target

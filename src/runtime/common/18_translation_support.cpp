@@ -129,6 +129,11 @@ std::any fn_map_of(Entries&&... entries) {
     return std::any(std::move(map));
 }
 void fn_add_text_into(std::any& target, std::string piece);
+// `target கூட்டிசேர் obj[index]`: the element added on with no value made
+// for it; a text's character is appended to a text as its byte. Anything
+// else, errors included, goes as the read and the addition go.
+void fn_add_element_into(std::any& target, const std::any& obj, long long index, const char* file, int line);
+void fn_add_element_into(std::any& target, const std::any& obj, const std::any& key, const char* file, int line);
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line);
 std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line);
 std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line);
@@ -152,6 +157,7 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
 // integer on the left takes the direct path; any other left value the general
 // one, with the same result.
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code);
+bool fn_compare_whole_any(long long left, const std::any& right, _UlvexCompare code);
 std::any fn_add_any_whole(const std::any& left, long long right);
 std::any fn_sub_any_whole(const std::any& left, long long right);
 std::any fn_mul_any_whole(const std::any& left, long long right);
@@ -187,6 +193,11 @@ long double fn_decimal_operand(const std::any& value);
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code) {
     if (const long long* whole = ulvex_as<long long>(&left)) return fn_compare_values(*whole, right, code);
     return fn_compare_any(left, std::any(right), code);
+}
+
+bool fn_compare_whole_any(long long left, const std::any& right, _UlvexCompare code) {
+    if (const long long* whole = ulvex_as<long long>(&right)) return fn_compare_values(left, *whole, code);
+    return fn_compare_any(std::any(left), right, code);
 }
 
 std::any fn_add_any_whole(const std::any& left, long long right) {
@@ -364,6 +375,26 @@ void fn_add_text_into(std::any& target, std::string piece) {
         return;
     }
     fn_add_into(target, std::any(std::move(piece)));
+}
+
+void fn_add_element_into(std::any& target, const std::any& obj, long long index, const char* file, int line) {
+    if (std::string* text = ulvex_as<std::string>(&target)) {
+        const std::string* source = ulvex_as<std::string>(&obj);
+        if (source != nullptr && index >= 0 && index < static_cast<long long>(source->size())) {
+            const char byte = (*source)[static_cast<std::size_t>(index)];  // read before it grows: obj may be the target
+            text->push_back(byte);
+            return;
+        }
+    }
+    fn_add_into(target, fn_element_ref(obj, index, file, line));
+}
+
+void fn_add_element_into(std::any& target, const std::any& obj, const std::any& key, const char* file, int line) {
+    if (const long long* index = ulvex_as<long long>(&key)) {
+        fn_add_element_into(target, obj, *index, file, line);
+        return;
+    }
+    fn_add_into(target, fn_element_ref(obj, key, file, line));
 }
 #endif
 
