@@ -76,7 +76,13 @@ std::string addAtText(const BuiltinCall& c) {
         !sameOperand(key, read->index.get())) {
         return "";
     }
-    return "fn_add_at(" + c.ref(0) + ", " + c.arg(1) + ", " + c.valueOf(sum->right.get()) + ", " + c.where() + ")";
+    const std::string value = c.valueOf(sum->right.get());
+    const std::string boxed = "fn_box_whole(";
+    if (as<NumberLiteral>(sum->right.get()) && value.compare(0, boxed.size(), boxed) == 0) {
+        const std::string whole = value.substr(boxed.size(), value.size() - boxed.size() - 1);
+        return "fn_add_whole_at(" + c.ref(0) + ", " + c.arg(1) + ", " + whole + ", " + c.where() + ")";
+    }
+    return "fn_add_at(" + c.ref(0) + ", " + c.arg(1) + ", " + value + ", " + c.where() + ")";
 }
 
 std::string storeInto(const BuiltinCall& c) {

@@ -84,6 +84,8 @@ inline _UlvexElementSlot fn_element_slot(std::any&& obj, const std::any& key, co
 // the read finds it and added to in place. Where the read fails (no such key
 // or index), it fails as the read does.
 std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, const char* file, int line);
+// The same for a whole number the translation knows (`m[k] கூட்டிசேர் 1`).
+std::any& fn_add_whole_at(std::any& obj, const std::any& key, long long value, const char* file, int line);
 
 // The element a read of obj[key] finds in a list or a map; null when the
 // read would fail or give no element of its own (a text's character).
@@ -269,7 +271,11 @@ std::any& fn_assign_truth(std::any& target, bool value) { return fn_assign(targe
 std::any& fn_assign_literal(std::any& target, const char* text) {
     // A text variable set again and again keeps its room.
     if (std::string* held = ulvex_as<std::string>(&target)) {
-        held->assign(text);
+        if (*text == '\0') {
+            held->clear();  // the commonest: a text started again
+        } else {
+            held->assign(text);
+        }
         return target;
     }
     return fn_assign(target, std::any(std::string(text)));
@@ -365,6 +371,16 @@ std::any& fn_add_at(std::any& obj, const std::any& key, const std::any& value, c
     }
     std::any sum = fn_add_any(fn_element_ref(obj, key, file, line), value);
     return fn_index_ref(obj, key, file, line) = std::move(sum);
+}
+
+std::any& fn_add_whole_at(std::any& obj, const std::any& key, long long value, const char* file, int line) {
+    if (std::any* element = fn_stored_element(obj, key)) {
+        if (long long* whole = ulvex_as<long long>(element)) {
+            *whole = fn_add_int(*whole, value);
+            return *element;
+        }
+    }
+    return fn_add_at(obj, key, std::any(value), file, line);
 }
 
 // `target கூட்டிசேர் piece` for a text made for it: appended where the
