@@ -232,9 +232,8 @@ void Generator::readElementsInPlace(std::vector<Rendered>& operands, const std::
 
 // An element read that an operation's operands hold until the operation: in
 // place, when the element lives in a variable (not in a value made for the
-// statement) and no operand after it can change the variable. A character of
-// a text is made in a scratch value declared beside it. The declaration of
-// `name` holding it, or "" for a copy.
+// statement) and no operand after it can change the variable. The
+// declaration of `name` holding it, or "" for a copy.
 std::string Generator::heldElement(const Rendered& operand, const std::vector<const Expression*>& sources,
                                    std::size_t index, const std::string& name) {
     static const std::string copying = "fn_எடு(";
@@ -249,7 +248,5 @@ std::string Generator::heldElement(const Rendered& operand, const std::vector<co
     for (std::size_t later = index + 1; later < sources.size(); ++later) {
         if (hasEffects(sources[later])) return "";
     }
-    const std::string scratch = nextTemporary("scratch");
-    return "std::any " + scratch + "; const std::any& " + name + " = fn_element_ref(" +
-           text.substr(copying.size(), text.size() - copying.size() - 1) + ", std::move(" + scratch + ")); ";
+    return "const std::any& " + name + " = fn_element_ref(" + text.substr(copying.size()) + "; ";
 }
