@@ -41,6 +41,9 @@ struct RTDBInsertExpression;
 struct RTDBUpdateExpression;
 struct RTDBDeleteExpression;
 
+// A built-in that reads its operands and writes nothing.
+bool isReadingBuiltin(const std::string& name);
+
 class Generator;
 
 // The generator as the widget and page code sees it (widgets/context.h): its
@@ -304,6 +307,13 @@ private:
     // replaces them and returns the declarations ("" when nothing needs
     // it), and withPrologue wraps the operation formed from them.
     bool hasEffects(const Expression* expression) const;
+    // No part of the expression can write a variable or an element: it calls
+    // nothing but built-ins that only read their operands. A variable read
+    // before it needs no copy to keep its value.
+    bool writesNothing(const Expression* expression) const;
+    bool effectsOf(const Expression* expression, bool readingCallsAct) const;
+    bool callsReadingBuiltin(const CallExpression* call) const;
+    bool nothingLaterWrites(const std::vector<const Expression*>& sources, std::size_t index) const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);

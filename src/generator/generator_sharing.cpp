@@ -15,15 +15,14 @@
 #include "generator/statement_walk.h"
 #include "parser/ast_web.h"
 
-namespace {
-
-// Built-ins that read their operands and write nothing.
 bool isReadingBuiltin(const std::string& name) {
     static const std::set<std::string> names{"நீளம்", "வரம்பு", "வர்க்கமூலம்", "அடுக்கு", "தனிமதிப்பு",
                                              "மேல்எண்", "கீழ்எண்", "சைன்", "காஸ்", "டேன்",
                                              "மடக்கு", "என்னவகை", "பெரியஎ", "சிறியஎ"};
     return names.count(name) > 0;
 }
+
+namespace {
 
 // Built-ins that write into their first operand, which must be a variable.
 bool isStoringBuiltin(const std::string& name) { return name == "வை" || name == "நீக்கு"; }
