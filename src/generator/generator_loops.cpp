@@ -62,8 +62,11 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
     LoopScope scope(locals, assignedLocals, variable);
     markStatementLine(statement);
     indent();
-    out << "for (long long " << counter << " = " << start << "; " << counter << " < " << end << "; ++" << counter
-        << ") {\n";
+    // The end is taken once, before the first pass, as the range is made
+    // once: a body that changes its variable does not move it, and a call
+    // in it runs once.
+    out << "for (long long " << counter << " = " << start << ", " << counter << "_end = " << end << "; " << counter
+        << " < " << counter << "_end; ++" << counter << ") {\n";
     ++indentLevel;
     // A variable the body only reads is the counter's value itself.
     const bool ownCounter = !scope.wasLocal && unboxedLoops.count(statement) > 0;
