@@ -41,6 +41,9 @@ struct RTDBInsertExpression;
 struct RTDBUpdateExpression;
 struct RTDBDeleteExpression;
 
+// A built-in that reads its operands and writes nothing.
+bool isReadingBuiltin(const std::string& name);
+
 class Generator;
 
 // The generator as the widget and page code sees it (widgets/context.h): its
@@ -121,9 +124,6 @@ private:
     // The by-reference parameters of the function being written: each may be
     // another name for a program variable or a caller's local.
     std::set<std::string> referenceParameters;
-    // The value parameters of the function being written that it receives as
-    // the caller's own value (generator_sharing.cpp): nothing in it changes them.
-    std::set<std::string> sharedParameterNames;
     std::string source;
     std::string fileName;
     std::map<std::string, bool> locals;
@@ -253,7 +253,6 @@ private:
     void visitSwitchStatement(const SwitchStatement* statement);
     void visitForStatement(const ForStatement* statement);
     void writeRangeLoop(const ForStatement* statement, const CallExpression* range);
-    bool isFixedBound(const Expression* bound) const;
     void writeEachLoop(const ForStatement* statement);
     void writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value);
     void writeNestedBlock(const BlockStatement* block);
@@ -308,6 +307,13 @@ private:
     // replaces them and returns the declarations ("" when nothing needs
     // it), and withPrologue wraps the operation formed from them.
     bool hasEffects(const Expression* expression) const;
+    // No part of the expression can write a variable or an element: it calls
+    // nothing but built-ins that only read their operands. A variable read
+    // before it needs no copy to keep its value.
+    bool writesNothing(const Expression* expression) const;
+    bool effectsOf(const Expression* expression, bool readingCallsAct) const;
+    bool callsReadingBuiltin(const CallExpression* call) const;
+    bool nothingLaterWrites(const std::vector<const Expression*>& sources, std::size_t index) const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);

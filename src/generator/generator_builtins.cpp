@@ -149,7 +149,7 @@ const BuiltinForm kBuiltins[] = {
      [](const BuiltinCall& c) {
          return "fn_எடு( std::any(" + c.args[0].text + "), std::any(" + c.args[1].text + "), " + c.where() + ")";
      }},
-    {"வர்க்கமூலம்", 1, 1, false, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
+    {"வர்க்கமூலம்", 1, 1, false, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
      [](const BuiltinCall& c) { return numberFunction(c, "fn_வர்க்கமூலம்"); }},
     {"அடுக்கு", 2, 2, false, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).", Kind::ANY,
      [](const BuiltinCall& c) { return "fn_அடுக்கு(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},

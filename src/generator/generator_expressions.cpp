@@ -110,7 +110,7 @@ std::string Generator::globalSlotDeclarations() const {
     for (const auto& [name, accessor] : globalSlots) {
         const std::string slot = accessor + "_slot";
         text += "static std::any* " + slot + " = nullptr;\n";
-        text += "[[maybe_unused]] static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
+        text += "[[maybe_unused]] ULVEX_INLINE static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
                 " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + ");\n}\n";
     }
     return text;

@@ -41,7 +41,6 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
         locals[param.name.value] = true;
         if (param.isByRef) referenceParameters.insert(param.name.value);
         if (i > 0) list += ", ";
-        if (!method && !param.isByRef && isSharedParameter(function, i)) sharedParameterNames.insert(param.name.value);
         if (method && i == 0) {
             list += "std::shared_ptr<_StructBase> _self";
         } else {
@@ -60,7 +59,6 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     currentFunction = function->name.value;
     locals.clear();
     referenceParameters.clear();
-    sharedParameterNames.clear();
     assignedLocals.clear();
     localFunctions.clear();
     facts.functions.push_back(
@@ -83,7 +81,6 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     currentFunction.clear();
     locals.clear();
     referenceParameters.clear();
-    sharedParameterNames.clear();
     assignedLocals.clear();
     localFunctions.clear();
     unboxed.clear();
@@ -141,8 +138,6 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     const auto savedLocals = locals;
     const auto savedAssigned = assignedLocals;
     const auto savedFunctions = localFunctions;
-    const auto savedShared = sharedParameterNames;
-    sharedParameterNames.clear();  // its own parameters are copies it may write
     currentFunction = function->name.value;
     for (const std::string& name : names) {
         locals[name] = true;
@@ -156,7 +151,6 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     locals = savedLocals;
     assignedLocals = savedAssigned;
     localFunctions = savedFunctions;
-    sharedParameterNames = savedShared;
     --indentLevel;
     indent();
     out << "}));\n";

@@ -62,16 +62,11 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
     LoopScope scope(locals, assignedLocals, variable);
     markStatementLine(statement);
     indent();
-    // The end is read at every test, as the body may change it; one that
-    // nothing can change is read once, its errors as at the first test.
-    if (isFixedBound(range->arguments[count - 1].get())) {
-        const std::string last = nextTemporary("end");
-        out << "for (long long " << counter << " = " << start << ", " << last << " = " << end << "; " << counter
-            << " < " << last << "; ++" << counter << ") {\n";
-    } else {
-        out << "for (long long " << counter << " = " << start << "; " << counter << " < " << end << "; ++"
-            << counter << ") {\n";
-    }
+    // The end is taken once, before the first pass, as the range is made
+    // once: a body that changes its variable does not move it, and a call
+    // in it runs once.
+    out << "for (long long " << counter << " = " << start << ", " << counter << "_end = " << end << "; " << counter
+        << " < " << counter << "_end; ++" << counter << ") {\n";
     ++indentLevel;
     // A variable the body only reads is the counter's value itself.
     const bool ownCounter = !scope.wasLocal && unboxedLoops.count(statement) > 0;
@@ -88,32 +83,6 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
     --indentLevel;
     indent();
     out << "}\n";
-}
-
-// A bound whose value no statement can change: numbers, parameters the
-// function never writes, and arithmetic and lengths of them.
-bool Generator::isFixedBound(const Expression* bound) const {
-    switch (bound->nodeKind) {
-        case ExpressionKind::Number: case ExpressionKind::Double: return true;
-        case ExpressionKind::Variable: {
-            const std::string& name = cast<VariableAccess>(bound)->name;
-            return sharedParameterNames.count(name) > 0 && locals.count(name) > 0 && unboxed.count(name) == 0;
-        }
-        case ExpressionKind::Grouping: return isFixedBound(cast<GroupingExpression>(bound)->expression.get());
-        case ExpressionKind::Unary: return isFixedBound(cast<UnaryExpression>(bound)->operand.get());
-        case ExpressionKind::Binary: {
-            auto* binary = cast<BinaryExpression>(bound);
-            return isFixedBound(binary->left.get()) && isFixedBound(binary->right.get());
-        }
-        case ExpressionKind::Call: {
-            auto* call = cast<CallExpression>(bound);
-            auto* callee = as<VariableAccess>(call->callee.get());
-            return callee != nullptr && callee->name == "நீளம்" && !locals.count(callee->name) &&
-                   !functionSignatures.count(callee->name) &&
-                   call->arguments.size() == 1 && isFixedBound(call->arguments[0].get());
-        }
-        default: return false;
-    }
 }
 
 namespace {

@@ -27,46 +27,78 @@ bool isConstant(const Expression* e) {
 
 }  // namespace
 
-bool Generator::hasEffects(const Expression* e) const {
+bool Generator::hasEffects(const Expression* e) const { return effectsOf(e, true); }
+
+bool Generator::writesNothing(const Expression* e) const { return !effectsOf(e, false); }
+
+bool Generator::effectsOf(const Expression* e, bool readingCallsAct) const {
     if (e == nullptr) return false;
     switch (e->nodeKind) {
         case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
         case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Lambda:
         case ExpressionKind::Variable: return false;
-        case ExpressionKind::Call: case ExpressionKind::Assignment: case ExpressionKind::SetMember:
-        case ExpressionKind::Widget: return true;
+        case ExpressionKind::Call: {
+            auto* call = cast<CallExpression>(e);
+            if (readingCallsAct || !callsReadingBuiltin(call)) return true;
+            for (const ExpressionPtr& argument : call->arguments) {
+                if (effectsOf(argument.get(), readingCallsAct)) return true;
+            }
+            return false;
+        }
+        case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Widget: return true;
         case ExpressionKind::Binary: {
             auto* b = cast<BinaryExpression>(e);
-            return hasEffects(b->left.get()) || hasEffects(b->right.get());
+            return effectsOf(b->left.get(), readingCallsAct) || effectsOf(b->right.get(), readingCallsAct);
         }
         case ExpressionKind::Logical: {
             auto* l = cast<LogicalExpression>(e);
-            return hasEffects(l->left.get()) || hasEffects(l->right.get());
+            return effectsOf(l->left.get(), readingCallsAct) || effectsOf(l->right.get(), readingCallsAct);
         }
-        case ExpressionKind::Unary: return hasEffects(cast<UnaryExpression>(e)->operand.get());
-        case ExpressionKind::Grouping: return hasEffects(cast<GroupingExpression>(e)->expression.get());
+        case ExpressionKind::Unary: return effectsOf(cast<UnaryExpression>(e)->operand.get(), readingCallsAct);
+        case ExpressionKind::Grouping: return effectsOf(cast<GroupingExpression>(e)->expression.get(), readingCallsAct);
         case ExpressionKind::Ternary: {
             auto* t = cast<TernaryExpression>(e);
-            return hasEffects(t->condition.get()) || hasEffects(t->thenExpr.get()) || hasEffects(t->elseExpr.get());
+            return effectsOf(t->condition.get(), readingCallsAct) || effectsOf(t->thenExpr.get(), readingCallsAct) ||
+                   effectsOf(t->elseExpr.get(), readingCallsAct);
         }
         case ExpressionKind::Index: {
             auto* i = cast<IndexExpression>(e);
-            return hasEffects(i->object.get()) || hasEffects(i->index.get());
+            return effectsOf(i->object.get(), readingCallsAct) || effectsOf(i->index.get(), readingCallsAct);
         }
-        case ExpressionKind::Get: return hasEffects(cast<GetExpression>(e)->object.get());
+        case ExpressionKind::Get: return effectsOf(cast<GetExpression>(e)->object.get(), readingCallsAct);
         case ExpressionKind::List:
             for (const ExpressionPtr& element : cast<ListLiteral>(e)->elements) {
-                if (hasEffects(element.get())) return true;
+                if (effectsOf(element.get(), readingCallsAct)) return true;
             }
             return false;
         case ExpressionKind::Map:
             for (const auto& entry : cast<MapLiteral>(e)->entries) {
-                if (hasEffects(entry.second.get())) return true;
+                if (effectsOf(entry.second.get(), readingCallsAct)) return true;
             }
             return false;
         case ExpressionKind::Percentage: case ExpressionKind::Color: case ExpressionKind::RTDBInsert:
         case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
             return true;  // anything unknown is taken to have effects
+    }
+    return true;
+}
+
+// A call that reaches a built-in (as the translation of calls decides it)
+// that only reads its operands.
+bool Generator::callsReadingBuiltin(const CallExpression* call) const {
+    auto* variable = as<VariableAccess>(call->callee.get());
+    if (variable == nullptr) return false;
+    const std::string& name = variable->name;
+    if ((locals.count(name) && localFunctions.count(name)) || functionSignatures.count(name) ||
+        structNames.count(name)) {
+        return false;
+    }
+    return isReadingBuiltin(name);
+}
+
+bool Generator::nothingLaterWrites(const std::vector<const Expression*>& sources, std::size_t index) const {
+    for (std::size_t later = index + 1; later < sources.size(); ++later) {
+        if (!writesNothing(sources[later])) return false;
     }
     return true;
 }
@@ -88,6 +120,7 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     std::string prologue;
     for (std::size_t i = 0; i < operands.size(); ++i) {
         if (isConstant(sources[i]) || (i < references.size() && references[i])) continue;
+        if (as<VariableAccess>(sources[i]) && nothingLaterWrites(sources, i)) continue;
         const std::string name = nextTemporary("v");
         // A number or a truth value keeps its own type: nothing is boxed
         // only to be read again by the operation.

@@ -15,15 +15,14 @@
 #include "generator/statement_walk.h"
 #include "parser/ast_web.h"
 
-namespace {
-
-// Built-ins that read their operands and write nothing.
 bool isReadingBuiltin(const std::string& name) {
     static const std::set<std::string> names{"நீளம்", "வரம்பு", "வர்க்கமூலம்", "அடுக்கு", "தனிமதிப்பு",
                                              "மேல்எண்", "கீழ்எண்", "சைன்", "காஸ்", "டேன்",
                                              "மடக்கு", "என்னவகை", "பெரியஎ", "சிறியஎ"};
     return names.count(name) > 0;
 }
+
+namespace {
 
 // Built-ins that write into their first operand, which must be a variable.
 bool isStoringBuiltin(const std::string& name) { return name == "வை" || name == "நீக்கு"; }
@@ -232,9 +231,8 @@ void Generator::readElementsInPlace(std::vector<Rendered>& operands, const std::
 
 // An element read that an operation's operands hold until the operation: in
 // place, when the element lives in a variable (not in a value made for the
-// statement) and no operand after it can change the variable. A character of
-// a text is made in a scratch value declared beside it. The declaration of
-// `name` holding it, or "" for a copy.
+// statement) and no operand after it can change the variable. The
+// declaration of `name` holding it, or "" for a copy.
 std::string Generator::heldElement(const Rendered& operand, const std::vector<const Expression*>& sources,
                                    std::size_t index, const std::string& name) {
     static const std::string copying = "fn_எடு(";
@@ -249,7 +247,5 @@ std::string Generator::heldElement(const Rendered& operand, const std::vector<co
     for (std::size_t later = index + 1; later < sources.size(); ++later) {
         if (hasEffects(sources[later])) return "";
     }
-    const std::string scratch = nextTemporary("scratch");
-    return "std::any " + scratch + "; const std::any& " + name + " = fn_element_ref(" +
-           text.substr(copying.size(), text.size() - copying.size() - 1) + ", std::move(" + scratch + ")); ";
+    return "const std::any& " + name + " = fn_element_ref(" + text.substr(copying.size()) + "; ";
 }

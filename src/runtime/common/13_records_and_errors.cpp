@@ -37,49 +37,86 @@ ULVEX_INLINE const void* ulvex_manager_of(const std::any& value) noexcept {
     return manager;
 }
 
-// Where a std::any keeps a T: in its own room after the manager (a small
-// value), behind a pointer there, or, should it ever be neither, where
-// std::any_cast says. Learnt once per type from a probe, so a value found to
-// hold a T is read without a further call.
-enum class _UlvexRoom { INSIDE, POINTER, ASK };
+// Where a std::any keeps a T: in its own room after the manager when T is
+// small (a pointer's size in g++'s library, three in em++'s) and may be moved
+// without throwing, behind a pointer there otherwise. The first test of a T
+// checks this against a probe; should the library keep a T elsewhere, that
+// kind is asked of std::any_cast ever after.
+#if defined(__GLIBCXX__)
+inline constexpr std::size_t kUlvexAnyRoom = sizeof(void*);
+#else
+inline constexpr std::size_t kUlvexAnyRoom = 3 * sizeof(void*);
+#endif
 
-struct _UlvexHeld {
-    const void* manager;
-    _UlvexRoom room;
+template <typename T>
+inline constexpr bool kUlvexHeldInside = std::is_nothrow_move_constructible_v<T> && sizeof(T) <= kUlvexAnyRoom &&
+                                         alignof(T) <= alignof(void*);
+
+// The manager a kind has until it is learnt, and the one it has when it is
+// not kept where it was expected: no std::any has either (not even an empty
+// one, whose manager is null), so no value passes for such a kind.
+inline const char ulvex_unknown_managers[2] = {0, 0};
+inline const void* const kUlvexUnlearnt = &ulvex_unknown_managers[0];
+inline const void* const kUlvexAskAnyCast = &ulvex_unknown_managers[1];
+
+// The manager of each T, read by every test of a T without a guard: it starts
+// as a constant (so a test made while static objects are being constructed
+// finds it unlearnt, never half made), and the probe fills it in on the first
+// test that misses. A function-local static would put its guard, and the
+// call that takes it, into every test the program's part inlines. It is
+// written and read with atomics: a value may be tested on the main thread
+// before the program's own thread starts.
+template <typename T>
+struct _UlvexManagerOf {
+    static inline const void* manager = kUlvexUnlearnt;
 };
 
 template <typename T>
-ULVEX_INLINE const _UlvexHeld& ulvex_held_of() noexcept {
-    static const _UlvexHeld held = [] {
-        std::any probe{T()};
-        const char* storage = reinterpret_cast<const char*>(&probe) + sizeof(void*);
-        const void* value = std::any_cast<T>(&probe);
-        const void* pointer = nullptr;
-        std::memcpy(&pointer, storage, sizeof pointer);
-        const _UlvexRoom room =
-            value == storage ? _UlvexRoom::INSIDE : value == pointer ? _UlvexRoom::POINTER : _UlvexRoom::ASK;
-        return _UlvexHeld{ulvex_manager_of(probe), room};
-    }();
-    return held;
+__attribute__((noinline, cold)) const void* ulvex_learn_manager() noexcept {
+    std::any probe{T()};
+    const char* storage = reinterpret_cast<const char*>(&probe) + sizeof(void*);
+    const void* value = std::any_cast<T>(&probe);
+    const void* pointer = nullptr;
+    std::memcpy(&pointer, storage, sizeof pointer);
+    const bool expected = kUlvexHeldInside<T> ? value == storage : value == pointer;
+    const void* manager = expected ? ulvex_manager_of(probe) : kUlvexAskAnyCast;
+    __atomic_store_n(&_UlvexManagerOf<T>::manager, manager, __ATOMIC_RELAXED);
+    return manager;
 }
 
+// A value that does not hold a T by its manager's word: it may still, when
+// the kind is not learnt yet or must be asked of std::any_cast.
 template <typename T>
-ULVEX_INLINE bool ulvex_holds(const std::any& value) noexcept {
-    return ulvex_manager_of(value) == ulvex_held_of<T>().manager;
+__attribute__((noinline, cold)) const T* ulvex_as_unknown(const std::any* value, const void* known) noexcept {
+    if (known == kUlvexUnlearnt) known = ulvex_learn_manager<T>();
+    if (known == kUlvexAskAnyCast) return std::any_cast<T>(value);
+    if (ulvex_manager_of(*value) != known) return nullptr;
+    const char* storage = reinterpret_cast<const char*>(value) + sizeof(void*);
+    if constexpr (kUlvexHeldInside<T>) return __builtin_launder(reinterpret_cast<const T*>(storage));
+    const void* pointer = nullptr;
+    std::memcpy(&pointer, storage, sizeof pointer);
+    return static_cast<const T*>(pointer);
 }
 
 template <typename T>
 ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
-    const _UlvexHeld& held = ulvex_held_of<T>();
-    if (ulvex_manager_of(*value) != held.manager) return nullptr;
+    const void* known = __atomic_load_n(&_UlvexManagerOf<T>::manager, __ATOMIC_RELAXED);
     const char* storage = reinterpret_cast<const char*>(value) + sizeof(void*);
-    if (held.room == _UlvexRoom::INSIDE) return __builtin_launder(reinterpret_cast<const T*>(storage));
-    if (held.room == _UlvexRoom::POINTER) {
+    if (__builtin_expect(ulvex_manager_of(*value) == known, 1)) {
+        if constexpr (kUlvexHeldInside<T>) return __builtin_launder(reinterpret_cast<const T*>(storage));
         const void* pointer = nullptr;
         std::memcpy(&pointer, storage, sizeof pointer);
         return static_cast<const T*>(pointer);
     }
-    return std::any_cast<T>(value);
+    const std::uintptr_t unknown = reinterpret_cast<std::uintptr_t>(known) -
+                                   reinterpret_cast<std::uintptr_t>(ulvex_unknown_managers);
+    if (__builtin_expect(unknown < sizeof ulvex_unknown_managers, 0)) return ulvex_as_unknown<T>(value, known);
+    return nullptr;
+}
+
+template <typename T>
+ULVEX_INLINE bool ulvex_holds(const std::any& value) noexcept {
+    return ulvex_as<T>(&value) != nullptr;
 }
 #else
 template <typename T>

@@ -25,10 +25,16 @@ std::any fn_உள்ளீடு(std::string prompt = "");
 long long fn_நீளம்(const std::any& val);
 std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line);
 std::any fn_எடு(const std::any& obj, long long index, const char* file, int line);
-const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
-                               std::any&& scratch = std::any());
-const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line,
-                               std::any&& scratch = std::any());
+const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line);
+const std::any& fn_element_read(const std::any& obj, long long index, const char* file, int line);
+// A list's element at a whole index, the commonest read of all, is found
+// where the program reads it; a text's character and every error take the call.
+ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line) {
+    if (const auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
+        if (static_cast<unsigned long long>(index) < list->size()) return (*list)[static_cast<std::size_t>(index)];
+    }
+    return fn_element_read(obj, index, file, line);
+}
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0);
 std::any& fn_index_ref(std::any& obj, std::any&& key, const char* file = "", int line = 0);
@@ -37,7 +43,7 @@ long long fn_மேல்எண்(long double val);
 long long fn_கீழ்எண்(long double val);
 std::any fn_மேல்எண்(const std::any& val, const char* file, int line);
 std::any fn_கீழ்எண்(const std::any& val, const char* file, int line);
-std::any fn_வர்க்கமூலம்(const std::any& val, const char* file, int line);
+long double fn_வர்க்கமூலம்(const std::any& val, const char* file, int line);
 std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const char* file, int line);
 std::any fn_தனிமதிப்பு(const std::any& val, const char* file, int line);
 std::any fn_சைன்(const std::any& val, const char* file, int line);
@@ -301,10 +307,9 @@ inline const std::any& fn_byte_character(unsigned char byte) {
 
 // An element read where it stands, for a read that goes on into it
 // (`x[i][j]`) or only looks at it: a list's or map's element is not copied.
-// A text's character is made anew, in `scratch`, which the caller's full
-// expression keeps.
-const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line,
-                               std::any&& scratch) {
+// A text's character is one of the values made once for each byte, and a
+// read past a text's end is the empty text.
+const std::any& fn_element_read(const std::any& obj, long long index, const char* file, int line) {
     if (const auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
         if (index < 0 || index >= static_cast<long long>(list->size())) {
             ulvex_runtime_error("கெல-311", file, line);
@@ -313,19 +318,18 @@ const std::any& fn_element_ref(const std::any& obj, long long index, const char*
     }
     if (const std::string* text = ulvex_as<std::string>(&obj)) {
         if (index < 0 || index >= static_cast<long long>(text->size())) {
-            scratch = std::any(std::string());
-            return scratch;
+            static const std::any empty = std::any(std::string());
+            return empty;
         }
         return fn_byte_character(static_cast<unsigned char>((*text)[static_cast<std::size_t>(index)]));
     }
     ulvex_runtime_error("கெல-313", file, line);
 }
 
-const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
-                               std::any&& scratch) {
+const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line) {
     if (const std::any* element = fn_list_element(obj, key)) return *element;
     long long index = 0;
-    if (fn_get_integer(key, index)) return fn_element_ref(obj, index, file, line, std::move(scratch));
+    if (fn_get_integer(key, index)) return fn_element_read(obj, index, file, line);
     const auto* map = ulvex_as<_UlvexMap>(&obj);
     const std::string* name = ulvex_as<std::string>(&key);
     if (map && name) {
@@ -418,8 +422,9 @@ std::any fn_கீழ்எண்(const std::any& val, const char* file, int lin
     return std::any(fn_கீழ்எண்(fn_number_argument(val, file, line)));
 }
 
-std::any fn_வர்க்கமூலம்(const std::any& val, const char* file, int line) {
-    return std::any(std::sqrt(fn_number_argument(val, file, line)));
+// Always a decimal, given as one: a formula around it goes on without a value.
+long double fn_வர்க்கமூலம்(const std::any& val, const char* file, int line) {
+    return std::sqrt(fn_number_argument(val, file, line));
 }
 
 std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const char* file, int line) {

@@ -100,7 +100,7 @@ ULVEX_INLINE std::any* fn_stored_element(std::any& obj, long long index) {
 // The element at the end of a path of keys when every step finds a stored
 // one; null otherwise, and the caller then takes the long way with its errors.
 template <typename... Keys>
-std::any* fn_stored_path(std::any& root, const Keys&... keys) {
+ULVEX_INLINE std::any* fn_stored_path(std::any& root, const Keys&... keys) {
     std::any* at = &root;
     ((at = at != nullptr ? fn_stored_element(*at, keys) : nullptr), ...);
     return at;

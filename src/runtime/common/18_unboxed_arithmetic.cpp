@@ -15,10 +15,24 @@ struct _UlvexNumber {
     explicit _UlvexNumber(long double result) : real(result), decimal(true) {}
     explicit _UlvexNumber(long long result) : whole(result), integer(true) {}
     explicit _UlvexNumber(std::any&& result) : value(std::move(result)) {}
+    ULVEX_INLINE _UlvexNumber(_UlvexNumber&& moved) noexcept
+        : real(moved.real), whole(moved.whole), decimal(moved.decimal), integer(moved.integer) {
+        if (!decimal && !integer) new (&value) std::any(std::move(moved.value));
+    }
+    _UlvexNumber(const _UlvexNumber&) = delete;
+    _UlvexNumber& operator=(const _UlvexNumber&) = delete;
+    _UlvexNumber& operator=(_UlvexNumber&&) = delete;
+    // A number has no value to destroy: the test is made where the result
+    // goes out of hand, without a call.
+    ULVEX_INLINE ~_UlvexNumber() {
+        if (!decimal && !integer) value.~any();
+    }
 
     long double real = 0;  // the result, when it is a decimal
     long long whole = 0;   // the result, when it is a whole number
-    std::any value;        // the result of any other kind
+    union {
+        std::any value;  // the result of any other kind (made only then)
+    };
     bool decimal = false;
     bool integer = false;
 };
@@ -128,10 +142,6 @@ std::any fn_box_number(_UlvexNumber&& number);
 std::any fn_box_number(const _UlvexNumber& number);
 std::any& fn_store_number(std::any& target, _UlvexNumber&& number);
 void fn_add_number_into(std::any& target, _UlvexNumber&& number);
-std::any& fn_add_place(std::any& element, _UlvexNumber&& number);
-std::any& fn_sub_place(std::any& element, _UlvexNumber&& number);
-std::any& fn_mul_place(std::any& element, _UlvexNumber&& number);
-std::any& fn_div_place(std::any& element, _UlvexNumber&& number);
 long double fn_decimal_operand(const _UlvexNumber& number);
 long double fn_unbox_decimal(const _UlvexNumber& number);
 
@@ -145,6 +155,40 @@ ULVEX_INLINE std::any& fn_assign_number(std::any& target, _UlvexNumber&& number)
         }
     }
     return fn_store_number(target, std::move(number));
+}
+
+// `element = element OP number` for a stored element: two decimals change
+// in place where the program changes them; any other pair takes the call,
+// as the element and the value would.
+std::any& fn_change_place_boxed(std::any& element, _UlvexNumber&& number,
+                                std::any& (*general)(std::any&, const std::any&));
+
+template <typename Operation>
+ULVEX_INLINE std::any& fn_change_place(std::any& element, _UlvexNumber&& number,
+                                       std::any& (*general)(std::any&, const std::any&)) {
+    if (number.decimal) {
+        if (long double* held = ulvex_as<long double>(&element)) {
+            *held = Operation::real(*held, number.real);
+            return element;
+        }
+    }
+    return fn_change_place_boxed(element, std::move(number), general);
+}
+
+ULVEX_INLINE std::any& fn_add_place(std::any& element, _UlvexNumber&& number) {
+    return fn_change_place<_UlvexAdd>(element, std::move(number), fn_add_place);
+}
+
+ULVEX_INLINE std::any& fn_sub_place(std::any& element, _UlvexNumber&& number) {
+    return fn_change_place<_UlvexSub>(element, std::move(number), fn_sub_place);
+}
+
+ULVEX_INLINE std::any& fn_mul_place(std::any& element, _UlvexNumber&& number) {
+    return fn_change_place<_UlvexMul>(element, std::move(number), fn_mul_place);
+}
+
+ULVEX_INLINE std::any& fn_div_place(std::any& element, _UlvexNumber&& number) {
+    return fn_change_place<_UlvexDiv>(element, std::move(number), fn_div_place);
 }
 
 #ifndef KELA_PRELUDE_PREBUILT
@@ -176,37 +220,9 @@ void fn_add_number_into(std::any& target, _UlvexNumber&& number) {
     fn_add_into(target, fn_box_number(std::move(number)));
 }
 
-// Two decimals combined by `decimal` in place; any other pair as the
-// element and the value would be.
-template <typename Decimal>
-std::any& fn_change_place_number(std::any& element, _UlvexNumber&& number, Decimal decimal,
-                          std::any& (*general)(std::any&, const std::any&)) {
-    if (number.decimal) {
-        if (long double* held = ulvex_as<long double>(&element)) {
-            *held = decimal(*held, number.real);
-            return element;
-        }
-    }
+std::any& fn_change_place_boxed(std::any& element, _UlvexNumber&& number,
+                                std::any& (*general)(std::any&, const std::any&)) {
     return general(element, fn_box_number(std::move(number)));
-}
-
-std::any& fn_add_place(std::any& element, _UlvexNumber&& number) {
-    return fn_change_place_number(element, std::move(number), [](long double a, long double b) { return a + b; },
-                           fn_add_place);
-}
-
-std::any& fn_sub_place(std::any& element, _UlvexNumber&& number) {
-    return fn_change_place_number(element, std::move(number), [](long double a, long double b) { return a - b; },
-                           fn_sub_place);
-}
-
-std::any& fn_mul_place(std::any& element, _UlvexNumber&& number) {
-    return fn_change_place_number(element, std::move(number), [](long double a, long double b) { return a * b; },
-                           fn_mul_place);
-}
-
-std::any& fn_div_place(std::any& element, _UlvexNumber&& number) {
-    return fn_change_place_number(element, std::move(number), fn_div_real, fn_div_place);
 }
 
 long double fn_decimal_operand(const _UlvexNumber& number) {

@@ -79,6 +79,17 @@ TEST(PreludeValues, MapsWalkInKeyOrderAfterEveryChange) {
     });
 }
 
+TEST(PreludeValues, TheCommonKindsAreToldWithoutAskingStdAny) {
+    expectValues("known_kinds", {
+        {"whole", "found known alone"},
+        {"decimal", "found known alone"},
+        {"truth", "found known alone"},
+        {"text", "found known alone"},
+        {"list", "found known alone"},
+        {"map", "found known alone"},
+    });
+}
+
 TEST(PreludeValues, KindNamesKeepTheirTrailingBlanks) {
     expectValues("print_forms", {
         {"kind_int", "[எண் ]"},
