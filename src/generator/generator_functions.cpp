@@ -177,6 +177,38 @@ void Generator::checkReturnKind(const Expression* value) {
     }
 }
 
+namespace {
+
+// The statements of `[&]() -> std::any { BODY }()` when that call is the
+// whole of `text`, else "". Braces inside literals are passed over.
+std::string sequencedBody(const std::string& text) {
+    const std::string opening = "[&]() -> std::any { ";
+    const std::string closing = "}()";
+    if (text.compare(0, opening.size(), opening) != 0 || text.size() < opening.size() + closing.size() ||
+        text.compare(text.size() - closing.size(), closing.size(), closing) != 0) {
+        return "";
+    }
+    int depth = 0;
+    char quote = 0;
+    for (std::size_t i = opening.size() - 2; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quote != 0) {
+            if (c == '\\') ++i;
+            else if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '{') {
+            ++depth;
+        } else if (c == '}' && --depth == 0) {
+            if (i != text.size() - closing.size()) return "";
+            return text.substr(opening.size(), i - opening.size());
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
 void Generator::visitReturnStatement(const ReturnStatement* statement) {
     const Expression* value = statement->value.get();
     if (!currentFunction.empty() && value != nullptr) checkReturnKind(value);
@@ -191,8 +223,13 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         // whole list or text. By-reference parameters and the values a nested
         // function keeps between calls are not its own: C++ copies those.
         const auto* variable = as<VariableAccess>(value);
+        // Operands sequenced for the returned operation are the function's
+        // own statements: no lambda is called for them.
+        const std::string body = sequencedBody(text);
         if (variable && locals.count(variable->name) && text == cppNames.localName(variable->name)) {
             out << "return " << text;
+        } else if (!body.empty()) {
+            out << "{ " << body << "}";
         } else {
             out << "return std::any(" << text << ")";
         }
