@@ -25,7 +25,7 @@ std::any fn_உள்ளீடு(std::string prompt = "");
 long long fn_நீளம்(const std::any& val);
 std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line);
 std::any fn_எடு(const std::any& obj, long long index, const char* file, int line);
-const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line);
+const std::any& fn_element_find(const std::any& obj, const std::any& key, const char* file, int line);
 const std::any& fn_element_read(const std::any& obj, long long index, const char* file, int line);
 // A list's element at a whole index, the commonest read of all, is found
 // where the program reads it; a text's character and every error take the call.
@@ -34,6 +34,17 @@ ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index
         if (static_cast<unsigned long long>(index) < list->size()) return (*list)[static_cast<std::size_t>(index)];
     }
     return fn_element_read(obj, index, file, line);
+}
+
+// The same for a key of any kind: a whole number in range of a list is found
+// here, a map's key and every error by the call.
+ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line) {
+    if (const auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
+        if (const long long* index = ulvex_as<long long>(&key)) {
+            if (static_cast<unsigned long long>(*index) < list->size()) return (*list)[static_cast<std::size_t>(*index)];
+        }
+    }
+    return fn_element_find(obj, key, file, line);
 }
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
 std::any fn_index_ref(std::any&& obj, const std::any& key, const char* file = "", int line = 0);
@@ -326,7 +337,7 @@ const std::any& fn_element_read(const std::any& obj, long long index, const char
     ulvex_runtime_error("கெல-313", file, line);
 }
 
-const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line) {
+const std::any& fn_element_find(const std::any& obj, const std::any& key, const char* file, int line) {
     if (const std::any* element = fn_list_element(obj, key)) return *element;
     long long index = 0;
     if (fn_get_integer(key, index)) return fn_element_read(obj, index, file, line);

@@ -61,10 +61,28 @@ struct _UlvexElementSlot {
     int line;
     std::any* madeKey;  // a key made for this store, which a new map entry takes over
     std::any& operator=(long long value) const;
-    std::any& operator=(const std::any& value) const;
+    ULVEX_INLINE std::any& operator=(const std::any& value) const;
     std::any& operator=(std::any&& value) const;
+    std::any& store(const std::any& value) const;
     std::any& element() const;
 };
+
+// A whole number written over the whole number a list's element holds, the
+// commonest store of all, is written where the program stores it; any other
+// store takes the call.
+ULVEX_INLINE std::any& _UlvexElementSlot::operator=(const std::any& value) const {
+    const long long* whole = ulvex_as<long long>(&value);
+    auto* list = whole != nullptr ? ulvex_as<std::vector<std::any>>(&obj) : nullptr;
+    const long long* index = list != nullptr ? ulvex_as<long long>(&key) : nullptr;
+    if (index != nullptr && static_cast<unsigned long long>(*index) < list->size()) {
+        std::any& element = (*list)[static_cast<std::size_t>(*index)];
+        if (long long* held = ulvex_as<long long>(&element)) {
+            *held = *whole;
+            return element;
+        }
+    }
+    return store(value);
+}
 
 inline _UlvexElementSlot fn_element_slot(std::any& obj, const std::any& key, const char* file, int line) {
     return _UlvexElementSlot{obj, key, file, line, nullptr};
@@ -307,7 +325,7 @@ std::any& _UlvexElementSlot::operator=(long long value) const {
     return fn_set_whole(element(), value);
 }
 
-std::any& _UlvexElementSlot::operator=(const std::any& value) const {
+std::any& _UlvexElementSlot::store(const std::any& value) const {
     if (const long long* whole = ulvex_as<long long>(&value)) {
         const long long number = *whole;
         return fn_set_whole(element(), number);
