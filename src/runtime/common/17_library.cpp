@@ -36,14 +36,24 @@ ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index
     return fn_element_read(obj, index, file, line);
 }
 
+// The element of a list at a whole-number index that is in range; null for
+// anything else, which the callers then treat in full.
+ULVEX_INLINE const std::any* fn_list_element(const std::any& obj, const std::any& key) {
+    const auto* list = ulvex_as<std::vector<std::any>>(&obj);
+    if (list == nullptr) return nullptr;
+    const long long* index = ulvex_as<long long>(&key);
+    if (index == nullptr || static_cast<unsigned long long>(*index) >= list->size()) return nullptr;
+    return &(*list)[static_cast<std::size_t>(*index)];
+}
+
+ULVEX_INLINE std::any* fn_list_element(std::any& obj, const std::any& key) {
+    return const_cast<std::any*>(fn_list_element(static_cast<const std::any&>(obj), key));
+}
+
 // The same for a key of any kind: a whole number in range of a list is found
 // here, a map's key and every error by the call.
 ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line) {
-    if (const auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
-        if (const long long* index = ulvex_as<long long>(&key)) {
-            if (static_cast<unsigned long long>(*index) < list->size()) return (*list)[static_cast<std::size_t>(*index)];
-        }
-    }
+    if (const std::any* element = fn_list_element(obj, key)) return *element;
     return fn_element_find(obj, key, file, line);
 }
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
@@ -287,21 +297,6 @@ long long fn_நீளம்(const std::any& val) {
         return static_cast<long long>(std::to_string(*p).size());
     }
     return 0;
-}
-
-// The element of a list at a whole-number index that is in range; null for
-// anything else, which the callers then treat in full.
-ULVEX_INLINE const std::any* fn_list_element(const std::any& obj, const std::any& key) {
-    const auto* list = ulvex_as<std::vector<std::any>>(&obj);
-    const long long* index = ulvex_as<long long>(&key);
-    if (list == nullptr || index == nullptr || *index < 0 || *index >= static_cast<long long>(list->size())) {
-        return nullptr;
-    }
-    return &(*list)[static_cast<std::size_t>(*index)];
-}
-
-ULVEX_INLINE std::any* fn_list_element(std::any& obj, const std::any& key) {
-    return const_cast<std::any*>(fn_list_element(static_cast<const std::any&>(obj), key));
 }
 
 // The character of each byte as a value, made once: a read of a text's

@@ -72,14 +72,10 @@ struct _UlvexElementSlot {
 // store takes the call.
 ULVEX_INLINE std::any& _UlvexElementSlot::operator=(const std::any& value) const {
     const long long* whole = ulvex_as<long long>(&value);
-    auto* list = whole != nullptr ? ulvex_as<std::vector<std::any>>(&obj) : nullptr;
-    const long long* index = list != nullptr ? ulvex_as<long long>(&key) : nullptr;
-    if (index != nullptr && static_cast<unsigned long long>(*index) < list->size()) {
-        std::any& element = (*list)[static_cast<std::size_t>(*index)];
-        if (long long* held = ulvex_as<long long>(&element)) {
-            *held = *whole;
-            return element;
-        }
+    std::any* element = whole != nullptr ? fn_list_element(obj, key) : nullptr;
+    if (long long* held = element != nullptr ? ulvex_as<long long>(element) : nullptr) {
+        *held = *whole;
+        return *element;
     }
     return store(value);
 }
