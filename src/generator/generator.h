@@ -300,6 +300,8 @@ private:
     // copy, for a use that only reads it before anything else can change
     // what holds it; any other text as it is.
     static std::string readInPlace(const Expression* source, const std::string& text);
+    // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
+    static bool textLiteralOf(const std::string& text, std::string& literal);
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands
@@ -337,6 +339,8 @@ private:
     void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
     std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
                               bool inHand = true);
+    std::string joinedText(const Rendered& text, const Rendered& other);
+    std::string keyText(const Rendered& key);
     Rendered renderNumber(const Expression* expression);
     bool numberWanted = false;  // the next operation rendered may leave its result in hand
     void visitLogicalExpression(const LogicalExpression* expression);

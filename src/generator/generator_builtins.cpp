@@ -15,6 +15,10 @@ struct BuiltinCall {
     std::string arg(std::size_t i) const { return g.anyText(args[i]); }
     std::string text(std::size_t i) const { return "std::any_cast<std::string>(" + arg(i) + ")"; }
     std::string ref(std::size_t i) const { return args[i].text; }
+    // Argument i as a key: a text made for it is passed as the text.
+    std::string key(std::size_t i) const {
+        return args[i].kind == Generator::CppKind::TEXT ? args[i].text : arg(i);
+    }
     std::string where() const { return g.fileLiteral() + ", " + std::to_string(line); }
     std::size_t count() const { return call->arguments.size(); }
     [[noreturn]] void fail(const std::string& code, const std::string& extra) const { g.பிழை(code, line, extra); }
@@ -80,9 +84,9 @@ std::string addAtText(const BuiltinCall& c) {
     const std::string boxed = "fn_box_whole(";
     if (as<NumberLiteral>(sum->right.get()) && value.compare(0, boxed.size(), boxed) == 0) {
         const std::string whole = value.substr(boxed.size(), value.size() - boxed.size() - 1);
-        return "fn_add_whole_at(" + c.ref(0) + ", " + c.arg(1) + ", " + whole + ", " + c.where() + ")";
+        return "fn_add_whole_at(" + c.ref(0) + ", " + c.key(1) + ", " + whole + ", " + c.where() + ")";
     }
-    return "fn_add_at(" + c.ref(0) + ", " + c.arg(1) + ", " + value + ", " + c.where() + ")";
+    return "fn_add_at(" + c.ref(0) + ", " + c.key(1) + ", " + value + ", " + c.where() + ")";
 }
 
 std::string storeInto(const BuiltinCall& c) {
@@ -100,7 +104,7 @@ std::string storeInto(const BuiltinCall& c) {
     const Generator::Rendered& value = c.args[2];
     const std::string stored = value.kind == Kind::INTEGER ? "(long long)(" + value.text + ")"
                                                            : c.inPlace(2);
-    return "(fn_element_slot(" + c.ref(0) + ", " + c.arg(1) + ", " + c.where() + ") = " + stored + ")";
+    return "(fn_element_slot(" + c.ref(0) + ", " + c.key(1) + ", " + c.where() + ") = " + stored + ")";
 }
 
 

@@ -23,10 +23,8 @@ Generator::Rendered Generator::render(const Expression* expression) {
     return rendered;
 }
 
-namespace {
-
 // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
-bool textLiteralOf(const std::string& text, std::string& literal) {
+bool Generator::textLiteralOf(const std::string& text, std::string& literal) {
     const std::string head = "std::string(u8\"", tail = "\")";
     if (text.size() < head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
         text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
@@ -40,8 +38,6 @@ bool textLiteralOf(const std::string& text, std::string& literal) {
     literal = text.substr(12, text.size() - 13);
     return true;
 }
-
-}  // namespace
 
 // A value of a known kind goes through the prelude's boxing function for
 // that kind, a plain call where std::any's constructor would be a template
@@ -372,6 +368,12 @@ void Generator::visitTernaryExpression(const TernaryExpression* expression) {
     lastKind = CppKind::ANY;
 }
 
+// A whole number or a text key goes as it is, to the helpers that take one.
+std::string Generator::keyText(const Rendered& key) {
+    if (key.kind == CppKind::INTEGER) return "(long long)(" + key.text + ")";
+    return key.kind == CppKind::TEXT ? key.text : anyText(key);
+}
+
 void Generator::visitIndexExpression(const IndexExpression* expression) {
     std::vector<Rendered> operands{render(expression->object.get()), render(expression->index.get())};
     const std::string prologue = sequenceOperands(operands, {expression->object.get(), expression->index.get()}, {});
@@ -380,8 +382,7 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     // it stands, unless the next index could change what holds it.
     std::string object = anyText(operands[0]);
     if (!hasEffects(expression->index.get())) object = readInPlace(expression->object.get(), object);
-    const std::string key = operands[1].kind == CppKind::INTEGER ? "(long long)(" + operands[1].text + ")"
-                                                                 : anyText(operands[1]);
+    const std::string key = keyText(operands[1]);
     const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +
                              std::to_string(lineOf(expression)) + ")";
     out << withPrologue(prologue, text, kind);

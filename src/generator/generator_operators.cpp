@@ -197,6 +197,17 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
     lastKind = value.kind;
 }
 
+// A text with anything after it is a text (the addition writes the other
+// side as it is printed) and stays one: a key made for one use is looked up
+// or stored by its text, not boxed into a value first.
+std::string Generator::joinedText(const Rendered& text, const Rendered& other) {
+    if (other.kind == CppKind::TEXT) return "std::string(" + text.text + " + " + other.text + ")";
+    const std::string after = other.kind == CppKind::INTEGER ? other.text : anyText(other);
+    std::string literal;
+    if (textLiteralOf(text.text, literal)) return "fn_join_literal(" + literal + ", " + after + ")";
+    return "fn_join_text(" + text.text + ", " + after + ")";
+}
+
 // `inHand`: the result may be left in hand (NUMBER), for an operation or a
 // store that takes it, or because an operand is in hand already.
 std::string Generator::operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
@@ -222,6 +233,10 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
             return "fn_compare_whole_any(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
         }
         return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + compareCode(word) + ")";
+    }
+    if (word == "கூட்டு" && a.kind == CppKind::TEXT) {
+        kind = CppKind::TEXT;
+        return joinedText(a, b);
     }
     for (const OperatorForms& forms : kOperators) {
         if (word != forms.word) continue;

@@ -389,10 +389,9 @@ std::any fn_div_any(const std::any& left, const std::any& right) {
     return std::any(fn_real_operand(left) / fn_real_operand(right));
 }
 
-// The digits of a whole number written after a text, as std::to_string
-// writes them, without a text of their own in between.
-inline void fn_append_whole(std::string& text, long long whole) {
-    char digits[24];
+// A whole number's digits as std::to_string writes them, at the end of
+// `digits`; the first of them.
+inline const char* fn_whole_digits(long long whole, char (&digits)[24]) {
     char* first = digits + sizeof digits;
     unsigned long long magnitude = whole < 0 ? 0ULL - static_cast<unsigned long long>(whole) : whole;
     do {
@@ -400,6 +399,13 @@ inline void fn_append_whole(std::string& text, long long whole) {
         magnitude /= 10;
     } while (magnitude != 0);
     if (whole < 0) *--first = '-';
+    return first;
+}
+
+// The digits written after a text, without a text of their own in between.
+inline void fn_append_whole(std::string& text, long long whole) {
+    char digits[24];
+    const char* first = fn_whole_digits(whole, digits);
     text.append(first, static_cast<std::size_t>(digits + sizeof digits - first));
 }
 

@@ -17,9 +17,12 @@ TEST(TextWidget, ValueSource) {
     } cases[] = {
         {"no text", "உரை()", "ulvex_text_draw(kUlvexText, std::string(), "},
         {"a literal, as a literal", "உரை(\"அ\")", "ulvex_text_draw(kUlvexText, \"அ\", "},
-        {"a sum is kept as the value it makes, evaluated inside the call at its line", "உரை(\"அ\" கூட்டு \"ஆ\")",
+        {"a sum is kept as the value it makes, evaluated inside the call at its line", "உரை(எண் கூட்டு அளவு)",
          "ulvex_text_draw(kUlvexText, ulvex_shown(0u, 6, [&]() -> std::any { return "
-         "fn_add_any(fn_box_literal(u8\"அ\"), fn_box_literal(u8\"ஆ\")); }), "},
+         "fn_add_any(global_vars[\"எண்\"], global_vars[\"அளவு\"]); }), "},
+        {"a joined text stays a text, evaluated inside the call at its line", "உரை(\"அ\" கூட்டு \"ஆ\")",
+         "ulvex_text_draw(kUlvexText, ulvex_shown_text(6, [&]() -> std::string { return "
+         "std::string(std::string(u8\"அ\") + std::string(u8\"ஆ\")); }), "},
         {"a bare name reads the program's variable", "உரை(எண்)",
          "ulvex_text_draw(kUlvexText, ulvex_shown(0u, global_vars[\"எண்\"]), "},
         {"a display-state member reads the variable", "உரை(காட்சி_நிலை.எண்)",
