@@ -50,11 +50,74 @@ inline std::size_t ulvex_key_hash(const std::string& key) {
     return static_cast<std::size_t>(ulvex_key_mix(a ^ kFirst ^ carried, b ^ kSecond ^ size));
 }
 
+// The entries of a map in the order they were added, in blocks of a fixed
+// number that never move: an entry stays where it is while others are added,
+// and its place is found from its number by a shift (a deque of entries this
+// size holds ten to a block, and found each by a division).
+class _UlvexEntries {
+public:
+    using value_type = std::pair<const std::string, std::any>;
+
+    template <typename Entry>
+    class Walk {
+    public:
+        Walk(const _UlvexEntries* entries, std::size_t at) : entries_(entries), at_(at) {}
+        Entry& operator*() const { return const_cast<_UlvexEntries*>(entries_)->at(at_); }
+        Entry* operator->() const { return &**this; }
+        Walk& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Walk& other) const { return at_ == other.at_; }
+        bool operator!=(const Walk& other) const { return at_ != other.at_; }
+
+    private:
+        const _UlvexEntries* entries_;
+        std::size_t at_;
+    };
+
+    _UlvexEntries() = default;
+    _UlvexEntries(const _UlvexEntries& other);
+    _UlvexEntries& operator=(const _UlvexEntries&) = delete;
+    // The blocks move; the entries moved from are none.
+    _UlvexEntries& operator=(_UlvexEntries&& other) noexcept {
+        clear();
+        blocks_.swap(other.blocks_);
+        std::swap(size_, other.size_);
+        return *this;
+    }
+    ~_UlvexEntries() { clear(); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    value_type& at(std::size_t i) { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    const value_type& at(std::size_t i) const { return blocks_[i >> kShift][i & (kBlock - 1)]; }
+    value_type& back() { return at(size_ - 1); }
+    Walk<value_type> begin() { return {this, 0}; }
+    Walk<value_type> end() { return {this, size_}; }
+    Walk<const value_type> begin() const { return {this, 0}; }
+    Walk<const value_type> end() const { return {this, size_}; }
+
+    template <typename Key>
+    void emplace_back(Key&& key, std::any&& value) {
+        if ((size_ >> kShift) == blocks_.size()) addBlock();
+        new (&blocks_[size_ >> kShift][size_ & (kBlock - 1)]) value_type(std::forward<Key>(key), std::move(value));
+        ++size_;
+    }
+    void clear() noexcept;
+
+private:
+    static constexpr std::size_t kShift = 5, kBlock = std::size_t{1} << kShift;
+    void addBlock();
+
+    std::vector<value_type*> blocks_;
+    std::size_t size_ = 0;
+};
+
 class _UlvexMap {
 public:
     using value_type = std::pair<const std::string, std::any>;
-    // In the order they were added; a deque keeps each where it is.
-    using Entries = std::deque<value_type>;
+    using Entries = _UlvexEntries;
 
     // Walks the entries in key order.
     class const_iterator {
@@ -112,7 +175,7 @@ public:
     std::any* find(const std::string& key) {
         const std::size_t hash = ulvex_key_hash(key);
         const std::size_t slot = slotOf(key, hash);
-        return slots_.empty() || slots_[slot] == 0 ? nullptr : &entries_[slots_[slot] - 1].second;
+        return slots_.empty() || slots_[slot] == 0 ? nullptr : &entries_.at(slots_[slot] - 1).second;
     }
     const std::any* find(const std::string& key) const { return const_cast<_UlvexMap*>(this)->find(key); }
 
@@ -148,7 +211,7 @@ private:
         for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
             const unsigned held = slots_[slot];
             if (held == 0) return slot;
-            if (hashes_[held - 1] == hash && entries_[held - 1].first == key) return slot;
+            if (hashes_[held - 1] == static_cast<std::uint32_t>(hash) && entries_.at(held - 1).first == key) return slot;
         }
     }
 
@@ -157,9 +220,9 @@ private:
         const std::size_t hash = ulvex_key_hash(key);
         if ((entries_.size() + 1) * 2 > slots_.size()) grow();
         const std::size_t slot = slotOf(key, hash);
-        if (slots_[slot] != 0) return entries_[slots_[slot] - 1].second;
+        if (slots_[slot] != 0) return entries_.at(slots_[slot] - 1).second;
         entries_.emplace_back(std::forward<Key>(key), std::move(value));
-        hashes_.push_back(hash);
+        hashes_.push_back(static_cast<std::uint32_t>(hash));
         slots_[slot] = static_cast<unsigned>(entries_.size());
         if (ordered_) order_.push_back(&entries_.back());
         return entries_.back().second;
@@ -170,7 +233,9 @@ private:
     static void sortByKey(std::vector<value_type*>::iterator first, std::vector<value_type*>::iterator last);
 
     Entries entries_;
-    std::vector<std::size_t> hashes_;  // of each entry's key
+    // The low half of each entry's key's hash: all a slot is chosen by below
+    // four billion slots, and half the memory.
+    std::vector<std::uint32_t> hashes_;
     // Open addressing: each slot 0 or an entry's place plus one; never more
     // than half of them in use.
     std::vector<unsigned> slots_;
@@ -182,6 +247,28 @@ private:
 };
 
 #ifndef KELA_PRELUDE_PREBUILT
+_UlvexEntries::_UlvexEntries(const _UlvexEntries& other) {
+    try {
+        for (const value_type& entry : other) emplace_back(entry.first, std::any(entry.second));
+    } catch (...) {
+        clear();
+        throw;
+    }
+}
+
+void _UlvexEntries::clear() noexcept {
+    for (std::size_t i = 0; i < size_; ++i) at(i).~value_type();
+    for (value_type* block : blocks_) ::operator delete(block);
+    blocks_.clear();
+    size_ = 0;
+}
+
+void _UlvexEntries::addBlock() {
+    // Room first, so that the block, once made, is kept.
+    if (blocks_.size() == blocks_.capacity()) blocks_.reserve(2 * blocks_.size() + 1);
+    blocks_.push_back(static_cast<value_type*>(::operator new(kBlock * sizeof(value_type))));
+}
+
 void _UlvexMap::grow() {
     std::vector<unsigned> slots(slots_.empty() ? 8 : slots_.size() * 2, 0);
     const std::size_t mask = slots.size() - 1;
@@ -193,26 +280,40 @@ void _UlvexMap::grow() {
     slots_ = std::move(slots);
 }
 
-// The first eight bytes of a key as a number whose order is the keys' order
-// (bytes compared unsigned, a shorter key padded with zeros): most pairs of
-// keys are told apart by it without following the pointers to their texts.
-inline unsigned long long ulvex_key_prefix(const std::string& key) {
+// Eight bytes of a key from `from` on as a number whose order is the
+// keys' order (bytes compared unsigned, a shorter key padded with zeros).
+// Keys that differ in their first sixteen bytes are told apart by two of
+// them without following the pointers to their texts.
+inline unsigned long long ulvex_key_prefix(const std::string& key, std::size_t from) {
     unsigned long long prefix = 0;
-    const std::size_t length = std::min<std::size_t>(key.size(), 8);
-    for (std::size_t i = 0; i < 8; ++i) {
-        prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(key[i]) : 0u);
+    if (key.size() >= from + 8) {
+        std::memcpy(&prefix, key.data() + from, 8);
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        prefix = __builtin_bswap64(prefix);  // the first byte the most significant
+#endif
+        return prefix;
+    }
+    for (std::size_t i = from; i < from + 8; ++i) {
+        prefix = (prefix << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     }
     return prefix;
 }
 
 void _UlvexMap::sortByKey(std::vector<value_type*>::iterator first, std::vector<value_type*>::iterator last) {
-    std::vector<std::pair<unsigned long long, value_type*>> keyed;
+    struct Keyed {
+        unsigned long long head, next;
+        value_type* entry;
+    };
+    std::vector<Keyed> keyed;
     keyed.reserve(static_cast<std::size_t>(last - first));
-    for (auto at = first; at != last; ++at) keyed.emplace_back(ulvex_key_prefix((*at)->first), *at);
-    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second->first < b.second->first;
+    for (auto at = first; at != last; ++at) {
+        keyed.push_back(Keyed{ulvex_key_prefix((*at)->first, 0), ulvex_key_prefix((*at)->first, 8), *at});
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.head != b.head) return a.head < b.head;
+        return a.next != b.next ? a.next < b.next : a.entry->first < b.entry->first;
     });
-    for (const auto& entry : keyed) *first++ = entry.second;
+    for (const Keyed& entry : keyed) *first++ = entry.entry;
 }
 
 void _UlvexMap::sort() const {
