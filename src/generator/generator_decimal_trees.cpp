@@ -16,8 +16,6 @@
 
 namespace {
 
-using Kind = Generator::CppKind;
-
 bool isDecimalOperation(const std::string& word) {
     return word == "கூட்டு" || word == "கழி" || word == "பெருக்கு";
 }
@@ -30,7 +28,9 @@ const Expression* ungrouped(const Expression* expression) {
 }  // namespace
 
 // Sums, differences and products (one at least) of variables, elements read
-// without effects, and numbers written out: the formulas this path may take.
+// without effects, and decimals written out: the formulas this path may take.
+// A whole number written out says the formula is most likely one of whole
+// numbers (`n = n - 1`), which this path would only test and leave.
 bool Generator::isDecimalTreeShape(const Expression* expression) {
     auto* operation = as<BinaryExpression>(ungrouped(expression));
     if (operation == nullptr || !isDecimalOperation(operation->op.value)) return false;
@@ -38,7 +38,7 @@ bool Generator::isDecimalTreeShape(const Expression* expression) {
         part = ungrouped(part);
         if (as<BinaryExpression>(part) != nullptr) return isDecimalTreeShape(part);
         return as<VariableAccess>(part) != nullptr || as<IndexExpression>(part) != nullptr ||
-               as<DoubleLiteral>(part) != nullptr || as<NumberLiteral>(part) != nullptr;
+               as<DoubleLiteral>(part) != nullptr;
     };
     return operand(operation->left.get()) && operand(operation->right.get());
 }
@@ -50,21 +50,14 @@ std::string Generator::decimalTreeText(const Expression* expression, DecimalRead
     expression = ungrouped(expression);
     if (auto* operation = as<BinaryExpression>(expression)) {
         if (!isDecimalOperation(operation->op.value)) return "";
-        const Expression* left = ungrouped(operation->left.get());
-        const Expression* right = ungrouped(operation->right.get());
-        // Two whole numbers written out make a whole number, not a decimal.
-        if (as<NumberLiteral>(left) != nullptr && as<NumberLiteral>(right) != nullptr) return "";
         ++reads.operations;
-        const std::string a = decimalTreeText(left, reads);
+        const std::string a = decimalTreeText(operation->left.get(), reads);
         if (a.empty()) return "";
-        const std::string b = decimalTreeText(right, reads);
+        const std::string b = decimalTreeText(operation->right.get(), reads);
         if (b.empty()) return "";
         return "(" + a + " " + mapOperator(operation->op.value) + " " + b + ")";
     }
-    if (as<DoubleLiteral>(expression) != nullptr || as<NumberLiteral>(expression) != nullptr) {
-        const Rendered literal = render(expression);
-        return literal.kind == CppKind::DECIMAL ? literal.text : "static_cast<long double>(" + literal.text + ")";
-    }
+    if (as<DoubleLiteral>(expression) != nullptr) return render(expression).text;
     const bool variable = as<VariableAccess>(expression) != nullptr;
     if (!variable && (as<IndexExpression>(expression) == nullptr || hasEffects(expression))) return "";
     const Rendered operand = render(expression);
