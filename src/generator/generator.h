@@ -309,6 +309,18 @@ private:
     // copy, for a use that only reads it before anything else can change
     // what holds it; any other text as it is.
     static std::string readInPlace(const Expression* source, const std::string& text);
+    // ---- formulas of decimals computed in one expression (generator_decimal_trees.cpp)
+    static bool isDecimalTreeShape(const Expression* expression);
+    struct DecimalReads {
+        std::string tests;                          // the operands' tests, in the order they are read
+        int operations = 0;
+        std::map<std::string, std::string> byText;  // a variable read twice is tested once
+    };
+    std::string decimalTreeText(const Expression* expression, DecimalReads& reads);
+    std::string decimalTreeAssignment(const std::string& target, const Expression* value,
+                                      const std::string& statement);
+    std::string decimalElementUpdate(const std::string& word, const Expression* value);
+    bool writingDecimalFallback = false;  // the statement a formula of decimals falls back on
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands

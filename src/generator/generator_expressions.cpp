@@ -303,6 +303,19 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         }
         return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
     }
+    if (helper == nullptr && value != nullptr && !writingDecimalFallback && isDecimalTreeShape(value)) {
+        writingDecimalFallback = true;
+        std::string statement;
+        try {
+            statement = assignmentText(name, opWord, value, line);
+        } catch (...) {
+            writingDecimalFallback = false;
+            throw;
+        }
+        writingDecimalFallback = false;
+        const std::string fast = decimalTreeAssignment(target, value, statement);
+        return fast.empty() ? statement : fast;
+    }
     if (helper == nullptr) {
         if (auto* list = as<ListLiteral>(value)) {
             const std::string wrapped = listWrappingSelf(list, name, target);

@@ -155,7 +155,9 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     const Rendered right = renderNumber(operation->right.get());
     const std::string value = right.kind == CppKind::NUMBER ? right.text : anyText(right);
     const std::string result = anyText(operation);
-    return "[&]() -> std::any& { if (std::any* _element = " + path + ")) return " + helper + "(*_element, " + value +
-           "); std::any _result = " + result + "; return fn_index_ref(" + referenceText(object) + ", " +
+    const std::string decimals = decimalElementUpdate(operation->op.value, operation->right.get());
+    return "[&]() -> std::any& { if (std::any* _element = " + path + ")) { " + decimals + "return " + helper +
+           "(*_element, " + value + "); } std::any _result = " + result + "; return fn_index_ref(" +
+           referenceText(object) + ", " +
            anyText(key) + ", " + where + ") = std::move(_result); }()";
 }

@@ -15,9 +15,10 @@ struct _UlvexNumber {
     explicit _UlvexNumber(long double result) : real(result), decimal(true) {}
     explicit _UlvexNumber(long long result) : whole(result), integer(true) {}
     explicit _UlvexNumber(std::any&& result) : value(std::move(result)) {}
-    ULVEX_INLINE _UlvexNumber(_UlvexNumber&& moved) noexcept
-        : real(moved.real), whole(moved.whole), decimal(moved.decimal), integer(moved.integer) {
-        if (!decimal && !integer) new (&value) std::any(std::move(moved.value));
+    ULVEX_INLINE _UlvexNumber(_UlvexNumber&& moved) noexcept : decimal(moved.decimal), integer(moved.integer) {
+        if (decimal) real = moved.real;
+        else if (integer) whole = moved.whole;
+        else new (&value) std::any(std::move(moved.value));
     }
     _UlvexNumber(const _UlvexNumber&) = delete;
     _UlvexNumber& operator=(const _UlvexNumber&) = delete;
@@ -28,10 +29,11 @@ struct _UlvexNumber {
         if (!decimal && !integer) value.~any();
     }
 
-    long double real = 0;  // the result, when it is a decimal
-    long long whole = 0;   // the result, when it is a whole number
+    // One of the three, as the flags say; a result makes only its own.
     union {
-        std::any value;  // the result of any other kind (made only then)
+        long double real;  // the result, when it is a decimal
+        long long whole;   // the result, when it is a whole number
+        std::any value;    // the result of any other kind
     };
     bool decimal = false;
     bool integer = false;
@@ -81,14 +83,17 @@ _UlvexNumber fn_number_general(const Left& left, const Right& right, General gen
 // the operation on two values reads as a decimal too) are computed here.
 template <typename Operation, typename Left, typename Right>
 ULVEX_INLINE _UlvexNumber fn_number_operation(const Left& left, const Right& right) {
-    const long double* a = fn_number_real(left);
-    const long double* b = fn_number_real(right);
-    if (a != nullptr && b != nullptr) return _UlvexNumber(Operation::real(*a, *b));
-    const long long* x = fn_number_whole(left);
-    const long long* y = fn_number_whole(right);
-    if (x != nullptr && y != nullptr) return _UlvexNumber(Operation::whole(*x, *y));
-    if (a != nullptr && y != nullptr) return _UlvexNumber(Operation::real(*a, static_cast<long double>(*y)));
-    if (x != nullptr && b != nullptr) return _UlvexNumber(Operation::real(static_cast<long double>(*x), *b));
+    // Each kind is asked once, the left operand's first: a test that fails
+    // goes straight to the next one.
+    if (const long double* a = fn_number_real(left)) {
+        if (const long double* b = fn_number_real(right)) return _UlvexNumber(Operation::real(*a, *b));
+        if (const long long* y = fn_number_whole(right))
+            return _UlvexNumber(Operation::real(*a, static_cast<long double>(*y)));
+    } else if (const long long* x = fn_number_whole(left)) {
+        if (const long long* y = fn_number_whole(right)) return _UlvexNumber(Operation::whole(*x, *y));
+        if (const long double* b = fn_number_real(right))
+            return _UlvexNumber(Operation::real(static_cast<long double>(*x), *b));
+    }
     return fn_number_general(left, right, Operation::values);
 }
 
