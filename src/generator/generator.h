@@ -241,6 +241,15 @@ private:
     void analyseSharedParameters();
     bool isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index);
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
+
+    // functions whose value is always a number of one kind (generator_results.cpp)
+    std::map<const FunctionDefinitionStatement*, CppKind> resultKinds;
+    CppKind returnKind = CppKind::ANY;  // what the returns of the body being written give
+    CppKind resultKind(const FunctionDefinitionStatement* function);
+    CppKind callResultKind(const std::string& name);
+    std::string numberFunctionName(const FunctionDefinitionStatement* function);
+    std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
+    void writeBoxingFunction(const FunctionDefinitionStatement* function);
     void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);

@@ -176,9 +176,12 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     readElementsInPlace(arguments, sourcesOf(call));
-    CppKind kind = CppKind::ANY;
-    const std::string text = "(g_current_call_line = " + std::to_string(line) + ", " + cppNames.functionName(name) + "(" +
-                             joinTexts(arguments) + "))";
+    // A function whose value is always a number gives it unboxed.
+    CppKind kind = callResultKind(name);
+    const std::string callee = kind == CppKind::ANY ? cppNames.functionName(name)
+                                                    : numberFunctionName(lastFunctionDefinition.at(name));
+    const std::string text =
+        "(g_current_call_line = " + std::to_string(line) + ", " + callee + "(" + joinTexts(arguments) + "))";
     out << withPrologue(prologue, text, kind);
     lastKind = kind;
 }

@@ -291,6 +291,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         const Rendered addend = renderNumber(added);
         if (addend.kind == CppKind::NUMBER) return "(fn_add_number_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::INTEGER) return "(fn_add_whole_into(" + target + ", " + addend.text + "), " + target + ")";
+        if (addend.kind == CppKind::DECIMAL) return "(fn_add_decimal_into(" + target + ", " + addend.text + "), " + target + ")";
         if (addend.kind == CppKind::TEXT) return "(fn_add_text_into(" + target + ", " + addend.text + "), " + target + ")";
         const std::string read = "fn_எடு(";
         if (as<IndexExpression>(added) != nullptr && addend.text.compare(0, read.size(), read) == 0) {
@@ -372,12 +373,20 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* expression
     lastKind = CppKind::ANY;
 }
 
-// Both branches become one value type, so any two branches compile.
+// Both branches become one value type, so any two branches compile: the
+// number both give when they are numbers of one kind, else std::any.
 void Generator::visitTernaryExpression(const TernaryExpression* expression) {
     const std::string condition = conditionText(expression->condition.get());
-    const std::string whenTrue = anyText(expression->thenExpr.get());
-    const std::string whenFalse = anyText(expression->elseExpr.get());
-    out << "(" << condition << " ? " << whenTrue << " : " << whenFalse << ")";
+    const Rendered whenTrue = render(expression->thenExpr.get());
+    const Rendered whenFalse = render(expression->elseExpr.get());
+    const bool sameNumber = whenTrue.kind == whenFalse.kind &&
+                            (whenTrue.kind == CppKind::INTEGER || whenTrue.kind == CppKind::DECIMAL);
+    if (sameNumber) {
+        out << "(" << condition << " ? " << whenTrue.text << " : " << whenFalse.text << ")";
+        lastKind = whenTrue.kind;
+        return;
+    }
+    out << "(" << condition << " ? " << anyText(whenTrue) << " : " << anyText(whenFalse) << ")";
     lastKind = CppKind::ANY;
 }
 

@@ -64,7 +64,12 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     facts.functions.push_back(
         {method ? currentStruct + "." + function->name.value : function->name.value, function->line});
     emittedFunctions.push_back(emitted);
-    out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
+    returnKind = method ? CppKind::ANY : resultKind(function);
+    if (returnKind != CppKind::ANY) {
+        out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
+    } else {
+        out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
+    }
     ++indentLevel;
     indent();
     out << "CallTracker _tracker(" << fileLiteral() << ");\n";
@@ -74,10 +79,13 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
         indent();
         out << "std::any " << cppNames.localName(function->params[0].name.value) << " = _self;\n";
     }
-    writeFunctionBody(function, "return std::any(); // Default return");
+    // A number-returning body ends in a return: its end is never reached.
+    writeFunctionBody(function, returnKind != CppKind::ANY ? "return {};" : "return std::any(); // Default return");
     --indentLevel;
     indent();
     out << "}\n\n";
+    if (returnKind != CppKind::ANY) writeBoxingFunction(function);
+    returnKind = CppKind::ANY;
     currentFunction.clear();
     locals.clear();
     referenceParameters.clear();
@@ -138,6 +146,8 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     const auto savedLocals = locals;
     const auto savedAssigned = assignedLocals;
     const auto savedFunctions = localFunctions;
+    const CppKind savedReturnKind = returnKind;
+    returnKind = CppKind::ANY;
     currentFunction = function->name.value;
     for (const std::string& name : names) {
         locals[name] = true;
@@ -145,6 +155,7 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
         localFunctions.erase(name);
     }
     writeFunctionBody(function, "return std::any();");
+    returnKind = savedReturnKind;
     currentFunction = savedFunction;
     unboxed = savedUnboxed;
     unboxedLoops = savedUnboxedLoops;
@@ -216,6 +227,8 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         out << "return false";  // the part of main tells main to end
     } else if (currentFunction.empty()) {
         out << "return 0; // C++ main requires int";
+    } else if (value != nullptr && returnKind != CppKind::ANY) {
+        out << "return " << unboxedValue(render(value), returnKind);
     } else if (value != nullptr) {
         const std::string text = render(value).text;
         // A variable of the function itself is returned as it stands, so

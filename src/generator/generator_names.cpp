@@ -4,6 +4,7 @@
 // code:
 //   locals          "v_" + name   (nothing else starts with "v_")
 //   functions       "fn_" + name
+//   a function's number-returning body  "fnn_" + name
 //   methods         "fn_" + struct + "_" + method
 //   structs         the name itself when it holds a Tamil letter, else "க_" + name
 //   struct aliases  "T_" + name
@@ -107,6 +108,10 @@ std::string NameTable::localName(const std::string& name) {
 
 std::string NameTable::functionName(const std::string& name) {
     return claim("f:" + name, "fn_" + name, "fn_க_" + encoded(name), false);
+}
+
+std::string NameTable::numberFunctionName(const std::string& name) {
+    return claim("n:" + name, "fnn_" + name, "fnn_க_" + encoded(name), false);
 }
 
 std::string NameTable::methodName(const std::string& structName, const std::string& method) {

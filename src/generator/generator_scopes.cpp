@@ -190,11 +190,12 @@ void Generator::writeFunctionPrototypes() {
     analyseScopes();
     for (const auto& entry : lastFunctionDefinition) {
         const FunctionDefinitionStatement* function = entry.second;
-        out << "std::any " << cppNames.functionName(function->name.value) << "(";
+        std::string types;
         for (std::size_t i = 0; i < function->params.size(); ++i) {
-            out << (i > 0 ? ", " : "") << parameterType(function, i);
+            types += (i > 0 ? ", " : "") + parameterType(function, i);
         }
-        out << ");\n";
+        out << "std::any " << cppNames.functionName(function->name.value) << "(" << types << ");\n";
+        if (resultKind(function) != CppKind::ANY) out << numberFunctionHead(function, types) << ";\n";
     }
     if (!lastFunctionDefinition.empty()) out << "\n";
 }

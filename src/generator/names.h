@@ -10,6 +10,7 @@ class NameTable {
 public:
     std::string localName(const std::string& name);
     std::string functionName(const std::string& name);
+    std::string numberFunctionName(const std::string& name);
     std::string methodName(const std::string& structName, const std::string& method);
     std::string structTypeName(const std::string& name);
     std::string structAliasName(const std::string& name);

@@ -19,16 +19,24 @@ const int MAX_CALL_DEPTH = 150;
 const std::size_t kStackReserve = 1u << 20;
 #endif
 
+// The error of a call one level too deep, out of line: every call's own
+// code is only the count and a test.
+[[noreturn]] void ulvex_call_too_deep(const char* file);
+
+#ifndef KELA_PRELUDE_PREBUILT
+[[noreturn]] void ulvex_call_too_deep(const char* file) {
+    // No destructor runs for a constructor that throws: the count is given
+    // back here, or each caught overflow would leave the next call one
+    // level less.
+    --g_call_depth;
+    ulvex_runtime_error("கெல-335", file, g_current_call_line);
+}
+#endif
+
 struct CallTracker {
     const char* file;  // a literal of the translation: nothing is copied per call
-    explicit CallTracker(const char* f) : file(f) {
-        if (++g_call_depth > MAX_CALL_DEPTH || stackNearlyFull()) {
-            // No destructor runs for a constructor that throws: the count
-            // is given back here, or each caught overflow would leave the
-            // next call one level less.
-            --g_call_depth;
-            ulvex_runtime_error("கெல-335", file, g_current_call_line);
-        }
+    inline __attribute__((always_inline)) explicit CallTracker(const char* f) : file(f) {
+        if (++g_call_depth > MAX_CALL_DEPTH || stackNearlyFull()) ulvex_call_too_deep(file);
     }
     ~CallTracker() { --g_call_depth; }
     static bool stackNearlyFull() {

@@ -538,6 +538,7 @@ std::any fn_logic_not(const std::any& val) {
 // The truth of a value as a condition: always the opposite of its negation,
 // so a condition and its negation never hold together.
 bool fn_is_true(const std::any& val) {
+    if (const bool* truth = ulvex_as<bool>(&val)) return *truth;  // the commonest condition, without a call
     return !fn_is_false(val);
 }
 

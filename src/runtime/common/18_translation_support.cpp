@@ -195,6 +195,7 @@ std::any& fn_assign_decimal(std::any& target, long double value);
 std::any& fn_assign_truth(std::any& target, bool value);
 std::any& fn_assign_literal(std::any& target, const char* text);
 void fn_add_whole_into(std::any& target, long long value);
+void fn_add_decimal_into(std::any& target, long double value);
 void fn_sub_whole_into(std::any& target, long long value);
 
 // A local the translation holds in its own type takes a value out of its box
@@ -297,6 +298,15 @@ std::any& fn_assign_literal(std::any& target, const char* text) {
 void fn_add_whole_into(std::any& target, long long value) {
     if (long long* whole = ulvex_as<long long>(&target)) {
         *whole = fn_add_int(*whole, value);
+        return;
+    }
+    fn_add_into(target, std::any(value));
+}
+
+// A decimal added onto a decimal is added where it is held: no box is made.
+void fn_add_decimal_into(std::any& target, long double value) {
+    if (long double* real = ulvex_as<long double>(&target)) {
+        *real += value;
         return;
     }
     fn_add_into(target, std::any(value));
