@@ -231,7 +231,9 @@ std::any& fn_change_place_boxed(std::any& element, _UlvexNumber&& number,
 }
 
 long double fn_decimal_operand(const _UlvexNumber& number) {
-    return number.decimal ? number.real : fn_decimal_operand(fn_box_number(number));
+    if (number.decimal) return number.real;
+    if (number.integer) return static_cast<long double>(number.whole);
+    return fn_decimal_operand(fn_box_number(number));
 }
 
 long double fn_unbox_decimal(const _UlvexNumber& number) {
