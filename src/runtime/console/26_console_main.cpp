@@ -194,6 +194,13 @@ int ulvex_run_main(int (*body)()) {
     // The other thread would get an arena of its own, which grows a page
     // range at a time; with one arena it grows like the process's heap.
     mallopt(M_ARENA_MAX, 1);
+    // A program that builds a list or a map of tens of thousands of values
+    // at every call drops it again at the return. Blocks that large came
+    // from mappings of their own, and space freed at the heap's top went
+    // back to the system, so each new list faulted in fresh pages; up to
+    // these sizes the heap keeps them for the next one.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
 #endif
     for (std::size_t megabytes : {4096, 1024, 256, 64}) {
         pthread_attr_t attributes;
