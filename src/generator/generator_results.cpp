@@ -40,7 +40,7 @@ struct ReturnScan : StatementWalk<ReturnScan> {
     }
 };
 
-bool isNumberKind(Kind kind) { return kind == Kind::INTEGER || kind == Kind::DECIMAL; }
+bool isResultNumberKind(Kind kind) { return kind == Kind::INTEGER || kind == Kind::DECIMAL; }
 
 }  // namespace
 
@@ -61,7 +61,7 @@ Generator::CppKind Generator::resultKind(const FunctionDefinitionStatement* func
         for (const Expression* value : scan.values) {
             if (valueKind(value, anyName) != kind) kind = Kind::ANY;
         }
-        if (!isNumberKind(kind)) kind = Kind::ANY;
+        if (!isResultNumberKind(kind)) kind = Kind::ANY;
     }
     resultKinds[function] = kind;
     return kind;
