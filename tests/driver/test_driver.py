@@ -1207,7 +1207,8 @@ class WebExport(WebTest):
 
     def test_a_module_the_browser_refuses_fails_with_the_engines_reason_and_no_blame(self):
         # V8 takes at most 1,000 parameters in a function type; em++ does
-        # not stop at it, and this function's type has two more of its own.
+        # not stop at it, and this function's type has one or two more of its
+        # own (how the translation returns its value decides which).
         names = ", ".join("மாற்று p%d" % i for i in range(1000))
         program = WEB_APP.format(title="அ", line="x").replace(
             '        அச்சிடு "x"', "        அ = 0\n        எண் = பலர்(%s)" % ", ".join(["அ"] * 1000))
@@ -1215,7 +1216,7 @@ class WebExport(WebTest):
         run = self.run_tool("a.உல்வெ", "export")
         self.assertEqual(run.returncode, 1)
         self.assertTrue(run.out.startswith(WEB_START + TOOL_LIMIT), run.out)
-        self.assertIn("param count of 1002 exceeds internal limit of 1000", run.out)
+        self.assertRegex(run.out, r"param count of 100[12] exceeds internal limit of 1000")
         self.assertTrue(run.out.endswith("\nதோல்வி!\n"), run.out)
         self.assertNotIn("Syntax", run.out)
         self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.wasm")))
