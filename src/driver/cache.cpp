@@ -122,6 +122,10 @@ bool prepareCacheDirectory(std::string& folder, std::string& error) {
     return useCacheFolder(temporary, {"Qelmorath_Cache", "Qelmorath_Cache." + userNumber()}, folder, error);
 }
 
+std::string siteLockFile(const std::string& cacheFolder, const std::string& folderIdentity) {
+    return cacheFolder + "/வெளியீடு-" + folderIdentity + ".lock";
+}
+
 std::string generatedFilePath(const std::string& cacheFolder) {
     return cacheFolder + "/generated.cpp";
 }

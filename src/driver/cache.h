@@ -15,6 +15,11 @@ bool prepareCacheDirectory(std::string& folder, std::string& error);
 // run has ended, so that the cache does not grow with every such run.
 void removeFilesOfEndedRuns(const std::string& folder);
 
+// The file whose lock exports into one site folder take turns by, named by
+// the folder's "<device>-<inode>" (FolderHandle::identity): in the user's
+// own cache, which no other account can open to hold it.
+std::string siteLockFile(const std::string& cacheFolder, const std::string& folderIdentity);
+
 // The path of the generated translation unit in the cache folder.
 std::string generatedFilePath(const std::string& cacheFolder);
 

@@ -110,6 +110,16 @@ inline const std::string kSiteLinkAfter =
     "' ஒரு இணைப்பு (link); ஏற்றுமதி இணைப்பின் வழியே எழுதாது. அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n";
 inline const std::string kSiteForeignAfter =
     "' உமது கணக்கிற்குச் சொந்தமானது அல்ல; ஏற்றுமதி அதில் எழுதாது. அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n";
+// Another export (its process named) is writing the same site folder: this
+// one waits its turn, and gives up after the seconds named.
+inline const std::string kSiteBusyBefore = "⏳ '";
+inline const std::string kSiteBusyMiddle = "' கோப்பகத்தில் மற்றோர் ஏற்றுமதி (செயல்முறை ";
+inline const std::string kSiteBusyAfter = ") எழுதுகிறது; அது முடியும் வரை காத்திருக்கிறது...\n";
+inline const std::string kSiteBusyGiveUpBefore = "பிழை: '";
+inline const std::string kSiteBusyGiveUpMiddle = "' கோப்பகத்தை மற்றோர் ஏற்றுமதி (செயல்முறை ";
+inline const std::string kSiteBusyGiveUpSeconds = ") ";
+inline const std::string kSiteBusyGiveUpAfter =
+    " விநாடிகளாக விடவில்லை; அது முடிந்த பின் மீண்டும் முயலவும்.\n";
 // The hidden files and folders of "assets" that the site leaves out.
 inline const std::string kHiddenLeftOutBefore = "ℹ️ மறைக்கப்பட்ட கோப்புகள் தளத்தில் சேர்க்கப்படவில்லை: ";
 inline const std::string kNoEmscripten =

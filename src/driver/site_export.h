@@ -1,9 +1,10 @@
 // The exported site, வெளியீடு/ beside the program: opened and checked once
-// before the build, then filled under its lock with every file written anew
-// and renamed into place. A link planted in it (by an archive, a clone or
-// another account sharing the folder) is never written through, a second
-// name of a file there (a hard-link snapshot of the site) keeps its bytes,
-// and two exports into one folder leave the whole site of one of them.
+// before the build, then replaced whole in its export's turn by a folder
+// with every file written anew. A link planted in it (by an archive, a
+// clone or another account sharing the folder) is never written through, a
+// second name of a file there (a hard-link snapshot of the site) keeps its
+// bytes, two exports into one folder leave the whole site of one of them,
+// and a kill or a full disk leaves the old site whole.
 #ifndef KELA_DRIVER_SITE_EXPORT_H
 #define KELA_DRIVER_SITE_EXPORT_H
 
@@ -22,10 +23,18 @@ bool openExportFolder(const std::string& path, FolderHandle& site);
 // "" for a file the site must not hold (index.data of a build without one).
 using SiteFile = std::pair<std::string, std::string>;
 
-// Under the folder's lock, and after checking it again for links: places
-// each file, then the page as index.html. False after the line naming the
-// file that could not be written (a full disk said as such).
+// In its turn among the exports into the folder (after one line naming the
+// process of another export it waits for, and giving up with a line after
+// kSiteTurnWait), and after checking the folder again for links: fills a
+// new folder with the files, the page as index.html and the user's other
+// files, and puts it in the folder's place in one step. False after the
+// line naming the file that could not be written (a full disk said as
+// such); the old site is then untouched.
 bool placeExport(const std::string& path, FolderHandle& site, const std::vector<SiteFile>& files,
-                 const std::string& page);
+                 const std::string& page, const std::string& cacheFolder);
+
+// Long enough for another export to write a site of large media; a holder
+// that keeps the lock longer has stopped.
+inline constexpr int kSiteTurnWait = 30;  // seconds
 
 #endif  // KELA_DRIVER_SITE_EXPORT_H

@@ -418,7 +418,7 @@ static bool finishBuild(const WebBuild& build, const PageFacts& facts, const std
         return true;
     }
     return placeExport(build.outputFolder(), site, exportedFiles(build, facts.localDatabaseScripts),
-                       fillTemplate(templateText, values));
+                       fillTemplate(templateText, values), build.cacheDirectory);
 }
 
 static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {

@@ -1,36 +1,23 @@
 #include "platform/folder_handle.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/descriptor.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
-
-// A descriptor that is closed when it goes out of scope.
-struct Descriptor {
-    int fd;
-    explicit Descriptor(int fd) : fd(fd) {}
-    ~Descriptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-};
-
 // The name by which the system reaches an open descriptor's file.
 std::string descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
 
-// The folder that holds `relative` below `folder`, each folder on the way
-// made when missing and none entered through a link; `name` is set to the
-// last part. -1 with `error` when a part could not be made or entered.
+}  // namespace
+
 int openParent(int folder, const std::string& relative, std::string& name, std::error_code& error) {
     int current = dup(folder);
     if (current < 0) error = lastError();
@@ -53,6 +40,8 @@ int openParent(int folder, const std::string& relative, std::string& name, std::
     }
     return -1;
 }
+
+namespace {
 
 bool writeAll(int fd, const char* data, std::size_t size, std::error_code& error) {
     while (size > 0) {
@@ -90,7 +79,19 @@ FolderHandle::~FolderHandle() { close(); }
 
 void FolderHandle::close() {
     if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
+    if (parent_ >= 0) ::close(parent_);
+    fd_ = parent_ = -1;
+    inside_ = false;
+}
+
+// The folder that holds `path`, for replacing the folder as a whole; -1
+// when it cannot be opened (the folder is then only written into).
+static int openParentOf(const std::string& path, std::string& name) {
+    const std::size_t slash = path.find_last_of('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string parent = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    // A handle only to name things by: a folder the user may not list works.
+    return ::open(parent.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
 }
 
 FolderHandle::Opened FolderHandle::open(const std::string& path, std::error_code& error) {
@@ -110,16 +111,27 @@ FolderHandle::Opened FolderHandle::open(const std::string& path, std::error_code
         return Opened::Foreign;
     }
     fd_ = fd;
+    parent_ = openParentOf(path, name_);
     return Opened::Own;
 }
 
-bool FolderHandle::lock(std::error_code& error) {
-    while (flock(fd_, LOCK_EX) != 0) {
-        if (errno == EINTR) continue;
-        error = lastError();
-        return false;
-    }
-    return true;
+bool FolderHandle::isAtItsPath() const {
+    struct stat opened, named;
+    if (parent_ < 0) return true;  // not known to be elsewhere
+    return fstat(fd_, &opened) == 0 && fstatat(parent_, name_.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+std::string FolderHandle::identity() const {
+    struct stat info;
+    if (fstat(fd_, &info) != 0) return "";
+    return std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino);
+}
+
+bool FolderHandle::writable(std::error_code& error) const {
+    if (faccessat(fd_, ".", W_OK, AT_EACCESS) == 0) return true;
+    error = lastError();
+    return false;
 }
 
 std::string FolderHandle::findLink() const {

@@ -6,6 +6,7 @@
 #ifndef KELA_PLATFORM_FOLDER_HANDLE_H
 #define KELA_PLATFORM_FOLDER_HANDLE_H
 
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -24,10 +25,16 @@ public:
     // opened (a file in its place, say).
     Opened open(const std::string& path, std::error_code& error);
 
-    // Holds the folder's lock until the handle closes, after waiting for
-    // another process that holds it: two copies of the tool writing one
-    // folder take turns.
-    bool lock(std::error_code& error);
+    // Whether the folder is still at the path it was opened by, not renamed
+    // away or put aside by another export meanwhile (true when the folder
+    // above it could not be opened to tell).
+    bool isAtItsPath() const;
+
+    // "<device>-<inode>": names the folder, whatever its path.
+    std::string identity() const;
+
+    // Whether this process may write into it; the reason in `error` when not.
+    bool writable(std::error_code& error) const;
 
     // The first symbolic link at any depth below the folder, by its path
     // from the folder; "" when there is none.
@@ -47,10 +54,45 @@ public:
 
     void close();
 
+    // --- folder_swap.cpp: replacing the folder as a whole, so that a kill
+    // or a full disk never leaves half of its files new.
+
+    // Opens in `next` a new empty folder with this one's mode, beside it
+    // (".<name>.<process>.new"), to be filled and then exchanged for it;
+    // inside it when the folder above may not be written, or when not
+    // `besideIt` (the user's files there cannot take a second name). What
+    // such a folder of a process that was killed holds goes back into this
+    // one first, but for the files at the paths in `replaced`.
+    bool makeSuccessor(FolderHandle& next, const std::set<std::string>& replaced, std::error_code& error,
+                       bool besideIt = true);
+
+    // Gives `next` a second name of every file of this folder except those
+    // at the paths in `replaced`, in folders made alike: what the user
+    // keeps in the folder beside the files that are replaced.
+    bool carryOthers(const FolderHandle& next, const std::set<std::string>& replaced, std::error_code& error) const;
+
+    // Puts `next` (filled by carryOthers and with the files at `replaced`)
+    // in this folder's place in one step; this folder is then removed, the
+    // files at `replaced` with it, and anything made in it meanwhile is
+    // moved into `next`. False with `error`, and `failed` naming the path
+    // when it is one of `replaced`; this folder then keeps every file.
+    bool exchange(FolderHandle& next, const std::set<std::string>& replaced, std::string& failed,
+                  std::error_code& error);
+
+    // Removes `next` when it is not to be used: its files at `replaced` go,
+    // and any other file it holds is moved into this folder unless this
+    // one has a file by that name already.
+    void discard(FolderHandle& next, const std::set<std::string>& replaced);
+
 private:
     template <typename Write>
     bool place(const std::string& relative, Write write, std::error_code& error) const;
+    bool moveReplacedFrom(const FolderHandle& next, const std::set<std::string>& replaced, std::string& failed,
+                          std::error_code& error) const;
     int fd_ = -1;
+    int parent_ = -1;   // the folder that holds it; -1 when it could not be opened
+    std::string name_;  // its name there
+    bool inside_ = false;  // a successor made inside the folder it replaces
 };
 
 #endif  // KELA_PLATFORM_FOLDER_HANDLE_H

@@ -5,7 +5,7 @@ usage: test_driver.py TOOL [unittest arguments, e.g. a class name]
 
 Every test works in fresh temporary folders with its own TMPDIR, so the
 tests may run in parallel with each other and with the golden cases."""
-import os, pty, re, select, shutil, signal, socket, subprocess, sys, tempfile, threading, time, unittest
+import hashlib, os, pty, re, select, shutil, signal, socket, subprocess, sys, tempfile, threading, time, unittest
 import urllib.error, urllib.request
 
 TOOL = None
@@ -1558,6 +1558,121 @@ class SiteFolder(WebTest):
         self.assertEqual(os.listdir(self.site()), [])
         run = self.export("அ")
         self.assertEqual((run.returncode, sorted(os.listdir(self.site()))), (0, ["index.html", "index.js", "index.wasm"]))
+
+
+def site_digests(folder):
+    """The site's files by their hashes: a difference is shown in a few lines."""
+    return {name: hashlib.sha256(data).hexdigest() for name, data in site_files(folder).items()}
+
+
+class SiteTurns(WebTest, Streaming):
+    """Exports into one site folder take turns by a lock of the user's own;
+    the site is replaced whole, so a kill or a file in the way leaves the old
+    one."""
+
+    def site(self, *names):
+        return os.path.join(self.work, "வெளியீடு", *names)
+
+    def export(self, title):
+        self.write("a.உல்வெ", WEB_APP.format(title=title, line="x"))
+        return self.run_tool("a.உல்வெ", "export", timeout=120)
+
+    def hold(self, lock):
+        """Starts `flock FILE sh` as one process, which writes its number
+        into the file and waits; returned once it holds the lock."""
+        holder = subprocess.Popen(["flock", "--no-fork", lock, "sh", "-c", 'echo $$ > "$0"; echo held; exec sleep 300',
+                                   lock], stdout=subprocess.PIPE, stdin=subprocess.DEVNULL)
+        self.addCleanup(holder.wait)
+        self.addCleanup(holder.kill)
+        self.assertEqual(holder.stdout.readline(), b"held\n")
+        return holder
+
+    def test_a_lock_another_account_takes_on_the_site_folder_does_not_stop_the_export(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs a second account: runs only when the tests run as root")
+        os.makedirs(self.site())
+        for folder in (self.scratch, self.work, self.site()):
+            os.chmod(folder, 0o755)
+        holder = subprocess.Popen(["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "flock", "--no-fork",
+                                   self.site(), "sh", "-c", "echo held; exec sleep 300"], stdout=subprocess.PIPE,
+                                  stdin=subprocess.DEVNULL)
+        self.addCleanup(holder.wait)
+        self.addCleanup(holder.kill)
+        self.assertEqual(holder.stdout.readline(), b"held\n")
+        run = self.export("அ")
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        self.assertIn("<title>அ</title>", read_text(self.site("index.html")))
+
+    def test_an_export_waits_for_the_one_holding_its_turn_naming_it_and_gives_up_after_30_seconds(self):
+        self.assertEqual(self.export("முதல்").returncode, 0)
+        first = site_files(self.site())
+        info = os.stat(self.site())
+        lock = self.cache("வெளியீடு-%d-%d.lock" % (info.st_dev, info.st_ino))
+        holder = self.hold(lock)
+        waiting = ("⏳ 'வெளியீடு' கோப்பகத்தில் மற்றோர் ஏற்றுமதி (செயல்முறை %d) எழுதுகிறது; "
+                   "அது முடியும் வரை காத்திருக்கிறது...\n" % holder.pid)
+        started = time.monotonic()
+        run = self.export("இரண்டாம்")
+        self.assertGreaterEqual(time.monotonic() - started, 30)
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.out.count(waiting), 1, run.out)
+        self.assertIn("பிழை: 'வெளியீடு' கோப்பகத்தை மற்றோர் ஏற்றுமதி (செயல்முறை %d) 30 விநாடிகளாக விடவில்லை; "
+                      "அது முடிந்த பின் மீண்டும் முயலவும்.\n" % holder.pid, run.err)
+        self.assertEqual(site_files(self.site()), first)
+
+        # Let go while the export waits: it then writes the site.
+        process = subprocess.Popen([self.tool, "a.உல்வெ", "export"], cwd=self.work, env=self.env(),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.addCleanup(process.wait)
+        self.addCleanup(process.kill)
+        self.reader(process.stdout)(waiting)
+        holder.kill()
+        self.assertEqual(process.wait(timeout=60), 0)
+        self.assertIn("<title>இரண்டாம்</title>", read_text(self.site("index.html")))
+
+    def test_a_site_file_whose_place_a_folder_takes_leaves_the_old_site_whole(self):
+        self.write("p.txt", "asset", folder=self.folder("work/assets"))
+        self.assertEqual(self.export("முதல்").returncode, 0)
+        os.remove(self.site("index.html"))
+        self.write("mine.txt", "the user's", folder=self.folder("work/வெளியீடு/index.html"))
+        before = site_digests(self.site())
+        self.write("p.txt", "another asset", folder=self.folder("work/assets"))
+        run = self.export("இரண்டாம்")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("வெளியீடு/index.html", run.err)
+        self.assertEqual(site_digests(self.site()), before)
+        self.assertEqual(sorted(os.listdir(self.work)), ["a.உல்வெ", "assets", "வெளியீடு"])
+
+    def test_an_export_killed_while_it_places_the_site_leaves_one_whole_site(self):
+        # Two sites that differ in every build file, both kept builds; the
+        # export of the first over the second is killed as it starts to
+        # write into the program's folder.
+        big = os.urandom(32 << 20)
+        sites = []
+        for asset in (b"A", b"B"):
+            self.write("big.bin", asset + big, folder=self.folder("work/assets"))
+            self.assertEqual(self.export("அ").returncode, 0)
+            sites.append(site_digests(self.site()))
+        self.write("mine.txt", "the user's", folder=self.site())
+        sites = [dict(site, **{"mine.txt": hashlib.sha256(b"the user's").hexdigest()}) for site in sites]
+        self.write("big.bin", b"A" + big, folder=self.folder("work/assets"))
+        before = {name: os.stat(self.site(name)).st_ino for name in os.listdir(self.site())}
+        work = sorted(os.listdir(self.work))
+        process = subprocess.Popen([self.tool, "a.உல்வெ", "export"], cwd=self.work, env=self.env(),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.addCleanup(process.wait)
+        deadline = time.monotonic() + 60
+        while (sorted(os.listdir(self.work)) == work and process.poll() is None and time.monotonic() < deadline and
+               {name: os.stat(self.site(name)).st_ino for name in os.listdir(self.site())} == before):
+            pass
+        process.kill()
+        self.assertEqual(process.wait(), -signal.SIGKILL, "the export ended before it was killed")
+        self.assertIn(site_digests(self.site()), sites)
+        # The next export sweeps away what the killed one left.
+        self.assertEqual(self.run_tool("a.உல்வெ", "export").returncode, 0)
+        self.assertEqual(site_digests(self.site()), sites[0])
+        self.assertEqual(sorted(os.listdir(self.work)), work)
+        self.assertEqual(self.em_runs(), 2)
 
 
 class WebPreview(WebTest, Streaming):

@@ -4,14 +4,15 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
-#include <chrono>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
-#include <thread>
+#include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/folder_handle.h"
 #include "platform/platform.h"
 
@@ -92,23 +93,99 @@ TEST(FolderHandle, PlacesNewFilesAndNeverWritesThroughALink) {
     EXPECT_FALSE(fs::exists(site / "old.txt"));
 }
 
-TEST(FolderHandle, ASecondLockWaitsForTheFirst) {
-    ScratchFolder scratch("handle-lock");
-    FolderHandle first, second;
+// The holder names itself for whoever waits; a lock file the holder
+// removed is never taken for the lock of the name.
+TEST(FileLock, ASecondTakerWaitsNamingTheFirstAndNeverHoldsARemovedFile) {
+    ScratchFolder scratch("file-lock");
+    const std::string path = (scratch.path() / "site.lock").string();
+    FileLock first, second, third;
     std::error_code error;
-    ASSERT_EQ(first.open(scratch.path().string(), error), FolderHandle::Opened::Own);
-    ASSERT_EQ(second.open(scratch.path().string(), error), FolderHandle::Opened::Own);
-    ASSERT_TRUE(first.lock(error));
-    std::atomic<bool> locked{false};
-    std::thread waiter([&] {
-        std::error_code ignored;
-        locked = second.lock(ignored);
-    });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_FALSE(locked);
-    first.close();
-    waiter.join();
-    EXPECT_TRUE(locked);
+    ASSERT_EQ(first.tryTake(path, error), FileLock::Taken::Yes) << error.message();
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(second.tryTake(path, error), FileLock::Taken::Held);
+    EXPECT_EQ(second.holder(), processId());
+    first.removeFile();
+    first.release();
+    EXPECT_EQ(second.tryTake(path, error), FileLock::Taken::Yes);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(third.tryTake(path, error), FileLock::Taken::Held);
+    fs::remove(path);
+    fs::create_symlink(scratch.path() / "elsewhere", path);
+    EXPECT_EQ(FileLock().tryTake(path, error), FileLock::Taken::Failed);
+    EXPECT_FALSE(fs::exists(scratch.path() / "elsewhere"));
+}
+
+// The whole folder is replaced in one step: the user's other files stay
+// (the same files), the files replaced are new, a snapshot keeps the old
+// bytes, and nothing is left beside the folder.
+TEST(FolderHandle, ExchangesTheWholeFolderKeepingTheUsersOtherFiles) {
+    ScratchFolder scratch("handle-exchange");
+    const fs::path site = scratch.path() / "site";
+    writeFile(site / "page.html", "old page");
+    writeFile(site / "gone.data", "old data");
+    writeFile(site / "notes/mine.txt", "the user's");
+    fs::create_hard_link(site / "page.html", scratch.path() / "snapshot");
+    const std::set<std::string> replaced = {"page.html", "gone.data", "notes/new.js"};
+    FolderHandle folder, next;
+    std::error_code error;
+    std::string failed;
+    ASSERT_EQ(folder.open(site.string(), error), FolderHandle::Opened::Own);
+    const std::string before = folder.identity();
+    ASSERT_TRUE(folder.makeSuccessor(next, replaced, error)) << error.message();
+    ASSERT_TRUE(folder.carryOthers(next, replaced, error)) << error.message();
+    ASSERT_TRUE(next.placeText("page.html", "new page", error));
+    ASSERT_TRUE(next.placeText("notes/new.js", "new script", error));
+    ASSERT_TRUE(folder.exchange(next, replaced, failed, error)) << error.message();
+    EXPECT_EQ(readFile(site / "page.html"), "new page");
+    EXPECT_EQ(readFile(site / "notes/new.js"), "new script");
+    EXPECT_EQ(readFile(site / "notes/mine.txt"), "the user's");
+    EXPECT_FALSE(fs::exists(site / "gone.data"));
+    EXPECT_EQ(readFile(scratch.path() / "snapshot"), "old page");
+    EXPECT_EQ(fs::hard_link_count(site / "notes/mine.txt"), 1u);
+    EXPECT_FALSE(folder.isAtItsPath());
+    EXPECT_TRUE(next.isAtItsPath());
+    EXPECT_NE(next.identity(), before);
+    std::vector<std::string> beside;
+    for (const auto& entry : fs::directory_iterator(scratch.path())) beside.push_back(entry.path().filename().string());
+    std::sort(beside.begin(), beside.end());
+    EXPECT_EQ(beside, (std::vector<std::string>{"site", "snapshot"}));
+}
+
+// A file of the site whose place a folder of the user's takes fails to be
+// placed before anything of the old folder changed; a successor a killed
+// process left gives the user's files back.
+TEST(FolderHandle, AFailedOrKilledReplacementLeavesTheOldFolderWhole) {
+    ScratchFolder scratch("handle-exchange-fails");
+    const fs::path site = scratch.path() / "site";
+    writeFile(site / "a.js", "old");
+    writeFile(site / "page.html/mine.txt", "the user's");
+    const std::set<std::string> replaced = {"a.js", "page.html"};
+    FolderHandle folder, next;
+    std::error_code error;
+    ASSERT_EQ(folder.open(site.string(), error), FolderHandle::Opened::Own);
+    ASSERT_TRUE(folder.makeSuccessor(next, replaced, error));
+    ASSERT_TRUE(folder.carryOthers(next, replaced, error));
+    ASSERT_TRUE(next.placeText("a.js", "new", error));
+    EXPECT_FALSE(next.placeText("page.html", "new page", error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    folder.discard(next, replaced);
+    EXPECT_EQ(readFile(site / "a.js"), "old");
+    EXPECT_EQ(readFile(site / "page.html/mine.txt"), "the user's");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.path()), fs::directory_iterator()), 1);
+
+    // A killed process's successor: a second name of a user's file, a new
+    // site file, and a file the user made there.
+    const fs::path left = scratch.path() / ".site.999999999.new";
+    fs::create_directories(left / "page.html");
+    fs::create_hard_link(site / "page.html/mine.txt", left / "page.html/mine.txt");
+    writeFile(left / "a.js", "half new");
+    writeFile(left / "later.txt", "made meanwhile");
+    ASSERT_TRUE(folder.makeSuccessor(next, replaced, error));
+    folder.discard(next, replaced);
+    EXPECT_FALSE(fs::exists(left));
+    EXPECT_EQ(readFile(site / "a.js"), "old");
+    EXPECT_EQ(readFile(site / "later.txt"), "made meanwhile");
+    EXPECT_EQ(fs::hard_link_count(site / "page.html/mine.txt"), 1u);
 }
 
 // The check is of the file opened: a folder on the way that is a link out
