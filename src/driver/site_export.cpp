@@ -76,8 +76,7 @@ static bool takeTurn(const std::string& path, FolderHandle& site, FileLock& lock
         }
         if (waited > std::chrono::seconds(kSiteTurnWait)) {
             std::cerr << kSiteBusyGiveUpBefore << path << kSiteBusyGiveUpMiddle << processName(holder)
-                      << kSiteBusyGiveUpSeconds
-                      << kSiteTurnWait << kSiteBusyGiveUpAfter << std::flush;
+                      << kSiteBusyGiveUpSeconds << kSiteTurnWait << kSiteBusyGiveUpAfter << std::flush;
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
