@@ -188,6 +188,41 @@ TEST(FolderHandle, AFailedOrKilledReplacementLeavesTheOldFolderWhole) {
     EXPECT_EQ(fs::hard_link_count(site / "page.html/mine.txt"), 1u);
 }
 
+// Without the exchange (a successor inside the folder, as where the folder
+// above may not be written) the new files move in only when every one can.
+TEST(FolderHandle, WithoutTheExchangeNewFilesMoveInOnlyWhenEveryOneCan) {
+    ScratchFolder scratch("handle-move-in");
+    const fs::path site = scratch.path() / "site";
+    writeFile(site / "a.js", "old");
+    writeFile(site / "gone.data", "old data");
+    writeFile(site / "mine.txt", "the user's");
+    fs::create_directories(site / "page.html");
+    const std::set<std::string> replaced = {"a.js", "gone.data", "page.html"};
+    FolderHandle folder, next;
+    std::error_code error;
+    std::string failed;
+    ASSERT_EQ(folder.open(site.string(), error), FolderHandle::Opened::Own);
+    for (bool pageIsAFolder : {true, false}) {
+        if (!pageIsAFolder) fs::remove(site / "page.html");
+        ASSERT_TRUE(folder.makeSuccessor(next, replaced, error, false));
+        ASSERT_TRUE(folder.carryOthers(next, replaced, error));
+        ASSERT_TRUE(next.placeText("a.js", "new", error));
+        ASSERT_TRUE(next.placeText("page.html", "new page", error));
+        EXPECT_EQ(folder.exchange(next, replaced, failed, error), !pageIsAFolder) << error.message();
+        EXPECT_EQ(readFile(site / "a.js"), pageIsAFolder ? "old" : "new");
+        EXPECT_EQ(fs::exists(site / "gone.data"), pageIsAFolder);
+        EXPECT_EQ(readFile(site / "mine.txt"), "the user's");
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(site)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        const std::vector<std::string> before = {"a.js", "gone.data", "mine.txt", "page.html"},
+                                       after = {"a.js", "mine.txt", "page.html"};
+        EXPECT_EQ(names, pageIsAFolder ? before : after);
+    }
+    EXPECT_EQ(failed, "page.html");
+    EXPECT_TRUE(folder.isAtItsPath());
+}
+
 // The check is of the file opened: a folder on the way that is a link out
 // of the folder is found however the path was checked before.
 TEST(CopyFileInside, CopiesOnlyARegularFileThatLiesInTheFolder) {
