@@ -126,6 +126,26 @@ std::string siteLockFile(const std::string& cacheFolder, const std::string& fold
     return cacheFolder + "/வெளியீடு-" + folderIdentity + ".lock";
 }
 
+std::string compilerTemporaryFolder(const std::string& cacheFolder) {
+    return cacheFolder + "/run" + std::to_string(processId()) + "_tmp";
+}
+
+// g++ takes the first of TMPDIR, TMP and TEMP that names a folder it may
+// write into, /tmp after them; em++ (Python) reads the same three unless
+// EMCC_TEMP_DIR names one. A folder that could not be made leaves g++ to
+// /tmp, whose sticky bit keeps its files its own, and em++ to its error.
+std::vector<std::string> compilerEnvironment(const std::string& cacheFolder) {
+    const std::string folder = compilerTemporaryFolder(cacheFolder);
+    std::error_code ignored;
+    makeOwnFolder(folder, ignored);
+    return {"TMPDIR=" + folder, "TMP=" + folder, "TEMP=" + folder, "EMCC_TEMP_DIR=" + folder};
+}
+
+CompilerTemporaries::~CompilerTemporaries() {
+    std::error_code ignored;
+    fs::remove_all(fs::u8path(compilerTemporaryFolder(cacheFolder_)), ignored);
+}
+
 std::string generatedFilePath(const std::string& cacheFolder) {
     return cacheFolder + "/generated.cpp";
 }

@@ -4,6 +4,7 @@
 #define KELA_DRIVER_CACHE_H
 
 #include <string>
+#include <vector>
 
 // Makes the folder `Qelmorath_Cache` in the temporary folder (TMPDIR when
 // set) and gives its path in a form the compilers accept. False, with the
@@ -19,6 +20,31 @@ void removeFilesOfEndedRuns(const std::string& folder);
 // the folder's "<device>-<inode>" (FolderHandle::identity): in the user's
 // own cache, which no other account can open to hold it.
 std::string siteLockFile(const std::string& cacheFolder, const std::string& folderIdentity);
+
+// The folder of this run's own in the cache where the compilers (g++, em++
+// and every tool they start) keep their temporary files, in place of the
+// system's temporary folder: there another account could replace the
+// assembly between the compiler and the assembler. Removed with the run's
+// other files (removeFilesOfEndedRuns) when the run could not remove it.
+std::string compilerTemporaryFolder(const std::string& cacheFolder);
+
+// What a compiler gets in its environment besides the tool's own: every
+// variable it reads for a temporary folder names that folder, which is
+// made (the user's alone) when it is missing.
+std::vector<std::string> compilerEnvironment(const std::string& cacheFolder);
+
+// Removes the compilers' folder of this run, with whatever they left in
+// it, once the compiles of a build are done.
+class CompilerTemporaries {
+public:
+    explicit CompilerTemporaries(const std::string& cacheFolder) : cacheFolder_(cacheFolder) {}
+    CompilerTemporaries(const CompilerTemporaries&) = delete;
+    CompilerTemporaries& operator=(const CompilerTemporaries&) = delete;
+    ~CompilerTemporaries();
+
+private:
+    std::string cacheFolder_;
+};
 
 // The path of the generated translation unit in the cache folder.
 std::string generatedFilePath(const std::string& cacheFolder);

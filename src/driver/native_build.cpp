@@ -171,8 +171,9 @@ bool writePieces(const NativeBuild& build, PieceFiles& files) {
 }
 
 // The link, which writes the largest file, with what g++ says kept.
-int link(const std::vector<std::string>& command, std::string& errors) {
+int link(const NativeBuild& build, const std::vector<std::string>& command, std::string& errors) {
     CommandOptions options;
+    options.environment = compilerEnvironment(build.cacheDirectory);
     options.errorText = &errors;
     return run_command(command, options);
 }
@@ -184,16 +185,17 @@ int compileInPieces(const NativeBuild& build, const PieceFiles& files, std::stri
     for (std::size_t i = 0; i < files.sources.size(); ++i) {
         commands.push_back(pieceCommand(build, files.sources[i], files.objects[i]));
     }
-    for (int status : run_commands(commands, usableCores())) {
+    for (int status : run_commands(commands, usableCores(), compilerEnvironment(build.cacheDirectory))) {
         if (status != 0) return status;
     }
-    return link(buildCommand(build, files.rest, files.objects), errors);
+    return link(build, buildCommand(build, files.rest, files.objects), errors);
 }
 
 int compileProgram(const NativeBuild& build, std::string& errors) {
+    CompilerTemporaries temporaries(build.cacheDirectory);
     PieceFiles files;
     if (writePieces(build, files)) return compileInPieces(build, files, errors);
-    return link(buildCommand(build), errors);
+    return link(build, buildCommand(build), errors);
 }
 
 }  // namespace
@@ -213,7 +215,10 @@ bool ensureDiagnosticsObject(const NativeBuild& build) {
     std::string object = build.diagnosticsObject();
     std::string partial = object + "." + std::to_string(processId()) + ".part";
     std::error_code error;
-    if (run_command(objectCompileCommand(build, partial)) == 0) {
+    CompilerTemporaries temporaries(build.cacheDirectory);
+    CommandOptions options;
+    options.environment = compilerEnvironment(build.cacheDirectory);
+    if (run_command(objectCompileCommand(build, partial), options) == 0) {
         fs::rename(fs::u8path(partial), fs::u8path(object), error);
         if (!error) return true;
     }

@@ -188,6 +188,7 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     if (shelf.take(name, shelvedFiles(build, false), false)) return true;
     // What a build taken away by another run meanwhile left in it.
     for (const char* file : kBuildFiles) removeFile(build.stagingFolder() + "/" + file);
+    CompilerTemporaries temporaries(build.cacheDirectory);
     int status = run_command(command, emxxOptions(build));
     // em++ stops at a precompiled header that another em++ made, where g++
     // would pass it over: the plain line then says whether the unit builds.
@@ -330,6 +331,7 @@ bool webSharedPreludeIsCurrent(const WebBuild& build) {
 
 CommandOptions emxxOptions(const WebBuild& build) {
     CommandOptions options;
+    options.environment = compilerEnvironment(build.cacheDirectory);
     const char* nodePath = std::getenv("NODE_PATH");
     if (!nodePath || !*nodePath) options.environment.push_back("NODE_PATH=/usr/share/nodejs");
     // Its messages are in terms of generated C++, not of the user's program;

@@ -92,7 +92,8 @@ inline constexpr std::size_t kKeptSites = 4;
 // the headers and every preloaded file (driver/build_stamp.h).
 std::string webBuildName(const WebBuild& build, const std::vector<std::string>& command);
 
-// em++ needs Node modules that Debian keeps in /usr/share/nodejs.
+// em++ needs Node modules that Debian keeps in /usr/share/nodejs, and gets
+// the compilers' temporary folder (driver/cache.h).
 CommandOptions emxxOptions(const WebBuild& build);
 
 // The tool folder's em++ precompiled header was made from the standard

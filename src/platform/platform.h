@@ -105,9 +105,11 @@ public:
 int run_command(const std::vector<std::string>& arguments, const CommandOptions& options);
 
 // Runs the commands, at most `jobs` at a time, each as run_command runs one
-// but without the terminal; a signal that ends the tool ends them all. The
-// status of each, in the order given (127 for one that could not start).
-std::vector<int> run_commands(const std::vector<std::vector<std::string>>& commands, unsigned jobs);
+// but without the terminal, with `environment` as CommandOptions has it; a
+// signal that ends the tool ends them all. The status of each, in the order
+// given (127 for one that could not start).
+std::vector<int> run_commands(const std::vector<std::vector<std::string>>& commands, unsigned jobs,
+                              const std::vector<std::string>& environment = {});
 
 // Starts a program and does not wait for it: it reads nothing, its output is
 // dropped, it is in a process group of its own (so Ctrl+C in the tool's

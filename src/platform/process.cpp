@@ -281,21 +281,23 @@ int run_command(const std::vector<std::string>& arguments, const CommandOptions&
 // Each command in a process group of its own, as with run_command; none has
 // the terminal (a compiler reads nothing), and Ctrl+C typed there reaches
 // the tool, which passes it on.
-static pid_t startInGroup(const std::vector<std::string>& arguments) {
+static pid_t startInGroup(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<char*> argv = argumentVector(arguments);
+    std::vector<char*> envp = environmentWith(environment);
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
     pid_t child = 0;
-    int spawnError = posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), environ);
+    int spawnError = posix_spawnp(&child, argv[0], nullptr, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
     if (spawnError == 0) return child;
     cannotStart(arguments.empty() ? std::string() : arguments[0], spawnError);
     return 0;
 }
 
-std::vector<int> run_commands(const std::vector<std::vector<std::string>>& commands, unsigned jobs) {
+std::vector<int> run_commands(const std::vector<std::vector<std::string>>& commands, unsigned jobs,
+                              const std::vector<std::string>& environment) {
     jobs = std::clamp(jobs, 1u, kMostJobs);
     std::vector<int> statuses(commands.size(), 127);
     std::cout.flush();
@@ -308,7 +310,7 @@ std::vector<int> run_commands(const std::vector<std::vector<std::string>>& comma
             if (g_groups[slot] != 0) continue;
             const std::size_t index = next++;
             if (commands[index].empty()) continue;
-            pid_t child = startInGroup(commands[index]);
+            pid_t child = startInGroup(commands[index], environment);
             if (child == 0) continue;
             runs[slot] = index;
             g_groups[slot] = child;

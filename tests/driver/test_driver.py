@@ -574,6 +574,40 @@ class CacheFolder(ToolTest):
                          "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்\n" % shared)
         self.assertEqual(os.listdir(shared), [])
 
+    def recording_compiler(self):
+        """A g++ first on the search path that notes the temporary folders
+        it was given (TMPDIR, TMP, TEMP) and TMPDIR's owner and mode, then
+        builds with the real one; its folder and the notes' path."""
+        bin, notes = self.folder("bin"), os.path.join(self.scratch, "g++ temporaries")
+        self.write("g++", '#!/bin/sh\nprintf "%%s|%%s|%%s|" "$TMPDIR" "$TMP" "$TEMP" >> "%s"\n'
+                   'stat -c "%%u|%%a" "$TMPDIR" >> "%s"\nexec /usr/bin/g++ "$@"\n' % (notes, notes), folder=bin)
+        os.chmod(os.path.join(bin, "g++"), 0o755)
+        return bin, notes
+
+    def test_the_compilers_keep_their_temporary_files_in_the_cache(self):
+        # In a TMPDIR others may write into, another account could replace
+        # g++'s assembly before the assembler reads it; a folder of the run's
+        # own in the checked cache is used on every build.
+        bin, notes = self.recording_compiler()
+        home = self.folder("home")
+        self.write("a.உல்வெ", HELLO)
+        for name, mode, cache in [("the user's own", 0o700, self.cache()),
+                                  ("others may write, no sticky bit", 0o777, os.path.join(home, ".cache", "Qelmorath_Cache"))]:
+            with self.subTest(name):
+                os.chmod(self.tmp, mode)
+                if os.path.exists(notes):
+                    os.remove(notes)
+                run = self.run_tool("a.உல்வெ", env=self.env(PATH=bin + os.pathsep + os.environ["PATH"], HOME=home,
+                                                            XDG_CACHE_HOME="", TMP=self.tmp, TEMP=self.tmp))
+                self.assertEqual((run.returncode, self.program_output(run)), (0, "வணக்கம், உலகமே!\n"), run.err)
+                seen = read_text(notes).splitlines()
+                self.assertTrue(seen)
+                for line in seen:
+                    tmpdir, tmp, temp, owner, folder_mode = line.split("|")
+                    self.assertEqual((os.path.dirname(tmpdir), tmp, temp), (cache, tmpdir, tmpdir), line)
+                    self.assertEqual((owner, folder_mode), (str(os.geteuid()), "700"), line)
+                    self.assertFalse(os.path.exists(tmpdir), "left behind: " + tmpdir)
+
     def run_as(self, account, *args):
         run = subprocess.run([self.tool, *args], cwd=self.work, env=self.env(), user=account, stdin=subprocess.DEVNULL,
                              capture_output=True, timeout=240)
@@ -999,7 +1033,8 @@ class WebTest(ToolTest):
     """A temporary folder with a blank and Tamil letters; a browser that
     records the address it was asked to open and then stays open (the tool
     must not wait for it); an em++ wrapper first on
-    the search path that counts its runs, fails while `fail` exists beside it
+    the search path that counts its runs and notes the temporary folders it
+    was given, fails while `fail` exists beside it
     (at one of the compiler's own limits while `limit` does)
     and waits while `slow` does, else runs the real em++."""
 
@@ -1011,6 +1046,7 @@ class WebTest(ToolTest):
         self.write("browser", '#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\nexec sleep 60\n' % self.opened,
                    folder=self.bin)
         self.write("em++", '#!/bin/sh\nhere=$(dirname "$0")\necho run >> "$here/runs"\n'
+                   'printf "%%s|%%s\\n" "$TMPDIR" "$EMCC_TEMP_DIR" >> "$here/temporaries"\n'
                    '[ -e "$here/fail" ] && { echo "broken on purpose"; exit 1; }\n'
                    '[ -e "$here/limit" ] && { echo "u.cpp:3:9: fatal error: bracket nesting level exceeded maximum of 256";'
                    ' exit 1; }\n'
@@ -1059,6 +1095,19 @@ class WebExport(WebTest):
                              else ["index.html", "index.js", "index.wasm"], option)
             self.assertEqual(os.path.getsize(self.cache("generated.cpp")), 0)
         self.assertEqual(self.browser_calls(), [])
+
+    def test_em_keeps_its_temporary_files_in_the_cache(self):
+        # In TMPDIR another account could change what em++ compiles and links.
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "export")
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        seen = read_text(os.path.join(self.bin, "temporaries")).splitlines()
+        self.assertTrue(seen)
+        for line in seen:
+            tmpdir, emcc_tmpdir = line.split("|")
+            self.assertEqual((os.path.dirname(tmpdir), emcc_tmpdir), (self.cache(), tmpdir))
+            self.assertFalse(os.path.exists(tmpdir), "left behind: " + tmpdir)
+        self.assertEqual(os.listdir(self.tmp), ["Qelmorath_Cache"])
 
     def test_an_empty_assets_folder_and_a_missing_picture_still_export(self):
         self.folder("work/assets/empty")

@@ -130,6 +130,16 @@ TEST(RunCommands, GivesEachStatusInOrderWhateverFinishesFirst) {
     }
 }
 
+TEST(RunCommands, GivesEveryCommandTheEnvironmentOverTheTools) {
+    setenv("KELA_TEST_KEPT", "kept", 1);
+    setenv("KELA_TEST_REPLACED", "old", 1);
+    const std::vector<std::string> command = {"sh", "-c", "printf '%s %s;' \"$KELA_TEST_KEPT\" \"$KELA_TEST_REPLACED\""};
+    ChildResult r = runInChild([&] { run_commands({command, command}, 2, {"KELA_TEST_REPLACED=new"}); });
+    unsetenv("KELA_TEST_KEPT");
+    unsetenv("KELA_TEST_REPLACED");
+    EXPECT_EQ(r.out, "kept new;kept new;");
+}
+
 TEST(RunCommands, RunsAtMostJobsAtOnce) {
     // Each command holds a slot for 0.4 s: four of them take two rounds on
     // two slots, one round on four.
