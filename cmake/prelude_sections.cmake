@@ -25,3 +25,10 @@ function(kela_prelude_sections result)
   endforeach()
   set(${result} ${ordered} PARENT_SCOPE)
 endfunction()
+
+# The headers that sections inline into the prelude (embed_prelude.cpp): a
+# change to one changes the prelude's text.
+function(kela_prelude_headers result)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/runtime/web/*.h)
+  set(${result} ${headers} PARENT_SCOPE)
+endfunction()

@@ -18,6 +18,12 @@
 // "// kela-prelude: standalone begin" and "// kela-prelude: standalone end"
 // exist only for that and are left out of the embedded text.
 //
+// A line `#include "NAME.h"  // kela-prelude: inline` stands for the text of
+// that header, found beside the section and left out of the text the second
+// time: a header that the compiler shares with the runtime (the fixed sizes
+// and default colours of the widget kinds) reaches a program inside the
+// prelude, which includes nothing but the standard headers and its libraries.
+//
 // The first section, the standard headers, is also given on its own: the tool
 // folder holds it precompiled, and the driver uses that only while it was
 // made from this very text.
@@ -32,6 +38,7 @@ namespace {
 
 const char* const kBegin = "// kela-prelude: standalone begin";
 const char* const kEnd = "// kela-prelude: standalone end";
+const char* const kInline = "// kela-prelude: inline";
 const char* const kDelimiter = "KELA_PRELUDE";
 const char* const kPlaceholder = "\"@@KELA_";
 const char* const kSharedOpen =
@@ -79,6 +86,50 @@ bool stripStandalone(const std::string& text, std::string& result) {
     return !skipping;
 }
 
+// The header a line names for inlining, else "".
+std::string inlinedHeader(const std::string& line) {
+    const std::string include = "#include \"";
+    if (line.compare(0, include.size(), include) != 0) return "";
+    const std::size_t close = line.find('"', include.size());
+    if (close == std::string::npos || line.find(kInline, close) == std::string::npos) return "";
+    return line.substr(include.size(), close - include.size());
+}
+
+// The section's text with each header it inlines in place of its include
+// line, every header once; false (with `problem` set) for a header that
+// cannot be read or is not closed.
+bool inlineHeaders(const std::string& sectionPath, const std::string& text, std::vector<std::string>& seen,
+                   std::string& result, std::string& problem) {
+    const std::size_t slash = sectionPath.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "" : sectionPath.substr(0, slash + 1);
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const std::string header = inlinedHeader(line);
+        if (header.empty()) {
+            result += line;
+            result += '\n';
+            continue;
+        }
+        bool already = false;
+        for (const std::string& name : seen) already = already || name == header;
+        if (already) continue;
+        seen.push_back(header);
+        std::string raw;
+        std::string body;
+        if (!readFile(folder + header, raw)) {
+            problem = "cannot read " + folder + header;
+            return false;
+        }
+        if (!stripStandalone(raw, body)) {
+            problem = "unterminated standalone block in " + folder + header;
+            return false;
+        }
+        result += body;
+    }
+    return true;
+}
+
 // Written through a temporary name so an interrupted run never leaves a
 // half-written file that a later build would take as up to date.
 bool writeFile(const std::string& target, const std::string& text) {
@@ -113,6 +164,7 @@ int main(int argc, char** argv) {
     }
     const std::string closing = std::string(")") + kDelimiter + "\"";
     std::vector<std::string> bodies;
+    std::vector<std::string> inlined;
     for (int i = 2; i < argc; ++i) {
         std::string raw;
         std::string body;
@@ -120,8 +172,14 @@ int main(int argc, char** argv) {
             std::cerr << "kela_embed_prelude: cannot read " << argv[i] << "\n";
             return 1;
         }
-        if (!stripStandalone(raw, body)) {
+        std::string stripped;
+        if (!stripStandalone(raw, stripped)) {
             std::cerr << "kela_embed_prelude: unterminated standalone block in " << argv[i] << "\n";
+            return 1;
+        }
+        std::string problem;
+        if (!inlineHeaders(argv[i], stripped, inlined, body, problem)) {
+            std::cerr << "kela_embed_prelude: " << problem << "\n";
             return 1;
         }
         if (body.find(closing) != std::string::npos) {

@@ -5,11 +5,13 @@
 #include <initializer_list>
 
 #include "parser/widget_words.h"
+#include "runtime/web/kind_boxes.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
+#include "widgets/toggles.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -43,9 +45,14 @@ std::vector<SettingsField> cardLook(WidgetContext& g, const WidgetNode* node) {
         wholeFloat(g, firstOf(node, {word::kStyleElevation, word::kElevation, word::kStyleShadow}));
     const std::string fill = "{" + std::to_string(channel(colour.r)) + ", " + std::to_string(channel(colour.g)) +
                              ", " + std::to_string(channel(colour.b)) + "}";
-    return {{radius.empty() ? "12" : radius, "12"},
-            {elevation.empty() ? "4" : elevation, "4"},
-            {fill, "{255, 255, 255}"}};
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexCardStyle base;
+    static const std::string baseRadius = std::to_string(static_cast<int>(base.radius));
+    static const std::string baseElevation = std::to_string(static_cast<int>(base.elevation));
+    static const std::string baseFill = rgbText(channelsOf(base.fill));
+    return {{radius.empty() ? baseRadius : radius, baseRadius.c_str()},
+            {elevation.empty() ? baseElevation : elevation, baseElevation.c_str()},
+            {fill, baseFill.c_str()}};
 }
 
 // A child from the card's inside edge, under the one before it; a child that
@@ -103,7 +110,7 @@ const KindDescription kCardKind = {
     word::kCard, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kBackground}, {word::kCornerRadius, SettingValue::WholeNumber},
      {word::kElevation, SettingValue::WholeNumber}},
-    350, 200,
+    kUlvexCardWidth, kUlvexCardHeight,
     [](const KindDescription& kind, const WidgetNode& w) {
         if (std::optional<float> width = metric::styledWidth(w)) return *width;
         return w.children.empty() ? kind.boxWidth : metric::firstChildWidth(kind, w) + 20.0f;

@@ -7,9 +7,11 @@
 // while generating; their drawing is the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_boxes.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
+#include "widgets/strip.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -100,20 +102,23 @@ std::string avatarDiameter(WidgetContext& g, const WidgetNode* node) {
     return "";
 }
 
-// The ring's colour, black until written, each channel cut to a whole
-// 0..255: "{r, g, b, a}".
-std::string ringColour(WidgetContext& g, const WidgetNode* node) {
-    UlvexColor ring = colourOf(g, "#000000");
+// The ring's colour, the runtime's until written, each channel cut to a
+// whole 0..255: "{r, g, b, a}".
+std::string ringColour(const WidgetNode* node, const std::string& byDefault) {
     std::string text;
     bool isHex = false;
-    if (colourText(firstPresent(node, word::kStyleBorderColour, word::kBorderColour), text, isHex)) {
-        ring = parseUlvexColor(text, isHex);
-    }
+    if (!colourText(firstPresent(node, word::kStyleBorderColour, word::kBorderColour), text, isHex)) return byDefault;
+    const UlvexColor ring = parseUlvexColor(text, isHex);
     std::string channels;
     for (float part : {ring.r, ring.g, ring.b, ring.a}) {
         channels += (channels.empty() ? "{" : ", ") + std::to_string(static_cast<int>(part * 255.0f));
     }
     return channels + "}";
+}
+
+// The disc's colour as the runtime's float channels.
+std::string fillText(float r, float g, float b, float a) {
+    return "{" + to_fstr(r) + ", " + to_fstr(g) + ", " + to_fstr(b) + ", " + to_fstr(a) + "}";
 }
 
 // The avatar's settings, in the order of UlvexAvatarStyle: its picture and
@@ -129,18 +134,23 @@ std::vector<SettingsField> avatarLook(WidgetContext& g, const WidgetNode* node) 
         auto* text = as<StringLiteral>(property(widget, word::kText));
         if (widget->kind == word::kText && text != nullptr) initials = decodeTextLiteral(text->value);
     }
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexAvatarStyle base;
+    static const std::string baseFill = fillText(base.fill[0], base.fill[1], base.fill[2], base.fill[3]);
+    static const std::string baseRing = std::to_string(static_cast<int>(base.ring));
+    static const std::string baseRingColour = channelsText(channelsOf(base.ringColour));
+    static const std::string basePicture = quoted(base.picture), baseInitials = quoted(base.initials);
     UlvexColor background;
-    std::string fill = "{0.784f, 0.784f, 0.784f, 1.000f}";
+    std::string fill = baseFill;
     if (avatarBackground(g, firstPresent(node, word::kStyleBackground, word::kBackground), background)) {
-        fill = "{" + to_fstr(background.r) + ", " + to_fstr(background.g) + ", " + to_fstr(background.b) + ", " +
-               to_fstr(background.a) + "}";
+        fill = fillText(background.r, background.g, background.b, background.a);
     }
     auto* ringWidth = as<NumberLiteral>(firstPresent(node, word::kStyleBorderSize, word::kBorderSize));
-    return {{fill, "{0.784f, 0.784f, 0.784f, 1.000f}"},
-            {ringWidth != nullptr ? integerDigits(g, ringWidth) + ".0f" : "-1", "-1"},
-            {ringColour(g, node), "{0, 0, 0, 255}"},
-            {quoted(picture), "\"\""},
-            {quoted(initials), "\"\""}};
+    return {{fill, baseFill.c_str()},
+            {ringWidth != nullptr ? integerDigits(g, ringWidth) + ".0f" : baseRing, baseRing.c_str()},
+            {ringColour(node, baseRingColour), baseRingColour.c_str()},
+            {quoted(picture), basePicture.c_str()},
+            {quoted(initials), baseInitials.c_str()}};
 }
 
 }  // namespace
@@ -168,7 +178,8 @@ const KindDescription kCircleImageKind = {
     {{word::kWidth}, {word::kHeight}, {word::kBackground}, {word::kBorderSize, SettingValue::WholeNumber},
      {word::kBorderColour},
      {word::kCornerRadius, SettingValue::WholeNumber}},
-    48, 48, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, circleAvatarWidget,
+    kUlvexAvatarDiameter, kUlvexAvatarDiameter, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr,
+    circleAvatarWidget,
 };
 
 }  // namespace widgets

@@ -4,6 +4,7 @@
 // and the sliding bar follow the browser's clock, so all of them move in step.
 // Their settings are settled while generating; the drawing is the prelude's.
 #include "parser/widget_words.h"
+#include "runtime/web/kind_indicators.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
@@ -26,6 +27,9 @@ bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels) {
     return true;
 }
 
+Channels channelsOf(const int (&colour)[4]) { return Channels{colour[0], colour[1], colour[2], colour[3]}; }
+Channels channelsOf(const int (&colour)[3]) { return Channels{colour[0], colour[1], colour[2], 255}; }
+
 std::string channelsText(const Channels& colour) {
     return "{" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ", " +
            std::to_string(colour.a) + "}";
@@ -33,11 +37,14 @@ std::string channelsText(const Channels& colour) {
 
 namespace {
 
+// A runtime default that is a whole number, as the program would write it.
+std::string wholeText(float value) { return std::to_string(static_cast<int>(value)); }
+
 // A whole number written as itself, Tamil digits read by value; `fallback`
 // for anything else.
-std::string wholeOr(WidgetContext& g, const Expression* value, const char* fallback) {
+std::string wholeOr(WidgetContext& g, const Expression* value, const std::string& fallback) {
     auto* number = as<NumberLiteral>(value);
-    return number ? integerDigits(g, number) : std::string(fallback);
+    return number ? integerDigits(g, number) : fallback;
 }
 
 // The colour that `value` gives as the text of its channels, else `fallback`.
@@ -49,39 +56,47 @@ std::string colourField(WidgetContext& g, const Expression* value, Channels fall
 }  // namespace
 
 void dividerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    // Each field beside the runtime's default of it, in the struct's order.
+    const UlvexDividerStyle base;
+    const std::string thickness = wholeText(base.thickness), colour = channelsText(channelsOf(base.colour));
     emitOneCall(g, node,
                 {"UlvexDividerStyle",
                  {
-                     {wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), "1"), "1"},
-                     {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {158, 158, 158, 255}),
-                      "{158, 158, 158, 255}"},
+                     {wholeOr(g, firstPresent(node, word::kStyleWeight, word::kWeight), thickness), thickness.c_str()},
+                     {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), channelsOf(base.colour)),
+                      colour.c_str()},
                  },
                  {},
                  "ulvex_divider_draw(kStyle, " + stripOf(g, node, x, y, kDividerKind) + ")"});
 }
 
 void spinnerWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const UlvexSpinnerStyle base;
+    const std::string size = wholeText(base.size), thickness = wholeText(base.thickness),
+                      colour = channelsText(channelsOf(base.colour));
     emitOneCall(g, node,
                 {"UlvexSpinnerStyle",
                  {
-                     {wholeOr(g, property(node, word::kStyleSize), "40"), "40"},
-                     {wholeOr(g, property(node, word::kStyleWeight), "4"), "4"},
-                     {colourField(g, property(node, word::kStyleColour), {33, 150, 243, 255}), "{33, 150, 243, 255}"},
+                     {wholeOr(g, property(node, word::kStyleSize), size), size.c_str()},
+                     {wholeOr(g, property(node, word::kStyleWeight), thickness), thickness.c_str()},
+                     {colourField(g, property(node, word::kStyleColour), channelsOf(base.colour)), colour.c_str()},
                  },
                  {},
                  "ulvex_spinner_draw(kStyle, " + x + ", " + y + ")"});
 }
 
 void progressBarWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    const UlvexProgressStyle base;
+    const std::string colour = channelsText(channelsOf(base.colour)), amount = wholeText(base.amount);
     OneCall bar{"UlvexProgressStyle",
                 {
-                    {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), {33, 150, 243, 255}),
-                     "{33, 150, 243, 255}"},
+                    {colourField(g, firstPresent(node, word::kStyleColour, word::kColour), channelsOf(base.colour)),
+                     colour.c_str()},
                 }};
     // Only a number literal is a known amount; anything else slides.
     if (auto* value = as<NumberLiteral>(firstPresent(node, word::kStyleValue, word::kValue))) {
-        bar.fields.push_back({"true", "false"});
-        bar.fields.push_back({integerDigits(g, value) + " / 100.0f", "0"});
+        bar.fields.push_back({"true", base.known ? "true" : "false"});
+        bar.fields.push_back({integerDigits(g, value) + " / 100.0f", amount.c_str()});
     }
     bar.call = "ulvex_progress_draw(kStyle, " + stripOf(g, node, x, y, kProgressBarKind) + ")";
     emitOneCall(g, node, bar);
@@ -95,7 +110,7 @@ const KindDescription kDividerKind = {
 
 // A square of its style's size; its settings are all style words.
 const KindDescription kSpinnerKind = {
-    word::kSpinner, nullptr, {}, 40, 40,
+    word::kSpinner, nullptr, {}, UlvexSpinnerStyle{}.size, UlvexSpinnerStyle{}.size,
     [](const KindDescription& kind, const WidgetNode& w) {
         return metric::lookupInteger(w, {word::kStyleSize}).value_or(kind.boxWidth);
     },

@@ -8,9 +8,11 @@
 
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_navigation.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
+#include "widgets/strip.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -26,9 +28,6 @@ std::vector<const WidgetNode*> itemsOf(const WidgetNode* node, const char* itemK
     return items;
 }
 
-const char* const kWhite = "{255, 255, 255, 255}";
-const char* const kBlue = "{33, 150, 243, 255}";
-
 std::string stringProperty(const WidgetNode* node, const char* word, bool& present) {
     auto* text = as<StringLiteral>(property(node, word));
     present = text != nullptr;
@@ -36,7 +35,7 @@ std::string stringProperty(const WidgetNode* node, const char* word, bool& prese
 }
 
 // The bar's fill as its settings' field: only a colour literal counts.
-std::string barFill(WidgetContext& g, const WidgetNode* node, const char* byDefault) {
+std::string barFill(WidgetContext& g, const WidgetNode* node, const std::string& byDefault) {
     auto* colour = as<ColorExpression>(property(node, word::kStyleBackground));
     if (colour == nullptr) return byDefault;
     const UlvexColor c = colourOf(g, colour->isHex ? colour->hexValue : colour->colorName);
@@ -108,10 +107,13 @@ void bottomNavigationWidget(WidgetContext& g, const WidgetNode* node, const std:
         items.push_back(navItemOf(item));
         icons = icons || items.back().hasIcon;
     }
-    std::string selected = "0";
+    // Each field beside the runtime's default of it, in the struct's order.
+    const UlvexBottomBarStyle base;
+    const std::string byDefault = std::to_string(base.selected), white = channelsText(channelsOf(base.fill));
+    std::string selected = byDefault;
     if (auto* number = as<NumberLiteral>(property(node, word::kBottomSelection))) selected = wholeNumber(g, number);
-    const std::vector<SettingsField> fields = {{selected, "0"},
-                                               {barFill(g, node, kWhite), kWhite}};
+    const std::vector<SettingsField> fields = {{selected, byDefault.c_str()},
+                                               {barFill(g, node, white), white.c_str()}};
     std::ostream& out = g.out;
     out << kOpenBlock;
     out << "        static const UlvexBottomBarStyle kBar = " << settingsInitialiser(fields, 0) << ";\n";
@@ -130,7 +132,8 @@ void tabsWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, 
     std::string initial = "0";
     if (auto* selected = as<NumberLiteral>(property(node, word::kTabSelection))) initial = wholeNumber(g, selected);
     const std::string state = "selectedTab_" + std::to_string(identity(g, node));
-    const std::vector<SettingsField> fields = {{barFill(g, node, kBlue), kBlue}};
+    const std::string blue = channelsText(channelsOf(UlvexTabBarStyle().fill));
+    const std::vector<SettingsField> fields = {{barFill(g, node, blue), blue.c_str()}};
 
     std::ostream& out = g.out;
     out << kOpenBlock;
@@ -157,7 +160,8 @@ const KindDescription kBottomBarKind = {
 
 const KindDescription kTabBarKind = {
     word::kTabBar, nullptr, {{word::kTabSelection, SettingValue::WholeNumber}, {word::kOnPress}},
-    0, 50, nullptr, metric::fixedHeight, nullptr, nullptr, tabsWidget, KindPlacement::MovesParentCursor,
+    0, kUlvexTabBarHeight, nullptr, metric::fixedHeight, nullptr, nullptr, tabsWidget,
+    KindPlacement::MovesParentCursor,
 };
 
 // The items are drawn by their bar, which reads their text.

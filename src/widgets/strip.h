@@ -21,6 +21,10 @@ std::string stripOf(WidgetContext& g, const WidgetNode* node, const std::string&
 struct Channels {
     int r, g, b, a;
 };
+// A colour field of a runtime style (the kind headers, runtime/web/kind_*.h)
+// as channels; three channels are opaque.
+Channels channelsOf(const int (&colour)[4]);
+Channels channelsOf(const int (&colour)[3]);
 // The channels of the colour that `value` gives (a colour or string
 // literal); false (and `channels` left as it is) for a value that gives none.
 bool channelsOf(WidgetContext& g, const Expression* value, Channels& channels);

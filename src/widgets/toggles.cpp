@@ -4,6 +4,7 @@
 // pointer. Their colours are settled while generating; the pointer and the
 // drawing are the prelude's.
 #include "parser/widget_words.h"
+#include "runtime/web/kind_toggles.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/toggles.h"
@@ -34,19 +35,20 @@ namespace {
 
 bool isDisabled(const WidgetNode* node) { return node->properties.count(word::kDisabled) != 0; }
 
+const char* truthText(bool truth) { return truth ? "true" : "false"; }
+
 // The switch's off colour is written as a colour table's member, such as
 // நிறம்.சாம்பல்; any other form, or an unknown name, keeps the default.
-Channels offColour(const WidgetNode* node) {
-    Channels colour{224, 224, 224, 255};
+Channels offColour(const WidgetNode* node, const Channels& colour) {
     auto* member = as<GetExpression>(property(node, word::kDisabledColour));
     if (member == nullptr || as<VariableAccess>(member->object.get()) == nullptr) return colour;
     auto found = ulvex_colors.find(member->member.value);
     return found == ulvex_colors.end() ? colour : channelsOf(found->second);
 }
 
-Channels onColour(const WidgetNode* node) {
+Channels onColour(const WidgetNode* node, const Channels& byDefault) {
     auto* literal = as<ColorExpression>(property(node, word::kActiveColour));
-    if (literal == nullptr) return Channels{33, 150, 243, 255};
+    if (literal == nullptr) return byDefault;
     return channelsOf(parseUlvexColor(literal->isHex ? literal->hexValue : literal->colorName, literal->isHex));
 }
 
@@ -55,11 +57,15 @@ Channels onColour(const WidgetNode* node) {
 void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const Expression* value = property(node, word::kValue);
     const Expression* group = property(node, word::kGroupValue);
+    // Each field beside the runtime's default of it, in the struct's order.
+    const UlvexRadioStyle base;
+    const Channels chosenRing = channelsOf(base.selected), otherRing = channelsOf(base.unselected);
+    const std::string chosenText = rgbText(chosenRing), otherText = rgbText(otherRing);
     OneCall radio{"UlvexRadioStyle",
                   {
-                      {rgbText(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
-                      {rgbText(colourProperty(g, node, word::kUnselectedColour, {120, 120, 120, 255})), "{120, 120, 120}"},
-                      {isDisabled(node) ? "true" : "false", "false"},
+                      {rgbText(colourProperty(g, node, word::kSelectedColour, chosenRing)), chosenText.c_str()},
+                      {rgbText(colourProperty(g, node, word::kUnselectedColour, otherRing)), otherText.c_str()},
+                      {truthText(isDisabled(node)), truthText(base.disabled)},
                   }};
     const std::string label = shownLabel(g, property(node, word::kText), "", "rbText", radio.lines);
     std::string selected = "demoState_" + std::to_string(identity(g, node));
@@ -83,13 +89,17 @@ void radioWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
 
 void switchWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string state = "isOn_" + std::to_string(identity(g, node));
-    const char* initially = isTrue(property(node, word::kInitialState)) ? "true" : "false";
+    const char* initially = truthText(isTrue(property(node, word::kInitialState)));
+    // Each field beside the runtime's default of it, in the struct's order.
+    const UlvexSwitchStyle base;
+    const Channels on = channelsOf(base.on), off = channelsOf(base.off);
+    const std::string onText = channelsText(on), offText = channelsText(off);
     emitOneCall(g, node,
                 {"UlvexSwitchStyle",
                  {
-                     {channelsText(onColour(node)), "{33, 150, 243, 255}"},
-                     {channelsText(offColour(node)), "{224, 224, 224, 255}"},
-                     {isDisabled(node) ? "true" : "false", "false"},
+                     {channelsText(onColour(node, on)), onText.c_str()},
+                     {channelsText(offColour(node, off)), offText.c_str()},
+                     {truthText(isDisabled(node)), truthText(base.disabled)},
                  },
                  {"static bool " + state + " = " + initially + ";"},
                  "ulvex_switch(kStyle, " + state + ", " + x + ", " + y + ")",
@@ -109,7 +119,7 @@ const KindDescription kRadioKind = {
 const KindDescription kSwitchKind = {
     word::kSwitch, nullptr,
     {{word::kInitialState}, {word::kActiveColour}, {word::kDisabledColour}, {word::kDisabled}, {word::kOnChange}},
-    48, 28, metric::fixedWidth, metric::fixedHeight, nullptr, nullptr, switchWidget,
+    kUlvexSwitchWidth, kUlvexSwitchHeight, metric::fixedWidth, metric::fixedHeight, nullptr, nullptr, switchWidget,
 };
 
 }  // namespace widgets

@@ -26,6 +26,65 @@ void ulvex_clear_input(const char* id);
 #endif
 
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)
+// The element of `id`, made the first time: a text area, or an input of
+// its kind, styled once (a password field draws its own border and keeps it
+// in front); its text flows back through set_input_value. Looked up in a map
+// of our own: an id such as "canvas" must not reach the page's other
+// elements.
+EM_JS(void, ulvex_input_element, (int kind, const char* idText, const char* colour, const char* background,
+                                  const char* fonts), {
+    var inputs = window.ulvexInputElements || (window.ulvexInputElements = {});
+    var id = UTF8ToString(idText);
+    if (inputs[id]) return;
+    var el = document.createElement(kind === 1 ? 'textarea' : 'input');
+    if (kind !== 1) el.type = kind === 2 ? 'password' : 'text';
+    el.id = id;
+    el.className = 'ulvex-input';
+    var s = el.style;
+    s.position = 'absolute';
+    s.outline = 'none';
+    if (kind === 2) {
+        s.zIndex = '2000';
+        s.pointerEvents = 'auto';
+        s.border = '2px solid #E0E0E0';
+        s.borderRadius = '12px';
+        s.padding = '0 15px';
+        s.fontSize = '17px';
+        s.fontFamily = UTF8ToString(fonts) + ', sans-serif';
+        s.boxSizing = 'border-box';
+        s.transition = 'opacity 0.2s ease, border-color 0.2s ease';
+        s.backgroundColor = UTF8ToString(background);
+        s.color = UTF8ToString(colour);
+        el.addEventListener('focus', function() {
+            el.style.borderColor = '#2196F3';
+            el.style.boxShadow = '0 0 8px rgba(33,150,243,0.2)';
+        });
+        el.addEventListener('blur', function() {
+            el.style.borderColor = '#E0E0E0';
+            el.style.boxShadow = 'none';
+        });
+    } else {
+        s.background = 'transparent';
+        s.border = 'none';
+        s.zIndex = '100';
+        if (kind === 3) {
+            s.color = '#333';
+        } else {
+            s.fontFamily = UTF8ToString(fonts) + ', Arial, sans-serif';
+        }
+        if (kind === 1) {
+            s.resize = 'none';
+            s.paddingTop = '10px';
+        }
+    }
+    el.addEventListener('input', function() {
+        Module.ccall('set_input_value', null, ['string', 'string'], [el.id, el.value]);
+        if (kind <= 1) Module.ccall('clear_input_error', null, ['string'], [el.id]);
+    });
+    inputs[id] = el;
+    document.body.appendChild(el);
+});
+
 void ulvex_place_input(int kind, const char* id, const char* hint, const char* colour, const char* background,
                        UlvexInputBox box) {
     // A field narrower than its margins leaves its element no room: a
@@ -33,64 +92,12 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
     // over the page at the width it had before.
     box.width = std::max(0.0f, box.width);
     box.height = std::max(0.0f, box.height);
+    ulvex_input_element(kind, id, colour, background, kTamilFontFamilies);
     EM_ASM({
-        var kind = $0;
-        var id = UTF8ToString($1);
         // No comma may stand outside parentheses in this script: the macro
         // would split it there.
-        // Looked up in a map of our own: an id such as "canvas" must not
-        // reach the page's other elements.
-        var inputs = window.ulvexInputElements || (window.ulvexInputElements = {});
-        var el = inputs[id];
-        if (!el) {
-            el = document.createElement(kind === 1 ? 'textarea' : 'input');
-            if (kind !== 1) el.type = kind === 2 ? 'password' : 'text';
-            el.id = id;
-            el.className = 'ulvex-input';
-            var s = el.style;
-            s.position = 'absolute';
-            s.outline = 'none';
-            if (kind === 2) {
-                s.zIndex = '2000';
-                s.pointerEvents = 'auto';
-                s.border = '2px solid #E0E0E0';
-                s.borderRadius = '12px';
-                s.padding = '0 15px';
-                s.fontSize = '17px';
-                s.fontFamily = UTF8ToString($11) + ', sans-serif';
-                s.boxSizing = 'border-box';
-                s.transition = 'opacity 0.2s ease, border-color 0.2s ease';
-                s.backgroundColor = UTF8ToString($4);
-                s.color = UTF8ToString($3);
-                el.addEventListener('focus', function() {
-                    el.style.borderColor = '#2196F3';
-                    el.style.boxShadow = '0 0 8px rgba(33,150,243,0.2)';
-                });
-                el.addEventListener('blur', function() {
-                    el.style.borderColor = '#E0E0E0';
-                    el.style.boxShadow = 'none';
-                });
-            } else {
-                s.background = 'transparent';
-                s.border = 'none';
-                s.zIndex = '100';
-                if (kind === 3) {
-                    s.color = '#333';
-                } else {
-                    s.fontFamily = UTF8ToString($11) + ', Arial, sans-serif';
-                }
-                if (kind === 1) {
-                    s.resize = 'none';
-                    s.paddingTop = '10px';
-                }
-            }
-            el.addEventListener('input', function() {
-                Module.ccall('set_input_value', null, ['string', 'string'], [el.id, el.value]);
-                if (kind <= 1) Module.ccall('clear_input_error', null, ['string'], [el.id]);
-            });
-            inputs[id] = el;
-            document.body.appendChild(el);
-        }
+        var kind = $0;
+        var el = window.ulvexInputElements[UTF8ToString($1)];
         // The canvas's place on the page is read once a frame: reading it
         // after another element moved would lay the page out again. The
         // frame is one task, so a microtask forgets it when the frame ends.
@@ -127,7 +134,7 @@ void ulvex_place_input(int kind, const char* id, const char* hint, const char* c
         }
         el.dataset.touched = '1';
     }, kind, id, hint, colour, background, box.x, box.y, box.width, box.height, box.fontSize,
-       ulvex_input_blocked() ? 1 : 0, kTamilFontFamilies);
+       ulvex_input_blocked() ? 1 : 0);
 }
 
 void ulvex_clear_input(const char* id) {

@@ -17,13 +17,8 @@
 
 // ---------------------------------------------------------------- the card
 
-// A card's settings. Its code writes the fields up to the last that differs
-// from these.
-struct UlvexCardStyle {
-    float radius = 12;
-    float elevation = 4;  // its shadow's reach; 0 for none
-    int fill[3] = {255, 255, 255};  // always opaque
-};
+// The card's and the avatar's settings and sizes.
+#include "kind_boxes.h"  // kela-prelude: inline
 
 // This frame's card, and where its children go: 15 pixels inside its
 // left edge, the first 15 below its top.
@@ -35,11 +30,11 @@ struct UlvexCard {
     float innerW() const { return w - 30.0f; }
 };
 
-// At the floor of (x, y); 350 wide unless the program writes a width `w`,
-// and never wider than the room its parent offers (the window's, without
-// one); as tall as the program writes, else as its `n` children's `heights`
-// stacked 10 apart with 15 above and below them, else 200; the height its
-// parent imposes wins.
+// At the floor of (x, y); kUlvexCardWidth wide unless the program writes a
+// width `w`, and never wider than the room its parent offers (the window's,
+// without one); as tall as the program writes, else as its `n` children's
+// `heights` stacked 10 apart with 15 above and below them, else
+// kUlvexCardHeight; the height its parent imposes wins.
 UlvexCard ulvex_card_place(float x, float y, float forcedW, float forcedH, const float* heights, std::size_t n,
                            float w = NAN, float h = NAN);
 
@@ -132,20 +127,10 @@ void ulvex_wrap_place(UlvexWrap& wrap, float w, float h);
 
 // ---------------------------------------------------------------- the circle avatar
 
-// A circle avatar's settings. Its code writes the fields up to the last
-// that differs from these.
-struct UlvexAvatarStyle {
-    float fill[4] = {0.784f, 0.784f, 0.784f, 1.0f};  // the disc, where no picture shows
-    float ring = -1;  // the ring's width; below 0 for none
-    int ringColour[4] = {0, 0, 0, 255};
-    const char* picture = "";   // a file it is filled with, "" for none
-    const char* initials = "";  // white on the disc, where it has no picture
-};
-
-// The avatar's diameter: 48 until the program writes one (`written`, not a
-// number for none), which is kept within the room its parent offers either
-// way; without one the size its parent imposes, its height last. Never wider
-// than the window.
+// The avatar's diameter: kUlvexAvatarDiameter until the program writes one
+// (`written`, not a number for none), which is kept within the room its
+// parent offers either way; without one the size its parent imposes, its
+// height last. Never wider than the window.
 float ulvex_avatar_diameter(float forcedW, float forcedH, float written);
 
 // At the floor of (x, y): its disc, filled with its picture once that has
@@ -160,10 +145,10 @@ UlvexCard ulvex_card_place(float x, float y, float forcedW, float forcedH, const
     UlvexCard c{};
     c.x = std::floor(x);
     c.y = std::floor(y);
-    c.w = std::isnan(w) ? 350.0f : w;
+    c.w = std::isnan(w) ? kUlvexCardWidth : w;
     const float offered = forcedW > 0.0f ? forcedW : ulvex_window_width();
     if (c.w > offered) c.w = offered;
-    c.h = !std::isnan(h) ? h : n > 0 ? 30.0f + ulvex_stacked(heights, n, 10.0f) : 200.0f;
+    c.h = !std::isnan(h) ? h : n > 0 ? 30.0f + ulvex_stacked(heights, n, 10.0f) : kUlvexCardHeight;
     if (forcedH > 0.0f) c.h = forcedH;
     return c;
 }
@@ -231,7 +216,7 @@ void ulvex_wrap_place(UlvexWrap& wrap, float w, float h) {
 }
 
 float ulvex_avatar_diameter(float forcedW, float forcedH, float written) {
-    float diameter = 48.0f;
+    float diameter = kUlvexAvatarDiameter;
     if (std::isnan(written)) {
         if (forcedW > 0.0f) diameter = forcedW;
         if (forcedH > 0.0f) diameter = forcedH;

@@ -35,46 +35,28 @@ void ulvex_strip_settle(UlvexStrip& strip, float forcedW, float forcedH);
 // size.
 UlvexStrip ulvex_strip(float x, float y, float w, float h, float forcedW, float forcedH);
 
-struct UlvexDividerStyle {
-    float thickness = 1;
-    int colour[4] = {158, 158, 158, 255};
-};
+// Their settings.
+#include "kind_indicators.h"  // kela-prelude: inline
+
 // A line across the middle of its strip.
 void ulvex_divider_draw(const UlvexDividerStyle& s, const UlvexStrip& strip);
 
-struct UlvexProgressStyle {
-    int colour[4] = {33, 150, 243, 255};
-    bool known = false;  // a fixed amount, else a bar that slides to and fro
-    float amount = 0;    // 0 to 1, kept within when drawn
-};
 // A grey track and the amount on it, rounded at both ends. The sliding bar,
 // a third of the track, swings from end to end and back every 2π/3 seconds
 // of the browser's clock, so every such bar moves in step.
 void ulvex_progress_draw(const UlvexProgressStyle& s, const UlvexStrip& strip);
 
-struct UlvexInfoBarStyle {
-    float fill[4] = {50.0f / 255.0f, 50.0f / 255.0f, 50.0f / 255.0f, 230.0f / 255.0f};  // its own alpha applies
-};
 // A pill with a soft shadow and the message white and centred on it.
 void ulvex_info_bar_draw(const UlvexInfoBarStyle& s, const UlvexStrip& strip, const char* message);
 
-struct UlvexSpinnerStyle {
-    float size = 40;
-    float thickness = 4;
-    int colour[4] = {33, 150, 243, 255};
-};
 // Three quarters of a circle turning six radians a second by the browser's
 // clock, inside a square of its size at the floor of (x, y).
 void ulvex_spinner_draw(const UlvexSpinnerStyle& s, float x, float y);
 
 // ---------------------------------------------------------------- the radio button and the switch
 
-// A disabled one ignores the pointer.
-struct UlvexRadioStyle {
-    int selected[3] = {33, 150, 243};
-    int unselected[3] = {120, 120, 120};
-    bool disabled = false;
-};
+// Their settings and the switch's size.
+#include "kind_toggles.h"  // kela-prelude: inline
 
 // This frame's radio button: a 20-pixel ring at the floor of its position,
 // its label, and whether it is chosen as the frame began.
@@ -99,15 +81,9 @@ bool ulvex_radio(const UlvexRadioStyle& s, float x, float y, const char* label, 
 // next frame on.
 void ulvex_radio_own(const UlvexRadioStyle& s, float x, float y, const char* label, bool& state);
 
-struct UlvexSwitchStyle {
-    int on[4] = {33, 150, 243, 255};
-    int off[4] = {224, 224, 224, 255};
-    bool disabled = false;
-};
-
-// A 48 by 28 track at the floor of (x, y), which takes the pointer five
-// pixels around it: the hand cursor, and a click flips `on`. True when it
-// flipped.
+// The track, kUlvexSwitchWidth by kUlvexSwitchHeight at the floor of
+// (x, y), which takes the pointer five pixels around it: the hand cursor,
+// and a click flips `on`. True when it flipped.
 bool ulvex_switch_pointer(const UlvexSwitchStyle& s, bool& on, float x, float y);
 // The track, filled in the on colour, or outlined and filled in the off
 // colour; the thumb with its shadow at the end that `on` says.
@@ -336,14 +312,10 @@ void ulvex_radio_own(const UlvexRadioStyle& s, float x, float y, const char* lab
     if (ulvex_radio(s, x, y, label, state)) state = !state;
 }
 
-namespace {
-const float kSwitchW = 48, kSwitchH = 28, kThumb = 24;
-}  // namespace
-
 bool ulvex_switch_pointer(const UlvexSwitchStyle& s, bool& on, float x, float y) {
     x = std::floor(x);
     y = std::floor(y);
-    if (s.disabled || !ulvex_pointer_in(x - 5, y - 5, kSwitchW + 10, kSwitchH + 10)) return false;
+    if (s.disabled || !ulvex_pointer_in(x - 5, y - 5, kUlvexSwitchWidth + 10, kUlvexSwitchHeight + 10)) return false;
     ulvex_hand_cursor();
     if (!g_mouseClicked) return false;
     on = !on;
@@ -354,7 +326,7 @@ void ulvex_switch_draw(const UlvexSwitchStyle& s, bool on, float x, float y) {
     x = std::floor(x);
     y = std::floor(y);
     nvgBeginPath(vg);
-    nvgRoundedRect(vg, x, y, kSwitchW, kSwitchH, kSwitchH / 2);
+    nvgRoundedRect(vg, x, y, kUlvexSwitchWidth, kUlvexSwitchHeight, kUlvexSwitchHeight / 2);
     if (on) {
         nvgFillColor(vg, nvgRGBA(s.on[0], s.on[1], s.on[2], s.on[3]));
     } else {
@@ -364,16 +336,16 @@ void ulvex_switch_draw(const UlvexSwitchStyle& s, bool on, float x, float y) {
         nvgFillColor(vg, nvgRGBA(s.off[0], s.off[1], s.off[2], s.off[3]));
     }
     nvgFill(vg);
-    const float inset = (kSwitchH - kThumb) / 2;
-    const float thumbX = on ? x + kSwitchW - kThumb - inset : x + inset;
+    const float inset = (kUlvexSwitchHeight - kUlvexSwitchThumb) / 2;
+    const float thumbX = on ? x + kUlvexSwitchWidth - kUlvexSwitchThumb - inset : x + inset;
     const float thumbY = y + inset;
     nvgBeginPath(vg);
-    nvgRect(vg, thumbX - 5, thumbY - 5, kThumb + 10, kThumb + 10);
-    nvgFillPaint(vg, nvgBoxGradient(vg, thumbX, thumbY + 2, kThumb, kThumb, kThumb / 2, 4, nvgRGBA(0, 0, 0, 60),
-                                    nvgRGBA(0, 0, 0, 0)));
+    nvgRect(vg, thumbX - 5, thumbY - 5, kUlvexSwitchThumb + 10, kUlvexSwitchThumb + 10);
+    nvgFillPaint(vg, nvgBoxGradient(vg, thumbX, thumbY + 2, kUlvexSwitchThumb, kUlvexSwitchThumb,
+                                    kUlvexSwitchThumb / 2, 4, nvgRGBA(0, 0, 0, 60), nvgRGBA(0, 0, 0, 0)));
     nvgFill(vg);
     nvgBeginPath(vg);
-    nvgCircle(vg, thumbX + kThumb / 2, thumbY + kThumb / 2, kThumb / 2);
+    nvgCircle(vg, thumbX + kUlvexSwitchThumb / 2, thumbY + kUlvexSwitchThumb / 2, kUlvexSwitchThumb / 2);
     nvgFillColor(vg, nvgRGBA(255, 255, 255, 255));
     nvgFill(vg);
 }

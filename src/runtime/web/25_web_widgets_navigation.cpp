@@ -38,10 +38,8 @@ struct UlvexBar {
 
 // ---------------------------------------------------------------- the bottom navigation
 
-struct UlvexBottomBarStyle {
-    int selected = 0;  // the item drawn as chosen
-    int fill[4] = {255, 255, 255, 255};
-};
+// The bars' settings and the tab bar's height.
+#include "kind_navigation.h"  // kela-prelude: inline
 
 // 64 high across the bottom of the window, whatever its parent.
 UlvexBar ulvex_bottom_bar_place(int count);
@@ -53,12 +51,8 @@ void ulvex_bottom_bar_draw(const UlvexBottomBarStyle& s, const UlvexBar& bar, co
 
 // ---------------------------------------------------------------- the tab bar
 
-struct UlvexTabBarStyle {
-    int fill[4] = {33, 150, 243, 255};
-};
-
-// 50 high at (x, y), as wide as its parent imposes, else to the window's
-// right edge. A click on a tab selects it.
+// kUlvexTabBarHeight high at (x, y), as wide as its parent imposes, else to
+// the window's right edge. A click on a tab selects it.
 UlvexBar ulvex_tab_bar_place(float x, float y, float forcedW, int count, int& selected);
 
 // The bar, a shadow under it, a ripple where it was pressed, a line under
@@ -148,14 +142,14 @@ void ulvex_bottom_bar_draw(const UlvexBottomBarStyle& s, const UlvexBar& bar, co
 
 UlvexBar ulvex_tab_bar_place(float x, float y, float forcedW, int count, int& selected) {
     const float w = forcedW > 0.0f ? forcedW : ulvex_window_width() - x;
-    const UlvexBar bar = ulvex_bar_click(UlvexBar{x, y, w, 50, 0, count, false, -1});
+    const UlvexBar bar = ulvex_bar_click(UlvexBar{x, y, w, kUlvexTabBarHeight, 0, count, false, -1});
     if (bar.clicked >= 0) selected = bar.clicked;
     return bar;
 }
 
 void ulvex_tab_bar_draw(const UlvexTabBarStyle& s, const UlvexBar& bar, int selected, const UlvexBarItem* items) {
     ulvex_bar_rect(bar.x, bar.y, bar.w, bar.h, ulvex_bar_fill(s.fill));
-    ulvex_bar_shadow(bar, bar.y + 50, 6, bar.y + 48, 6, 6);
+    ulvex_bar_shadow(bar, bar.y + kUlvexTabBarHeight, 6, bar.y + kUlvexTabBarHeight - 2, 6, 6);
     ulvex_bar_ripple(bar, nvgRGBA(255, 255, 255, 30));
     ulvex_bar_rect(bar.x + selected * bar.itemW, bar.y + 47, bar.itemW, 3, nvgRGBA(255, 255, 255, 255));
     for (int i = 0; i < bar.count; ++i) {

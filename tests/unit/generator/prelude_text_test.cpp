@@ -79,6 +79,25 @@ TEST(PreludeText, SectionsStandInTheirOrder) {
     EXPECT_EQ(text.find("kela-prelude: standalone"), std::string::npos);
 }
 
+// A header that the compiler's widgets share with the runtime stands in the
+// prelude once, in place of the section's include line: a program includes
+// nothing of the compiler's.
+TEST(PreludeText, HoldsTheSharedKindHeadersOnceEach) {
+    const std::string text(preludeText());
+    EXPECT_EQ(text.find("kela-prelude: inline"), std::string::npos);
+    EXPECT_EQ(text.find("#include \"kind_"), std::string::npos);
+    for (const char* definition : {"struct UlvexSwitchStyle {", "struct UlvexTabBarStyle {", "struct UlvexCardStyle {",
+                                   "struct UlvexSpinnerStyle {", "constexpr float kUlvexSwitchWidth"}) {
+        const std::size_t found = text.find(definition);
+        ASSERT_NE(found, std::string::npos) << definition;
+        EXPECT_EQ(text.find(definition, found + 1), std::string::npos) << definition;
+    }
+    // Each before the first use of it: inside the shared part, where the
+    // section that draws the kind stands.
+    EXPECT_LT(text.find("struct UlvexSwitchStyle {"), text.find("bool ulvex_switch(const UlvexSwitchStyle&"));
+    EXPECT_LT(text.find("struct UlvexSwitchStyle {"), preludeSharedText().size());
+}
+
 // The shared part is the prelude up to the first placeholder, inside its
 // guard; the program's values follow it, and the standard headers open it.
 TEST(PreludeText, TheSharedPartIsTheSameForEveryProgram) {

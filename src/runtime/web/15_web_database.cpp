@@ -5,7 +5,7 @@
 // arguments of the functions below, never as script text, so no quote, line
 // break or "</script>" in them can change what runs.
 // kela-prelude: standalone begin
-#include "14_values.cpp"
+#include "../common/14_values.cpp"
 // kela-prelude: standalone end
 #include <cmath>
 #include <cstdio>
