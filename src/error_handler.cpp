@@ -6,28 +6,44 @@
 #include <random>
 #include <vector>
 
+#ifndef __EMSCRIPTEN__
+#include <unistd.h>
+#endif
+
 namespace {
 
+struct Palette {
+    const char* red;
+    const char* blue;
+    const char* cyan;
+    const char* yellow;
+    const char* green;
+    const char* dim;
+    const char* grey;  // the run-time box's rules
+    const char* reset;
+};
+
+const Palette kColours = {"\x1b[1;31m", "\x1b[1;34m", "\x1b[1;36m", "\x1b[1;93m",
+                          "\x1b[1;32m", "\x1b[2;37m", "\x1b[38;5;242m", "\x1b[0m"};
+const Palette kNoColours = {"", "", "", "", "", "", "", ""};
+
+// The browser's console shows escape sequences as they are, and so does a
+// file or a pipe that a box is written into; NO_COLOR (set to any text but
+// the empty one) asks for none on a terminal too.
+bool coloursWanted() {
 #ifdef __EMSCRIPTEN__
-// The browser's console shows escape sequences as they are: no colours there.
-const char* const RED = "";
-const char* const BLUE = "";
-const char* const CYAN = "";
-const char* const YELLOW = "";
-const char* const GREEN = "";
-const char* const DIM = "";
-const char* const GREY = "";
-const char* const RESET = "";
+    return false;
 #else
-const char* const RED = "\x1b[1;31m";
-const char* const BLUE = "\x1b[1;34m";
-const char* const CYAN = "\x1b[1;36m";
-const char* const YELLOW = "\x1b[1;93m";
-const char* const GREEN = "\x1b[1;32m";
-const char* const DIM = "\x1b[2;37m";
-const char* const GREY = "\x1b[38;5;242m";  // the run-time box's rules
-const char* const RESET = "\x1b[0m";
+    const char* noColour = std::getenv("NO_COLOR");
+    return isatty(STDOUT_FILENO) == 1 && (noColour == nullptr || *noColour == '\0');
 #endif
+}
+
+bool& coloursOn() {
+    static bool on = coloursWanted();
+    return on;
+}
+
 const std::string RULE(60, '-');
 
 const char* const PROVERBS[] = {
@@ -176,29 +192,34 @@ void ErrorHandler::அறிக்கை(பிழைவகை வகை, std::s
 }
 
 void ErrorHandler::writeBox(const ErrorBox& box) {
+    const Palette& c = coloursOn() ? kColours : kNoColours;
     const std::string number = std::to_string(box.line);
     const std::string gutter = (box.line <= 9 ? "    0" : "    ") + number;
-    const std::string dim = box.runTime ? GREY : DIM;
+    const std::string dim = box.runTime ? c.grey : c.dim;
 
     writeLine("");
-    writeLine(RED + RULE + RESET);
-    writeLine(std::string("  🚨 [ ") + YELLOW + box.code + RESET + " ] :: " + RED + box.category + RESET);
-    writeLine(RED + RULE + RESET);
-    writeLine(std::string("  ") + BLUE + "📂 கோப்பு  " + RESET + ": " + box.fileName);
-    writeLine(std::string("  ") + BLUE + "📍 இடம்    " + RESET + ": வரி " + number);
-    writeLine(dim + ("  " + RULE) + RESET);
-    writeLine(std::string(CYAN) + "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" + RESET);
+    writeLine(c.red + RULE + c.reset);
+    writeLine(std::string("  🚨 [ ") + c.yellow + box.code + c.reset + " ] :: " + c.red + box.category + c.reset);
+    writeLine(c.red + RULE + c.reset);
+    writeLine(std::string("  ") + c.blue + "📂 கோப்பு  " + c.reset + ": " + box.fileName);
+    writeLine(std::string("  ") + c.blue + "📍 இடம்    " + c.reset + ": வரி " + number);
+    writeLine(dim + ("  " + RULE) + c.reset);
+    writeLine(std::string(c.cyan) + "  🔍 பிழை கண்டறியப்பட்ட பகுதி:" + c.reset);
     writeLine(gutter + " |  " + visibleText(box.lineText));
-    writeLine(std::string("       |  ") + YELLOW + "        ▲" + RESET);
-    writeLine(std::string(RED) + "       ╰── மச்சி, " + box.title + RESET);
-    writeLine(dim + ("  " + RULE) + RESET);
-    writeLine(std::string(GREEN) + "  💡 சரி செய்யும் முறை:" + RESET);
+    writeLine(std::string("       |  ") + c.yellow + "        ▲" + c.reset);
+    writeLine(std::string(c.red) + "       ╰── மச்சி, " + box.title + c.reset);
+    writeLine(dim + ("  " + RULE) + c.reset);
+    writeLine(std::string(c.green) + "  💡 சரி செய்யும் முறை:" + c.reset);
     writeLine("     " + box.hint);
-    writeLine(dim + ("  " + RULE) + RESET);
+    writeLine(dim + ("  " + RULE) + c.reset);
     if (box.runTime) writeLine("");
-    writeLine(std::string("  ") + YELLOW + "✨ \"" + பொன்மொழி_பெறு() + "\"" + RESET);
-    writeLine(dim + ("  " + RULE) + RESET);
+    writeLine(std::string("  ") + c.yellow + "✨ \"" + பொன்மொழி_பெறு() + "\"" + c.reset);
+    writeLine(dim + ("  " + RULE) + c.reset);
     writeLine("");
+}
+
+void ErrorHandler::setColours(bool on) {
+    coloursOn() = on;
 }
 
 std::string ErrorHandler::பொன்மொழி_பெறு() {

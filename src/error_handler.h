@@ -40,10 +40,15 @@ public:
 
     // Writes the box to standard output, a line at a time, and returns. In a
     // web program the box goes to the browser's console, which shows no
-    // terminal colours: it is written without them, and every byte of the
-    // source line that is no part of UTF-8 shows as U+FFFD, as a terminal
-    // shows it. Control bytes of the source line show as their pictures.
+    // terminal colours: it is written without them (as into a file or a
+    // pipe), and every byte of the source line that is no part of UTF-8
+    // shows as U+FFFD, as a terminal shows it. Control bytes of the source
+    // line show as their pictures.
     static void writeBox(const ErrorBox& box);
+
+    // Boxes carry colour codes only on a terminal, and not when NO_COLOR is
+    // set; this overrides that choice for the rest of the process.
+    static void setColours(bool on);
 
     // One of the fixed proverbs, drawn at random; also closes the run-time
     // error box of generated programs.

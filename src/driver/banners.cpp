@@ -1,7 +1,9 @@
 #include "driver/banners.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <streambuf>
 #include <thread>
 
 #include "driver/messages.h"
@@ -25,6 +27,58 @@ static const char* const kVersionTail[] = {
     "     இனி தொழில்நுட்ப உலகையும் நம் தமிழால் ஆள்வோம்!\n\033[0m\n",
 };
 
+bool coloursWanted(bool terminal) {
+    const char* noColour = std::getenv("NO_COLOR");
+    return terminal && (noColour == nullptr || *noColour == '\0');
+}
+
+namespace {
+
+// Passes on every character but those of an escape sequence (ESC, '[',
+// parameters, a final letter).
+class ColourlessBuffer : public std::streambuf {
+public:
+    explicit ColourlessBuffer(std::streambuf* next) : next(next) {}
+
+protected:
+    int overflow(int c) override {
+        if (c == traits_type::eof()) return traits_type::not_eof(c);
+        const char byte = static_cast<char>(c);
+        if (state == State::Text && byte == '\033') {
+            state = State::Escape;
+            return c;
+        }
+        if (state == State::Escape) {
+            state = byte == '[' ? State::Sequence : State::Text;
+            if (byte == '[') return c;
+            if (next->sputc('\033') == traits_type::eof()) return traits_type::eof();
+        } else if (state == State::Sequence) {
+            if (byte >= 0x40 && byte <= 0x7E) state = State::Text;
+            return c;
+        }
+        return next->sputc(byte) == traits_type::eof() ? traits_type::eof() : c;
+    }
+    int sync() override { return next->pubsync(); }
+
+private:
+    enum class State { Text, Escape, Sequence };
+    std::streambuf* next;
+    State state = State::Text;
+};
+
+}  // namespace
+
+void keepColoursToTerminals() {
+    if (!coloursWanted(stdoutIsTerminal())) {
+        static ColourlessBuffer out(std::cout.rdbuf());
+        std::cout.rdbuf(&out);
+    }
+    if (!coloursWanted(stderrIsTerminal())) {
+        static ColourlessBuffer err(std::cerr.rdbuf());
+        std::cerr.rdbuf(&err);
+    }
+}
+
 void printVersionBanner(const std::string& platform) {
     for (const char* text : kVersionHead) std::cout << text;
     std::cout << platform;
@@ -42,8 +96,8 @@ static const char* const kKorventLines[] = {
 };
 
 void printKorventBanner() {
-    std::cout << "\033[1;34m";
-    for (const char* line : kKorventLines) std::cout << line << std::endl;
+    std::cerr << "\033[1;34m";
+    for (const char* line : kKorventLines) std::cerr << line << std::endl;
 }
 
 std::string compilationLine(const std::string& fileName) {
@@ -52,14 +106,14 @@ std::string compilationLine(const std::string& fileName) {
 
 void animateCompilation(std::string fileName, bool byteByByte) {
     std::string line = compilationLine(fileName);
-    std::cout << "\033[1;36m";
+    std::cerr << "\033[1;36m";
     if (byteByByte) {
         for (char byte : line) {
-            std::cout << byte << std::flush;
+            std::cerr << byte << std::flush;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
     } else {
-        std::cout << line;
+        std::cerr << line;
     }
-    std::cout << "\033[0m" << std::endl;
+    std::cerr << "\033[0m" << std::endl;
 }

@@ -23,6 +23,7 @@ void startUp() {
     setupConsole();
     std::locale::global(std::locale::classic());
     std::ios::sync_with_stdio(false);
+    keepColoursToTerminals();
 }
 
 // A catalogue error's box says all; otherwise the stage banner alone would
@@ -44,7 +45,7 @@ bool chooseDefaultSource(Options& options) {
         return false;
     }
     options.sourceFile = kDefaultSourceFile;
-    std::cout << kDefaultFileInfo << std::flush;
+    std::cerr << kDefaultFileInfo << std::flush;
     return true;
 }
 
@@ -52,17 +53,30 @@ int buildAndRun(const Options& options, const NativeBuild& build, SourceWatcher&
     printKorventBanner();
     // A program kept from an earlier run starts at once: the line is not
     // drawn out before it.
-    animateCompilation(options.sourceFile, stdoutIsTerminal() && !nativeProgramIsKept(build));
+    animateCompilation(options.sourceFile, stderrIsTerminal() && !nativeProgramIsKept(build));
     BuildResult result = buildNativeApp(build);
     if (options.watch) nativeWatchLoop(watcher, options.sourceFile, build);
     return result.compiled ? result.programStatus : 1;
 }
 
+// A watched file that does not build yet is one more saved error: its box
+// is shown and watching goes on until a save builds and runs.
+int firstPassFailed(const Options& options, const std::string& banner, const Pass& pass, SourceWatcher& watcher) {
+    stageFailed(banner, pass);
+    if (!options.watch || options.web) return 1;
+    std::string cache, error;
+    if (!prepareCacheDirectory(cache, error)) {
+        std::cerr << error << std::flush;
+        return 1;
+    }
+    nativeWatchLoop(watcher, options.sourceFile, NativeBuild(runGeneratedFilePath(cache), cache));
+}
+
 int firstPass(Options options, const std::string& source, SourceWatcher& watcher) {
     if (options.web) std::cout << kWebBanner << std::flush;
     Pass pass(source, options.sourceFile);
-    if (!lexPass(pass)) return stageFailed(kLexerFailed, pass);
-    if (!parsePass(pass)) return stageFailed(kParserFailed, pass);
+    if (!lexPass(pass)) return firstPassFailed(options, kLexerFailed, pass, watcher);
+    if (!parsePass(pass)) return firstPassFailed(options, kParserFailed, pass, watcher);
     // Without the option, a top-level web-app block chooses the web target,
     // once the program has been read and checked like any other.
     if (!options.web && !topLevelWebApps(pass.program).empty()) {
@@ -81,8 +95,9 @@ int firstPass(Options options, const std::string& source, SourceWatcher& watcher
         std::cerr << kCacheFolderBefore << directoryOf(cache) << kTemporaryNoExecAfter << std::flush;
         return 1;
     }
-    if (!generatePass(pass)) return stageFailed(kGeneratorFailed, pass);
+    if (!generatePass(pass)) return firstPassFailed(options, kGeneratorFailed, pass, watcher);
     if (options.web) std::cout << kWebStepDone << std::flush;
+    printWarnings(pass);
     // A web program is built from its own source file; the native one is
     // left empty, so that nothing stale of an earlier program stays there.
     // The run builds from a file of its own, so that a second run at the

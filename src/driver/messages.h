@@ -86,6 +86,10 @@ inline const std::string kPictureMissingAfter = " என்ற படக் க�
 inline const std::string kIgnoredSettingBefore = kPictureMissingBefore;
 inline const std::string kIgnoredSettingMiddle = kPictureMissingMiddle;
 inline const std::string kIgnoredSettingAfter = "\n";
+// What the program does that is most likely not meant: the same form.
+inline const std::string kBuildWarningBefore = kPictureMissingBefore;
+inline const std::string kBuildWarningMiddle = kPictureMissingMiddle;
+inline const std::string kBuildWarningAfter = "\n";
 // A function whose frames leave no room on the page for the language's 150
 // calls: the page builds, its recursion ends early with கெல-335, and the
 // user hears which function, at its line, and how deep it gets.

@@ -211,7 +211,7 @@ bool diagnosticsObjectIsCurrent(const NativeBuild& build) {
 
 bool ensureDiagnosticsObject(const NativeBuild& build) {
     if (diagnosticsObjectIsCurrent(build)) return true;
-    std::cout << kObjectFileLine << std::flush;
+    std::cerr << kObjectFileLine << std::flush;
     std::string object = build.diagnosticsObject();
     std::string partial = object + "." + std::to_string(processId()) + ".part";
     std::error_code error;

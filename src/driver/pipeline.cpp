@@ -1,7 +1,10 @@
 #include "driver/pipeline.h"
 
 #include <exception>
+#include <iostream>
 #include <utility>
+
+#include "driver/messages.h"
 
 Pass::Pass(const std::string& source, const std::string& fileName) : source(source), fileName(fileName) {}
 
@@ -61,11 +64,20 @@ bool generatePass(Pass& pass) {
                             pass.fileName);
         pass.generated = generator.generate();
         pass.pageFacts = generator.pageFacts();
+        pass.warnings = generator.warnings();
     });
 }
 
 bool runFrontEnd(Pass& pass) {
     return lexPass(pass) && parsePass(pass) && generatePass(pass);
+}
+
+void printWarnings(const Pass& pass) {
+    for (const BuildWarning& warning : pass.warnings) {
+        std::cerr << kBuildWarningBefore << warning.line << kBuildWarningMiddle << "'" << warning.word << "': "
+                  << warning.reason << kBuildWarningAfter;
+    }
+    std::cerr << std::flush;
 }
 
 bool printFailureBox(const Pass& pass) {

@@ -30,6 +30,7 @@ public:
     std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
     std::string generated;
     PageFacts pageFacts;  // a web program's, for its build
+    std::vector<BuildWarning> warnings;  // the generator's, by line
     Stage failedStage = Stage::None;
     std::string failure;  // the message of the exception that stopped it
     // The box of the catalogue error that stopped it, when that was one.
@@ -55,5 +56,8 @@ bool runFrontEnd(Pass& pass);
 // Prints the box of the catalogue error that stopped the pass, on standard
 // output; false when no catalogue error stopped it.
 bool printFailureBox(const Pass& pass);
+
+// Prints the generator's warnings on standard error, each at its line.
+void printWarnings(const Pass& pass);
 
 #endif  // KELA_DRIVER_PIPELINE_H

@@ -22,6 +22,7 @@ bool rebuildNative(const std::string& source, const std::string& fileName, const
         if (!printFailureBox(pass)) std::cerr << failurePrefix(pass.failedStage) << pass.failure << std::endl;
         return false;
     }
+    printWarnings(pass);
     if (!writeGeneratedFiles(build.generatedFile, generatedFilePath(build.cacheDirectory), pass.generated))
         return false;
     buildNativeApp(build);
@@ -32,7 +33,7 @@ void nativeWatchLoop(SourceWatcher& watcher, const std::string& fileName, const 
     for (;;) {
         std::string source;
         if (watcher.poll(source)) {
-            std::cout << kNativeChangeLine << std::endl;
+            std::cerr << kNativeChangeLine << std::endl;
             rebuildNative(source, fileName, build);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -81,6 +81,7 @@ bool rebuildWeb(const std::string& source, const std::string& fileName, const We
         if (!printFailureBox(pass)) std::cerr << webFailureLine(pass.failedStage) << "   " << pass.failure << std::endl;
         return false;
     }
+    printWarnings(pass);
     if (!buildWebApp(build, pass.pageFacts, pass.generated)) return false;
     std::cout << kSiteUpdated << std::endl;
     return true;

@@ -44,7 +44,20 @@ struct RTDBDeleteExpression;
 // A built-in that reads its operands and writes nothing.
 bool isReadingBuiltin(const std::string& name);
 
+// Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
+// "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
+bool readsFieldText(const Expression* expression);
+
 class Generator;
+
+// What a program does that follows the language's rules but is most likely
+// not what its writer meant: the build goes on and the user hears of the
+// word at its line.
+struct BuildWarning {
+    int line;
+    std::string word;    // as written
+    std::string reason;
+};
 
 // The generator as the widget and page code sees it (widgets/context.h): its
 // output, expression translator, error reporter and look-ups, forwarded.
@@ -79,6 +92,8 @@ public:
     // What the build of a web program needs besides its unit; generate()
     // fills it from the top-level web apps.
     const PageFacts& pageFacts() const { return facts; }
+    // The warnings of the unit generate() wrote, by line.
+    std::vector<BuildWarning> warnings() const;
 
     // The door widgets/ and pages/ write through. A single widget or page
     // block can be written through it outside a whole unit (their unit tests
@@ -147,6 +162,15 @@ private:
     // (g_current_stmt_line of the prelude); writes nothing for line 0.
     void markStatementLine(const Statement* statement);
 
+    // ---- warnings (generator_warnings.cpp)
+
+    void warn(int line, const std::string& word, const std::string& reason);
+    // A field's text added with "கூட்டு" to what is not known to be a text.
+    void checkFieldTextSum(const BinaryExpression* expression);
+    // Console programs only: a web page's widgets and its run-time set names
+    // that no statement of the program sets.
+    void warnOfNamesNeverSet();
+
     // ---- layout (generator_layout.cpp)
 
     void writeInitGlobals();
@@ -209,6 +233,14 @@ private:
     // its global_vars entry, taken at first use (see globalEntry).
     bool globalsInSlots = false;
     std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
+    std::vector<BuildWarning> warned;
+    // Program-wide names as values are read (with the first line each is
+    // read at), and every other use that reaches a name's entry: a store,
+    // a call, a binding, all of which count as setting it.
+    std::map<std::string, int> globalsRead;
+    std::set<std::string> globalsReached;
+    std::set<std::string> localsSetInFunctions;  // a read of one at the top level reads another
+    bool readingGlobal = false;
     // Locals made by assignments in the function being emitted; they keep
     // their recorded types like program-wide variables do.
     std::map<std::string, bool> assignedLocals;
@@ -348,6 +380,7 @@ private:
     void visitBooleanLiteral(const BooleanLiteral* literal);
     void visitColorExpression(const ColorExpression* expression);
     void visitGroupingExpression(const GroupingExpression* expression);
+    [[noreturn]] void refusePercentage(const PercentageLiteral* percentage);
     void visitWidgetValue(const WidgetNode* widget);
     void visitAssignmentExpression(const AssignmentExpression* expression);
     void visitTernaryExpression(const TernaryExpression* expression);

@@ -93,6 +93,7 @@ int Generator::lineOf(const Expression* expression) const {
 // Each variable has an accessor function of its own, declared with the
 // pointer, so every use is a plain call.
 std::string Generator::globalEntry(const std::string& name) {
+    if (!readingGlobal) globalsReached.insert(name);
     if (!globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
     auto found = globalSlots.find(name);
     if (found == globalSlots.end()) {
@@ -152,9 +153,19 @@ void Generator::visitExpression(const Expression* e) {
         case ExpressionKind::Widget:
             if (WidgetNode* widget = widgetOf(e)) return visitWidgetValue(widget);
             break;
-        case ExpressionKind::Percentage: break;
+        case ExpressionKind::Percentage: return refusePercentage(cast<PercentageLiteral>(e));
     }
     throw_static_error("கெல-399", "Unknown expression type in generator");
+}
+
+// "50%" is read only as a widget's size, which a page's layout takes in
+// before any code runs; in code it would be a number of another kind.
+void Generator::refusePercentage(const PercentageLiteral* percentage) {
+    const std::string& text = percentage->value;
+    const std::string number = text.substr(0, text.size() - 1);
+    பிழை("கெல-303", lineOf(percentage), "'" + text + "' ஒரு விட்ஜெட்டின் அளவு மட்டுமே",
+        "'%' விட்ஜெட்டின் அகலம், உயரம் போன்ற அளவுகளில் மட்டும் தான் வரும் மச்சி (எ.கா: அகலம்: " + text +
+            "); நிரலில் ஒரு பங்கு வேணும்னா '" + number + " வகு 100' என்று எழுது.");
 }
 
 void Generator::visitBooleanLiteral(const BooleanLiteral* b) {
@@ -215,7 +226,11 @@ void Generator::visitCharLiteral(const CharLiteral* literal) {
 }
 
 void Generator::visitVariableAccess(const VariableAccess* expression) {
-    out << variableText(expression->name, lineOf(expression));
+    const int line = lineOf(expression);
+    if (!locals.count(expression->name)) globalsRead.emplace(expression->name, line);
+    readingGlobal = true;
+    out << variableText(expression->name, line);
+    readingGlobal = false;
     lastKind = locals.count(expression->name) ? unboxedKind(expression->name) : CppKind::ANY;
 }
 
@@ -267,8 +282,9 @@ bool isConstantName(const std::string& name) {
 std::string Generator::assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                       int line) {
     if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
-    const std::string target =
-        !currentFunction.empty() && locals.count(name) ? cppNames.localName(name) : globalEntry(name);
+    const bool local = !currentFunction.empty() && locals.count(name);
+    if (local) localsSetInFunctions.insert(name);
+    const std::string target = local ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
     // A compound word leaves the result of its operation, which may be of

@@ -78,6 +78,7 @@ std::string Generator::generate() {
         writeWebEnding();
     } else {
         writeConsoleMain();
+        warnOfNamesNeverSet();
     }
     // The pointers are known once everything is written; they stand before
     // the first function that may use them.

@@ -125,6 +125,7 @@ void Generator::checkOperands(const BinaryExpression* expression) {
                        (rightType == VarType::STRING && isNumberType(leftType)))) {
         refuseTextWithNumber(word, line);
     }
+    if (word == "கூட்டு") checkFieldTextSum(expression);
 }
 
 // Text and number together is most often a text being built: `இணை` joins

@@ -52,6 +52,13 @@ const InputWord* inputWord(const GetExpression* get) {
 
 }  // namespace
 
+// The words that read the text itself are those the table keeps as values.
+bool readsFieldText(const Expression* expression) {
+    auto* get = as<GetExpression>(expression);
+    const InputWord* word = get != nullptr ? inputWord(get) : nullptr;
+    return word != nullptr && word->kind == Generator::CppKind::ANY;
+}
+
 // The last definition of each method name; earlier ones are replaced.
 std::vector<const FunctionDefinitionStatement*> Generator::effectiveMethods(
     const StructDefinitionStatement* definition) {
@@ -254,8 +261,9 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* expression) 
     }
     const VarType type = inferExpressionType(expression->object.get());
     if (type == VarType::TIME) பிழை("கெல-322", line, "");
+    // Not a sum gone wrong: the field's text is no place to store in.
     if (object && type != VarType::OBJECT && isInputWord(member)) {
-        பிழை("கெல-304", line, "'" + object->name + "." + member + "' ஒரு உள்ளீட்டுப் பெட்டியின் உரை",
+        பிழை("கெல-211", line, "'" + object->name + "." + member + "' ஒரு உள்ளீட்டுப் பெட்டியின் உரை",
             "உள்ளீட்டுப் பெட்டியின் உரையை நிரல் படிக்க மட்டும் தான் முடியும் (எ.கா: அ = " + object->name +
                 ".உரைதரவு); அதை மாற்றவோ அழிக்கவோ முடியாது, பெட்டியில் பயனர் தான் எழுதுவார்.");
     }

@@ -84,6 +84,15 @@ StatementPtr Parser::dispatchStatement(bool inStruct) {
     return parseFieldOrExpression(inStruct);
 }
 
+// "இல்லை:" or "இல்லைஎனில் …" where a statement starts: the "எனில்" it
+// belongs to is missing, or stands at another indentation. ("இல்லை" before
+// a value is the word for "not".)
+static bool startsElse(const Token& first, const Token* next) {
+    if (first.type != TokenType::KEYWORD) return false;
+    if (first.value == "இல்லைஎனில்") return true;
+    return first.value == "இல்லை" && next != nullptr && next->type == TokenType::COLON;
+}
+
 // Common slips caught before the expression grammar would give a vaguer error.
 void Parser::checkStatementLine() {
     const Token& first = peek();
@@ -105,6 +114,11 @@ void Parser::checkStatementLine() {
         பிழை("கெல-209", line);
     }
     std::size_t next = static_cast<std::size_t>(current) + 1;
+    if (startsElse(first, next < end ? &tokens[next] : nullptr)) {
+        பிழை("கெல-221", line, "'" + first.value + "' க்கு மேலே அதற்கான 'எனில்' இல்லை",
+            "'" + first.value + "' தனியா வர முடியாது மச்சி; அதற்கு மேலே, அதே உள்-தள்ளலில் ஒரு 'எனில்' பிளாக் "
+            "இருக்கணும், அதன் வரிகள் முடிந்த உடனே '" + first.value + "' வரணும்.");
+    }
     if (first.type == TokenType::IDENTIFIER && next < end) {
         TokenType after = tokens[next].type;
         if (after == TokenType::NUMBER || after == TokenType::STRING ||

@@ -69,6 +69,7 @@ void readSnackBarValue(Parser& parser, SnackBarNode& bar, const std::string& key
         return;
     }
     ExpressionPtr value = parser.parseExpression();
+    refuseWidgetSetting(parser, key, value.get());
     refuseWidgetIn(parser, value.get());
     if (key == word::kBackground) {
         if (auto* text = as<StringLiteral>(value.get())) bar.background = text->value;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <utility>
 
+#include "lexer/characters.h"
 #include "parser/parser_web_internal.h"
 #include "parser/widget_words.h"
 
@@ -319,10 +320,51 @@ ExpressionPtr readColonValue(Parser& parser) {
     return value;
 }
 
+namespace {
+
+// The settings that hold a widget (a list tile's, a field's, a snack bar's).
+const char* const kWidgetSettings[] = {word::kTitle, word::kSubtitle, word::kLeading, word::kBackgroundWidget,
+                                       word::kMessage};
+
+std::string writtenKey(const std::string& key) {
+    for (const std::string prefix : {"style_", word::kUnreadStylePrefix}) {
+        if (key.rfind(prefix, 0) == 0) return key.substr(prefix.size());
+    }
+    return key;
+}
+
+std::string widgetSettingsList() {
+    std::string list;
+    for (const char* known : kWidgetSettings) list += std::string(list.empty() ? "" : ", ") + "'" + known + "'";
+    return list;
+}
+
+}  // namespace
+
+// A widget given to a setting one letter away from a setting that holds one
+// is most often that setting misspelt: the box names the word as written and
+// the word meant, where the general error for a widget among values would
+// blame the web app's sections.
+void refuseWidgetSetting(Parser& parser, const std::string& key, const Expression* value) {
+    const WidgetNode* widget = widgetOf(value);
+    if (widget == nullptr) return;
+    const std::string written = writtenKey(key);
+    for (const char* known : kWidgetSettings) {
+        if (!oneEditApart(codePoints(written), codePoints(known))) continue;
+        parser.பிழை("கெல-252", widget->line,
+                    "'" + written + "' என்ற அமைப்பு விட்ஜெட்டை ஏற்காது; அருகில் உள்ள அமைப்பு '" + known + "'",
+                    "'" + std::string(known) + "' என்று எழுத நினைத்தாயா மச்சி? விட்ஜெட்டை ஏற்கும் அமைப்புகள் " +
+                        widgetSettingsList() + " மட்டும்; மற்ற அமைப்புகளுக்கு எண், உரை போன்ற மதிப்பைக் கொடு.");
+    }
+}
+
 void readPropertyInto(Parser& parser, PropertyMap& properties, const std::string& key) {
     if (isHandlerKey(key)) return readWidgetSlotInto(parser, properties, key);
     parser.advance();
-    properties[key] = readColonValue(parser);
+    ExpressionPtr value = readColonExpression(parser);
+    refuseWidgetSetting(parser, key, value.get());
+    refuseWidgetIn(parser, value.get());
+    properties[key] = std::move(value);
 }
 
 void readWidgetSlotInto(Parser& parser, PropertyMap& properties, const std::string& key) {

@@ -111,6 +111,11 @@ void settleBetweenGroups(Parser& parser, int depth);
 // a widget reads its settings by what they are, and would silently draw
 // nothing of it.
 void refuseWidgetIn(Parser& parser, const Expression* value);
+
+// A widget given as the whole value of a setting whose word is one letter
+// away from a setting that holds a widget (a misspelt "தலைப்பு", "முன்னணி",
+// "செய்தி") is கெல-252 at the widget's line, naming both words.
+void refuseWidgetSetting(Parser& parser, const std::string& key, const Expression* value);
 // ":" (missing: கெல-202 at the current token) and one expression, which
 // holds no widget.
 ExpressionPtr readColonValue(Parser& parser);

@@ -16,6 +16,10 @@ bool stdoutIsTerminal() {
     return isatty(STDOUT_FILENO) == 1;
 }
 
+bool stderrIsTerminal() {
+    return isatty(STDERR_FILENO) == 1;
+}
+
 std::string platformName() {
 #if defined(__linux__)
     return "Linux";

@@ -159,6 +159,7 @@ std::vector<std::string> utf8Arguments(int argc, char** argv);
 
 // Whether standard output is a terminal (and not a pipe or a file).
 bool stdoutIsTerminal();
+bool stderrIsTerminal();
 
 // The name the version banner shows.
 std::string platformName();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "lexer/characters.h"
 #include "parser/ast.h"
 #include "widgets/kind.h"
 
@@ -77,13 +78,33 @@ void checkCardInGrid(const WidgetNode& widget, const WidgetNode* parent, std::ve
 
 const char* const kNotRead = " இந்த அமைப்பைப் படிப்பதில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா நீக்கு";
 
+// A misspelt setting is most often one letter away from the word meant.
+std::string nearestSetting(const widgets::KindDescription& kind, const std::string& key) {
+    const std::u32string written = codePoints(writtenWord(key));
+    for (const widgets::KindSetting& setting : kind.settings) {
+        const std::string known = writtenWord(setting.word);
+        if (oneEditApart(written, codePoints(known))) return known;
+    }
+    return "";
+}
+
+std::string notReadReason(const std::string& kindWord, const widgets::KindDescription& kind, const std::string& key) {
+    const std::string reason = kindWord + kNotRead;
+    const std::string nearest = nearestSetting(kind, key);
+    return nearest.empty() ? reason : reason + " (அருகில் உள்ள அமைப்பு: '" + nearest + "')";
+}
+
 // No kind reads a value after its first. One written as a call of a plain
 // word is a setting misspelt in the parenthesised form (a handler word
 // such as "அழுத்தினல்(…)"): the user hears of that word.
 void checkLaterValue(const WidgetNode& widget, const Expression* value, std::vector<IgnoredSetting>& found) {
     auto* call = as<CallExpression>(value);
     auto* name = call != nullptr ? as<VariableAccess>(call->callee.get()) : nullptr;
-    if (name != nullptr) found.push_back({lineOf(value, widget), name->name, "'" + widget.kind + "'" + kNotRead});
+    if (name == nullptr) return;
+    const std::string kind = "'" + widget.kind + "'";
+    const widgets::KindDescription* described = widgets::describedKind(widget.kind);
+    found.push_back({lineOf(value, widget), name->name,
+                     described != nullptr ? notReadReason(kind, *described, name->name) : kind + kNotRead});
 }
 
 void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
@@ -108,7 +129,7 @@ void checkWidget(const WidgetNode& widget, std::vector<IgnoredSetting>& found) {
         if (key == kHandlerWord && bar != nullptr) continue;
         const widgets::KindSetting* setting = widgets::settingOf(*described, key);
         if (setting == nullptr && !readByEveryKind(key)) {
-            found.push_back({lineOf(value.get(), widget), writtenWord(key), kind + kNotRead});
+            found.push_back({lineOf(value.get(), widget), writtenWord(key), notReadReason(kind, *described, key)});
         } else if (setting != nullptr && setting->value == widgets::SettingValue::WholeNumber &&
                    as<NumberLiteral>(value.get()) == nullptr) {
             found.push_back({lineOf(value.get(), widget), writtenWord(key),

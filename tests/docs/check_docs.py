@@ -22,8 +22,9 @@ Fenced blocks with these info strings are examples:
   உல்வெ fragment   a piece of a program; not run
   உல்வெ module F   a module that the next example imports: saved beside it as file F
 A block fenced `output` right after a program (only blank lines between) is the
-program's expected standard output, after the banner and compile line, without
-colour codes; in an error box the proverb line may be any of the tool's proverbs.
+program's expected standard output (the tool's banner and compile line go to
+standard error), without colour codes; in an error box the proverb line may be
+any of the tool's proverbs.
 A block fenced `page` right after a web example holds what its page does, step
 by step (see page_steps.py): the exported page is opened in headless Chromium
 and each step must hold. A web example without one is a malformed doc. A web
@@ -48,7 +49,7 @@ import difflib, os, re, subprocess, sys, tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.normpath(os.path.join(HERE, "..", ".."))
 sys.path.insert(0, os.path.join(SOURCE, "tests", "programs"))
-from run_case import ANSI, compare, program_part, proverbs  # noqa: E402
+from run_case import ANSI, compare, proverbs  # noqa: E402
 import page_steps, table_pages  # noqa: E402
 
 LANG = "உல்வெ"
@@ -181,7 +182,7 @@ def check_console(tool, example, known):
     if "warning:" in err or "generated.cpp" in err:
         problems.append("the build wrote compiler text to standard error")
     if example.output is not None:
-        actual = program_part(example.output, out)
+        actual = out
         if compare(example.output, actual, known):
             diff = difflib.unified_diff(example.output.split("\n"), actual.split("\n"),
                                         "expected", "actual", lineterm="")

@@ -68,14 +68,12 @@ class ToolTest(unittest.TestCase):
         return run
 
     def program_output(self, run):
-        """What the program printed: the lines after the compile line (and
-        after the object-file line)."""
-        lines = run.out.split("\n")
-        for i, line in enumerate(lines):
-            if line.startswith("✨ கெல்மொராத் -> "):
-                rest = [l for l in lines[i + 1:] if not l.startswith(OBJECT_LINE)]
-                return "\n".join(rest)
-        self.fail("no compile line in:\n" + run.out + run.err)
+        """What the program printed: all of standard output, since the tool's
+        own lines (banner, compile line, object-file line) go to standard
+        error."""
+        self.assertIn("✨ கெல்மொராத் -> ", run.err)
+        self.assertNotIn("கெல்மொராத்", run.out)
+        return run.out
 
     def cache(self, *names):
         return os.path.join(self.tmp, "Qelmorath_Cache", *names)
@@ -136,7 +134,7 @@ class CommandLine(ToolTest):
         self.write("முதன்மை.உல்வெ", HELLO)
         run = self.run_tool()
         self.assertEqual(run.returncode, 0, run.err)
-        self.assertTrue(run.out.startswith(DEFAULT_INFO))
+        self.assertTrue(run.err.startswith(DEFAULT_INFO))
         self.assertEqual(self.program_output(run), "வணக்கம், உலகமே!\n")
 
     def test_two_source_files_are_refused_with_the_usage(self):
@@ -191,6 +189,17 @@ class BuildAndRun(ToolTest):
         run = self.run_tool("a.உல்வெ", stdin="நிலா\n".encode())
         self.assertEqual(run.returncode, 0, run.err)
         self.assertEqual(self.program_output(run), "பெயர்?\nநிலா\n")
+
+    def test_a_name_read_but_never_set_is_warned_of_at_its_line_and_the_program_runs(self):
+        self.write("a.உல்வெ", 'மொத்தம் = 0\nஒவ்வொன்றாக எ இல் [1, 2]:\n    மொத்தம் = மொத்தம் கூட்டு எ\n'
+                   'அச்சிடு மொதம் கூட்டு 120\n')
+        run = self.run_tool("a.உல்வெ")
+        self.assertEqual(run.returncode, 0, run.err)
+        self.assertEqual(self.program_output(run), "[தெரியாத வகை]120\n")
+        warned = [line for line in run.err.splitlines() if line.startswith("⚠️")]
+        self.assertEqual(len(warned), 1, run.err)
+        self.assertTrue(warned[0].startswith("⚠️ எச்சரிக்கை (வரி 4): 'மொதம்': இந்தப் பெயருக்கு நிரலில் எங்கும் மதிப்பு "
+                                             "கொடுக்கப்படவில்லை"), warned[0])
 
     def test_crlf_source_and_a_foreign_locale(self):
         # A user locale must not change how the tool reads or what it prints.
@@ -317,11 +326,11 @@ class ToolFolder(ToolTest):
     def test_the_object_is_built_on_first_use_and_reused(self):
         first = self.run_tool("a.உல்வெ")
         self.assertEqual(first.returncode, 0, first.err)
-        self.assertIn(OBJECT_LINE, first.out)
+        self.assertIn(OBJECT_LINE, first.err)
         self.assertEqual(self.program_output(first), "வணக்கம், உலகமே!\n")
         second = self.run_tool("a.உல்வெ")
         self.assertEqual(second.returncode, 0, second.err)
-        self.assertNotIn(OBJECT_LINE, second.out)
+        self.assertNotIn(OBJECT_LINE, second.err)
         self.assertEqual(self.program_output(second), "வணக்கம், உலகமே!\n")
 
     def test_a_failed_object_compile_leaves_nothing_and_is_retried(self):
@@ -335,7 +344,7 @@ class ToolFolder(ToolTest):
         self.write(self.runtime_source, good)
         again = self.run_tool("a.உல்வெ")
         self.assertEqual(again.returncode, 0, again.err)
-        self.assertIn(OBJECT_LINE, again.out)
+        self.assertIn(OBJECT_LINE, again.err)
 
 
 class Reuse(ToolTest):
@@ -638,9 +647,9 @@ class CacheFolder(ToolTest):
 class Streaming(ToolTest):
     """The tool run with its output read as it comes."""
 
-    def start(self, *args, stdout=subprocess.PIPE):
-        process = subprocess.Popen([self.tool, *args], cwd=self.work, env=self.env(), stdin=subprocess.PIPE,
-                                   stdout=stdout, stderr=subprocess.PIPE, start_new_session=True)
+    def start(self, *args, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=None):
+        process = subprocess.Popen([self.tool, *args], cwd=self.work, env=env or self.env(), stdin=subprocess.PIPE,
+                                   stdout=stdout, stderr=stderr, start_new_session=True)
         self.addCleanup(self.stop, process)
         return process
 
@@ -878,19 +887,21 @@ class CompileLine(Streaming):
     def test_written_at_once_into_a_pipe(self):
         self.write("a.உல்வெ", HELLO)
         process = self.start("a.உல்வெ")
-        self.assertLess(self.line_duration(self.reader(process.stdout)), 0.5)
+        self.assertLess(self.line_duration(self.reader(process.stderr)), 0.5)
 
-    def on_a_terminal(self):
-        """The tool's run with its output on a terminal: the time the compile
-        line took to appear, and the output once the program ended."""
+    def on_a_terminal(self, **env):
+        """The tool's run with its standard error on a terminal: the time the
+        compile line took to appear, what reached the terminal (colours kept)
+        and what reached standard output."""
         leader, follower = pty.openpty()
-        process = self.start("a.உல்வெ", stdout=follower)
+        process = self.start("a.உல்வெ", stderr=follower, env=self.env(**env))
         os.close(follower)
         self.addCleanup(os.close, leader)
         wait = self.reader(leader)
         duration = self.line_duration(wait)
+        out = process.stdout.read()
         process.wait(timeout=240)
-        return duration, wait("வணக்கம், உலகமே!")
+        return duration, wait.state["data"].decode("utf-8", errors="replace"), out.decode("utf-8")
 
     def test_animated_on_a_terminal(self):
         self.write("a.உல்வெ", HELLO)
@@ -900,12 +911,30 @@ class CompileLine(Streaming):
     def test_written_at_once_on_a_terminal_before_a_kept_program(self):
         self.write("a.உல்வெ", HELLO)
         self.assertEqual(self.run_tool("a.உல்வெ").returncode, 0)  # built and kept
-        duration, output = self.on_a_terminal()
+        duration, terminal, _ = self.on_a_terminal()
         self.assertLess(duration, 0.3)
-        self.assertIn("✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...", output)
+        self.assertIn("✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...", plain(terminal.encode()))
         # An edit is compiled again, and the line drawn out again.
         self.write("a.உல்வெ", HELLO.replace("!", "!!"))
         self.assertGreater(self.on_a_terminal()[0], 0.5)
+
+    def test_the_program_alone_reaches_standard_output_and_colours_only_a_terminal_without_no_color(self):
+        self.write("a.உல்வெ", HELLO)
+        self.assertEqual(self.run_tool("a.உல்வெ").returncode, 0)  # kept: no drawn-out line to wait for
+        for env, coloured in (({}, True), ({"NO_COLOR": "1"}, False)):
+            with self.subTest(env=env):
+                _, terminal, out = self.on_a_terminal(**env)
+                self.assertEqual(out, "வணக்கம், உலகமே!\n")
+                self.assertIn("கெல்மொராத்", terminal)
+                self.assertEqual("\x1b[" in terminal, coloured, terminal)
+        # Into a file, the tool's lines carry no colour either.
+        with open(os.path.join(self.scratch, "log"), "wb") as log:
+            subprocess.run([self.tool, "a.உல்வெ"], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                           stdout=log, stderr=log, timeout=240)
+        with open(os.path.join(self.scratch, "log"), "rb") as log:
+            written = log.read().decode("utf-8")
+        self.assertIn("✨ கெல்மொராத் -> a.உல்வெ", written)
+        self.assertNotIn("\x1b", written)
 
 
 class Watch(Streaming):
@@ -922,17 +951,18 @@ class Watch(Streaming):
         self.write("a.உல்வெ", 'அச்சிடு "ஒன்று"\n')
         process = self.start("--கண்காணி", "a.உல்வெ")
         wait = self.reader(process.stdout)
+        tool_lines = self.reader(process.stderr)
         wait("ஒன்று\n")
         self.save('அச்சிடு "இரண்டு"\n')
-        out = wait("இரண்டு\n")
-        self.assertIn(CHANGE_LINE, out)
+        wait("இரண்டு\n")
+        tool_lines(CHANGE_LINE)
 
         os.remove(os.path.join(self.work, "a.உல்வெ"))
         time.sleep(1.5)
         self.assertIsNone(process.poll())
         self.save("")  # mid-save: still empty
         time.sleep(1.5)
-        self.assertEqual(plain(wait.state["data"]).count(CHANGE_LINE), 1)
+        self.assertEqual(plain(tool_lines.state["data"]).count(CHANGE_LINE), 1)
         self.save('அச்சிடு "மூன்று"\n')
         wait("மூன்று\n")
         self.assertIsNone(process.poll())
@@ -973,6 +1003,21 @@ class Watch(Streaming):
         self.save('அச்சிடு "மீண்டும்"\n')
         wait("மீண்டும்\n")
         self.assertIsNone(process.poll())
+
+    def test_a_file_that_does_not_build_when_watching_starts_shows_its_box_and_is_watched(self):
+        for text, code in ((SYNTAX_ERROR, "கெல-2"), (SEMANTIC_ERROR, "கெல-315")):
+            with self.subTest(code=code):
+                self.saves = 1
+                self.write("a.உல்வெ", text)
+                process = self.start("--கண்காணி", "a.உல்வெ")
+                wait = self.reader(process.stdout)
+                self.assertIn("🚨 [ " + code, wait("சரி செய்யும் முறை"))
+                time.sleep(1.5)
+                self.assertIsNone(process.poll(), "the tool ended")
+                self.save(HELLO)
+                wait("வணக்கம், உலகமே!\n")
+                self.assertIsNone(process.poll())
+                self.stop(process)
 
 
 # ---------------------------------------------------------------- the web target
@@ -1130,6 +1175,8 @@ class WebExport(WebTest):
             தத்தல்(தத்தல்_உருப்படி("ஒன்று", அழுத்தினால்: அளவு = 4))
             கட்டம்_காட்சி(cols: 2)(அட்டை(அட்டை_பாணி(அகலம்: 300), உரை("அ")))
             பட்டியல்_காட்சி(உயரமு: 100, உயரம்: 200)(உரை("ஆ"))
+            உரைபெட்டி(அடையாளம்: "தொகை")
+            பொத்தான்("சேர்", அழுத்தினால்(அளவு = அளவு கூட்டு தொகை.உரைதரவு))
         )
     )"""
         self.write("a.உல்வெ", WEB_APP.replace("    குமரி ()", body).replace('அச்சிடு "{line}"', "அளவு = 0")
@@ -1139,6 +1186,8 @@ class WebExport(WebTest):
         self.assertEqual(run.out, WEB_START + EXPORTED)
         warned = [line.split(": ", 1)[0] + ": " + line.split(": ", 2)[1] for line in run.err.splitlines()]
         self.assertEqual(warned, [
+            # The program's own, told once it is translated; then the page's.
+            "⚠️ எச்சரிக்கை (வரி 17): 'தொகை.உரைதரவு'",
             "⚠️ எச்சரிக்கை (வரி 7): 'அழுத்தினல்'",
             "⚠️ எச்சரிக்கை (வரி 9): 'மதிப்பு'",
             "⚠️ எச்சரிக்கை (வரி 12): 'அழுத்தினால்'",
@@ -1152,6 +1201,7 @@ class WebExport(WebTest):
         self.assertIn("'தத்தல்_உருப்படி' இன் கையாளி ஓடாது; 'தத்தல்' இன் சொந்த", run.err)
         self.assertIn("'கட்டம்_காட்சி' ஒவ்வொரு கலத்துக்கும் அகலம் தருகிறது", run.err)
         self.assertIn("'பட்டியல்_காட்சி' இந்த அமைப்பைப் படிப்பதில்லை", run.err)
+        self.assertIn("உள்ளீட்டுப் பெட்டியின் உரை ஒரு உரை (எண் அல்ல)", run.err)
         self.assertTrue(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
 
     def test_a_function_too_long_to_recurse_150_deep_on_the_page_is_named_at_its_line(self):

@@ -5,7 +5,9 @@ usage: run_case.py TOOL CASE
 
 CASE is a path without extension; the case is made of:
   CASE.உல்வெ   the program (required)
-  CASE.out     the expected standard output, after ANSI sequences are removed
+  CASE.out     the expected standard output (the program's output or the error
+               box; the tool's own lines go to standard error), after ANSI
+               sequences are removed
   CASE.status  the expected exit status (default 0)
   CASE.in      standard input for the program (default: empty)
   CASE.code    the catalogue code that the output's error box must name
@@ -43,22 +45,6 @@ def read(path, default=None):
 
 
 COMPILE_LINE = "✨ கெல்மொராத் -> "
-OBJECT_LINE = "⚙️ சிஸ்டம் ஆப்ஜெக்ட் ஃபைல்"
-
-
-def program_part(expected, actual):
-    """Unless the case expects the tool's own banner, compare only what follows
-    the compile line (and the one-time object-file line): the program's output."""
-    if COMPILE_LINE in expected:
-        return actual
-    lines = actual.split("\n")
-    for i, line in enumerate(lines):
-        if line.startswith(COMPILE_LINE):
-            rest = lines[i + 1:]
-            if rest and rest[0].startswith(OBJECT_LINE):
-                rest = rest[1:]
-            return "\n".join(rest)
-    return actual
 
 
 def compare(expected, actual, known):
@@ -117,7 +103,11 @@ def main():
     out = ANSI.sub("", run.stdout.decode("utf-8", errors="replace"))
     err = run.stderr.decode("utf-8", errors="replace")
 
-    problems = compare(expected_out, program_part(expected_out, out), proverbs())
+    problems = compare(expected_out, out, proverbs())
+    # Standard output is the program's: the tool's banner and compile line
+    # go to standard error.
+    if COMPILE_LINE in out:
+        problems.append("the tool's compile line reached standard output")
     if run.returncode != expected_status:
         problems.append(f"exit status {run.returncode}, expected {expected_status}")
     # An accepted program builds silently: nothing of g++ reaches the user.

@@ -338,6 +338,9 @@ const std::any& fn_element_find(const std::any& obj, const std::any& key, const 
     if (fn_get_integer(key, index)) return fn_element_read(obj, index, file, line);
     const auto* map = ulvex_as<_UlvexMap>(&obj);
     const std::string* name = ulvex_as<std::string>(&key);
+    // A letter taken from a text is the one-letter text it stands for, as a
+    // store at it keeps it.
+    if (const auto* letter = ulvex_as<_UlvexChar>(&key)) name = &letter->val;
     if (map && name) {
         const std::any* found = map->find(*name);
         if (found == nullptr) ulvex_runtime_error("கெல-312", file, line);

@@ -53,8 +53,15 @@ TEST(Report, BoxLayoutLineByLine) {
     ASSERT_EQ(proverb.back(), '"');
 }
 
+TEST(Report, NoColourCodesIntoAPipe) {
+    EXPECT_EQ(reportAt(3, "x").out.find('\x1b'), std::string::npos);
+}
+
 TEST(Report, ColoursOfTheHeadLines) {
-    std::vector<std::string> lines = splitLines(reportAt(3, "x").out);
+    std::vector<std::string> lines = splitLines(runInChild([] {
+        ErrorHandler::setColours(true);
+        ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, "கெல-202", "தலைப்பு.", "நிரல்.உல்வெ", 3, "x", "ஒரு வரி");
+    }).out);
     ASSERT_GE(lines.size(), 11u);
     EXPECT_EQ(lines[1], "\x1b[1;31m" + RULE + "\x1b[0m");
     EXPECT_EQ(lines[2], "  🚨 [ \x1b[1;93mகெல-202\x1b[0m ] :: \x1b[1;31mஇலக்கணப் பிழை\x1b[0m");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "translation_fixture.h"
 
@@ -43,7 +44,26 @@ const MessageCase kMessageCases[] = {
     {"field_text_assigned",
      "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n            உரைபெட்டி(அடையாளம்: \"புதிது\")\n"
      "            பொத்தான்(\"அழி\", அழுத்தினால்(புதிது.உரைதரவு = \"\"))\n        )\n    )\n    வரையறை()\n)\n",
-     "கெல-304", 6, "படிக்க மட்டும்"},
+     "கெல-211", 6, "படிக்க மட்டும்"},
+    // A widget given to a misspelt widget setting names the word meant.
+    {"snack_bar_message_misspelt",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        பொத்தான்(\"சேமி\",\n"
+     "            அழுத்தினால்: அறிவிப்பு_பட்டை(செய்த: உரை(\"சேமிக்கப்பட்டது\")))\n    )\n    வரையறை()\n)\n",
+     "கெல-252", 5, "'செய்த' என்ற அமைப்பு விட்ஜெட்டை ஏற்காது; அருகில் உள்ள அமைப்பு 'செய்தி'"},
+    {"list_tile_title_misspelt",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        பட்டியல்_உருப்படி(\n            தலைப்ப: உரை(\"பால்\"))\n"
+     "    )\n    வரையறை()\n)\n",
+     "கெல-252", 5, "அருகில் உள்ள அமைப்பு 'தலைப்பு'"},
+    {"list_tile_leading_misspelt",
+     "வலைதளம் ப (\n    தலைமை()\n    குமரி(\n        பட்டியல்_உருப்படி(தலைப்பு: உரை(\"பால்\"),\n"
+     "            முன்னனி: வட்டபடம்(உரை(\"ப\")))\n    )\n    வரையறை()\n)\n",
+     "கெல-252", 5, "அருகில் உள்ள அமைப்பு 'முன்னணி'"},
+    // Where a value is meant, the box says what else to write.
+    {"else_without_if", "அ = 1\nஇல்லை:\n    அச்சிடு அ\n", "கெல-221", 2, "அதே உள்-தள்ளலில் ஒரு 'எனில்'"},
+    {"else_inside_the_if_block", "அ = 1\nஎனில் அ சமம் 1:\n    அச்சிடு 1\n    இல்லை:\n        அச்சிடு 2\n",
+     "கெல-221", 4, "'இல்லை' க்கு மேலே அதற்கான 'எனில்' இல்லை"},
+    {"else_if_without_if", "அ = 1\nஇல்லைஎனில் அ சமம் 1:\n    அச்சிடு அ\n", "கெல-221", 2, "'இல்லைஎனில்'"},
+    {"percentage_in_code", "அ = 1\nஆ = 50%\n", "கெல-303", 2, "'50%' ஒரு விட்ஜெட்டின் அளவு மட்டுமே"},
     {"grantha_sha", "அ = 1\nஶரி = 1\n", "கெல-115", 2, "'ஶ'"},
     {"nesting_too_deep", kDeepParentheses.c_str(), "கெல-291", 1, "200 அடுக்குகள் வரை"},
     // Where the cause is known, the box names it rather than the catalogue's
@@ -116,6 +136,78 @@ TEST(Message, NamesTheLanguageAcceptsStayAccepted) {
         "        உரை(\"ஆ\"))\n    )\n    வரையறை()\n)\n",
     };
     for (const char* source : sources) EXPECT_FALSE(translationBox(source).found) << source;
+}
+
+// A program that builds but most likely does not do what was meant: one
+// warning names the word at its line, and the translation goes on.
+struct WarningCase {
+    const char* name;
+    const char* source;
+    int line;
+    const char* word;
+    const char* said;  // found in the reason
+};
+
+const std::string kFieldApp =
+    "வலைதளம் கடை (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n            உரைபெட்டி(அடையாளம்: \"தொகை\")\n"
+    "            பொத்தான்(\"சேர்\", அழுத்தினால்(HANDLER))\n            உரை(மொத்தம்)\n        )\n    )\n"
+    "    வரையறை(\n        மொத்தம் = 0\n    )\n)\n";
+
+std::string fieldApp(const std::string& handler) {
+    return kFieldApp.substr(0, kFieldApp.find("HANDLER")) + handler +
+           kFieldApp.substr(kFieldApp.find("HANDLER") + std::string("HANDLER").size());
+}
+
+const std::string kFieldTextAdded = fieldApp("மொத்தம் = மொத்தம் கூட்டு தொகை.உரைதரவு");
+const std::string kTrimmedTextFirst = fieldApp("மொத்தம் = தொகை.சுத்தம் கூட்டு 5");
+
+const WarningCase kWarningCases[] = {
+    {"misspelt_name", "மொத்தம் = 0\nஅச்சிடு மொதம் கூட்டு 120\n", 2, "மொதம்", "எங்கும் மதிப்பு கொடுக்கப்படவில்லை"},
+    {"name_set_only_inside_a_function", "செயல் அமை():\n    உலகம் = 5\nஅமை()\nஅச்சிடு உலகம்\n", 4, "உலகம்",
+     "ஒரு செயலுக்குள் மட்டும்"},
+    {"field_text_added_to_a_number", kFieldTextAdded.c_str(), 6, "தொகை.உரைதரவு", "எண்(தொகை.உரைதரவு)"},
+    {"trimmed_field_text_before_a_number", kTrimmedTextFirst.c_str(), 6, "தொகை.சுத்தம்", "உரை (எண் அல்ல)"},
+};
+
+class Warning : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(Warning, NamesTheWordAtItsLine) {
+    const WarningCase& c = GetParam();
+    const std::vector<BuildWarning> warnings = translationWarnings(c.source);
+    ASSERT_EQ(warnings.size(), 1u) << c.source;
+    EXPECT_EQ(warnings[0].line, c.line);
+    EXPECT_EQ(warnings[0].word, c.word);
+    EXPECT_NE(warnings[0].reason.find(c.said), std::string::npos) << warnings[0].reason;
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, Warning, ::testing::ValuesIn(kWarningCases),
+                         [](const ::testing::TestParamInfo<WarningCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Names the program sets in any way, and field texts joined to texts or
+// turned into numbers, warn of nothing.
+TEST(Warning, NamesSetAnyWayAndFieldTextsUsedAsTextsWarnOfNothing) {
+    const std::string sources[] = {
+        "ஒவ்வொன்றாக எ இல் [1, 2]:\n    அச்சிடு எ\n",
+        "செயல் இரட்டி(x):\n    திரும்பு x பெருக்கு 2\nஅச்சிடு இரட்டி(2)\n",
+        "வி = (ய) => ய கூட்டு 1\nஅச்சிடு வி(2)\n",
+        "முயற்சி:\n    சு = 0\n    அ = 1 வகு சு\nபிடி (காரணம்):\n    அச்சிடு காரணம்\n",
+        "எண்ணி = 0\nசெயல் கூட்டு_ஒன்று():\n    எண்ணி = எண்ணி கூட்டு 1\nகூட்டு_ஒன்று()\nஅச்சிடு எண்ணி\n",
+        "செயல் அச்சு():\n    அச்சிடு பின்னர்\nபின்னர் = 3\nஅச்சு()\n",
+        "அ கூட்டிசேர் 2\nஅச்சிடு அ\n",
+        "கட்டமைப்பு புள்ளி:\n    x = 0\n    செயல் நகர்(தான்):\n        தான்.x = தான்.x கூட்டு 1\n"
+        "ப = புள்ளி()\nப.நகர்()\nஅச்சிடு ப.x\n",
+        "வகை நிறங்கள்:\n    சிவப்பு\n    பச்சை\nஅச்சிடு நிறங்கள்.பச்சை\n",
+        "செயல் ஒன்று():\n    திரும்பு 1\nஎ = ஒன்று\nஅச்சிடு எ()\n",
+        fieldApp("மொத்தம் = \"மொத்தம்: \" கூட்டு தொகை.உரைதரவு"),
+        fieldApp("மொத்தம் = மொத்தம் கூட்டு எண்(தொகை.உரைதரவு)"),
+        fieldApp("மொத்தம் = மொத்தம் கூட்டு தொகை.நீளம்"),
+    };
+    for (const std::string& source : sources) {
+        const std::vector<BuildWarning> warnings = translationWarnings(source);
+        EXPECT_TRUE(warnings.empty()) << source << "\n" << (warnings.empty() ? "" : warnings[0].word);
+    }
 }
 
 }  // namespace

@@ -450,8 +450,8 @@ TEST(PreludeErrorBox, PrintsTheBoxOnStandardOutputAndEndsWithStatusOne) {
             EXPECT_EQ(lines[i], expected[i]) << "line " << i;
         }
     }
-    EXPECT_NE(run.out.find("  🚨 [ \033[1;93mகெல-311\033[0m ] :: \033[1;31m"), std::string::npos);
-    EXPECT_NE(run.out.find("\033[1;31m" + rule + "\033[0m"), std::string::npos);
+    // Into a pipe, as into a file, a box carries no colour codes.
+    EXPECT_EQ(run.out.find('\033'), std::string::npos);
 }
 
 TEST(PreludeErrorBox, ShowsTheSourceLineItNames) {

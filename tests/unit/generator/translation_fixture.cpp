@@ -8,7 +8,9 @@
 #include "lexer/lexer.h"
 #include "parser/parser.h"
 
-std::string translate(const std::string& source, PageFacts* facts) {
+namespace {
+
+std::string translateWith(const std::string& source, PageFacts* facts, std::vector<BuildWarning>* warnings) {
     Lexer lexer(source, kTestSourceName);
     const std::vector<Token> tokens = lexer.tokenize();
     Parser parser(tokens, source, kTestSourceName);
@@ -17,7 +19,20 @@ std::string translate(const std::string& source, PageFacts* facts) {
                         kTestSourceName);
     std::string unit = generator.generate();
     if (facts) *facts = generator.pageFacts();
+    if (warnings) *warnings = generator.warnings();
     return unit;
+}
+
+}  // namespace
+
+std::string translate(const std::string& source, PageFacts* facts) {
+    return translateWith(source, facts, nullptr);
+}
+
+std::vector<BuildWarning> translationWarnings(const std::string& source) {
+    std::vector<BuildWarning> warnings;
+    translateWith(source, nullptr, &warnings);
+    return warnings;
 }
 
 BoxReport translationBox(const std::string& source) {

@@ -5,14 +5,19 @@
 #define KELA_TEST_TRANSLATION_FIXTURE_H
 
 #include <string>
+#include <vector>
 
 #include "child_process.h"
+#include "generator/generator.h"
 #include "pages/page_facts.h"
 #include "prelude_harness.h"
 
 // The translation unit of `source`, and its page facts into `facts` when
 // given; a catalogue exception propagates.
 std::string translate(const std::string& source, PageFacts* facts = nullptr);
+
+// The warnings of the translation of `source`, by line.
+std::vector<BuildWarning> translationWarnings(const std::string& source);
 
 // The box that translation ends with (in a child process), or found = false.
 BoxReport translationBox(const std::string& source);

@@ -131,6 +131,28 @@ TEST(IgnoredSettingsTable, ANumberOnlySettingGivenAVariableChangesNothing) {
     }
 }
 
+// A misspelt word is told with the setting of its widget one letter away.
+TEST(IgnoredSettings, AMisspeltWordNamesTheSettingOneLetterAway) {
+    const struct {
+        const char* source;
+        const char* nearest;  // "" for none
+    } cases[] = {
+        {"பட்டியல்_காட்சி(உயரமு: 200)(உரை(\"ஆ\"))", "உயரம்"},
+        {"பொத்தான்(\"அ\", அழுத்தினல்(எண் = 1))", "அழுத்தினால்"},
+        {"பெட்டி(வளைவ: 4)", "வளைவு"},
+        {"கட்டம்_காட்சி(உயரம்: 200)(உரை(\"அ\"))", ""},
+        {"பொத்தான்(\"அ\", மாயம்: 3)", ""},
+    };
+    for (const auto& c : cases) {
+        Snippet snippet(c.source);
+        const std::vector<IgnoredSetting> found = ignoredSettings(snippet.statement());
+        ASSERT_EQ(found.size(), 1u) << c.source;
+        const std::string named = std::string("(அருகில் உள்ள அமைப்பு: '") + c.nearest + "')";
+        EXPECT_EQ(found[0].reason.find(named) != std::string::npos, *c.nearest != '\0') << found[0].reason;
+        EXPECT_EQ(found[0].reason.find("அருகில்") != std::string::npos, *c.nearest != '\0') << found[0].reason;
+    }
+}
+
 TEST(IgnoredSettings, EachWordWarnedOnceAtItsLine) {
     const struct {
         const char* name;
