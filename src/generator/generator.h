@@ -296,6 +296,8 @@ private:
     void writeRangeLoop(const ForStatement* statement, const CallExpression* range);
     void writeEachLoop(const ForStatement* statement);
     void writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value);
+    bool callChangesNoVariable(const CallExpression* call);
+    bool bodyLeavesAlone(const BlockStatement* body, const std::string& name);
     void writeNestedBlock(const BlockStatement* block);
     bool visitOldStyleStatement(const Statement* statement);
     // Web nodes whose classes this library does not know yet (web stubs).
@@ -343,6 +345,8 @@ private:
     static std::string readInPlace(const Expression* source, const std::string& text);
     // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
     static bool textLiteralOf(const std::string& text, std::string& literal);
+    // A text or a letter written out (kind TEXT or CHARACTER) as that literal.
+    static bool writtenText(const Rendered& value, std::string& literal);
     // ---- formulas of decimals computed in one expression (generator_decimal_trees.cpp)
     static bool isDecimalTreeShape(const Expression* expression);
     struct DecimalReads {

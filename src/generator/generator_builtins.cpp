@@ -32,7 +32,8 @@ namespace {
 
 using Kind = Generator::CppKind;
 
-enum class Arguments { IGNORED, VALUES, FIRST_STORED };
+// NUMBERS: values, a formula's result left in hand.
+enum class Arguments { IGNORED, VALUES, FIRST_STORED, NUMBERS };
 
 struct BuiltinForm {
     const char* name;
@@ -154,7 +155,15 @@ const BuiltinForm kBuiltins[] = {
          return "fn_எடு( std::any(" + c.args[0].text + "), std::any(" + c.args[1].text + "), " + c.where() + ")";
      }},
     {"வர்க்கமூலம்", 1, 1, false, "'வர்க்கமூலம்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_வர்க்கமூலம்"); }},
+     [](const BuiltinCall& c) {
+         // A formula's result in hand and a known number are taken as they are.
+         const Kind kind = c.args[0].kind;
+         if (kind != Kind::NUMBER && kind != Kind::DECIMAL && kind != Kind::INTEGER) {
+             return numberFunction(c, "fn_வர்க்கமூலம்");
+         }
+         return "fn_வர்க்கமூலம்(" + c.ref(0) + ", " + c.where() + ")";
+     },
+     Arguments::NUMBERS},
     {"அடுக்கு", 2, 2, false, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).", Kind::ANY,
      [](const BuiltinCall& c) { return "fn_அடுக்கு(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},
     {"தனிமதிப்பு", 1, 1, false, "'தனிமதிப்பு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
@@ -224,7 +233,7 @@ bool Generator::builtinTakesValue(const std::string& name, std::size_t index) {
     for (const BuiltinForm& form : kBuiltins) {
         if (name != form.name) continue;
         if (form.arguments == Arguments::IGNORED) return false;
-        return form.arguments == Arguments::VALUES || index > 0;
+        return form.arguments != Arguments::FIRST_STORED || index > 0;
     }
     return false;
 }
@@ -253,7 +262,10 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
             for (std::size_t i = 0; i < call->arguments.size(); ++i) {
                 const Expression* argument = call->arguments[i].get();
                 const bool first = i == 0 && form.arguments == Arguments::FIRST_STORED;
-                c.args.push_back(first ? Rendered{storeTarget(argument), CppKind::ANY} : render(argument));
+                const bool number = form.arguments == Arguments::NUMBERS;
+                c.args.push_back(first    ? Rendered{storeTarget(argument), CppKind::ANY}
+                                 : number ? renderNumber(argument)
+                                          : render(argument));
                 stored.push_back(first);
                 sources.push_back(argument);
             }

@@ -10,14 +10,15 @@
 // The operands are read in the order the statement reads them, and each is
 // tested before the next is read. Sums, differences and products of decimals
 // cannot fail, so an error while reading an operand is the one the statement
-// would report, at the same point; an operand of another kind sends the
-// statement back to the start, which reading cannot have changed.
+// would report, at the same point; an operand of another kind, or a divisor
+// of zero, sends the statement back to the start, which reading cannot have
+// changed, and the statement then fails where it would have.
 #include "generator.h"
 
 namespace {
 
 bool isDecimalOperation(const std::string& word) {
-    return word == "கூட்டு" || word == "கழி" || word == "பெருக்கு";
+    return word == "கூட்டு" || word == "கழி" || word == "பெருக்கு" || word == "வகு";
 }
 
 const Expression* ungrouped(const Expression* expression) {
@@ -27,7 +28,7 @@ const Expression* ungrouped(const Expression* expression) {
 
 }  // namespace
 
-// Sums, differences and products (one at least) of variables, elements read
+// Sums, differences, products and quotients (one at least) of variables, elements read
 // without effects, and decimals written out: the formulas this path may take.
 // A whole number written out says the formula is most likely one of whole
 // numbers (`n = n - 1`), which this path would only test and leave.
@@ -55,6 +56,9 @@ std::string Generator::decimalTreeText(const Expression* expression, DecimalRead
         if (a.empty()) return "";
         const std::string b = decimalTreeText(operation->right.get(), reads);
         if (b.empty()) return "";
+        // A divisor of zero sends the statement back to its usual way, which
+        // fails where it always did.
+        if (operation->op.value == "வகு") reads.tests += "if (" + b + " != 0.0L) ";
         return "(" + a + " " + mapOperator(operation->op.value) + " " + b + ")";
     }
     if (as<DoubleLiteral>(expression) != nullptr) return render(expression).text;

@@ -87,111 +87,149 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
 
 namespace {
 
-bool leavesAlone(const Expression* e, const std::string& name);
-
 // The variable an indexed store or a read starts from: `x` of `x[i][j]`.
 const VariableAccess* rootVariable(const Expression* e) {
     while (auto* index = as<IndexExpression>(e)) e = index->object.get();
     return as<VariableAccess>(e);
 }
 
-bool allLeaveAlone(const ExpressionList& list, const std::string& name) {
-    for (const ExpressionPtr& e : list) {
-        if (!leavesAlone(e.get(), name)) return false;
-    }
-    return true;
-}
+// Tells whether running a loop's body can change the variable `name` or
+// anything in it. A call counts as a change unless `quietCall` (the
+// generator's knowledge of the program's functions) says it cannot reach
+// the variable; anything else it does not know counts as a change.
+struct LeaveAlone {
+    const std::string& name;
+    const std::function<bool(const CallExpression*)>& quietCall;
 
-// True when evaluating `e` can change neither the variable `name` nor
-// anything in it: it calls nothing but the indexed store, and assigns and
-// stores into other variables only. Anything else counts as a change.
-bool leavesAlone(const Expression* e, const std::string& name) {
-    if (e == nullptr) return true;
-    switch (e->nodeKind) {
-        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
-        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Variable: return true;
-        case ExpressionKind::Binary: {
-            auto* b = cast<BinaryExpression>(e);
-            return leavesAlone(b->left.get(), name) && leavesAlone(b->right.get(), name);
+    bool all(const ExpressionList& list) const {
+        for (const ExpressionPtr& e : list) {
+            if (!expression(e.get())) return false;
         }
-        case ExpressionKind::Logical: {
-            auto* l = cast<LogicalExpression>(e);
-            return leavesAlone(l->left.get(), name) && leavesAlone(l->right.get(), name);
-        }
-        case ExpressionKind::Unary: return leavesAlone(cast<UnaryExpression>(e)->operand.get(), name);
-        case ExpressionKind::Grouping: return leavesAlone(cast<GroupingExpression>(e)->expression.get(), name);
-        case ExpressionKind::Index: {
-            auto* i = cast<IndexExpression>(e);
-            return leavesAlone(i->object.get(), name) && leavesAlone(i->index.get(), name);
-        }
-        case ExpressionKind::Assignment: {
-            auto* a = cast<AssignmentExpression>(e);
-            return a->name != name && leavesAlone(a->value.get(), name);
-        }
-        case ExpressionKind::Call: {
-            auto* call = cast<CallExpression>(e);
-            auto* callee = as<VariableAccess>(call->callee.get());
-            if (callee == nullptr || callee->name != "_set_index_internal" || callee->line != 0 ||
-                call->arguments.empty()) {
-                return false;
+        return true;
+    }
+
+    // Calls nothing that may change the variable, and assigns and stores
+    // into other variables only.
+    bool expression(const Expression* e) const {
+        if (e == nullptr) return true;
+        switch (e->nodeKind) {
+            case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+            case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Variable: return true;
+            case ExpressionKind::Binary: {
+                auto* b = cast<BinaryExpression>(e);
+                return expression(b->left.get()) && expression(b->right.get());
             }
-            const VariableAccess* stored = rootVariable(call->arguments[0].get());
-            return stored != nullptr && stored->name != name && allLeaveAlone(call->arguments, name);
+            case ExpressionKind::Logical: {
+                auto* l = cast<LogicalExpression>(e);
+                return expression(l->left.get()) && expression(l->right.get());
+            }
+            case ExpressionKind::Unary: return expression(cast<UnaryExpression>(e)->operand.get());
+            case ExpressionKind::Grouping: return expression(cast<GroupingExpression>(e)->expression.get());
+            case ExpressionKind::Index: {
+                auto* i = cast<IndexExpression>(e);
+                return expression(i->object.get()) && expression(i->index.get());
+            }
+            case ExpressionKind::Assignment: {
+                auto* a = cast<AssignmentExpression>(e);
+                return a->name != name && expression(a->value.get());
+            }
+            case ExpressionKind::Call: return call(cast<CallExpression>(e));
+            case ExpressionKind::Percentage: case ExpressionKind::List: case ExpressionKind::Map:
+            case ExpressionKind::Color: case ExpressionKind::Ternary: case ExpressionKind::SetMember:
+            case ExpressionKind::Get: case ExpressionKind::Lambda: case ExpressionKind::Widget:
+            case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+                return false;
         }
-        case ExpressionKind::Percentage: case ExpressionKind::List: case ExpressionKind::Map:
-        case ExpressionKind::Color: case ExpressionKind::Ternary: case ExpressionKind::SetMember:
-        case ExpressionKind::Get: case ExpressionKind::Lambda: case ExpressionKind::Widget:
-        case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
-            return false;
+        return false;
     }
-    return false;
-}
 
-bool blockLeavesAlone(const BlockStatement* block, const std::string& name);
-
-bool statementLeavesAlone(const Statement* s, const std::string& name) {
-    if (s == nullptr) return false;
-    switch (s->nodeKind) {
-        case StatementKind::Break: case StatementKind::Continue: case StatementKind::Pass: return true;
-        case StatementKind::Expression: return leavesAlone(cast<ExpressionStatement>(s)->expression.get(), name);
-        case StatementKind::Print: return allLeaveAlone(cast<PrintStatement>(s)->expressions, name);
-        case StatementKind::Return: return leavesAlone(cast<ReturnStatement>(s)->value.get(), name);
-        case StatementKind::Block: return blockLeavesAlone(cast<BlockStatement>(s), name);
-        case StatementKind::If: {
-            auto* i = cast<IfStatement>(s);
-            return leavesAlone(i->condition.get(), name) && blockLeavesAlone(i->thenBlock.get(), name) &&
-                   (i->elseBranch == nullptr || statementLeavesAlone(i->elseBranch.get(), name));
+    // A store into another variable, an append to another variable's list,
+    // or a call that cannot reach the variable.
+    bool call(const CallExpression* call) const {
+        if (!all(call->arguments)) return false;
+        auto* callee = as<VariableAccess>(call->callee.get());
+        if (callee != nullptr && callee->name == "_set_index_internal" && callee->line == 0) {
+            const VariableAccess* stored = call->arguments.empty() ? nullptr : rootVariable(call->arguments[0].get());
+            return stored != nullptr && stored->name != name;
         }
-        case StatementKind::While: {
-            auto* w = cast<WhileStatement>(s);
-            return leavesAlone(w->condition.get(), name) && blockLeavesAlone(w->body.get(), name);
+        if (auto* member = as<GetExpression>(call->callee.get())) {
+            auto* list = as<VariableAccess>(member->object.get());
+            if (member->member.value == "சேர்" && list != nullptr && list->name == name) return false;
         }
-        case StatementKind::For: {
-            auto* f = cast<ForStatement>(s);
-            return f->variable.value != name && leavesAlone(f->iterable.get(), name) &&
-                   blockLeavesAlone(f->body.get(), name);
-        }
-        case StatementKind::VarDeclaration: case StatementKind::Set:
-        case StatementKind::CompoundAssignment: case StatementKind::Increment: case StatementKind::Switch:
-        case StatementKind::TryCatch: case StatementKind::SetState: case StatementKind::Wait:
-        case StatementKind::FunctionDefinition: case StatementKind::StructDefinition:
-        case StatementKind::AbstractStructDefinition: case StatementKind::Widget:
-        case StatementKind::WebApp: case StatementKind::DatabaseManager:
-        case StatementKind::FirebaseConfig: case StatementKind::LogicBlock: case StatementKind::RTDBRead:
-            return false;
+        return quietCall(call);
     }
-    return false;
-}
 
-bool blockLeavesAlone(const BlockStatement* block, const std::string& name) {
-    if (block == nullptr) return true;
-    for (const StatementPtr& s : block->statements) {
-        if (!statementLeavesAlone(s.get(), name)) return false;
+    bool statement(const Statement* s) const {
+        if (s == nullptr) return false;
+        switch (s->nodeKind) {
+            case StatementKind::Break: case StatementKind::Continue: case StatementKind::Pass: return true;
+            case StatementKind::Expression: return expression(cast<ExpressionStatement>(s)->expression.get());
+            case StatementKind::Print: return all(cast<PrintStatement>(s)->expressions);
+            case StatementKind::Return: return expression(cast<ReturnStatement>(s)->value.get());
+            case StatementKind::Block: return block(cast<BlockStatement>(s));
+            case StatementKind::If: {
+                auto* i = cast<IfStatement>(s);
+                return expression(i->condition.get()) && block(i->thenBlock.get()) &&
+                       (i->elseBranch == nullptr || statement(i->elseBranch.get()));
+            }
+            case StatementKind::While: {
+                auto* w = cast<WhileStatement>(s);
+                return expression(w->condition.get()) && block(w->body.get());
+            }
+            case StatementKind::For: {
+                auto* f = cast<ForStatement>(s);
+                return f->variable.value != name && expression(f->iterable.get()) && block(f->body.get());
+            }
+            case StatementKind::VarDeclaration: case StatementKind::Set:
+            case StatementKind::CompoundAssignment: case StatementKind::Increment: case StatementKind::Switch:
+            case StatementKind::TryCatch: case StatementKind::SetState: case StatementKind::Wait:
+            case StatementKind::FunctionDefinition: case StatementKind::StructDefinition:
+            case StatementKind::AbstractStructDefinition: case StatementKind::Widget:
+            case StatementKind::WebApp: case StatementKind::DatabaseManager:
+            case StatementKind::FirebaseConfig: case StatementKind::LogicBlock: case StatementKind::RTDBRead:
+                return false;
+        }
+        return false;
     }
-    return true;
-}
+
+    bool block(const BlockStatement* b) const {
+        if (b == nullptr) return true;
+        for (const StatementPtr& s : b->statements) {
+            if (!statement(s.get())) return false;
+        }
+        return true;
+    }
+};
 
 }  // namespace
+
+// A call that cannot change any variable of the caller, whatever its
+// arguments: a built-in that only reads its operands, an append to a list
+// that is not an object's method, or a program-wide function that writes
+// nothing but its own locals (whose parameters, when written, are copies).
+bool Generator::callChangesNoVariable(const CallExpression* call) {
+    if (auto* member = as<GetExpression>(call->callee.get())) {
+        return member->member.value == "சேர்" && as<VariableAccess>(member->object.get()) != nullptr &&
+               inferExpressionType(member->object.get()) != VarType::OBJECT;
+    }
+    auto* callee = as<VariableAccess>(call->callee.get());
+    if (callee == nullptr) return false;
+    const std::string& name = callee->name;
+    if (locals.count(name) && localFunctions.count(name)) return false;
+    if (functionSignatures.count(name)) {
+        analyseSharedParameters();
+        auto found = lastFunctionDefinition.find(name);
+        return found != lastFunctionDefinition.end() && sharedParameters.count(found->second) > 0;
+    }
+    return !structNames.count(name) && isReadingBuiltin(name);
+}
+
+bool Generator::bodyLeavesAlone(const BlockStatement* body, const std::string& name) {
+    const std::function<bool(const CallExpression*)> quiet = [this](const CallExpression* call) {
+        return callChangesNoVariable(call);
+    };
+    return LeaveAlone{name, quiet}.block(body);
+}
 
 void Generator::writeEachLoop(const ForStatement* statement) {
     const std::string iterable = anyText(statement->iterable.get());
@@ -201,7 +239,7 @@ void Generator::writeEachLoop(const ForStatement* statement) {
     // by-reference parameter may be another name for it.
     auto* walked = as<VariableAccess>(statement->iterable.get());
     const bool inPlace = walked != nullptr && walked->name != variable && referenceParameters.empty() &&
-                         blockLeavesAlone(statement->body.get(), walked->name);
+                         bodyLeavesAlone(statement->body.get(), walked->name);
     const std::string walk = nextTemporary(inPlace ? "walk" : "items");
     const std::string item = inPlace ? walk + ".item()" : nextTemporary("item");
     LoopScope scope(locals, assignedLocals, variable);
@@ -222,7 +260,7 @@ void Generator::writeEachLoop(const ForStatement* statement) {
         out << "for (std::any& " << item << " : " << walk << ") {\n";
     }
     ++indentLevel;
-    if (inPlace && !scope.wasLocal && blockLeavesAlone(statement->body.get(), variable)) {
+    if (inPlace && !scope.wasLocal && bodyLeavesAlone(statement->body.get(), variable)) {
         // A variable the body only reads is the item itself.
         indent();
         out << "const std::any& " << cppNames.localName(variable) << " = " << item << ";\n";

@@ -107,6 +107,18 @@ std::string applyForm(const std::string& form, const std::string& a, const std::
 
 }  // namespace
 
+// A text or a letter written out, as one C++ string literal.
+bool Generator::writtenText(const Rendered& value, std::string& literal) {
+    if (value.kind == Kind::TEXT) return textLiteralOf(value.text, literal);
+    const std::string head = "_UlvexChar{", tail = "}";
+    const std::string& text = value.text;
+    if (value.kind != Kind::CHARACTER || text.size() < head.size() + tail.size() ||
+        text.compare(0, head.size(), head) != 0 || text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
+        return false;
+    }
+    return textLiteralOf(text.substr(head.size(), text.size() - head.size() - tail.size()), literal);
+}
+
 // A chain of operations written one after another, a + b + c + ..., would
 // nest its C++ text as deep as it is long, and em++'s compiler stops at 256
 // brackets: a chain longer than this is computed one operation a statement,
@@ -227,6 +239,13 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
                               (word == "சமம்" || word == "சமமில்லை");
         kind = CppKind::BOOLEAN;
         if (numbers || booleans) return "(" + a.text + " " + mapOperator(word) + " " + b.text + ")";
+        std::string literal;
+        if (a.kind == CppKind::ANY && writtenText(b, literal)) {
+            return "fn_compare_text_literal(" + a.text + ", " + literal + ", " + compareCode(word) + ")";
+        }
+        if (b.kind == CppKind::ANY && writtenText(a, literal)) {
+            return "fn_compare_text_literal(" + b.text + ", " + literal + ", " + compareCode(word) + ")";
+        }
         if (a.kind == CppKind::ANY && b.kind == CppKind::INTEGER) {
             return "fn_compare_any_whole(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
         }

@@ -125,8 +125,8 @@ std::string Generator::storeTarget(const Expression* object) {
     return text + "return *_at; }()";
 }
 
-// `x[i][k] = x[i][k] - v` (what `x[i][k] கழிசேர் v` is read as), the path a
-// variable and plain keys and v without effects: the element, found where it
+// `x[i][k] = x[i][k] - v` (what `x[i][k] கழிசேர் v` is read as), or
+// `x[i] = x[i] - v`, the path a variable and plain keys and v without effects: the element, found where it
 // is stored, takes the result in place. Where the path finds no stored
 // element the read and the store take their usual way, with their errors.
 // Empty for any other store.
@@ -135,7 +135,12 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     const Expression* object = call->arguments[0].get();
     const Expression* key = call->arguments[1].get();
     auto* operation = as<BinaryExpression>(call->arguments[2].get());
-    if (as<IndexExpression>(object) == nullptr || !isPlainKey(key) || operation == nullptr) return "";
+    if (operation == nullptr || !isPlainKey(key)) return "";
+    // An element of a variable's own list or map: an addition of anything
+    // but a formula is added where it stands already (fn_add_at).
+    const bool oneLevel = as<VariableAccess>(object) != nullptr;
+    if (!oneLevel && as<IndexExpression>(object) == nullptr) return "";
+    if (oneLevel && operation->op.value == "கூட்டு" && !isDecimalTreeShape(operation->right.get())) return "";
     const char* helper = placeHelper(operation->op.value);
     auto* read = as<IndexExpression>(operation->left.get());
     if (helper == nullptr || read == nullptr || hasEffects(operation->right.get()) ||

@@ -44,6 +44,9 @@ using Candidate = Generator::Candidate;
 // A local whose kind the scan has not settled yet.
 constexpr Kind kPending = Kind::OTHER;
 
+// What valueKind asks `kindOf` for a call of the built-in count.
+const char* const kLengthCall = "நீளம்()";
+
 bool isNumber(Kind kind) { return kind == Kind::INTEGER || kind == Kind::DECIMAL; }
 
 const char* const kComparisonWords[] = {"சமம்", "சமமில்லை", "பெரிது", "சிறிது", "பெரிதுசமம்", "சிறிதுசமம்"};
@@ -123,6 +126,11 @@ Generator::CppKind Generator::valueKind(const Expression* e, const KindOf& kindO
         return operationKind(binary->op.value, valueKind(binary->left.get(), kindOf),
                              valueKind(binary->right.get(), kindOf));
     }
+    // A count is a whole number where the name is the built-in's: `kindOf`
+    // answers for the call as for a name no variable can have.
+    auto* call = dynamic_cast<const CallExpression*>(e);
+    auto* callee = call ? dynamic_cast<const VariableAccess*>(call->callee.get()) : nullptr;
+    if (callee != nullptr && callee->name == "நீளம்" && call->arguments.size() == 1) return kindOf(kLengthCall);
     return Kind::ANY;
 }
 
@@ -391,8 +399,11 @@ struct UnboxedScan {
 Generator::CppKind Generator::agreedKind(const Candidate& candidate, CppKind current,
                                          const std::map<std::string, CppKind>& kinds) const {
     Kind agreed = kPending;
+    const bool lengthIsBuiltin =
+        !functionSignatures.count("நீளம்") && !structNames.count("நீளம்") && !localFunctions.count("நீளம்");
     for (const Assignment& assignment : candidate.assignments) {
         const KindOf kindOf = [&](const std::string& name) {
+            if (name == kLengthCall) return lengthIsBuiltin ? Kind::INTEGER : Kind::ANY;
             for (const ForStatement* loop : assignment.loops) {
                 if (loop->variable.value == name) return unboxedLoops.count(loop) ? Kind::INTEGER : Kind::ANY;
             }

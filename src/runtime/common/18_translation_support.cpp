@@ -175,6 +175,25 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code);
 bool fn_compare_whole_any(long long left, const std::any& right, _UlvexCompare code);
 std::any fn_add_any_whole(const std::any& left, long long right);
+
+// A value compared with a text written out (`s[i] சமம் 'A'`): as the general
+// comparison decides it (a text or a letter equal or not by its bytes; no
+// order between texts; anything else neither equal nor unequal), without a
+// value made for the literal or a copy of either text.
+inline bool fn_compare_text_literal(const std::any& value, const char* literal, _UlvexCompare code) {
+    if (code != _UlvexCompare::EQ && code != _UlvexCompare::NE) return false;
+    std::string_view held;
+    if (const std::string* text = ulvex_as<std::string>(&value)) {
+        held = *text;
+    } else if (const _UlvexChar* letter = ulvex_as<_UlvexChar>(&value)) {
+        held = letter->val;
+    } else if (const char* byte = ulvex_as<char>(&value)) {
+        held = std::string_view(byte, 1);
+    } else {
+        return false;
+    }
+    return (held == std::string_view(literal)) == (code == _UlvexCompare::EQ);
+}
 std::any fn_sub_any_whole(const std::any& left, long long right);
 std::any fn_mul_any_whole(const std::any& left, long long right);
 std::any fn_mod_any_whole(const std::any& left, long long right);

@@ -149,6 +149,14 @@ std::any& fn_store_number(std::any& target, _UlvexNumber&& number);
 void fn_add_number_into(std::any& target, _UlvexNumber&& number);
 long double fn_decimal_operand(const _UlvexNumber& number);
 long double fn_unbox_decimal(const _UlvexNumber& number);
+// The square root of a formula's result in hand, or of a number the
+// translation knows: nothing is boxed for the call.
+ULVEX_INLINE long double fn_வர்க்கமூலம்(const _UlvexNumber& number, const char* file, int line) {
+    if (number.decimal) return std::sqrt(number.real);
+    if (number.integer) return std::sqrt(static_cast<long double>(number.whole));
+    return fn_வர்க்கமூலம்(number.value, file, line);
+}
+inline long double fn_வர்க்கமூலம்(long double number, const char*, int) { return std::sqrt(number); }
 
 // A decimal written over the decimal a variable holds; anything else
 // assigned as a value is.
