@@ -43,7 +43,8 @@ import tempfile
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "matrix_norm", "fannkuch", "binary_trees", "words",
-             "mandelbrot", "fasta", "counting"]
+             "mandelbrot", "fasta", "counting", "each_call", "letters", "element_update", "division_formula",
+             "sqrt_formula", "nbody_lists", "revcomp"]
 EXECUTABLE = "குறியீடு_செயலி"
 
 

@@ -137,10 +137,17 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     auto* operation = as<BinaryExpression>(call->arguments[2].get());
     if (operation == nullptr || !isPlainKey(key)) return "";
     // An element of a variable's own list or map: an addition of anything
-    // but a formula is added where it stands already (fn_add_at).
+    // but a formula is added where it stands already (fn_add_at), and a
+    // whole number written out most likely changes a whole number, which the
+    // element's store writes in place.
     const bool oneLevel = as<VariableAccess>(object) != nullptr;
     if (!oneLevel && as<IndexExpression>(object) == nullptr) return "";
-    if (oneLevel && operation->op.value == "கூட்டு" && !isDecimalTreeShape(operation->right.get())) return "";
+    const Expression* change = operation->right.get();
+    const bool formula = isDecimalTreeShape(change);
+    if (oneLevel && operation->op.value == "கூட்டு" && !formula) return "";
+    if (oneLevel && !formula && as<VariableAccess>(change) == nullptr && as<DoubleLiteral>(change) == nullptr) {
+        return "";
+    }
     const char* helper = placeHelper(operation->op.value);
     auto* read = as<IndexExpression>(operation->left.get());
     if (helper == nullptr || read == nullptr || hasEffects(operation->right.get()) ||
