@@ -571,7 +571,9 @@ class CacheFolder(ToolTest):
         self.assertEqual((run.returncode, run.out), (1, ""))
         self.assertEqual(run.err, "பிழை: தற்காலிகக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் "
                          "உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது "
-                         "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்\n" % shared)
+                         "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்\n"
+                         "பிழை: உமது தேக்கக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் "
+                         "உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது)\n" % (shared, shared))
         self.assertEqual(os.listdir(shared), [])
 
     def test_a_temporary_folder_inside_one_where_others_may_rename_is_not_built_in(self):
@@ -609,6 +611,39 @@ class CacheFolder(ToolTest):
                 cache = fallback if refused else os.path.join(tmp, "Qelmorath_Cache")
                 self.assertTrue(os.path.isdir(os.path.join(cache, "நிரல்கள்")))
                 self.assertEqual(os.listdir(tmp) == [], refused)
+
+    def test_a_refused_user_cache_folder_is_named_with_its_reason(self):
+        shared = self.folder("shared")
+        os.chmod(shared, 0o777)
+        os.makedirs(os.path.join(shared, "own"), mode=0o700)
+        self.write("a.உல்வெ", HELLO)
+        tmp_line = ("பிழை: தற்காலிகக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் உள்ளவற்றை மாற்ற "
+                    "முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது சொந்தக் கோப்பகத்திற்கு "
+                    "அமைக்கவும்\n" % shared)
+        replaceable = ("பிழை: உமது தேக்கக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் உள்ளவற்றை "
+                       "மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது)\n")
+        cases = [("neither HOME nor XDG_CACHE_HOME", {"HOME": None, "XDG_CACHE_HOME": None},
+                  "பிழை: உமது தேக்கக் கோப்பகம் தெரியவில்லை: HOME, XDG_CACHE_HOME இரண்டும் அமைக்கப்படவில்லை\n"),
+                 ("XDG_CACHE_HOME inside a folder others may rename in",
+                  {"XDG_CACHE_HOME": os.path.join(shared, "own")}, replaceable % os.path.join(shared, "own"))]
+        if os.geteuid() == 0:
+            home = self.folder("home")
+            os.makedirs(os.path.join(home, ".cache"))
+            shutil.chown(os.path.join(home, ".cache"), "nobody")
+            cases.append(("another account's ~/.cache", {"HOME": home, "XDG_CACHE_HOME": ""},
+                          replaceable % os.path.join(home, ".cache")))
+        for name, settings, cache_line in cases:
+            with self.subTest(name):
+                env = self.env(TMPDIR=shared)
+                for variable, value in settings.items():
+                    if value is None:
+                        env.pop(variable, None)
+                    else:
+                        env[variable] = value
+                run = self.run_tool("a.உல்வெ", env=env)
+                self.assertEqual((run.returncode, run.out, run.err), (1, "", tmp_line + cache_line))
+                self.assertEqual(sorted(os.listdir(shared)), ["own"])
+                self.assertEqual(os.listdir(os.path.join(shared, "own")), [])
 
     def test_group_write_counts_unless_no_other_account_is_in_the_group(self):
         if os.geteuid() != 0:
