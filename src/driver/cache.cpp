@@ -97,11 +97,13 @@ static bool useUserCacheFolder(const std::string& temporary, std::string& folder
     const std::string base = userCacheFolder();
     std::error_code failure;
     if (!base.empty()) fs::create_directories(fs::u8path(base), failure);
-    if (base.empty() || failure || othersCanReplaceIn(base)) {
-        error = kCacheFolderBefore + temporary + kCacheFolderAfter + kTemporaryFolderShared + "\n";
-        return false;
-    }
-    return useCacheFolder(fs::u8path(base), {"Qelmorath_Cache"}, folder, error);
+    if (!base.empty() && !failure && !othersCanReplaceIn(base))
+        return useCacheFolder(fs::u8path(base), {"Qelmorath_Cache"}, folder, error);
+    // Both folders are named, each with what is wrong with it.
+    error = kCacheFolderBefore + temporary + kCacheFolderAfter + kTemporaryFolderShared + "\n";
+    if (base.empty()) error += kUserCacheUnknown;
+    else error += kUserCacheBefore + base + kCacheFolderAfter + (failure ? failure.message() : kUserCacheShared) + "\n";
+    return false;
 }
 
 // The cache holds programs the tool runs: a folder that is not the user's

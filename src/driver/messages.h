@@ -151,6 +151,14 @@ inline const std::string kCacheFolderAfter = "' பயன்படுத்த �
 inline const std::string kTemporaryFolderShared =
     "பிற கணக்குகள் அதில் உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது "
     "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்";
+// The line after that one, naming the user's own cache folder that was
+// refused too: another account could replace what is in it, it could not
+// be made, or neither HOME nor XDG_CACHE_HOME names one.
+inline const std::string kUserCacheBefore = "பிழை: உமது தேக்கக் கோப்பகம் '";
+inline const std::string kUserCacheShared =
+    "பிற கணக்குகள் அதில் உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது)";
+inline const std::string kUserCacheUnknown =
+    "பிழை: உமது தேக்கக் கோப்பகம் தெரியவில்லை: HOME, XDG_CACHE_HOME இரண்டும் அமைக்கப்படவில்லை\n";
 // The cache is on a file system mounted noexec: the program built there
 // cannot run. The temporary folder is named before it.
 inline const std::string kTemporaryNoExecAfter =

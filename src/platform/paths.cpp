@@ -1,6 +1,8 @@
 #include "platform/platform.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <vector>
 
 std::string directoryOf(const std::string& executablePath) {
     std::string::size_type cut = executablePath.find_last_of("/\\");
@@ -71,14 +74,94 @@ FolderCheck makeOwnFolder(const std::string& path, std::error_code& error) {
     return FolderCheck::Own;
 }
 
-// Group write counts only for a group other than the user's own (a
-// private group holds the user alone).
-bool othersCanReplaceIn(const std::string& folder) {
-    struct stat info;
-    if (stat(folder.c_str(), &info) != 0) return false;  // the use that follows fails and says why
+// Whether an account besides the user (root aside, who may do anything
+// anyway) is in the group: a member named in the group database, or one
+// whose own group it is. A member no account answers to is counted too.
+static bool othersInGroup(gid_t group) {
+    const uid_t user = geteuid();
+    std::vector<std::string> members;
+    if (struct group* entry = getgrgid(group)) {
+        for (char** member = entry->gr_mem; *member; ++member) members.push_back(*member);
+    }
+    for (const std::string& member : members) {
+        struct passwd* account = getpwnam(member.c_str());
+        if (!account || (account->pw_uid != user && account->pw_uid != 0)) return true;
+    }
+    bool found = false;
+    setpwent();
+    for (struct passwd* account; !found && (account = getpwent()) != nullptr;)
+        found = account->pw_gid == group && account->pw_uid != user && account->pw_uid != 0;
+    endpwent();
+    return found;
+}
+
+// The sticky bit lets only an entry's owner rename it: others' write is
+// then harmless, and the group need not be looked up.
+static bool othersCanReplaceInOne(const struct stat& info) {
     if (info.st_uid != geteuid() && info.st_uid != 0) return true;
-    bool othersWrite = (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && info.st_gid != getegid());
-    return othersWrite && (info.st_mode & S_ISVTX) == 0;
+    if ((info.st_mode & S_ISVTX) != 0) return false;
+    return (info.st_mode & S_IWOTH) != 0 || ((info.st_mode & S_IWGRP) != 0 && othersInGroup(info.st_gid));
+}
+
+namespace {
+
+// Walks a path a folder at a time from the root, following its links
+// where they lead, and judges every folder on the way: whoever may rename
+// one of them may put a folder of their own in the place of all below it.
+class WayCheck {
+public:
+    // True at the first folder another account could replace what is in;
+    // false once the absolute path is walked, or where it ends or cannot be
+    // looked at (the use that follows fails and says why).
+    bool othersCanReplace(const std::filesystem::path& path) { return walk(path) == Step::Replaceable; }
+
+private:
+    enum class Step { Onward, Replaceable, End };
+
+    Step walk(const std::filesystem::path& path) {
+        if (path.is_absolute()) {
+            current_ = "/";
+            struct stat info;
+            if (lstat("/", &info) != 0) return Step::End;
+            if (othersCanReplaceInOne(info)) return Step::Replaceable;
+        }
+        for (const std::filesystem::path& part : path.relative_path()) {
+            if (part.empty() || part == ".") continue;
+            // The folder reached so far has no link in its path.
+            if (part == "..") current_ = current_.parent_path();
+            else if (Step step = enter(current_ / part); step != Step::Onward) return step;
+        }
+        return Step::Onward;
+    }
+
+    // A link lies in the folder judged last, so it stays as it is; the way
+    // goes on from where it leads.
+    Step enter(const std::filesystem::path& next) {
+        struct stat info;
+        if (lstat(next.c_str(), &info) != 0) return Step::End;
+        if (S_ISLNK(info.st_mode)) {
+            std::error_code error;
+            std::filesystem::path target = std::filesystem::read_symlink(next, error);
+            if (error || ++links_ > kMostLinks) return Step::End;
+            return walk(target);
+        }
+        if (!S_ISDIR(info.st_mode)) return Step::End;
+        if (othersCanReplaceInOne(info)) return Step::Replaceable;
+        current_ = next;
+        return Step::Onward;
+    }
+
+    static constexpr int kMostLinks = 40;  // the system's own limit
+    std::filesystem::path current_ = "/";
+    int links_ = 0;
+};
+
+}  // namespace
+
+bool othersCanReplaceIn(const std::string& folder) {
+    std::error_code error;
+    std::filesystem::path path = std::filesystem::absolute(std::filesystem::u8path(folder), error);
+    return !error && WayCheck().othersCanReplace(path);
 }
 
 bool folderAllowsRunning(const std::string& folder) {

@@ -39,8 +39,11 @@ enum class FolderCheck { Own, Foreign, Failed };
 FolderCheck makeOwnFolder(const std::string& path, std::error_code& error);
 
 // Whether another account could rename or replace what the tool makes in
-// the folder (links followed): it belongs to an account other than the
+// the folder: it, or a folder on its way from the root (through every link
+// on the way, to where each leads), belongs to an account other than the
 // user's and root's, or others may write into it without the sticky bit.
+// Group write counts as others' unless no account but the user (and root)
+// is in the group, as a member or by its own group.
 bool othersCanReplaceIn(const std::string& folder);
 
 // Whether programs in the folder may be run: its file system is not

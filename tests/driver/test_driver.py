@@ -5,7 +5,7 @@ usage: test_driver.py TOOL [unittest arguments, e.g. a class name]
 
 Every test works in fresh temporary folders with its own TMPDIR, so the
 tests may run in parallel with each other and with the golden cases."""
-import hashlib, os, pty, re, select, shutil, signal, socket, subprocess, sys, tempfile, threading, time, unittest
+import grp, hashlib, os, pty, pwd, re, select, shutil, signal, socket, subprocess, sys, tempfile, threading, time, unittest
 import urllib.error, urllib.request
 
 TOOL = None
@@ -580,8 +580,112 @@ class CacheFolder(ToolTest):
         self.assertEqual((run.returncode, run.out), (1, ""))
         self.assertEqual(run.err, "பிழை: தற்காலிகக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் "
                          "உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது "
-                         "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்\n" % shared)
+                         "சொந்தக் கோப்பகத்திற்கு அமைக்கவும்\n"
+                         "பிழை: உமது தேக்கக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் "
+                         "உள்ளவற்றை மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது)\n" % (shared, shared))
         self.assertEqual(os.listdir(shared), [])
+
+    def test_a_temporary_folder_inside_one_where_others_may_rename_is_not_built_in(self):
+        # Whoever may rename a folder on the way may put one of their own in
+        # the place of the user's TMPDIR while a program is built in it.
+        self.write("a.உல்வெ", HELLO)
+        home = self.folder("home")
+        fallback = os.path.join(home, ".cache", "Qelmorath_Cache")
+
+        def inside(*parents, mode=0o777, owner=None):
+            shared = self.folder(parents[0])
+            os.chmod(shared, mode)
+            if owner:
+                shutil.chown(shared, owner)
+            tmp = os.path.join(self.scratch, *parents, "tmp")
+            os.makedirs(tmp, mode=0o700)
+            return tmp
+
+        def linked():
+            link = os.path.join(self.scratch, "link")
+            os.symlink(inside("linked to", mode=0o777), link)
+            return link
+        cases = [("others may write, no sticky bit", lambda: inside("shared"), True),
+                 ("two folders up", lambda: inside("two up", "mid"), True),
+                 ("through a link", linked, True),
+                 ("the sticky bit", lambda: inside("sticky", mode=0o1777), False)]
+        if os.geteuid() == 0:
+            cases.append(("another account's", lambda: inside("nobody's", mode=0o755, owner="nobody"), True))
+        for name, make, refused in cases:
+            with self.subTest(name):
+                shutil.rmtree(os.path.join(home, ".cache"), ignore_errors=True)
+                tmp = make()
+                run = self.run_tool("a.உல்வெ", env=self.env(TMPDIR=tmp, HOME=home, XDG_CACHE_HOME=""))
+                self.assertEqual((run.returncode, self.program_output(run)), (0, "வணக்கம், உலகமே!\n"), run.err)
+                cache = fallback if refused else os.path.join(tmp, "Qelmorath_Cache")
+                self.assertTrue(os.path.isdir(os.path.join(cache, "நிரல்கள்")))
+                self.assertEqual(os.listdir(tmp) == [], refused)
+
+    def test_a_refused_user_cache_folder_is_named_with_its_reason(self):
+        shared = self.folder("shared")
+        os.chmod(shared, 0o777)
+        os.makedirs(os.path.join(shared, "own"), mode=0o700)
+        self.write("a.உல்வெ", HELLO)
+        tmp_line = ("பிழை: தற்காலிகக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் உள்ளவற்றை மாற்ற "
+                    "முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது); TMPDIR-ஐ உமது சொந்தக் கோப்பகத்திற்கு "
+                    "அமைக்கவும்\n" % shared)
+        replaceable = ("பிழை: உமது தேக்கக் கோப்பகம் '%s' பயன்படுத்த முடியவில்லை: பிற கணக்குகள் அதில் உள்ளவற்றை "
+                       "மாற்ற முடியும் (sticky bit இல்லை அல்லது அது பிறருடையது)\n")
+        cases = [("neither HOME nor XDG_CACHE_HOME", {"HOME": None, "XDG_CACHE_HOME": None},
+                  "பிழை: உமது தேக்கக் கோப்பகம் தெரியவில்லை: HOME, XDG_CACHE_HOME இரண்டும் அமைக்கப்படவில்லை\n"),
+                 ("XDG_CACHE_HOME inside a folder others may rename in",
+                  {"XDG_CACHE_HOME": os.path.join(shared, "own")}, replaceable % os.path.join(shared, "own"))]
+        if os.geteuid() == 0:
+            home = self.folder("home")
+            os.makedirs(os.path.join(home, ".cache"))
+            shutil.chown(os.path.join(home, ".cache"), "nobody")
+            cases.append(("another account's ~/.cache", {"HOME": home, "XDG_CACHE_HOME": ""},
+                          replaceable % os.path.join(home, ".cache")))
+        for name, settings, cache_line in cases:
+            with self.subTest(name):
+                env = self.env(TMPDIR=shared)
+                for variable, value in settings.items():
+                    if value is None:
+                        env.pop(variable, None)
+                    else:
+                        env[variable] = value
+                run = self.run_tool("a.உல்வெ", env=env)
+                self.assertEqual((run.returncode, run.out, run.err), (1, "", tmp_line + cache_line))
+                self.assertEqual(sorted(os.listdir(shared)), ["own"])
+                self.assertEqual(os.listdir(os.path.join(shared, "own")), [])
+
+    def test_group_write_counts_unless_no_other_account_is_in_the_group(self):
+        if os.geteuid() != 0:
+            self.skipTest("needs a second account: runs only when the tests run as root")
+        nobody = pwd.getpwnam("nobody")
+        accounts = pwd.getpwall()
+
+        def others_in(group):
+            return ({a.pw_name for a in accounts if a.pw_gid == group.gr_gid} | set(group.gr_mem)) - {"root"}
+
+        shared = grp.getgrgid(nobody.pw_gid)
+        alone = next((g for g in grp.getgrall() if g.gr_gid != os.getegid() and not others_in(g)), None)
+        if not others_in(shared) - {"nobody"} or alone is None:
+            self.skipTest("needs nobody's group to hold another account, and a group that holds none")
+        for folder in (self.scratch, self.work):
+            os.chmod(folder, 0o755)
+        self.write("a.உல்வெ", HELLO)
+        # Group write by a group another account shares lets it take the
+        # cache over; a group no one else is in is the user's alone.
+        for name, account, group, refused in [("shared with another account", "nobody", shared, True),
+                                              ("no other account in it", "root", alone, False)]:
+            with self.subTest(name):
+                tmp, home = self.folder(name + " tmp"), self.folder(name + " home")
+                os.chmod(tmp, 0o770)
+                os.chmod(home, 0o700)
+                shutil.chown(tmp, account, group.gr_name)
+                shutil.chown(home, account)
+                env = self.env(TMPDIR=tmp, HOME=home, XDG_CACHE_HOME="")
+                status, out, err = self.run_as(account, "a.உல்வெ", env=env)
+                self.assertEqual(status, 0, err)
+                self.assertIn("வணக்கம், உலகமே!", out)
+                self.assertEqual(os.listdir(tmp) == [], refused)
+                self.assertEqual(os.path.isdir(os.path.join(home, ".cache", "Qelmorath_Cache")), refused)
 
     def recording_compiler(self):
         """A g++ first on the search path that notes the temporary folders
@@ -617,8 +721,10 @@ class CacheFolder(ToolTest):
                     self.assertEqual((owner, folder_mode), (str(os.geteuid()), "700"), line)
                     self.assertFalse(os.path.exists(tmpdir), "left behind: " + tmpdir)
 
-    def run_as(self, account, *args):
-        run = subprocess.run([self.tool, *args], cwd=self.work, env=self.env(), user=account, stdin=subprocess.DEVNULL,
+    def run_as(self, account, *args, env=None):
+        """Runs the tool as the account would: with its own group alone."""
+        run = subprocess.run([self.tool, *args], cwd=self.work, env=env or self.env(), user=account,
+                             group=pwd.getpwnam(account).pw_gid, extra_groups=[], stdin=subprocess.DEVNULL,
                              capture_output=True, timeout=240)
         return run.returncode, plain(run.stdout), plain(run.stderr)
 
