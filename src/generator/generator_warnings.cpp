@@ -17,7 +17,7 @@ bool setByTheRunTime(const std::string& name) {
     return false;
 }
 
-std::string writtenText(const Expression* expression) {
+std::string fieldTextAsWritten(const Expression* expression) {
     auto* get = as<GetExpression>(expression);
     auto* object = get != nullptr ? as<VariableAccess>(get->object.get()) : nullptr;
     return object != nullptr ? object->name + "." + get->member.value : "";
@@ -48,7 +48,7 @@ void Generator::checkFieldTextSum(const BinaryExpression* expression) {
     for (const Expression* text : {left, right}) {
         const Expression* other = text == left ? right : left;
         if (!readsFieldText(text) || inferExpressionType(other) == VarType::STRING) continue;
-        const std::string written = writtenText(text);
+        const std::string written = fieldTextAsWritten(text);
         warn(lineOf(expression), written,
              "உள்ளீட்டுப் பெட்டியின் உரை ஒரு உரை (எண் அல்ல); 'கூட்டு' அதை எண்ணோடு கூட்டாமல் பின்னால் ஒட்டும் "
              "(0 கூட்டு \"120\" என்பது \"0120\"). கணக்குப் போட எண்(" + written + ") என்று எழுது.");
