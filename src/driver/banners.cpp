@@ -68,15 +68,11 @@ private:
 
 }  // namespace
 
+// The filters are never destroyed: the standard streams are flushed after
+// every object of the program is gone.
 void keepColoursToTerminals() {
-    if (!coloursWanted(stdoutIsTerminal())) {
-        static ColourlessBuffer out(std::cout.rdbuf());
-        std::cout.rdbuf(&out);
-    }
-    if (!coloursWanted(stderrIsTerminal())) {
-        static ColourlessBuffer err(std::cerr.rdbuf());
-        std::cerr.rdbuf(&err);
-    }
+    if (!coloursWanted(stdoutIsTerminal())) std::cout.rdbuf(new ColourlessBuffer(std::cout.rdbuf()));
+    if (!coloursWanted(stderrIsTerminal())) std::cerr.rdbuf(new ColourlessBuffer(std::cerr.rdbuf()));
 }
 
 void printVersionBanner(const std::string& platform) {

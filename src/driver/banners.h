@@ -14,6 +14,7 @@ bool coloursWanted(bool terminal);
 
 // From here on, what the tool writes to standard output or standard error
 // loses its colour codes where colours are not wanted (coloursWanted).
+// Called once, as the tool starts.
 void keepColoursToTerminals();
 
 // On standard output: the banner is what the user asked for.

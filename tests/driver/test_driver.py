@@ -746,8 +746,11 @@ class CacheFolder(ToolTest):
         shutil.rmtree(self.cache())
         self.assertEqual(self.run_tool("a.உல்வெ").returncode, 0)
         status, out, err = self.run_as("nobody", "a.உல்வெ")
-        self.assertEqual((status, err), (0, ""))
-        self.assertIn("வணக்கம், உலகமே!", out)
+        self.assertEqual(status, 0, err)
+        # Standard error holds the tool's banner and compile line, and no error.
+        self.assertTrue(err.endswith("✨ கெல்மொராத் -> a.உல்வெ தொகுக்கப்படுகிறது...\n"), err)
+        self.assertNotIn("பிழை", err)
+        self.assertEqual(out, "வணக்கம், உலகமே!\n")
 
 
 class Streaming(ToolTest):
