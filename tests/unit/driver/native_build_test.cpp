@@ -69,7 +69,7 @@ protected:
         });
     }
 
-    bool hasObjectLine(const ChildResult& r) { return r.out.find(kObjectFileLine) != std::string::npos; }
+    bool hasObjectLine(const ChildResult& r) { return r.err.find(kObjectFileLine) != std::string::npos; }
 
     // A precompiled header of the tool folder the repo's build assembled,
     // with its fingerprint, put at `here`.
