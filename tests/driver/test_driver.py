@@ -1011,6 +1011,66 @@ class Modules(ToolTest):
         self.assertNotIn("அடைப்புக்குறிகள்", run.out)
 
 
+class LostOutput(ToolTest):
+    """What a console program prints must arrive: output lost to a full disk
+    or a closed standard output is a failure said on standard error."""
+
+    LINES = 'அச்சிடு "ஒன்று"\nஎ = 0\nசுற்று எ சிறிது 200000:\n    அச்சிடு "வரி ", எ\n    எ = எ கூட்டு 1\n'
+    FOREVER = 'சுற்று மெய்:\n    அச்சிடு "என்றும்"\n'
+    DISK_FULL = "🚨 [ கெல-343 ] வட்டில் இடம் இல்லை! நிரல் அச்சிட்டவை முழுதாக எழுதப்படவில்லை.\n"
+    CLOSED = ("🚨 [ கெல-343 ] நிரலின் வெளியீடு (Standard Output) மூடப்பட்டுள்ளது! "
+              "அச்சிட்டவை எங்கும் சேரவில்லை.\n")
+
+    def run_into(self, redirect, text, timeout=120):
+        """Runs the tool on `text` through the shell with its standard
+        output redirected as `redirect` says."""
+        self.write("a.உல்வெ", text)
+        process = subprocess.Popen(["sh", "-c", 'exec "$0" a.உல்வெ ' + redirect, self.tool], cwd=self.work,
+                                   env=self.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, start_new_session=True)
+        try:
+            _, err = process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGTERM)  # the tool ends its program too
+            process.communicate()
+            self.fail("the program printing into %r did not end" % redirect)
+        return process.returncode, plain(err)
+
+    def test_a_full_device_or_a_closed_output_fails_with_one_line(self):
+        for redirect, text, line in [(">/dev/full", HELLO, self.DISK_FULL),
+                                     (">/dev/full", self.LINES, self.DISK_FULL),
+                                     (">/dev/full", self.FOREVER, self.DISK_FULL),
+                                     (">&-", HELLO, self.CLOSED),
+                                     (">&-", self.FOREVER, self.CLOSED)]:
+            with self.subTest(redirect=redirect, text=text):
+                self.assertEqual(self.run_into(redirect, text), (1, line))
+
+    def test_a_disk_filling_up_fails_with_one_line(self):
+        full = self.folder("full")
+        BuildAndRun.mount_tmpfs(self, full, "size=256k")
+        status, err = self.run_into('> "%s/out.txt"' % full, self.LINES)
+        self.assertEqual((status, err), (1, self.DISK_FULL))
+        self.assertGreater(os.path.getsize(os.path.join(full, "out.txt")), 0)
+
+    def test_a_reader_that_has_gone_ends_the_program_quietly(self):
+        self.write("a.உல்வெ", self.LINES)
+        for ignored in (False, True):
+            with self.subTest(sigpipe_ignored=ignored):
+                process = subprocess.Popen(
+                    [self.tool, "a.உல்வெ"], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    preexec_fn=(lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN)) if ignored else None)
+                data = b""
+                while "ஒன்று\n".encode() not in data:
+                    chunk = os.read(process.stdout.fileno(), 65536)
+                    self.assertTrue(chunk, plain(data))
+                    data += chunk
+                process.stdout.close()
+                err = process.stderr.read()
+                process.stderr.close()
+                self.assertEqual((process.wait(timeout=120), plain(err)), (128 + signal.SIGPIPE, ""))
+
+
 # ---------------------------------------------------------------- the web target
 
 WEB_APP = """வலைதளம் சோதனை (
