@@ -29,8 +29,8 @@ inline void ulvex_check_output() {}
 [[noreturn]] void ulvex_output_failed(int error);
 
 // Called after each write to standard output: a failed write is seen in the
-// stream's error flag (an unlocked read of it, no call), at the print that
-// lost output, with the write's errno still standing.
+// stream's error flag (read without taking the stream's lock) at the print
+// that lost output, with the write's errno still standing.
 inline void ulvex_check_output() {
     if (__builtin_expect(ferror_unlocked(stdout) != 0, 0)) ulvex_output_failed(errno);
 }
