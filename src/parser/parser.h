@@ -32,6 +32,8 @@ public:
     // main file included); passed down to module parsers and back.
     std::set<std::string> importedFiles;
     StatementList importedStatements;  // top-level statements of imported modules
+    // The files whose imports led to this one, the main program first.
+    std::vector<std::string> importChain;
     std::map<const Statement*, SourceOrigin> importedOrigins;
 
     std::vector<Token> tokens;  // always ends with exactly one END_OF_FILE
@@ -100,6 +102,8 @@ public:
     // text that is not such a number is reported with `code` at `line`.
     // கெல-291 for nesting past kMaxNesting. The cause is known, so the box
     // says so, and how deep is allowed, instead of the catalogue's endless loop.
+    // When most of the depth is modules importing one another, the box names
+    // that chain instead of brackets.
     [[noreturn]] void nestingTooDeep(int line);
     double numberValue(const std::string& text, const std::string& code, int line);
     int intValue(const std::string& text, const std::string& code, int line);

@@ -159,8 +159,36 @@ void Parser::பிழை(const std::string& code, int line, const std::string& 
     ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, code, title, fileName, line, getLineText(line), hint);
 }
 
+namespace {
+
+// The chain of files from the main program to `last`: its two ends in full,
+// the middle as a count.
+std::string importChainText(const std::vector<std::string>& chain, const std::string& last) {
+    std::vector<std::string> files = chain;
+    files.push_back(last);
+    std::string text;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (i >= 2 && i + 2 < files.size()) {
+            if (i == 2) text += " → … (" + std::to_string(files.size() - 4) + " கோப்புகள்) …";
+            continue;
+        }
+        text += (i == 0 ? "" : " → ") + files[i];
+    }
+    return text;
+}
+
+}  // namespace
+
 void Parser::nestingTooDeep(int line) {
     const std::string most = std::to_string(kMaxNesting);
+    if (importChain.size() * 2 > static_cast<std::size_t>(kMaxNesting)) {
+        ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, "கெல-291",
+                             "கோப்புகள் ஒன்றையொன்று ரொம்ப ஆழமா இறக்குமதி செய்யுது (Import Chain Too Deep).",
+                             fileName, line, getLineText(line),
+                             std::to_string(importChain.size() + 1) + " கோப்புகள் ஒன்றுக்குள் ஒன்றாக இறக்கப்படுது: " +
+                                 importChainText(importChain, fileName) + ". இறக்குமதியும் சேர்த்து " + most +
+                                 " அடுக்குகள் வரை தான் போகலாம் மச்சி; தேவையான கோப்புகளை முதன்மைக் கோப்பிலேயே நேரடியா இறக்கு.");
+    }
     ErrorHandler::அறிக்கை(பிழைவகை::SYNTAX, "கெல-291",
                          "உள்ளமைவு ரொம்ப ஆழமா போச்சு (Nesting Too Deep).", fileName, line, getLineText(line),
                          "அடைப்புக்குறிகள், பிளாக்குகள், விட்ஜெட்டுகள் எல்லாம் சேர்த்து ஒன்றுக்குள் ஒன்றாக " + most +

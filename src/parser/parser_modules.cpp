@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "lexer/lexer.h"
 #include "parser/parser.h"
@@ -43,6 +44,24 @@ std::string readModuleText(const std::string& path) {
     return normaliseLineEnds(text);
 }
 
+// Where a module named `name` is read from, or empty when it is nowhere:
+// beside the importing file first, so that a program run from another folder
+// takes its own modules and not a file of the same name that happens to lie
+// in the working folder (anyone's, in a shared one); then the working folder
+// and the library folder.
+std::string findModule(const std::string& importer, const std::string& name) {
+    std::vector<std::string> places;
+    const std::string folder = fs::u8path(importer).parent_path().u8string();
+    if (!folder.empty() && !fs::u8path(name).is_absolute()) places.push_back(folder + "/" + name);
+    places.push_back(name);
+    const std::string library = moduleLibraryDirectory();
+    if (!library.empty()) places.push_back(library + "/" + name);
+    for (const std::string& place : places) {
+        if (isReadableFile(place)) return place;
+    }
+    return "";
+}
+
 // Entries the importer already has keep their value.
 template <typename Table>
 void mergeMissing(Table& into, const Table& from) {
@@ -72,16 +91,8 @@ StatementPtr Parser::parseImportStatement() {
     if (!check(TokenType::STRING)) பிழை("கெல-281", peek().line);
     std::string name = normaliseModuleName(advance().value);
 
-    // The working directory first, then the library directory.
-    std::string path;
-    std::string library = moduleLibraryDirectory();
-    if (isReadableFile(name)) {
-        path = name;
-    } else if (!library.empty() && isReadableFile(library + "/" + name)) {
-        path = library + "/" + name;
-    } else {
-        பிழை("கெல-281", line);
-    }
+    const std::string path = findModule(fileName, name);
+    if (path.empty()) பிழை("கெல-281", line);
     std::string key = canonicalKey(path);
     if (importedFiles.count(key) != 0) return nullptr;
     importedFiles.insert(key);
@@ -91,6 +102,8 @@ StatementPtr Parser::parseImportStatement() {
     Parser module(lexer.tokenize(), text, path);
     module.importedFiles = importedFiles;
     module.nestingDepth = nestingDepth;  // a chain of imports nests too
+    module.importChain = importChain;
+    module.importChain.push_back(fileName);
     Program program = module.parse();
 
     mergeMissing(functionSignatures, module.functionSignatures);

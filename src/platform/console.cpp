@@ -1,10 +1,26 @@
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 
-void setupConsole() {}
+// A standard stream the tool was started without would be taken by the next
+// file the tool opens (the translated program, a page), and what the tool
+// prints would be written into that file. /dev/null holds its place, closed
+// again at the start of every program the tool runs: the user's program
+// finds the stream closed, as the user left it, and says so.
+void setupConsole() {
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(stream, F_GETFD) >= 0 || errno != EBADF) continue;
+        const int stand_in = open("/dev/null", (stream == STDIN_FILENO ? O_RDONLY : O_WRONLY) | O_CLOEXEC);
+        if (stand_in >= 0 && stand_in != stream) {
+            dup3(stand_in, stream, O_CLOEXEC);
+            close(stand_in);
+        }
+    }
+}
 
 std::vector<std::string> utf8Arguments(int argc, char** argv) {
     std::vector<std::string> arguments;

@@ -153,7 +153,8 @@ std::string commandText(const std::vector<std::string>& arguments);
 
 // --- console.cpp
 
-// Prepares the console for UTF-8 text. POSIX terminals are UTF-8 already.
+// Prepares the console for UTF-8 text (POSIX terminals are UTF-8 already),
+// and keeps the place of a standard stream the tool was started without.
 void setupConsole();
 
 // The command line as UTF-8 strings, the program name first. POSIX hands the

@@ -1129,6 +1129,136 @@ class Watch(Streaming):
                 self.stop(process)
 
 
+class Modules(ToolTest):
+    """A module is read beside the file that imports it, then from the working
+    folder, whatever folder the tool is run from."""
+
+    def setUp(self):
+        super().setUp()
+        self.app = self.folder("work/app")
+        self.write("main.உல்வெ", 'நூஇறக்கி "helper"\nநூஇறக்கி "common"\nஅச்சிடு வாழ்த்து(), " ", பகிர்ந்தது()\n',
+                   folder=self.app)
+        self.write("helper.உல்வெ", 'நூஇறக்கி "inner"\nசெயல் வாழ்த்து():\n    திரும்பு உள்()\n', folder=self.app)
+        self.write("inner.உல்வெ", 'செயல் உள்():\n    திரும்பு "அருகில்"\n', folder=self.app)
+        # Only in the working folder: still found there.
+        self.write("common.உல்வெ", 'செயல் பகிர்ந்தது():\n    திரும்பு "பொது"\n')
+        # Anyone's files of the same names in the working folder.
+        decoy = 'அச்சிடு "DECOY"\nசெயல் வாழ்த்து():\n    திரும்பு "DECOY"\nசெயல் உள்():\n    திரும்பு "DECOY"\n'
+        self.write("helper.உல்வெ", decoy)
+        self.write("inner.உல்வெ", decoy)
+
+    def test_are_read_beside_the_importing_file_first_then_from_the_working_folder(self):
+        main = os.path.join(self.app, "main.உல்வெ")
+        for args in (["app/main.உல்வெ"], [main], ["--கண்காணி", "app/main.உல்வெ"]):
+            with self.subTest(args=args):
+                if args[0] == "--கண்காணி":
+                    out = self.watch_first_build(*args)
+                else:
+                    run = self.run_tool(*args)
+                    self.assertEqual((run.returncode, run.err), (0, ""))
+                    out = self.program_output(run)
+                self.assertEqual(out, "அருகில் பொது\n")
+
+    def watch_first_build(self, *args):
+        process = subprocess.Popen([self.tool, *args], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            data = b""
+            while "பொது\n".encode() not in data:
+                chunk = os.read(process.stdout.fileno(), 65536)
+                if not chunk:
+                    break
+                data += chunk
+        finally:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.wait()
+            process.stdout.close()
+        run = subprocess.CompletedProcess(args, 0, data, b"")
+        run.out = run.err = plain(data)
+        return self.program_output(run)
+
+    def test_a_module_beside_no_file_is_281_naming_the_import(self):
+        self.write("main.உல்வெ", 'நூஇறக்கி "elsewhere"\n', folder=self.app)
+        self.write("elsewhere.உல்வெ", HELLO, folder=self.folder("other"))
+        run = self.run_tool("app/main.உல்வெ")
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("🚨 [ கெல-281 ]", run.out)
+        self.assertIn("app/main.உல்வெ", run.out)
+
+    def test_a_chain_too_deep_is_named_as_modules_importing_each_other(self):
+        chain = self.folder("chain")
+        self.write("main.உல்வெ", 'நூஇறக்கி "m0"\n', folder=chain)
+        for number in range(200):
+            self.write("m%d.உல்வெ" % number, 'நூஇறக்கி "m%d"\nஅச்சிடு %d\n' % (number + 1, number), folder=chain)
+        self.write("m200.உல்வெ", HELLO, folder=chain)
+        run = self.run_tool("main.உல்வெ", cwd=chain)
+        self.assertEqual(run.returncode, 1)
+        self.assertIn("🚨 [ கெல-291 ]", run.out)
+        self.assertIn("(Import Chain Too Deep)", run.out)
+        self.assertRegex(run.out, r"main\.உல்வெ → m0\.உல்வெ → … \(\d+ கோப்புகள்\) … → m\d+\.உல்வெ → m\d+\.உல்வெ\.")
+        self.assertNotIn("அடைப்புக்குறிகள்", run.out)
+
+
+class LostOutput(ToolTest):
+    """What a console program prints must arrive: output lost to a full disk
+    or a closed standard output is a failure said on standard error."""
+
+    LINES = 'அச்சிடு "ஒன்று"\nஎ = 0\nசுற்று எ சிறிது 200000:\n    அச்சிடு "வரி ", எ\n    எ = எ கூட்டு 1\n'
+    FOREVER = 'சுற்று மெய்:\n    அச்சிடு "என்றும்"\n'
+    DISK_FULL = "🚨 [ கெல-343 ] வட்டில் இடம் இல்லை! நிரல் அச்சிட்டவை முழுதாக எழுதப்படவில்லை.\n"
+    CLOSED = ("🚨 [ கெல-343 ] நிரலின் வெளியீடு (Standard Output) மூடப்பட்டுள்ளது! "
+              "அச்சிட்டவை எங்கும் சேரவில்லை.\n")
+
+    def run_into(self, redirect, text, timeout=120):
+        """Runs the tool on `text` through the shell with its standard
+        output redirected as `redirect` says."""
+        self.write("a.உல்வெ", text)
+        process = subprocess.Popen(["sh", "-c", 'exec "$0" a.உல்வெ ' + redirect, self.tool], cwd=self.work,
+                                   env=self.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.PIPE, start_new_session=True)
+        try:
+            _, err = process.communicate(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGTERM)  # the tool ends its program too
+            process.communicate()
+            self.fail("the program printing into %r did not end" % redirect)
+        return process.returncode, plain(err)
+
+    def test_a_full_device_or_a_closed_output_fails_with_one_line(self):
+        for redirect, text, line in [(">/dev/full", HELLO, self.DISK_FULL),
+                                     (">/dev/full", self.LINES, self.DISK_FULL),
+                                     (">/dev/full", self.FOREVER, self.DISK_FULL),
+                                     (">&-", HELLO, self.CLOSED),
+                                     (">&-", self.FOREVER, self.CLOSED)]:
+            with self.subTest(redirect=redirect, text=text):
+                self.assertEqual(self.run_into(redirect, text), (1, line))
+
+    def test_a_disk_filling_up_fails_with_one_line(self):
+        full = self.folder("full")
+        BuildAndRun.mount_tmpfs(self, full, "size=256k")
+        status, err = self.run_into('> "%s/out.txt"' % full, self.LINES)
+        self.assertEqual((status, err), (1, self.DISK_FULL))
+        self.assertGreater(os.path.getsize(os.path.join(full, "out.txt")), 0)
+
+    def test_a_reader_that_has_gone_ends_the_program_quietly(self):
+        self.write("a.உல்வெ", self.LINES)
+        for ignored in (False, True):
+            with self.subTest(sigpipe_ignored=ignored):
+                process = subprocess.Popen(
+                    [self.tool, "a.உல்வெ"], cwd=self.work, env=self.env(), stdin=subprocess.DEVNULL,
+                    stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                    preexec_fn=(lambda: signal.signal(signal.SIGPIPE, signal.SIG_IGN)) if ignored else None)
+                data = b""
+                while "ஒன்று\n".encode() not in data:
+                    chunk = os.read(process.stdout.fileno(), 65536)
+                    self.assertTrue(chunk, plain(data))
+                    data += chunk
+                process.stdout.close()
+                err = process.stderr.read()
+                process.stderr.close()
+                self.assertEqual((process.wait(timeout=120), plain(err)), (128 + signal.SIGPIPE, ""))
+
+
 # ---------------------------------------------------------------- the web target
 
 WEB_APP = """வலைதளம் சோதனை (
@@ -1625,6 +1755,17 @@ class WebFiles(WebTest):
         self.assertEqual((run.returncode, run.err), (0, ""))
         self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு")))
         self.assertIn(b"THE APP'S OWN", site_files(os.path.join(app, "வெளியீடு"))["index.data"])
+
+    def test_a_program_in_a_sub_folder_takes_the_modules_beside_it(self):
+        app = self.folder("work/app")
+        self.write("helper.உல்வெ", 'செயல் பக்க_வாசகம்():\n    திரும்பு "BESIDE THE PAGE"\n', folder=app)
+        self.write("helper.உல்வெ", 'செயல் பக்க_வாசகம்():\n    திரும்பு "THE WORKING FOLDER\'S"\n')
+        page = WEB_APP.format(title="அ", line="x").replace('அச்சிடு "x"', "அச்சிடு பக்க_வாசகம்()")
+        self.write("p.உல்வெ", 'நூஇறக்கி "helper"\n' + page, folder=app)
+        run = self.export("app/p.உல்வெ")
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        module = site_files(os.path.join(app, "வெளியீடு"))["index.wasm"]
+        self.assertEqual((b"BESIDE THE PAGE" in module, b"THE WORKING FOLDER'S" in module), (True, False))
 
     def test_two_exports_of_the_same_program_and_files_are_identical(self):
         sites = []

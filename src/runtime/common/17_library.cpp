@@ -22,6 +22,19 @@ std::tm* fn_time_copy(const std::tm& value);
 std::tm* fn_இப்போதுநேரம்();
 std::any fn_நேரம்_வினாடிகள்();
 std::any fn_உள்ளீடு(std::string prompt = "");
+#ifdef __EMSCRIPTEN__
+inline void ulvex_check_output() {}
+#else
+// Ends the program when standard output has failed (26_console_main.cpp).
+[[noreturn]] void ulvex_output_failed(int error);
+
+// Called after each write to standard output: a failed write is seen in the
+// stream's error flag (read without taking the stream's lock) at the print
+// that lost output, with the write's errno still standing.
+inline void ulvex_check_output() {
+    if (__builtin_expect(ferror_unlocked(stdout) != 0, 0)) ulvex_output_failed(errno);
+}
+#endif
 long long fn_நீளம்(const std::any& val);
 std::any fn_எடு(const std::any& obj, const std::any& key, const char* file, int line);
 std::any fn_எடு(const std::any& obj, long long index, const char* file, int line);
@@ -239,6 +252,7 @@ std::any fn_நேரம்_வினாடிகள்() {
 
 std::any fn_உள்ளீடு(std::string prompt) {
     std::cout << prompt << std::flush;
+    ulvex_check_output();
     std::string text;
     if (!std::getline(std::cin, text)) text.clear();
     return std::any(text);
@@ -269,6 +283,7 @@ void fn_print_line(const Values&... values) {
     ((text += fn_print_piece(values)), ...);
     text += '\n';
     std::cout << text;
+    ulvex_check_output();
 }
 
 // The commonest line, one text, is that text as it stands: written by the
@@ -278,6 +293,7 @@ void fn_print_line(const std::string& text);
 #ifndef KELA_PRELUDE_PREBUILT
 void fn_print_line(const std::string& text) {
     std::cout << text << '\n';
+    ulvex_check_output();
 }
 
 // ---- Length, indexing, properties ----

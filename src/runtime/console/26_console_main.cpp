@@ -16,6 +16,7 @@ int ulvex_run_main(int (*body)());
 
 #ifndef KELA_PRELUDE_PREBUILT
 #include <csignal>
+#include <fcntl.h>
 #include <new>
 #include <pthread.h>
 #include <sys/mman.h>
@@ -132,12 +133,47 @@ void operator delete(void* block, std::size_t size) noexcept {
     ulvex_release_larger(block, size);
 }
 
+// Output that never arrived is no success: a full disk, /dev/full or a
+// closed standard output ends the program with one line on standard error
+// and status 1, at the print that failed or at the last flush. A reader that
+// has gone (`| head -1`) wanted no more: the program ends quietly, as the
+// signal of the broken pipe ends it when it is not ignored.
+void ulvex_output_failed(int error) {
+    if (error == EPIPE) {
+        sigset_t broken_pipe;
+        sigemptyset(&broken_pipe);
+        sigaddset(&broken_pipe, SIGPIPE);
+        std::signal(SIGPIPE, SIG_DFL);
+        pthread_sigmask(SIG_UNBLOCK, &broken_pipe, nullptr);
+        std::raise(SIGPIPE);
+        std::_Exit(128 + SIGPIPE);
+    }
+    const int mode = fcntl(STDOUT_FILENO, F_GETFL);
+    const bool closed = error == EBADF || mode < 0 || (mode & O_ACCMODE) == O_RDONLY;
+    const bool full = error == ENOSPC || error == EDQUOT;
+    std::fputs(closed ? "\x1b[1;31m🚨 [ கெல-343 ] நிரலின் வெளியீடு (Standard Output) மூடப்பட்டுள்ளது! "
+                        "அச்சிட்டவை எங்கும் சேரவில்லை.\x1b[0m\n"
+                 : full ? "\x1b[1;31m🚨 [ கெல-343 ] வட்டில் இடம் இல்லை! "
+                          "நிரல் அச்சிட்டவை முழுதாக எழுதப்படவில்லை.\x1b[0m\n"
+                        : "\x1b[1;31m🚨 [ கெல-343 ] நிரல் அச்சிட்டவற்றை எழுத முடியவில்லை! "
+                          "வெளியீடு முழுதாகச் சேரவில்லை.\x1b[0m\n",
+               stderr);
+    std::exit(1);
+}
+
+// The program's status, once what it printed has reached standard output.
+int ulvex_end_output(int status) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) ulvex_output_failed(errno);
+    return status;
+}
+
 struct _UlvexMainCall {
     int (*body)();
 };
 
 void* ulvex_main_thread(void* argument) {
-    std::exit(static_cast<_UlvexMainCall*>(argument)->body());
+    std::exit(ulvex_end_output(static_cast<_UlvexMainCall*>(argument)->body()));
 }
 
 // Standard output to a pipe or a file is written a large block at a time
@@ -215,7 +251,7 @@ int ulvex_run_main(int (*body)()) {
             return 0;
         }
     }
-    return body();
+    return ulvex_end_output(body());
 }
 #endif
 #endif
