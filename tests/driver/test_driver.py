@@ -1605,6 +1605,22 @@ class SiteFolder(WebTest):
         self.assertIn("வட்டில் இடம் இல்லை! '" + os.path.join(small, "Qelmorath_Cache", "run"), run.out)
         self.assertNotIn("கெல-404", run.out)
 
+    def test_a_read_only_site_folder_is_a_failed_build_not_blamed_on_the_code(self):
+        if os.geteuid() != 0:
+            self.skipTest("a folder read-only to root needs a read-only mount, which needs root")
+        os.makedirs(self.site())
+        for step in (["mount", "--bind", self.site(), self.site()], ["mount", "-o", "remount,bind,ro", self.site()]):
+            mounted = subprocess.run(step, capture_output=True)
+            if mounted.returncode != 0:
+                self.skipTest("cannot mount the folder read-only: " + plain(mounted.stderr))
+            if step[1] == "--bind":
+                self.addCleanup(subprocess.run, ["umount", "-l", self.site()])
+        run = self.export("அ")
+        self.assertEqual(run.returncode, 1)
+        self.assertTrue(run.err.startswith("பிழை: வெளியீடு"), run.err)
+        self.assertTrue(run.out.endswith(NOT_THE_CODE), run.out)
+        self.assertEqual(os.listdir(self.site()), [])
+
     def test_a_full_disk_while_the_assets_are_copied_says_so_naming_the_copy(self):
         if os.geteuid() != 0:
             self.skipTest("mounting a small file system needs the tests to run as root")
