@@ -59,9 +59,10 @@ void BuildStamp::addTree(const std::string& path) {
     for (const std::string& file : treeFiles(path)) addFile(file);
 }
 
-void BuildStamp::addTreeContent(const std::string& path) {
-    for (const std::string& file : treeFiles(path)) {
-        add(file);
+void BuildStamp::addTreeContent(const std::string& folder, const std::string& path) {
+    const fs::path base = fs::u8path(folder);
+    for (const std::string& file : treeFiles((base / fs::u8path(path)).u8string())) {
+        add(fs::u8path(file).lexically_relative(base).generic_u8string());
         add(fileDigest(file));
     }
 }

@@ -22,10 +22,12 @@ public:
     // Every file at any depth below a folder, in name order, as addFile; a
     // file as addFile.
     void addTree(const std::string& path);
-    // Every file at any depth below a folder (or a file), in name order, by
-    // its path and its bytes: for files a user copies about with their
-    // times kept (cp -p, tar, unzip), where size and time tell nothing.
-    void addTreeContent(const std::string& path);
+    // Every file at any depth below `path` read from `folder` (or the file
+    // `path` there), in name order, by its path from `folder` and its bytes:
+    // for files a user copies about with their times kept (cp -p, tar,
+    // unzip), where size and time tell nothing, and for copies in a folder
+    // of each run's own.
+    void addTreeContent(const std::string& folder, const std::string& path);
     // Each variable by its name and value, or as unset: the settings the
     // environment passes to a compiler.
     void addEnvironment(const std::vector<std::string>& names);

@@ -25,7 +25,7 @@ inline const std::string kCannotOpenAfter = "' என்ற கோப்பை �
 inline const std::string kLexerFailed = "\033[1;31m🚨 (சொல் பகுப்பாய்வு): உமது குறியீட்டில் ஏதோ பிழை உள்ளது. சரிபார்க்கவும்!\033[0m\n";
 inline const std::string kParserFailed = "\033[1;31m🚨 (இலக்கணப் பகுப்பாய்வு): குறியீட்டின் கட்டமைப்பில் பிழை உள்ளது!\033[0m\n";
 inline const std::string kGeneratorFailed = "\033[1;31m🚨 (குறியீடு உருவாக்கம்): குறியீட்டை உருவாக்குவதில் சிக்கல்!\033[0m\n";
-inline const std::string kCannotWriteBefore = "Error: ";
+inline const std::string kCannotWriteBefore = "பிழை: ";
 inline const std::string kCannotWriteAfter = " என்ற கோப்பை உருவாக்க முடியவில்லை!";
 inline const std::string kNativeChangeLine = "\n🔄 மாற்றம் கண்டறியப்பட்டது! புதுப்பிக்கப்படுகிறது...";
 inline const std::string kWatchLexerPrefix = "லெக்சர் பிழை: ";
@@ -107,6 +107,12 @@ inline const std::string kShallowFunctionEmxx =
 inline const std::string kAssetOutsideBefore = "\033[1;31m🚨 (கெல-342): ";
 inline const std::string kAssetOutsideAfter =
     " என்ற கோப்பு நிரலின் கோப்பகத்திற்கு வெளியே உள்ள கோப்பைச் சுட்டுகிறது!\033[0m\n";
+// A file to carry whose path is longer than the system takes: it cannot be
+// told to lie in the program's folder, nor be copied.
+inline const std::string kAssetTooLongBefore = kAssetOutsideBefore;
+inline const std::string kAssetTooLongAfter =
+    " என்ற கோப்பின் பாதை கணினி ஏற்கும் நீளத்தைவிட நீளமானது; கோப்பகங்களின் ஆழத்தை அல்லது பெயர்களின் நீளத்தைக் "
+    "குறைக்கவும்!\033[0m\n";
 // The export's site folder is written only when it is a real folder of the
 // user's own that holds no link: one line names what is in the way.
 inline const std::string kSiteLinkBefore = "பிழை: '";
@@ -138,7 +144,9 @@ inline const std::string kWebToolLimitBefore =
     "\n\033[1;31m🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\033[0m\n"
     "\033[1;33m💡 கெல கருவியின் வரம்பு, உமது குறியீட்டின் பிழை அல்ல: ";
 inline const std::string kWebToolLimitAfter = "\033[0m\n";
-inline const std::string kWebToolLimitFailed = "\033[1;31mதோல்வி!\033[0m";
+// The last line of a build that failed at anything but the program's code
+// (a limit of the tools, the site folder, the disk): no call to fix it.
+inline const std::string kWebFailedOutsideTheCode = "\033[1;31mதோல்வி!\033[0m";
 
 // The system's temporary folder is unusable (TMPDIR names no folder, or the
 // cache folder cannot be made in it).

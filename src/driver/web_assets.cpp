@@ -7,6 +7,7 @@
 
 #include "pages/named_files.h"
 #include "platform/platform.h"
+#include "preview/files.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +42,15 @@ std::vector<std::string> assetFiles(const std::string& programFolder, std::vecto
     }
     std::sort(hidden.begin(), hidden.end());
     return files;
+}
+
+// A file deep in folders may be opened from the program's folder and still
+// have a real path longer than the system takes: it cannot be told where
+// it lies, nor carried.
+bool pathTooLong(const std::string& programFolder, const std::string& path) {
+    std::error_code error;
+    const fs::path real = fs::canonical(fs::u8path(programFolder) / fs::u8path(path), error);
+    return real.empty() && error == std::errc::filename_too_long;
 }
 
 // em++ reads "a@b" as "a, placed at b"; "@@" is a literal '@'.
@@ -82,13 +92,20 @@ PreloadList preloadList(const PageFacts& facts, const std::string& programFolder
     for (const std::string& path : files) {
         if (!isFileIn(programFolder, path)) continue;
         if (!staysInFolder(path, programFolder)) {
-            list.outside.push_back(path);
+            (pathTooLong(programFolder, path) ? list.tooLong : list.outside).push_back(path);
+            continue;
+        }
+        // A name that shows nothing hidden carries nothing hidden:
+        // "assets/settings.txt" may be a link to the folder's ".env".
+        if (!showsHidden(path) && resolvesToHidden(path, programFolder)) {
+            list.hidden.push_back(path);
             continue;
         }
         std::error_code error;
         const fs::path real = fs::canonical(fs::u8path(programFolder) / fs::u8path(path), error);
         if (!error) carried.emplace(fs::u8path(path).lexically_normal().generic_u8string(), real.u8string());
     }
+    std::sort(list.hidden.begin(), list.hidden.end());
     for (const auto& [path, real] : carried) {
         list.arguments.push_back("--preload-file");
         list.arguments.push_back(preloadPath(real) + "@" + preloadPath(path));
@@ -98,17 +115,22 @@ PreloadList preloadList(const PageFacts& facts, const std::string& programFolder
     return list;
 }
 
+// The copies are carried as one folder, whatever their number: an argument
+// for each of 100,000 files is more than a command line holds.
 bool carryFiles(PreloadList& list, const std::string& programFolder, const std::string& runFolder,
-                std::string& failed) {
-    std::vector<std::string> arguments;
-    for (std::size_t i = 0; i < list.paths.size(); ++i) {
-        const std::string copy = kCarriedFolder + ("/" + list.paths[i]);
-        CopyInside carried = copyFileInside(list.sources[i], programFolder, runFolder + "/" + copy);
+                std::string& failed, std::error_code& failure) {
+    for (std::size_t i = 0; i < list.paths.size() && failed.empty() && !interrupted(); ++i) {
+        const std::string copy = runFolder + "/" + kCarriedFolder + "/" + list.paths[i];
+        CopyInside carried = copyFileInside(list.sources[i], programFolder, copy, failure);
         if (carried == CopyInside::Outside) list.outside.push_back(list.paths[i]);
-        if (carried == CopyInside::Failed && failed.empty()) failed = runFolder + "/" + copy;
-        arguments.push_back("--preload-file");
-        arguments.push_back(preloadPath(copy) + "@" + preloadPath(list.paths[i]));
+        if (carried == CopyInside::Failed && failure == std::errc::filename_too_long) {
+            list.tooLong.push_back(list.paths[i]);
+            failure.clear();
+        } else if (carried == CopyInside::Failed) {
+            failed = copy;
+        }
     }
-    list.arguments = arguments;
-    return list.outside.empty() && failed.empty();
+    list.arguments.clear();
+    if (!list.paths.empty()) list.arguments = {"--preload-file", kCarriedFolder + std::string("@/")};
+    return list.outside.empty() && list.tooLong.empty() && failed.empty();
 }

@@ -1,5 +1,6 @@
 #include "driver/web_build.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +35,12 @@ const std::vector<std::string> kEmxxSettingPrefixes = {
     "SOURCE_DATE_EPOCH"};
 
 const char* const kBuildFiles[] = {"index.data", "index.wasm", "index.js"};  // the loader last
+
+// False, for a build that failed at what the program is not to blame for.
+bool notTheCodesFault(const WebBuild& build) {
+    build.failedOutsideTheCode = true;
+    return false;
+}
 
 void fileError(const std::string& path, const std::error_code& error) {
     std::cerr << cannotWriteLine(path) << " (" << error.message() << ")" << std::endl;
@@ -177,7 +184,7 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     }
     std::error_code ignored;
     emxx = fs::absolute(fs::u8path(emxx), ignored).u8string();  // it starts in the staging folder
-    if (!build.exportSite && !preparePreviewFolder(build)) return false;
+    if (!build.exportSite && !preparePreviewFolder(build)) return notTheCodesFault(build);
     // em++ runs in the staging folder and writes "./index.js": the loader
     // names its package by that path, which is then the same in every build.
     std::vector<std::string> command = webCompileCommand(build, emxx, preloads, ".");
@@ -188,13 +195,19 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     if (shelf.take(name, shelvedFiles(build, false), false)) return true;
     // What a build taken away by another run meanwhile left in it.
     for (const char* file : kBuildFiles) removeFile(build.stagingFolder() + "/" + file);
+    // An interrupted build says nothing of em++: it is only taken away.
+    if (interrupted()) return false;
     CompilerTemporaries temporaries(build.cacheDirectory);
     int status = run_command(command, emxxOptions(build));
     // em++ stops at a precompiled header that another em++ made, where g++
     // would pass it over: the plain line then says whether the unit builds.
-    if (status != 0 && (webSharedPreludeIsCurrent(build) || webPrebuiltHeaderIsCurrent(build))) {
+    if (status != 0 && !interrupted() && (webSharedPreludeIsCurrent(build) || webPrebuiltHeaderIsCurrent(build))) {
         command = webCompileCommand(build, emxx, preloads, ".", false);
         status = run_command(command, emxxOptions(build));
+    }
+    if (interrupted()) {
+        removeFile(build.logFile());
+        return false;
     }
     std::string toolLimit = status == 0 ? loadProblem(build) : compilerLimitLine(build.logFile());
     if (status == 0 && !toolLimit.empty()) status = 1;
@@ -205,10 +218,11 @@ bool compile(const WebBuild& build, const std::vector<std::string>& preloads) {
     if (status != 0) {
         std::string log;
         readText(build.fixedLogFile(), log);
-        if (diskWasFull(build, log)) std::cout << diskFullLine(build.stagingFolder() + "/index.wasm") << std::endl;
+        const bool fullDisk = diskWasFull(build, log);
+        if (fullDisk) std::cout << diskFullLine(build.stagingFolder() + "/index.wasm") << std::endl;
         else if (toolLimit.empty()) std::cout << kWebCompileFailed << std::flush;
         else std::cout << kWebToolLimitBefore << toolLimit << kWebToolLimitAfter << std::flush;
-        build.failedAtToolLimit = !toolLimit.empty();
+        build.failedOutsideTheCode = !toolLimit.empty() || fullDisk;
         return false;
     }
     shelf.put(name, shelvedFiles(build, true), false);
@@ -308,9 +322,7 @@ std::string webBuildName(const WebBuild& build, const std::vector<std::string>& 
     // by their path from the folder it runs in and their bytes.
     for (std::size_t i = 0; i + 1 < command.size(); ++i) {
         if (command[i] != "--preload-file") continue;
-        const std::string copy = preloadSource(command[i + 1]);
-        stamp.add(copy);
-        stamp.add(fileDigest(build.stagingFolder() + "/" + copy));
+        stamp.addTreeContent(build.stagingFolder(), preloadSource(command[i + 1]));
     }
     // em++ reads flags of its own from the environment, and hands g++'s on
     // to clang.
@@ -341,15 +353,32 @@ CommandOptions emxxOptions(const WebBuild& build) {
     return options;
 }
 
+// A copy that could not be made: a full disk says so, whatever else went
+// wrong names the copy. Neither is the program's fault.
+static void copyFailed(const WebBuild& build, const std::string& copy, const std::error_code& error) {
+    if (error.value() == ENOSPC) std::cerr << diskFullLine(copy) << std::endl;
+    else std::cerr << cannotWriteLine(copy) << std::endl;
+    notTheCodesFault(build);
+}
+
 // A file of the program's folder copied into this run's folder, where it is
 // read from from now on; false after the line that says why it was not.
 static bool carryFile(const WebBuild& build, const std::string& path, const std::string& copy) {
-    switch (copyFileInside(build.programFile(path), build.programFolder, build.stagingFolder() + "/" + copy)) {
+    std::error_code error;
+    switch (copyFileInside(build.programFile(path), build.programFolder, build.stagingFolder() + "/" + copy, error)) {
         case CopyInside::Copied: return true;
         case CopyInside::Outside: std::cerr << kAssetOutsideBefore << path << kAssetOutsideAfter; break;
-        case CopyInside::Failed: std::cerr << cannotWriteLine(build.stagingFolder() + "/" + copy) << std::endl; break;
+        case CopyInside::Failed: copyFailed(build, build.stagingFolder() + "/" + copy, error); break;
     }
     return false;
+}
+
+// Says, a line each, which files the build may not carry; true when there
+// is none.
+static bool noneRefused(const PreloadList& preloads) {
+    for (const std::string& file : preloads.outside) std::cerr << kAssetOutsideBefore << file << kAssetOutsideAfter;
+    for (const std::string& file : preloads.tooLong) std::cerr << kAssetTooLongBefore << file << kAssetTooLongAfter;
+    return preloads.outside.empty() && preloads.tooLong.empty();
 }
 
 // Everything the build takes from the program's folder was checked when
@@ -359,10 +388,11 @@ static bool carryFile(const WebBuild& build, const std::string& path, const std:
 // ships nothing from outside, now or in a kept build.
 static bool carryEveryFile(const WebBuild& build, const PageFacts& facts, PreloadList& preloads, PageValues& values) {
     std::string failed;
-    if (!prepareFolder(build.stagingFolder(), true)) return false;
-    if (!carryFiles(preloads, build.programFolder, build.stagingFolder(), failed)) {
-        for (const std::string& file : preloads.outside) std::cerr << kAssetOutsideBefore << file << kAssetOutsideAfter;
-        if (!failed.empty()) std::cerr << cannotWriteLine(failed) << std::endl;
+    std::error_code error;
+    if (!prepareFolder(build.stagingFolder(), true)) return notTheCodesFault(build);
+    if (!carryFiles(preloads, build.programFolder, build.stagingFolder(), failed, error)) {
+        noneRefused(preloads);
+        if (!failed.empty()) copyFailed(build, failed, error);
         return false;
     }
     const std::string icon = facts.icon ? "icon" + fs::u8path(*facts.icon).extension().u8string() : "";
@@ -409,14 +439,17 @@ static void warnOfShallowFunctions(const WebBuild& build, const PageFacts& facts
 }
 
 // The preview's page is served from memory, and reloads itself after the
-// next build; an exported site is opened from any server, where nothing
-// answers "/version".
+// next build, with the files it names or carried (`carried`) and no other;
+// an exported site is opened from any server, where nothing answers
+// "/version".
 static bool finishBuild(const WebBuild& build, const PageFacts& facts, const std::string& templateText,
-                        PageValues values, FolderHandle& site) {
+                        PageValues values, FolderHandle& site, const std::vector<std::string>& carried) {
     if (!build.exportSite) {
         if (!moveBuild(build.stagingFolder(), build.outputFolder())) return false;
         values.liveReloadVersion = build.lastVersion() + 1;
-        build.publish(fillTemplate(templateText, values), pageFiles(facts), values.liveReloadVersion);
+        std::set<std::string> served = pageFiles(facts);
+        served.insert(carried.begin(), carried.end());
+        build.publish(fillTemplate(templateText, values), served, values.liveReloadVersion);
         return true;
     }
     return placeExport(build.outputFolder(), site, exportedFiles(build, facts.localDatabaseScripts),
@@ -427,15 +460,14 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     std::string templateText;
     if (!readText(build.templateFile(), templateText)) {
         std::cerr << kTemplateMissingBefore << build.toolDirectory << kTemplateMissingAfter << std::flush;
-        return false;
+        return notTheCodesFault(build);
     }
     PageValues values;
     values.title = facts.title.value_or("");
     values.background = facts.background.value_or("");
 
     PreloadList preloads = preloadList(facts, build.programFolder);
-    for (const std::string& file : preloads.outside) std::cerr << kAssetOutsideBefore << file << kAssetOutsideAfter;
-    if (!preloads.outside.empty()) return false;
+    if (!noneRefused(preloads)) return false;
     for (const std::string& video : preloads.missingVideos)
         std::cerr << kVideoMissingBefore << video << kVideoMissingAfter << std::flush;
     for (const PreloadList::MissingFile& picture : preloads.missingPictures)
@@ -447,14 +479,15 @@ static bool buildFromSource(const WebBuild& build, const PageFacts& facts) {
     if (build.exportSite && !preloads.hidden.empty()) std::cout << hiddenFilesLine(preloads.hidden) << std::flush;
     // The site folder is judged before em++ spends its time.
     FolderHandle site;
-    if (build.exportSite && !openExportFolder(build.outputFolder(), site)) return false;
+    if (build.exportSite && !openExportFolder(build.outputFolder(), site)) return notTheCodesFault(build);
     if (!carryEveryFile(build, facts, preloads, values) || !compile(build, preloads.arguments)) return false;
     warnOfShallowFunctions(build, facts);
-    return finishBuild(build, facts, templateText, values, site);
+    return finishBuild(build, facts, templateText, values, site, preloads.paths) || notTheCodesFault(build);
 }
 
 bool buildWebApp(const WebBuild& build, const PageFacts& facts, std::string generated) {
-    bool built = writeGeneratedFiles(build.webSource(), build.fixedWebSource(), generated) &&
+    bool built = (writeGeneratedFiles(build.webSource(), build.fixedWebSource(), generated) ||
+                  notTheCodesFault(build)) &&
                  buildFromSource(build, facts);
     removeFile(build.webSource());
     std::error_code ignored;

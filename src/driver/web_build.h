@@ -23,9 +23,10 @@ public:
     // and its number, once its build is in place.
     std::function<void(const std::string& page, const std::set<std::string>& files, int version)> publish =
         [](const std::string&, const std::set<std::string>&, int) {};
-    // Set by a build that failed at a limit of em++ or of the browser, which
-    // the program is not to blame for.
-    mutable bool failedAtToolLimit = false;
+    // Set by a build that failed at something the program is not to blame
+    // for: a limit of em++ or of the browser, the site folder refused, a
+    // file that could not be written, a full disk.
+    mutable bool failedOutsideTheCode = false;
 
     WebBuild(const std::string& cacheDirectory, bool exportSite,
              const std::string& toolDirectory = getAppDirectory());

@@ -59,10 +59,16 @@ int runWebTarget(const Options& options, const Pass& pass, const std::string& ca
         exitOnInterrupt(kPreviewFarewell, 0);
         build.lastVersion = lastPublishedVersion;
         build.publish = publishPreview;
+    } else {
+        // The run's folder in the cache holds a copy of every asset: an
+        // interrupted export takes it away before it ends.
+        deferInterrupts();
     }
     std::cout << kWebMediaLine << std::endl << kWebCompileLine << std::endl;
-    if (!buildWebApp(build, pass.pageFacts, pass.generated)) {
-        std::cout << (build.failedAtToolLimit ? kWebToolLimitFailed : kWebFailed) << std::endl;
+    const bool built = buildWebApp(build, pass.pageFacts, pass.generated);
+    endIfInterrupted();
+    if (!built) {
+        std::cout << (build.failedOutsideTheCode ? kWebFailedOutsideTheCode : kWebFailed) << std::endl;
         return 1;
     }
     if (options.exportSite) {

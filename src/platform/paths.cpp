@@ -175,27 +175,41 @@ static bool liesIn(const std::filesystem::path& path, const std::filesystem::pat
     return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
 }
 
-static bool copyFrom(int in, const std::string& copy) {
+// Written through the descriptor, so that a failure keeps its reason: a
+// full disk is told from a folder that cannot be made.
+static bool copyFrom(int in, const std::string& copy, std::error_code& error) {
     namespace fs = std::filesystem;
-    std::error_code error;
     fs::create_directories(fs::u8path(copy).parent_path(), error);
-    std::ofstream out(fs::u8path(copy), std::ios::binary | std::ios::trunc);
-    char buffer[1 << 16];
-    for (ssize_t got; out && (got = read(in, buffer, sizeof buffer)) != 0;) {
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return false;
-        out.write(buffer, got);
+    if (error) return false;
+    int out = open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0) {
+        error.assign(errno, std::generic_category());
+        return false;
     }
-    out.close();
-    return !out.fail();
+    char buffer[1 << 16];
+    for (ssize_t got; !error && (got = read(in, buffer, sizeof buffer)) != 0;) {
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) error.assign(errno, std::generic_category());
+        for (ssize_t written = 0, n; !error && written < got; written += n) {
+            n = write(out, buffer + written, static_cast<std::size_t>(got - written));
+            if (n < 0 && errno == EINTR) n = 0;
+            else if (n < 0) error.assign(errno, std::generic_category());
+        }
+    }
+    if (close(out) != 0 && !error) error.assign(errno, std::generic_category());
+    return !error;
 }
 
 // Opened without waiting, so that a FIFO put in the file's place does not
 // hold the tool; the system names the file the descriptor holds.
-CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy) {
+CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy,
+                          std::error_code& failure) {
     namespace fs = std::filesystem;
     int in = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return CopyInside::Failed;
+    if (in < 0) {
+        failure.assign(errno, std::generic_category());
+        return CopyInside::Failed;
+    }
     struct stat info;
     std::error_code error;
     fs::path real = fs::read_symlink("/proc/self/fd/" + std::to_string(in), error);
@@ -204,10 +218,15 @@ CopyInside copyFileInside(const std::string& path, const std::string& folder, co
     if (!error && fstat(in, &info) == 0 && S_ISREG(info.st_mode) && liesIn(real, realFolder)) {
         int flags = fcntl(in, F_GETFL);
         fcntl(in, F_SETFL, flags & ~O_NONBLOCK);
-        result = copyFrom(in, copy) ? CopyInside::Copied : CopyInside::Failed;
+        result = copyFrom(in, copy, failure) ? CopyInside::Copied : CopyInside::Failed;
     }
     close(in);
     return result;
+}
+
+CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy) {
+    std::error_code ignored;
+    return copyFileInside(path, folder, copy, ignored);
 }
 
 unsigned long long freeSpace(const std::string& folder) {

@@ -62,6 +62,9 @@ unsigned long long freeSpace(const std::string& folder);
 // opened or copied.
 enum class CopyInside { Copied, Outside, Failed };
 CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy);
+// As above; when Failed, `failure` says why (a full disk is ENOSPC).
+CopyInside copyFileInside(const std::string& path, const std::string& folder, const std::string& copy,
+                          std::error_code& failure);
 
 // The user the tool runs as, by number: names a folder of that user's own.
 std::string userNumber();
@@ -81,7 +84,8 @@ std::string findOnSearchPath(const std::string& name, const std::string& searchP
 // runs when the tool has it. Ctrl+C, SIGTERM or SIGHUP while it runs is
 // passed on to that whole group (a compiler's own helpers too); once the
 // program is reaped, the signal ends the tool: through a handler the tool had
-// set (exitOnInterrupt), else the way that signal ends any program.
+// set (exitOnInterrupt), else the way that signal ends any program; or it is
+// left noted (deferInterrupts), and run_command returns.
 int run_command(const std::vector<std::string>& arguments);
 
 // How run_command starts a program, beyond its arguments.
@@ -123,6 +127,20 @@ bool startProgram(const std::vector<std::string>& arguments);
 // From now on Ctrl+C writes `line` to standard output and ends the tool with
 // `status`, also while run_command waits (the command is ended first).
 void exitOnInterrupt(const std::string& line, int status);
+
+// From now on Ctrl+C, SIGTERM and SIGHUP (unless the tool was started with
+// one ignored) do not end the tool where they come: the signal is noted,
+// passed on to the command that runs (which ends), and the tool ends by it
+// at endIfInterrupted, once it has taken away what it was making. A call
+// that waits is cut short.
+void deferInterrupts();
+
+// Whether such a signal has come since deferInterrupts.
+bool interrupted();
+
+// Ends the tool the way the signal that came ends any program, so that the
+// shell or script that started it sees it; returns when none came.
+void endIfInterrupted();
 
 // The processors this process may run on (at least 1): those its affinity
 // allows, which under taskset or a container's cpuset can be fewer than the

@@ -38,6 +38,12 @@ static void passOn(int signalNumber) {
     }
 }
 
+// The signal noted while the tool finishes what it was doing
+// (deferInterrupts); 0 while none has come.
+static volatile sig_atomic_t g_deferred = 0;
+
+static void noteInterrupt(int signalNumber) { g_deferred = signalNumber; }
+
 // The signal that came while a command ran is handled, once the command has
 // ended, the way the tool handles it otherwise: by the handler that was in
 // place before (a farewell on Ctrl+C, for example), or else the way that
@@ -68,11 +74,14 @@ public:
         }
         g_signal = 0;
     }
-    // Once the commands are reaped, a signal that came ends the tool.
+    // Once the commands are reaped, a signal that came ends the tool, or is
+    // left noted for it to end by (deferInterrupts).
     void endIfReceived(int received) {
         for (std::size_t i = 0; i < std::size(kPassedOn); ++i) {
             bool ignored = previous[i].sa_handler == SIG_IGN;
-            if (kPassedOn[i] == received && !ignored) endBySignal(received, previous[i]);
+            if (kPassedOn[i] != received || ignored) continue;
+            if (previous[i].sa_handler == noteInterrupt) g_deferred = received;
+            else endBySignal(received, previous[i]);
         }
     }
     void restore() {
@@ -386,6 +395,31 @@ void exitOnInterrupt(const std::string& line, int status) {
     farewell.sa_handler = sayFarewell;
     sigemptyset(&farewell.sa_mask);
     sigaction(SIGINT, &farewell, nullptr);
+}
+
+// Without SA_RESTART: a call that would wait (a lock, a read) returns, and
+// the tool goes on to its end.
+void deferInterrupts() {
+    struct sigaction note = {};
+    note.sa_handler = noteInterrupt;
+    sigemptyset(&note.sa_mask);
+    for (int signalNumber : kPassedOn) {
+        struct sigaction previous = {};
+        sigaction(signalNumber, nullptr, &previous);
+        if (previous.sa_handler != SIG_IGN) sigaction(signalNumber, &note, nullptr);
+    }
+}
+
+bool interrupted() { return g_deferred != 0; }
+
+void endIfInterrupted() {
+    const int signalNumber = g_deferred;
+    if (signalNumber == 0) return;
+    std::cout.flush();
+    std::fflush(stdout);
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+    _exit(128 + signalNumber);
 }
 
 unsigned usableCores() {

@@ -62,7 +62,22 @@ void Connection::respond(PreviewClock::time_point now) {
     prepareAnswer(request);
 }
 
+// HEAD is answered with the header GET would have, Content-Length
+// included, and no body.
 void Connection::prepareAnswer(const std::string& request) {
+    const std::string method = requestMethod(request);
+    if (method != "GET" && method != "HEAD") {
+        outgoing_ = methodNotAllowedAnswer();
+        return;
+    }
+    prepareGet(request);
+    if (method == "HEAD") {
+        outgoing_ = headerOf(outgoing_);
+        file_.close();
+    }
+}
+
+void Connection::prepareGet(const std::string& request) {
     if (!isAddressedHere(request, settings_->port)) {
         outgoing_ = notFoundAnswer();
         return;

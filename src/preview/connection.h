@@ -48,6 +48,7 @@ private:
     void read(PreviewClock::time_point now);
     void respond(PreviewClock::time_point now);
     void prepareAnswer(const std::string& request);
+    void prepareGet(const std::string& request);
     void prepareFile(const std::string& file, const std::string& folder);
     void send(PreviewClock::time_point now);
     void drain(PreviewClock::time_point now);

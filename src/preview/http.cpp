@@ -14,6 +14,8 @@ std::optional<std::string> requestTarget(const std::string& request) {
     return request.substr(first + 1, second - first - 1);
 }
 
+std::string requestMethod(const std::string& request) { return request.substr(0, request.find(' ')); }
+
 static std::string trimBlanks(const std::string& text) {
     std::string::size_type first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
@@ -118,4 +120,15 @@ const std::string& notFoundAnswer() {
     static const std::string answer =
         "HTTP/1.1 404 Not Found\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
     return answer;
+}
+
+const std::string& methodNotAllowedAnswer() {
+    static const std::string answer =
+        "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+    return answer;
+}
+
+std::string headerOf(const std::string& answer) {
+    const std::string::size_type end = answer.find("\r\n\r\n");
+    return end == std::string::npos ? answer : answer.substr(0, end + 4);
 }

@@ -9,9 +9,12 @@
 #include <string>
 
 // The request path: the text between the first blank of the request and the
-// next blank after it. The method is not looked at and a query string stays
-// part of the path. Nothing when either blank is missing.
+// next blank after it. A query string stays part of the path. Nothing when
+// either blank is missing.
 std::optional<std::string> requestTarget(const std::string& request);
+
+// The request's method: its text before the first blank.
+std::string requestMethod(const std::string& request);
 
 // Whether the request was sent to this server by its own name: it has one
 // Host header, "127.0.0.1:<port>" or "localhost:<port>" (the name in any
@@ -35,5 +38,12 @@ std::string okHeader(const std::string& contentType, std::uint64_t length);
 
 // The whole answer for a path that names nothing to serve.
 const std::string& notFoundAnswer();
+
+// The whole answer for a method other than GET and HEAD: the preview only
+// hands out what a page loads, and changes nothing for a request.
+const std::string& methodNotAllowedAnswer();
+
+// The header of an answer, without its body: what HEAD is answered with.
+std::string headerOf(const std::string& answer);
 
 #endif  // KELA_PREVIEW_HTTP_H

@@ -30,7 +30,6 @@ void publishPageFiles(std::set<std::string> paths) {
 
 bool pageUsesFile(const std::string& path) {
     const std::string normal = std::filesystem::u8path(path).lexically_normal().generic_u8string();
-    if (normal.rfind("assets/", 0) == 0) return true;
     std::lock_guard<std::mutex> lock(g_web_html_mutex);
     return g_page_files.count(normal) != 0;
 }

@@ -21,9 +21,10 @@ void publishPage(std::string page);
 std::string currentPage();
 
 // Replaces, as one whole, the files of the program's folder that the page
-// of the last build names (by their paths from that folder, as
-// "pics/a.png"). The preview serves these and what "assets/" holds, and
-// nothing else of the folder: not the source, nor the user's other files.
+// of the last build names or carried (by their paths from that folder, as
+// "pics/a.png", "assets/a.txt"). The preview serves these and nothing else
+// of the folder: not the source, nor the user's other files, nor what a
+// link in "assets/" leads to that the build left out.
 void publishPageFiles(std::set<std::string> paths);
 
 // Whether the page uses the file at `path` (from the program's folder, no

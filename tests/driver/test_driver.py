@@ -226,7 +226,7 @@ class BuildAndRun(ToolTest):
         self.write("a.உல்வெ", HELLO)
         run = self.run_tool("a.உல்வெ")
         self.assertEqual(run.returncode, 1)
-        self.assertEqual(run.err, "Error: " + self.cache("generated.cpp") + " என்ற கோப்பை உருவாக்க முடியவில்லை!\n")
+        self.assertEqual(run.err, "பிழை: " + self.cache("generated.cpp") + " என்ற கோப்பை உருவாக்க முடியவில்லை!\n")
         self.assertNotIn("✨", run.out)
 
     def test_a_bad_tmpdir_is_a_clear_error(self):
@@ -1286,6 +1286,8 @@ PREVIEWING = ("வெற்றி!\n" + RULE + "\n"
               "👀 கோப்பு கண்காணிக்கப்படுகிறது... (நிறுத்த Ctrl+C அழுத்தவும்)\n" + RULE + "\n"
               "🌍 பிரவுசர் தானாகவே திறக்கப்படுகிறது...\n")
 WEB_FAILED = "தோல்வி! குறியீட்டில் உள்ள பிழைகளைச் சரிசெய்யவும்.\n"
+# The last line of a build that failed at anything but the program's code.
+NOT_THE_CODE = "\nதோல்வி!\n"
 NO_EMSCRIPTEN = "\n🚨 வலைத்தளமாக மாற்ற தேவையான 'Emscripten (emcc)' மென்பொருள் உங்கள் கணினியில் இல்லை!\n"
 EM_FAILED = ("\n🚨 (கெல-404): குறியீட்டைத் தொகுப்பதில் (Compilation) சிக்கல்!\n"
              "💡 குறிப்பு: உமது தமிழ் குறியீட்டின் கட்டமைப்பை (Syntax) ஒருமுறை சரிபார்க்கவும்.\n")
@@ -1576,13 +1578,13 @@ class WebExport(WebTest):
         self.assertIn("broken on purpose", read_text(self.cache("வலை_வெளியீடு.log")))
         self.assertFalse(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
 
-    def test_an_unwritable_site_folder_is_a_failed_build(self):
+    def test_an_unwritable_site_folder_is_a_failed_build_not_blamed_on_the_code(self):
         self.write("வெளியீடு", "a file where the folder should be")
         self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
         run = self.run_tool("a.உல்வெ", "export")
         self.assertEqual(run.returncode, 1)
-        self.assertIn("Error: வெளியீடு என்ற கோப்பை உருவாக்க முடியவில்லை!", run.err)
-        self.assertTrue(run.out.endswith(WEB_FAILED))
+        self.assertTrue(run.err.startswith("பிழை: வெளியீடு என்ற கோப்பை உருவாக்க முடியவில்லை!"), run.err)
+        self.assertTrue(run.out.endswith(NOT_THE_CODE), run.out)
         self.assertEqual(self.em_runs(), 0)
 
 
@@ -1782,6 +1784,65 @@ class WebFiles(WebTest):
         for name in sites[0]:
             self.assertEqual(sites[0][name], sites[1][name], name)
 
+    def test_a_link_in_assets_to_a_hidden_file_or_folder_carries_nothing_hidden_and_is_named(self):
+        assets = self.folder("work/assets")
+        self.write(".env", SECRET, folder=self.work)
+        self.write("id", SECRET, folder=self.folder("work/.ssh"))
+        self.write("ok.txt", b"SHOWN", folder=assets)
+        os.symlink("../.env", os.path.join(assets, "settings.txt"))
+        os.symlink("../.ssh/id", os.path.join(assets, "key.txt"))
+        os.symlink("../.ssh", os.path.join(assets, "keys"))
+        self.program()
+        run = self.export()
+        self.assertEqual((run.returncode, run.err), (0, ""))
+        self.assertEqual(run.out, WEB_START + "ℹ️ மறைக்கப்பட்ட கோப்புகள் தளத்தில் சேர்க்கப்படவில்லை: "
+                         "assets/key.txt, assets/settings.txt\n" + EXPORTED)
+        site = site_files(os.path.join(self.work, "வெளியீடு"))
+        self.assertIn(b"SHOWN", site["index.data"])
+        self.assertNotIn(SECRET, site["index.data"])
+        self.assertNotIn(b"settings.txt", site["index.js"])
+
+    def test_an_asset_whose_real_path_is_longer_than_the_system_takes_is_refused_as_too_long(self):
+        # Its path from the program's folder opens; from the root it is
+        # longer than PATH_MAX (4096 bytes with the ending zero).
+        folder = os.open(self.folder("work/assets"), os.O_RDONLY)
+        path = "assets"
+        for level in range(16):
+            os.mkdir("d" * 250, dir_fd=folder)
+            inner = os.open("d" * 250, os.O_RDONLY, dir_fd=folder)
+            os.close(folder)
+            folder, path = inner, path + "/" + "d" * 250
+        name = "p" * (4080 - len(path) - 5) + ".png"
+        with os.fdopen(os.open(name, os.O_WRONLY | os.O_CREAT, 0o644, dir_fd=folder), "wb") as f:
+            f.write(b"PICTURE")
+        os.close(folder)
+        path += "/" + name
+        self.assertGreater(len(os.path.join(self.work, path)), 4096)
+        self.program()
+        run = self.export()
+        self.assertEqual(run.returncode, 1)
+        self.assertEqual(run.err, "🚨 (கெல-342): %s என்ற கோப்பின் பாதை கணினி ஏற்கும் நீளத்தைவிட நீளமானது; "
+                                  "கோப்பகங்களின் ஆழத்தை அல்லது பெயர்களின் நீளத்தைக் குறைக்கவும்!\n" % path)
+        self.assertEqual(self.em_runs(), 0)
+
+    def test_an_assets_folder_of_more_files_than_a_command_line_holds_exports(self):
+        # Long names, so that their count passes the system's limit on a
+        # command line (arguments and environment) and stays quick to build.
+        assets = self.folder("work/assets")
+        stem = "asset-" + "x" * 180
+        count = os.sysconf("SC_ARG_MAX") // (2 * len(stem) + 40) + 1000
+        for i in range(count):
+            with open(os.path.join(assets, "%s%06d" % (stem, i)), "wb") as f:
+                f.write(b"x")
+        self.program()
+        run = self.export()
+        self.assertEqual((run.returncode, run.err), (0, ""), run.out)
+        self.assertEqual(run.out, WEB_START + EXPORTED)
+        site = os.path.join(self.work, "வெளியீடு")
+        self.assertEqual(os.path.getsize(os.path.join(site, "index.data")), count)
+        loader = read_text(os.path.join(site, "index.js"))
+        self.assertEqual(loader.count('"filename": "/assets/' + stem), count)
+
 
 SITE_FILES = ["index.data", "index.html", "index.js", "index.wasm"]
 
@@ -1829,7 +1890,7 @@ class SiteFolder(WebTest):
                 plant()
                 run = self.export("அ")
                 self.assertEqual((run.returncode, run.err), (1, link_line % named))
-                self.assertTrue(run.out.endswith(WEB_FAILED), run.out)
+                self.assertTrue(run.out.endswith(NOT_THE_CODE), run.out)
                 self.assertEqual(os.listdir(os.path.dirname(victim)), ["victim.txt"])
                 self.assertEqual(read_text(victim), "the user's own")
         self.assertEqual(self.em_runs(), 0)
@@ -1843,6 +1904,7 @@ class SiteFolder(WebTest):
         self.assertEqual(run.returncode, 1)
         self.assertEqual(run.err, "பிழை: 'வெளியீடு' உமது கணக்கிற்குச் சொந்தமானது அல்ல; ஏற்றுமதி அதில் எழுதாது. "
                                   "அதை நீக்கிவிட்டு மீண்டும் முயலவும்.\n")
+        self.assertTrue(run.out.endswith(NOT_THE_CODE), run.out)
         self.assertEqual((os.listdir(self.site()), self.em_runs()), ([], 0))
 
     def test_exports_into_one_folder_at_once_leave_one_whole_site(self):
@@ -1891,6 +1953,64 @@ class SiteFolder(WebTest):
         self.assertEqual(run.returncode, 1)
         self.assertIn("வட்டில் இடம் இல்லை! '" + os.path.join(small, "Qelmorath_Cache", "run"), run.out)
         self.assertNotIn("கெல-404", run.out)
+
+    def test_a_read_only_site_folder_is_a_failed_build_not_blamed_on_the_code(self):
+        if os.geteuid() != 0:
+            self.skipTest("a folder read-only to root needs a read-only mount, which needs root")
+        os.makedirs(self.site())
+        for step in (["mount", "--bind", self.site(), self.site()], ["mount", "-o", "remount,bind,ro", self.site()]):
+            mounted = subprocess.run(step, capture_output=True)
+            if mounted.returncode != 0:
+                self.skipTest("cannot mount the folder read-only: " + plain(mounted.stderr))
+            if step[1] == "--bind":
+                self.addCleanup(subprocess.run, ["umount", "-l", self.site()])
+        run = self.export("அ")
+        self.assertEqual(run.returncode, 1)
+        self.assertTrue(run.err.startswith("பிழை: வெளியீடு"), run.err)
+        self.assertTrue(run.out.endswith(NOT_THE_CODE), run.out)
+        self.assertEqual(os.listdir(self.site()), [])
+
+    def test_a_full_disk_while_the_assets_are_copied_says_so_naming_the_copy(self):
+        if os.geteuid() != 0:
+            self.skipTest("mounting a small file system needs the tests to run as root")
+        small = self.folder("small tmp")
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=2m", "tmpfs", small], capture_output=True)
+        if mounted.returncode != 0:
+            self.skipTest("cannot mount a small file system: " + plain(mounted.stderr))
+        self.addCleanup(subprocess.run, ["umount", "-l", small])
+        self.write("big.bin", b"x" * (8 << 20), folder=self.folder("work/assets"))
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        run = self.run_tool("a.உல்வெ", "export", env=self.env(TMPDIR=small))
+        self.assertEqual(run.returncode, 1)
+        self.assertRegex(run.err, "^பிழை: வட்டில் இடம் இல்லை! '%s/run[0-9]+_தளம்/carried/assets/big.bin' என்ற "
+                                  "கோப்பை எழுத முடியவில்லை; இடத்தை விடுவித்து மீண்டும் முயலவும்.\n$"
+                         % re.escape(os.path.join(small, "Qelmorath_Cache")))
+        self.assertTrue(run.out.endswith(NOT_THE_CODE), run.out)
+        self.assertEqual(self.em_runs(), 0)
+
+    def test_an_export_ended_by_ctrl_c_or_sigterm_takes_its_run_folder_away(self):
+        self.set_em("slow")
+        self.write("p.txt", "asset", folder=self.folder("work/assets"))
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        for number in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(number.name):
+                runs = self.em_runs()
+                # As from a terminal: a test run in the background starts
+                # with Ctrl+C ignored, which the tool keeps.
+                process = subprocess.Popen([self.tool, "a.உல்வெ", "export"], cwd=self.work, env=self.env(),
+                                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                           stderr=subprocess.PIPE, start_new_session=True,
+                                           preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+                self.addCleanup(lambda: process.poll() is None and os.killpg(process.pid, signal.SIGKILL))
+                run_files = lambda: [name for name in os.listdir(self.cache()) if name.startswith("run%d_" % process.pid)]
+                deadline = time.monotonic() + 60
+                while self.em_runs() == runs and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertNotEqual(run_files(), [])
+                os.killpg(process.pid, number)
+                out, err = process.communicate(timeout=60)
+                self.assertEqual((process.returncode, plain(out), plain(err)), (-number, WEB_START, ""))
+                self.assertEqual(run_files(), [])
 
     def test_a_killed_export_leaves_nothing_in_the_site_folder(self):
         self.set_em("slow")
@@ -2135,21 +2255,41 @@ class WebPreview(WebTest, Streaming):
         self.write("p.png", "the app's picture", folder=self.folder("work/app/pics"))
         self.write("p.png", "the working folder's", folder=self.folder("work/pics"))
         self.write("note.txt", "the app's own", folder=self.folder("work/app/assets"))
-        for name, folder in [("private.txt", "work/app"), ("id_rsa", "work/app/.ssh"), (".env", "work/app/assets"),
+        for name, folder in [("private.txt", "work/app"), ("id_rsa", "work/app/.ssh"), (".env", "work/app"),
+                             (".env", "work/app/assets"),
                              ("config", "work/app/assets/.git")]:
             os.chmod(self.write(name, "secret", folder=self.folder(folder)), 0o600)
+        # Links to them that show nothing hidden by their names.
+        os.symlink("../.env", os.path.join(app, "assets", "settings.txt"))
+        os.symlink("../.ssh", os.path.join(app, "assets", "keys"))
         process, out, err = self.start_preview("app/p.உல்வெ")
         out(PREVIEWING)
         self.assertEqual(fetch("/pics/p.png")[0], "the app's picture")
         self.assertEqual(fetch("/assets/note.txt")[0], "the app's own")
         for path in ["/private.txt", "/.ssh/id_rsa", "/assets/.env", "/assets/.git/config",
-                     "/p.%E0%AE%89%E0%AE%B2%E0%AF%8D%E0%AE%B5%E0%AF%86"]:
+                     "/assets/settings.txt", "/assets/keys/id_rsa", "/p.%E0%AE%89%E0%AE%B2%E0%AF%8D%E0%AE%B5%E0%AF%86"]:
             with self.assertRaises(urllib.error.HTTPError, msg=path) as answer:
                 fetch(path)
             self.assertEqual(answer.exception.code, 404, path)
         # No other site open in the browser may read the page or its data.
         for path in ["/", "/index.wasm", "/version", "/pics/p.png"]:
             self.assertNotIn("Access-Control-Allow-Origin", fetch(path)[1], path)
+        process.send_signal(signal.SIGINT)
+        self.assertEqual(process.wait(timeout=30), 0)
+
+    def test_head_is_answered_without_a_body_and_other_methods_are_refused(self):
+        self.write("a.உல்வெ", WEB_APP.format(title="அ", line="x"))
+        process, out, err = self.start_preview("a.உல்வெ")
+        out(PREVIEWING)
+        for path in ["/", "/index.wasm", "/version", "/missing.png"]:
+            header, _, body = raw_request("GET", path).partition(b"\r\n\r\n")
+            self.assertTrue(body, path)
+            self.assertEqual(raw_request("HEAD", path), header + b"\r\n\r\n", path)
+        for method in ["POST", "DELETE", "PUT", "OPTIONS"]:
+            answer = raw_request(method, "/index.wasm")
+            self.assertTrue(answer.startswith(b"HTTP/1.1 405 Method Not Allowed\r\n"), method)
+            self.assertIn(b"\r\nAllow: GET, HEAD\r\n", answer, method)
+            self.assertTrue(answer.endswith(b"\r\n\r\n"), method)
         process.send_signal(signal.SIGINT)
         self.assertEqual(process.wait(timeout=30), 0)
 
@@ -2164,6 +2304,18 @@ class WebPreview(WebTest, Streaming):
         self.assertEqual(run.err, BIND_FAILED)
         self.assertNotIn("📦", run.out)
         self.assertEqual((self.em_runs(), self.browser_calls()), (0, []))
+
+
+def raw_request(method, path):
+    """The whole answer of the preview to one request, bytes as sent."""
+    with socket.create_connection(("127.0.0.1", 6931), timeout=10) as connection:
+        connection.sendall(("%s %s HTTP/1.1\r\nHost: 127.0.0.1:6931\r\n\r\n" % (method, path)).encode())
+        answer = b""
+        while True:
+            piece = connection.recv(65536)
+            if not piece:
+                return answer
+            answer += piece
 
 
 def preview_port_is_free():

@@ -113,7 +113,7 @@ TEST(GeneratedFile, IsReplacedOrReportedAsUnwritable) {
     EXPECT_FALSE(writeGeneratedFile((tmp / "இல்லை" / "generated.cpp").string(), "x"));
     EXPECT_FALSE(writeGeneratedFile(tmp.string(), "x"));  // a folder
     EXPECT_FALSE(writeGeneratedFile("/dev/full", std::string(1 << 16, 'x')));  // the disk is full
-    EXPECT_EQ(cannotWriteLine("/c/generated.cpp"), "Error: /c/generated.cpp என்ற கோப்பை உருவாக்க முடியவில்லை!");
+    EXPECT_EQ(cannotWriteLine("/c/generated.cpp"), "பிழை: /c/generated.cpp என்ற கோப்பை உருவாக்க முடியவில்லை!");
 }
 
 }  // namespace

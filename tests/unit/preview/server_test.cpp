@@ -25,6 +25,8 @@ using Clock = std::chrono::steady_clock;
 const std::string kPage = "<html><body>வணக்கம்</body></html>";  // 47 bytes
 
 const std::string kNotFound = "HTTP/1.1 404 Not Found\r\nContent-Length: 52\r\n\r\n404 - பக்கம் காணவில்லை";
+const std::string kNotAllowed =
+    "HTTP/1.1 405 Method Not Allowed\r\nAllow: GET, HEAD\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
 
 void writeFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
@@ -64,11 +66,13 @@ protected:
         // What the page names; "unnamed.txt" and the source it is not.
         publishPageFiles({"a b.txt", "x", "empty.json", "big.bin", "sub", "pipe", "missing.png", "?reload=1",
                           "version?x", "link.txt", "up/secret.txt", "inner.txt", "fonts/எழுத்து.ttf", ".ssh/id",
-                          "assets/.env"});
+                          "assets/.env", "assets/எழுத்து.ttf", "assets/settings.txt"});
         writeFile(site() / "unnamed.txt", "not for the page");
         writeFile(site() / "a.உல்வெ", "the source");
         writeFile(site() / ".ssh/id", "a key");
         writeFile(site() / "assets/.env", "a secret");
+        writeFile(site() / "assets/uncarried.txt", "not in the build");
+        fs::create_symlink("../.ssh/id", site() / "assets/settings.txt");
     }
 
     void TearDown() override {
@@ -150,7 +154,12 @@ TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
         {"GET /version HTTP/1.1\r\n" + host + "\r\n",
          "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\n"
          "Connection: close\r\n\r\n7"},
-        {"POST /version HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", ok("text/plain", "7")},
+        // HEAD as GET without the body; no method that would change anything.
+        {"HEAD /version HTTP/1.1\r\n" + host + "\r\n",
+         "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 1\r\nConnection: close\r\n\r\n"},
+        {"HEAD /missing.png HTTP/1.1\r\n" + host + "\r\n", "HTTP/1.1 404 Not Found\r\nContent-Length: 52\r\n\r\n"},
+        {"POST /version HTTP/1.1\r\n" + host + "Content-Length: 2\r\n\r\n{}", kNotAllowed},
+        {"DELETE /index.wasm HTTP/1.1\r\n" + host + "\r\n", kNotAllowed},
         {"GET /index.js HTTP/1.1\r\n" + host + "\r\n", ok("application/javascript", "console.log(1);")},
         {"GET /index.wasm HTTP/1.1\r\n" + host + "\r\n", ok("application/wasm", "\0asm\1\0\0\0"s)},
         {"GET /index.data HTTP/1.1\r\n" + host + "\r\n", ok("application/octet-stream", "DATA")},
@@ -166,6 +175,8 @@ TEST_F(PreviewServerTest, AnswersEveryRouteByteForByte) {
         {"GET /a.%E0%AE%89%E0%AE%B2%E0%AF%8D%E0%AE%B5%E0%AF%86 HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         {"GET /.ssh/id HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         {"GET /assets/.env HTTP/1.1\r\n" + host + "\r\n", kNotFound},
+        {"GET /assets/settings.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},  // a link to ".ssh/id"
+        {"GET /assets/uncarried.txt HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         {"GET /./x HTTP/1.1\r\n" + host + "\r\n", kNotFound},
         {"GET /?reload=1 HTTP/1.1\r\n" + host + "\r\n", kNotFound},  // a query string is part of the path
         {"GET /version?x HTTP/1.1\r\n" + host + "\r\n", kNotFound},
