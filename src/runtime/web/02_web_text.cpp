@@ -219,15 +219,24 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                     console.warn('FS Font check failed, using URL:', url);
                 }
                 var face = new FontFace(family, 'url(' + url + ')');
-                face.load().then(function(loaded) { document.fonts.add(loaded); _ulvex_forget_text_widths(); })
+                face.load().then(function(loaded) {
+                    document.fonts.add(loaded);
+                    _ulvex_forget_text_widths();
+                    window.ulvexFittedTexts = new Map();
+                })
                     .catch(function(err) { console.error('Font load error:', err); });
             }
         }
         ctx.font = weight + ' ' + size + 'px "' + family + '", ' + UTF8ToString($11) + ', Arial, sans-serif';
-        if ($14 >= 0 && ctx.measureText(text).width > $14) {
+        var fits = window.ulvexFittedTexts || (window.ulvexFittedTexts = new Map());
+        var fitKey = $14 >= 0 ? $14 + '|' + ctx.font + '|' + text : '';
+        if ($14 >= 0 && fits.has(fitKey)) {
+            text = fits.get(fitKey);
+        } else if ($14 >= 0 && ctx.measureText(text).width > $14) {
             // Only the letters that end inside the room are drawn, the first
             // always: none is cut through. A letter is what the reader sees
-            // as one (a Tamil consonant with its vowel sign).
+            // as one (a Tamil consonant with its vowel sign). Kept once the
+            // page's fonts are in, as the same text is drawn in every frame.
             var ends = [0];
             if (typeof Intl !== 'undefined' && Intl.Segmenter) {
                 var letters = new Intl.Segmenter(undefined, ({granularity: 'grapheme'}));
@@ -243,6 +252,8 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                 else high = middle - 1;
             }
             text = text.slice(0, ends[low]);
+            if (fits.size >= 64) fits.clear();
+            if (document.fonts.status === 'loaded') fits.set(fitKey, text);
         }
         var picture = ulvexTextPicture(text, ctx.font, size, color, align, underline);
         if (picture) {
