@@ -105,6 +105,22 @@ class WindowWidths(LivePage):
         button = self.texts()["சேர்"]
         self.assertIn("சேர்த்தவை 1", self.click(int(button["x"]), int(button["y"]) + 5))
 
+    def test_what_still_does_not_fit_a_row_is_reached_by_scrolling_it_sideways(self):
+        # At 300 pixels two fields of 120 and the button are wider than
+        # the window.
+        self.open_at(SHOPPING, 300)
+        button = self.texts()["சேர்"]
+        self.assertGreater(button["x"] + button["width"] / 2, 300)
+        top = self.browser.js("document.getElementsByClassName('ulvex-input')[0].getBoundingClientRect().top")
+        for kind, more in (("mouseMoved", {}), ("mouseWheel", {"deltaX": 200, "deltaY": 0})):
+            self.browser.driver.execute_cdp_cmd("Input.dispatchMouseEvent", dict(type=kind, x=150, y=int(top) + 5,
+                                                                                 **more))
+            self.browser.wait_frames(2)
+        self.browser.wait_frames(3)
+        button = self.texts()["சேர்"]
+        self.assertLessEqual(button["x"] + button["width"] / 2, 300)
+        self.assertIn("சேர்த்தவை 1", self.click(int(button["x"]), int(button["y"]) + 5))
+
     def test_a_text_button_without_a_style_is_drawn_in_a_link_colour(self):
         self.open_at(SHOPPING, 1280)
         self.texts()
