@@ -36,7 +36,7 @@ std::string widthsCondition(WidgetContext& g, const WidgetNode* node, float alig
 // that takes a share has its height imposed, one that moves the cursor
 // itself is followed, and any other is passed over where it cannot be seen
 // when all it does is draw.
-void emitColumnChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
+void emitColumnChild(WidgetContext& g, const WidgetNode* child, std::size_t i, const std::string& runWidth) {
     const std::string index = std::to_string(i);
     if (child->kind == word::kSpacer || child->kind == word::kGap) {
         const std::string height = child->kind == word::kSpacer
@@ -46,11 +46,39 @@ void emitColumnChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     } else if (child->kind == word::kExpanded || child->kind == word::kFlexible) {
         emitSpotChild(g, child, "line.flex(" + index + ", " + std::to_string(flexOf(child)) + ")", true, false);
     } else if (!movesParentCursor(child->kind)) {
-        emitSpotChild(g, child, (onlyDraws(child) ? "line.seen(" : "line.take(") + index + ")", false, false);
+        const std::string width = runWidth.empty() ? "" : ", " + runWidth;
+        emitSpotChild(g, child, (onlyDraws(child) ? "line.seen(" : "line.take(") + index + width + ")", false, false);
     } else {
         // A tab bar spans the column, whatever its alignment.
         emitSpotChild(g, child, (child->kind == word::kTabBar ? "line.spans(" : "line.moves(") + index + ")", true, true);
     }
+}
+
+// A centred column's runs of rows or of check boxes, each centred as a block
+// by its widest (never wider than the column), so that their left edges
+// line up: `runWidths[]`, and for each child the text of its run's width,
+// "" for a child in none.
+std::vector<std::string> emitRunWidths(WidgetContext& g, const std::vector<const WidgetNode*>& children) {
+    const std::vector<std::pair<std::size_t, std::size_t>> runs = alignedRuns(children);
+    std::vector<std::string> widths(children.size());
+    std::string table;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (runs[i].second - runs[i].first < 2) continue;
+        if (runs[i].first == i) {
+            table += std::string(count > 0 ? ", " : "") + "{" + std::to_string(i) + ", " +
+                     std::to_string(runs[i].second - i) + "}";
+            ++count;
+        }
+        widths[i] = "runWidths[" + std::to_string(count - 1) + "]";
+    }
+    if (count == 0) return widths;
+    g.out << "        static const std::size_t kRuns[][2] = {" << table << "};\n"
+          << "        float runWidths[" << count << "];\n"
+          << "        for (std::size_t r = 0; r < " << count << "; ++r) {\n"
+          << "            runWidths[r] = std::min(ulvex_tallest(childWidths + kRuns[r][0], kRuns[r][1]), col.w);\n"
+          << "        }\n";
+    return widths;
 }
 
 }  // namespace
@@ -110,9 +138,11 @@ void columnWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     // The children size themselves: one pair of names hides the column's
     // imposed size from all of them (a child that imposes one on its own
     // children gives it back); a gap's percentage reads it from the column.
+    const std::vector<std::string> runWidths =
+        align.first == 0.0f ? emitRunWidths(g, children) : std::vector<std::string>(children.size());
     out << "        [[maybe_unused]] float forcedW = -1.0f, forcedH = -1.0f;\n";
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) {
-        if (child->kind != word::kAnimation) emitColumnChild(g, child, i);
+        if (child->kind != word::kAnimation) emitColumnChild(g, child, i, runWidths[i]);
     });
     if (scrolls) {
         out << "        ulvex_column_close(kCol, col, " << scroll << ", "

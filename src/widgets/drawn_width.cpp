@@ -91,7 +91,8 @@ std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
 Width drawnTextButtonWidth(WidgetContext& g, const WidgetNode* node) {
     float size = 16;
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
-    return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", " + to_fstr(size) + ")");
+    return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", responsiveTextSize(" + to_fstr(size) +
+                    ", winWidth))");
 }
 
 // The box, a gap of 12 and the label.

@@ -131,6 +131,20 @@ std::string layoutRoles(const std::vector<const WidgetNode*>& children) {
     return any ? text : std::string();
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> alignedRuns(const std::vector<const WidgetNode*>& children) {
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t first = 0; first < children.size();) {
+        const std::string& kind = children[first]->kind;
+        std::size_t end = first + 1;
+        if (kind == word::kRow || kind == word::kCheckBox) {
+            while (end < children.size() && children[end]->kind == kind) ++end;
+        }
+        for (std::size_t i = first; i < end; ++i) runs.emplace_back(end - first > 1 ? first : i, end - first > 1 ? end : i + 1);
+        first = end;
+    }
+    return runs;
+}
+
 std::string emitGapsSum(WidgetContext& g, const std::vector<const WidgetNode*>& children, const char* word,
                         const std::string& reference, const std::string& name, const std::string& after) {
     std::vector<const WidgetNode*> gaps;

@@ -1,8 +1,9 @@
 // The row: children side by side from left to right. Like the column's, its
-// code measures its children's drawn sizes; the prelude sizes it, scrolls it
-// sideways as a viewport where it is told to, and its line gives each child
-// its spot: placed down by the row's alignment, a share of the width left
-// for a flexible child. It hands nothing back to its parent.
+// code measures its children's drawn sizes; the prelude sizes it, has its
+// fields share a room too narrow for them, scrolls it sideways as a viewport
+// where it is told to or where it still overflows, and its line gives each
+// child its spot: placed down by the row's alignment, a share of the width
+// left for a flexible child. It hands nothing back to its parent.
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -40,6 +41,22 @@ void emitRowChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
                   true, false);
 }
 
+// A field gives up width when the row is too narrow for its children.
+bool sharesRoom(const WidgetNode* child) {
+    return child->kind == word::kTextField || child->kind == word::kSearchBar || child->kind == word::kSearchField;
+}
+
+// The layout's parts, each field marked 's' among them.
+std::string rowRoles(const std::vector<const WidgetNode*>& children) {
+    std::string parts = layoutRoles(children);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (!sharesRoom(children[i])) continue;
+        if (parts.empty()) parts.assign(children.size(), '.');
+        parts[i] = 's';
+    }
+    return parts;
+}
+
 }  // namespace
 
 void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
@@ -47,9 +64,11 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     const std::vector<const WidgetNode*>& children = line.children;
     const bool isRootX = isLiteralPosition(x);
     const bool scrolls = isTrue(property(node, word::kScrollBar));
+    // A row of fields scrolls where its fields, shared, still do not fit.
+    const std::string parts = rowRoles(children);
+    const bool mayScroll = scrolls || parts.find('s') != std::string::npos;
     const std::string scroll = "ulvex_scroll_offset(" + std::to_string(identity(g, node)) + "ULL)";
     const std::pair<float, float> align = getAlignmentCoords(node->alignment);
-    const std::string parts = layoutRoles(children);
     std::vector<SettingsField> fields = {
         {line.gapNumber != nullptr ? integerDigits(g, line.gapNumber) : "0", "0"},
         {"NAN", "NAN"}, {"NAN", "NAN"}, {"false", "false"}, {"false", "false"},
@@ -70,14 +89,14 @@ void rowWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, c
     out << "        [[maybe_unused]] UlvexRow row = ulvex_row(kRow, " << x << ", " << y << ", forcedW, forcedH, "
         << (children.empty() ? std::string("nullptr, nullptr, 0") : "childWidths, childHeights, " +
                                                                         std::to_string(children.size()))
-        << ", " << (scrolls ? scroll : std::string("nullptr")) << ");\n";
+        << ", " << (mayScroll ? scroll : std::string("nullptr")) << ");\n";
     // The widths its gaps are written to take come off what it shares.
     const std::string gaps = emitGapsSum(g, children, word::kWidth, kGapReference, "gapsW", "");
     if (!children.empty()) {
         out << "        UlvexLine line = ulvex_row_line(kRow, row, childWidths, childHeights, " << gaps << ");\n";
     }
     emitChildrenGroupedAt(g, children, [&](const WidgetNode* child, std::size_t i) { emitRowChild(g, child, i); });
-    if (scrolls) out << "        ulvex_row_close(row, " << scroll << ");\n";
+    if (mayScroll) out << "        ulvex_row_close(row, " << scroll << ");\n";
     out << kCloseBlock;
 }
 

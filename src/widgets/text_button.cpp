@@ -1,5 +1,6 @@
 // The text button: a label with no background that changes colour under the
-// pointer and runs its handler on a click. It is 40 pixels high and as wide
+// pointer and runs its handler on a click. Unstyled, it is drawn in a link's
+// blue, which reads on the page's white and on most light or dark fills. It is 40 pixels high and as wide
 // as its label, measured in the font it is drawn in, plus 16. Its colours and
 // size are settled while generating; the pointer and the drawing are the
 // prelude's.
@@ -22,13 +23,15 @@ UlvexColor colourOr(WidgetContext& g, const WidgetNode* node, const char* word, 
     return parseUlvexColor(text, isHex);
 }
 
+const char* const kLinkColour = "#1E88E5";
+
 }  // namespace
 
 void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     float size = 16;
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
     const std::vector<SettingsField> fields = {
-        {quoted(cssColour(colourOr(g, node, word::kStyleColour, "#ffffff"))), ""},
+        {quoted(cssColour(colourOr(g, node, word::kStyleColour, kLinkColour))), ""},
         {quoted(cssColour(colourOr(g, node, word::kStyleHoverColour, "#3AAD68"))), ""},
         {to_fstr(size), "16.000f"},
     };

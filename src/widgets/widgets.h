@@ -29,6 +29,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "parser/ast_web.h"
@@ -126,6 +127,11 @@ LineMeasure measureLine(WidgetContext& g, const WidgetNode* node, bool vertical)
 // Each child's part for the prelude's column and row: 'f' it takes a share
 // of flex, 'g' a gap, '.' its own room; "" when every child takes its own.
 std::string layoutRoles(const std::vector<const WidgetNode*>& children);
+// Where a centring layout lines up the left edges of a run of children of
+// one kind (rows, check boxes) one after another, as a block centred by the
+// widest of them: for each child, the first and the end of its run, both
+// the child's own index and the next for a child in no run.
+std::vector<std::pair<std::size_t, std::size_t>> alignedRuns(const std::vector<const WidgetNode*>& children);
 // The sum of what a layout's gaps are written to take along it (their
 // `word`, percentages of `reference`, each with `after` added), declared as
 // `name` and summed every frame; "0" where no gap writes one.

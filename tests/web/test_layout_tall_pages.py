@@ -86,6 +86,22 @@ class TallPages(LivePage):
                 self.drag(50, 650)
             self.assert_first_at_the_top(("drag down", scrolls))
 
+    def test_the_wheel_turned_past_either_end_is_not_kept(self):
+        for scrolls in ("", "உருளும்பட்டை: மெய், "):
+            self.open_tall(scrolls)
+            # Two turns up at the top, then one down as long as both: the
+            # page moves at once, to its end.
+            self.wheel(-300)
+            self.wheel(-300)
+            self.assert_first_at_the_top(("up at the top", scrolls))
+            self.wheel(600)
+            self.assert_last_in_view(("down after turns up at the top", scrolls))
+            # The same past the end.
+            self.wheel(300)
+            self.wheel(300)
+            self.wheel(-600)
+            self.assert_first_at_the_top(("up after turns down at the end", scrolls))
+
 
 if __name__ == "__main__":
     harness.main()

@@ -107,7 +107,7 @@ class WebErrors(harness.PageTest):
         # Drawn in every frame, above the view whose text fails.
         self.assertIsNotNone(large_pages.drawn_in_view(self.browser, "மேலே"))
 
-    def test_error_in_a_handler_shows_its_box_and_the_handler_runs_again(self):
+    def test_error_in_a_handler_shows_one_line_naming_the_widget_and_the_handler_runs_again(self):
         source = app('        நெடுவரிசை(இடைவெளி: 0)\n        (\n'
                      '            பொத்தான்("ச", அழுத்தினால்(எண் = பட்டி[5]))\n        )', "        பட்டி = [1, 2, 3]\n")
         self.browser.open(self.build_page(source))
@@ -116,17 +116,22 @@ class WebErrors(harness.PageTest):
                  " window.dispatchEvent(new MouseEvent('mousedown', {clientX: 10, clientY: 18})),"
                  " window.dispatchEvent(new MouseEvent('mouseup', {clientX: 10, clientY: 18})), true)")
         self.browser.js(click)
-        self.browser.wait_console(BOX_TITLE)
-        self.assertTrue(any("கெல-311" in t and BOX_TITLE in t for t in self.texts()), self.texts())
+        self.browser.wait_console("பொத்தான் செயல் பிழை")
+        self.browser.wait_frames(3)
+        lines = [t for t in self.texts() if "பொத்தான் செயல் பிழை" in t]
+        self.assertEqual(len(lines), 1, self.texts())
+        self.assertIn("பொத்தான் செயல் பிழை: [ கெல-311 ] வரி 8: பட்டியல் எல்லை மீறல்", lines[0])
+        # One line in place of the box, as web.md promises.
+        self.assertEqual(self.boxes(), [], self.texts())
         # A second click a second later meets the same error at the same
-        # line: counted, not boxed again.
+        # line: counted, not told again.
         self.browser.hold_clock()
         self.browser.advance_clock(1000)
         self.browser.wait_frames(3)
         self.browser.js(click)
         self.browser.wait_console("🔁")
         self.assertEqual(self.repeats(), [("கெல-311", "8", "2")])
-        self.assertEqual(len(self.boxes()), 1, self.texts())
+        self.assertEqual(len([t for t in self.texts() if "பொத்தான் செயல் பிழை" in t]), 1, self.texts())
         self.assertNoRuntimeExit()
 
 

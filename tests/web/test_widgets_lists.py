@@ -59,10 +59,10 @@ class ListsWidgets(test_widgets.SteppedPage):
         step = still["உருப்படி 1"]["y"] - still[first]["y"]
         inside = still[first]["y"] - LIST_TOP  # the baseline's depth in its box
         self.assertNotIn(last, still)
-        # Above the list the wheel is left for whoever is hovered.
+        # Above the list the wheel moves nothing, and no view keeps it.
         self.pointer(500, LIST_TOP / 2, wheel=120)
         self.assertEqual(self.frame()[probe]["y"], still[probe]["y"])
-        self.assertEqual(self.browser.js("window.wheelDelta"), 120)
+        self.assertEqual(self.browser.js("window.wheelDelta"), 0)
         self.pointer(500, 400, wheel=120)
         self.assertAlmostEqual(self.frame()[probe]["y"], still[probe]["y"] - 120, delta=0.5)
         self.assertEqual(self.browser.js("window.wheelDelta"), 0)

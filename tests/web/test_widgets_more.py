@@ -39,20 +39,24 @@ class MoreWidgets(base.SteppedPage):
 
     # ------------------------------------------------------------ text button
 
-    def test_text_button_is_white_home_turning_green_with_a_fixed_size(self):
+    def test_text_button_is_a_link_blue_home_turning_green_sized_with_the_window_as_every_text(self):
         self.open_program('        உரைபொத்தான்()')
         self.browser.driver.execute_script(COLOUR_SPY)
         texts, colours = self.colours()
-        self.assertEqual(colours["Home"], "#ffffff")
-        self.assertIn("16px", texts["Home"]["font"])
+        self.assertEqual(colours["Home"], "#1e88e5")
+        # 16 at a window 1280 wide: the page's 1024 make it 12.8.
+        self.assertIn("12.8px", texts["Home"]["font"])
         self.assertFalse(texts["Home"]["font"].startswith("bold"), texts["Home"]["font"])
         self.pointer(5, 20)
         texts, colours = self.colours()
         self.assertEqual(colours["Home"], "#3aad68")
-        self.browser.driver.set_window_size(500, 700)
+        self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 500, "height": 700, "deviceScaleFactor": 1, "mobile": False})
+        self.browser.wait_for("window.innerWidth === 500")
         self.pointer(-1, -1)
         texts, _ = self.colours()
-        self.assertIn("16px", texts["Home"]["font"])
+        # Never below 0.65 of it.
+        self.assertIn("10.4px", texts["Home"]["font"])
 
     def test_text_button_hit_area_is_its_drawn_label_plus_16_and_runs_its_handler(self):
         label = "மிக நீண்ட இணைப்பு உரை"

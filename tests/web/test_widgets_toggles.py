@@ -120,7 +120,9 @@ class ToggleWidgets(base.SteppedPage):
                           'மாறியதால்: () => எண் = 4, செயலிழப்பு: பொய்)\n        )')
         self.call("hook_set_integer", "எண்", 2)
         texts = self.frame()
-        tops = [texts["தேர்வு %d" % n]["y"] - 10 for n in (1, 2, 3)] + [texts["முடக்கம்"]["y"] - 10]
+        # Each label's line is centred on its 20-pixel ring.
+        ring_top = lambda drawn: drawn["y"] + sum(base.line_reach(self.browser, drawn["font"])) / 2 - 10
+        tops = [ring_top(texts["தேர்வு %d" % n]) for n in (1, 2, 3)] + [ring_top(texts["முடக்கம்"])]
         self.assertEqual([self.colour_at(10, int(top) + 10) == BLUE for top in tops], [False, True, False, False])
         # A click at the end of the label, measured as drawn: the handler sets the group.
         first = texts["தேர்வு 1"]

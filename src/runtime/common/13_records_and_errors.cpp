@@ -204,6 +204,8 @@ struct _UlvexHalt {
 };
 
 void ulvex_print_error_box(const std::string& code, const std::string& file, int line);
+// The title an error's box shows for `code`.
+std::string ulvex_error_title(const std::string& code);
 
 // The source file of this program, for errors that carry no file of their own
 // (defined with the program's other values, 28_program_values.cpp).
@@ -259,13 +261,25 @@ std::string ulvex_source_line(const std::string& file, int line) {
 #endif
 }
 
-void ulvex_print_error_box(const std::string& code, const std::string& file, int line) {
+// The catalogue's entry of a code, the unknown error's for a code it lacks;
+// null when it lacks both.
+const பிழைதகவல்* ulvex_error_entry(const std::string& code) {
     auto entry = பிழை_அகராதி.find(code);
     if (entry == பிழை_அகராதி.end()) {
         entry = பிழை_அகராதி.find("கெல-399");
     }
-    const std::string title = entry != பிழை_அகராதி.end() ? entry->second.விளக்கம் : code;
-    const std::string hint = entry != பிழை_அகராதி.end() ? entry->second.தீர்வு : "";
+    return entry != பிழை_அகராதி.end() ? &entry->second : nullptr;
+}
+
+std::string ulvex_error_title(const std::string& code) {
+    const பிழைதகவல்* entry = ulvex_error_entry(code);
+    return entry != nullptr ? entry->விளக்கம் : code;
+}
+
+void ulvex_print_error_box(const std::string& code, const std::string& file, int line) {
+    const பிழைதகவல்* entry = ulvex_error_entry(code);
+    const std::string title = entry != nullptr ? entry->விளக்கம் : code;
+    const std::string hint = entry != nullptr ? entry->தீர்வு : "";
 
     ErrorHandler::writeBox({code, "பொருள் பிழை (இயக்கநேரம்)", file, line, ulvex_source_line(file, line), title, hint,
                             true});

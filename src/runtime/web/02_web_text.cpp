@@ -169,7 +169,8 @@ void ulvex_define_text_pictures() {
 // none) is read into the page once for each time it changed (`changes`):
 // the page then holds one string for it, which a long text's picture is
 // found by without reading and hashing all of it in every frame. A text
-// with a `clipW` of 0 or more shows only what lies that far right of `x`.
+// with a `clipW` of 0 or more shows only its letters that end within that
+// far right of `x`, its first letter always.
 void drawFixedText(float x, float y, const char* text, const char* color, float fontSize, const char* align,
                    const char* fontWeight, bool isUnderline, const char* fontPath, float alpha, float offsetY,
                    int place, double changes, float clipW) {
@@ -218,15 +219,41 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
                     console.warn('FS Font check failed, using URL:', url);
                 }
                 var face = new FontFace(family, 'url(' + url + ')');
-                face.load().then(function(loaded) { document.fonts.add(loaded); _ulvex_forget_text_widths(); })
+                face.load().then(function(loaded) {
+                    document.fonts.add(loaded);
+                    _ulvex_forget_text_widths();
+                    window.ulvexFittedTexts = new Map();
+                })
                     .catch(function(err) { console.error('Font load error:', err); });
             }
         }
         ctx.font = weight + ' ' + size + 'px "' + family + '", ' + UTF8ToString($11) + ', Arial, sans-serif';
-        if ($14 >= 0) {
-            ctx.beginPath();
-            ctx.rect(x, y + offsetY - 2 * size, $14, 5 * size);
-            ctx.clip();
+        var fits = window.ulvexFittedTexts || (window.ulvexFittedTexts = new Map());
+        var fitKey = $14 >= 0 ? $14 + '|' + ctx.font + '|' + text : '';
+        if ($14 >= 0 && fits.has(fitKey)) {
+            text = fits.get(fitKey);
+        } else if ($14 >= 0 && ctx.measureText(text).width > $14) {
+            // Only the letters that end inside the room are drawn, the first
+            // always: none is cut through. A letter is what the reader sees
+            // as one (a Tamil consonant with its vowel sign). Kept once the
+            // page's fonts are in, as the same text is drawn in every frame.
+            var ends = [0];
+            if (typeof Intl !== 'undefined' && Intl.Segmenter) {
+                var letters = new Intl.Segmenter(undefined, ({granularity: 'grapheme'}));
+                for (var part of letters.segment(text)) ends.push(part.index + part.segment.length);
+            } else {
+                for (var i = 1; i <= text.length; i++) ends.push(i);
+            }
+            var low = Math.min(1, ends.length - 1);
+            var high = ends.length - 1;
+            while (low < high) {
+                var middle = (low + high + 1) >> 1;
+                if (ctx.measureText(text.slice(0, ends[middle])).width <= $14) low = middle;
+                else high = middle - 1;
+            }
+            text = text.slice(0, ends[low]);
+            if (fits.size >= 64) fits.clear();
+            if (document.fonts.status === 'loaded') fits.set(fitKey, text);
         }
         var picture = ulvexTextPicture(text, ctx.font, size, color, align, underline);
         if (picture) {

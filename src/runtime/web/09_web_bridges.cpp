@@ -16,7 +16,8 @@ _UlvexMap& rtdb_temp_map();
 extern std::map<int, std::function<void()>> g_rtdb_callbacks;
 extern int g_rtdb_cb_counter;
 
-void ulvex_report_web_error();
+// Shows the error being handled (22_web_errors.cpp).
+void ulvex_report_web_error(const char* widget = nullptr);
 #endif
 
 #if defined(__EMSCRIPTEN__) && !defined(KELA_PRELUDE_PREBUILT)

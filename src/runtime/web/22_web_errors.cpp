@@ -10,8 +10,12 @@
 #ifdef __EMSCRIPTEN__
 // The program's frame: the page drawn once.
 void render_frame();
-// Shows the error being handled; called inside a catch block.
-void ulvex_report_web_error();
+// Shows the error being handled; called inside a catch block. One that a
+// widget's handler met (`widget` names it, as "பொத்தான் செயல் பிழை") shows
+// one line in place of the box: the widget, the error's code, its line and
+// its title. (Its default, none, is given where 09_web_bridges.cpp
+// declares it first.)
+void ulvex_report_web_error(const char* widget);
 // The definition section runs once, before the first frame; a failure ends
 // it there, and the frames begin all the same.
 void ulvex_run_definitions(void (*definitions)());
@@ -36,14 +40,21 @@ void ulvex_tell_repeats(const _UlvexHalt& failure, long long count) {
               << count << " முறை)" << std::endl;
 }
 
-void ulvex_report_web_error() {
+void ulvex_tell_handler_failure(const char* widget, const _UlvexHalt& failure) {
+    const std::string line = std::string(widget) + ": [ " + failure.code + " ] வரி " + std::to_string(failure.line) +
+                             ": " + ulvex_error_title(failure.code);
+    EM_ASM({ console.error(UTF8ToString($0)); }, line.c_str());
+}
+
+void ulvex_report_web_error(const char* widget) {
     const _UlvexHalt failure = ulvex_current_failure();
     const std::string key = failure.code + '\n' + failure.file + '\n' + std::to_string(failure.line);
     UlvexErrorRepeats& seen = g_error_repeats[key];
     const double now = emscripten_get_now();
     if (++seen.count == 1) {
         ulvex_release_error_reserve();
-        ulvex_print_error_box(failure.code, failure.file, failure.line);
+        if (widget != nullptr) ulvex_tell_handler_failure(widget, failure);
+        else ulvex_print_error_box(failure.code, failure.file, failure.line);
         // The page goes on, and may run out of memory later.
         g_error_box_reserve = std::malloc(1 << 20);
     } else if (now - seen.toldAt >= kErrorRepeatLineMs) {

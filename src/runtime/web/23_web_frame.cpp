@@ -212,6 +212,13 @@ void ulvex_finish_frame(float winWidth) {
     ulvex_draw_snackbar(winWidth);
     nvgRestore(vg);
     nvgEndFrame(vg);
+    // A turn of the wheel that no view took (each takes what it can use and
+    // stops at its ends) is dropped: kept, a turn past an end would have to
+    // be undone before the next one moved anything.
+    EM_ASM({
+        window.wheelDelta = 0;
+        window.wheelDeltaX = 0;
+    });
     EM_ASM({
         var inputs = document.getElementsByClassName('ulvex-input');
         for (var i = 0; i < inputs.length; i++) {

@@ -20,7 +20,8 @@ UlvexTextReach ulvex_text_reach(float size, const char* weight, const char* font
 float responsiveTextSize(float baseSize, float winWidth);
 
 // A handler that threw: the frame goes on, and the program's author sees why
-// nothing happened (under `what`), or the box of a run-time error. Called in
+// nothing happened, in one line under `what` (a run-time error's with its
+// code and line, counted when it comes again as a box is). Called in
 // a handler's catch-all, where the exception is still the current one.
 void ulvex_handler_failed(const char* what);
 
@@ -408,7 +409,7 @@ void ulvex_handler_failed(const char* what) {
     } catch (const std::exception& error) {
         EM_ASM({ console.error(UTF8ToString($0) + ": " + UTF8ToString($1)); }, what, error.what());
     } catch (const _UlvexHalt&) {
-        ulvex_report_web_error();
+        ulvex_report_web_error(what);
     } catch (...) {
         EM_ASM({ console.error(UTF8ToString($0)); }, what);
     }

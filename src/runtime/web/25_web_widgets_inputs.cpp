@@ -15,6 +15,9 @@
 // A text button's width rule is 03_web_text_width.cpp's, a section off this chain.
 float ulvex_text_button_width(const std::string& label, float size);
 #endif
+// The window's text scale is 25_web_widgets.cpp's, natively a section off
+// this chain.
+float responsiveTextSize(float baseSize, float winWidth);
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)
 
@@ -148,7 +151,8 @@ void ulvex_search_draw(const UlvexSearchStyle& s, const UlvexSearchBar& bar, Ulv
 
 // ---------------------------------------------------------------- the text button
 
-// Its label's colours, as the text layer takes them, and its size.
+// Its label's colours, as the text layer takes them, and its size at a
+// window 1280 wide, scaled with the window as every text is.
 struct UlvexTextButtonStyle {
     const char* colour;
     const char* hover;
@@ -161,6 +165,7 @@ struct UlvexTextButton {
     float x, y, w, h;
     const char* label;
     bool hover;
+    float size;  // its label's, in this window
 };
 UlvexTextButton ulvex_text_button_place(const UlvexTextButtonStyle& s, float x, float y, const char* label);
 
@@ -418,7 +423,8 @@ UlvexTextButton ulvex_text_button_place(const UlvexTextButtonStyle& s, float x, 
     UlvexTextButton b{};
     b.x = x;
     b.y = y;
-    b.w = ulvex_text_button_width(label, s.size);
+    b.size = responsiveTextSize(s.size, ulvex_window_width());
+    b.w = ulvex_text_button_width(label, b.size);
     b.h = 40.0f;
     b.label = label;
     b.hover = ulvex_pointer_in(b.x, b.y, b.w, b.h);
@@ -432,7 +438,7 @@ bool ulvex_text_button_pointer(const UlvexTextButton& b) {
 }
 
 void ulvex_text_button_draw(const UlvexTextButtonStyle& s, const UlvexTextButton& b) {
-    drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - s.size / 2 + 2, b.label, b.hover ? s.hover : s.colour, s.size,
+    drawFixedText(b.x + b.w / 2, b.y + b.h / 2 - b.size / 2 + 2, b.label, b.hover ? s.hover : s.colour, b.size,
                   "center", "400", false, "");
 }
 

@@ -12,6 +12,10 @@
 #ifndef KELA_PRELUDE_NATIVE_WIDGETS
 #include "25_web_widgets.cpp"
 #endif
+// The window's text scale is 25_web_widgets.cpp's, a text's line
+// 03_web_text_width.cpp's: sections off this chain natively.
+float responsiveTextSize(float baseSize, float winWidth);
+float ulvex_text_widget_height(float size, const char* weight, const char* fontPath);
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)
 
@@ -59,10 +63,12 @@ void ulvex_spinner_draw(const UlvexSpinnerStyle& s, float x, float y);
 #include "kind_toggles.h"  // kela-prelude: inline
 
 // This frame's radio button: a 20-pixel ring at the floor of its position,
-// its label, and whether it is chosen as the frame began.
+// its label (18 pixels at a window 1280 wide, scaled with the window as
+// every text is), and whether it is chosen as the frame began.
 struct UlvexRadio {
     float x, y, size;
     const char* label;
+    float labelSize;
     bool selected;
     bool hover;
 };
@@ -72,7 +78,8 @@ struct UlvexRadio {
 UlvexRadio ulvex_radio_place(float x, float y, const char* label, bool selected);
 // Under the pointer: the hand cursor. True when this frame's click is on it.
 bool ulvex_radio_pointer(const UlvexRadioStyle& s, const UlvexRadio& r);
-// The ring, the dot inside it when chosen, and the label beside it.
+// The ring, the dot inside it when chosen, and the label beside it, its
+// line centred on the ring.
 void ulvex_radio_draw(const UlvexRadioStyle& s, const UlvexRadio& r);
 // Placed, under the pointer and drawn in one, the ring as `selected` says:
 // true when this frame's click is on it.
@@ -272,7 +279,8 @@ UlvexRadio ulvex_radio_place(float x, float y, const char* label, bool selected)
     r.size = 20;
     r.label = label;
     r.selected = selected;
-    const float labelW = ulvex_text_width(label, 18.0f, "400", "");
+    r.labelSize = responsiveTextSize(18.0f, ulvex_window_width());
+    const float labelW = ulvex_text_width(label, r.labelSize, "400", "");
     r.hover = ulvex_pointer_in(r.x, r.y, r.size + 15 + labelW, r.size);
     return r;
 }
@@ -298,7 +306,8 @@ void ulvex_radio_draw(const UlvexRadioStyle& s, const UlvexRadio& r) {
         nvgFillColor(vg, colour);
         nvgFill(vg);
     }
-    drawFixedText(std::floor(r.x + r.size + 10), std::floor(cy), r.label, "#000000", 18.0f, "left");
+    const float line = ulvex_text_widget_height(r.labelSize, "400", "");
+    drawFixedText(std::floor(r.x + r.size + 10), std::floor(cy - line / 2), r.label, "#000000", r.labelSize, "left");
 }
 
 bool ulvex_radio(const UlvexRadioStyle& s, float x, float y, const char* label, bool selected) {

@@ -138,6 +138,10 @@ struct UlvexLine {
     // view rather than in the clip.
     float viewTop = NAN, viewH = NAN;
     UlvexSpot spot = {};
+    // A row's: its children's parts, and the part of its width each field
+    // ('s') keeps (ulvex_field_share), imposed on it when it gives any up.
+    const char* roles = nullptr;
+    float yield = 1.0f;
 
     // A child that takes its own room, which the cursor passes at once. A
     // `width` known while generating (a list view's child) centres it in the
@@ -187,6 +191,16 @@ UlvexLine ulvex_column_line(const UlvexColumnStyle& s, const UlvexColumn& c, con
 
 // ---------------------------------------------------------------- the row
 
+// A field in a row too narrow for its children gives up width down to this:
+// narrower, its hint hardly shows.
+const float kUlvexFieldLeast = 120.0f;
+
+// The width of a field `width` wide in a row whose fields keep `yield` of
+// theirs: never below the least, unless it is narrower itself.
+inline float ulvex_field_share(float width, float yield) {
+    return std::max(width * yield, std::min(width, kUlvexFieldLeast));
+}
+
 // A row's settings. Its code writes the fields up to the last that differs
 // from these.
 struct UlvexRowStyle {
@@ -199,8 +213,9 @@ struct UlvexRowStyle {
     bool scrolls = false;  // a view across, to the window's right edge
     float alignX = -1, alignY = -1;  // -1 start, 0 centre, 1 end
     float flex = 0;                  // the shares its children take
-    // Each child's part: 'f' it takes a share, 'g' a gap, any other its
-    // width; nullptr when every child takes its width.
+    // Each child's part: 'f' it takes a share, 'g' a gap, 's' a field that
+    // shares the room with the row's other fields, any other its width;
+    // nullptr when every child takes its width.
     const char* roles = nullptr;
 };
 
@@ -217,6 +232,10 @@ struct UlvexRow {
     float offset;
     float alignY;
     float clip[4];
+    float yield = 1.0f;      // the part of their widths its fields keep
+    bool overflows = false;  // its children, fields shared, wider than its room
+    bool scrolling = false;  // a view: told to scroll, or overflowing
+    float content = 0.0f;    // what a view scrolls over
     // The top of a child `childH` high, by the row's alignment.
     float childY(float childH) const { return y + (h - childH) * (1.0f + alignY) / 2.0f; }
 };
@@ -225,7 +244,11 @@ struct UlvexRow {
 // tallest of their `heights`, unless its parent imposes a size or it has one
 // of its own. Its children start by its alignment where none takes a share.
 // One that scrolls turns its offset, `*scroll`, and clips its children to
-// what shows.
+// what shows. Where its children are wider than its room (the width imposed
+// on it, its own, else to the window's right edge), its fields give up
+// width alike, each down to kUlvexFieldLeast; what still does not fit
+// starts at its left edge and scrolls sideways as a view, `*scroll` its
+// offset.
 UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, float forcedH, const float* widths,
                    const float* heights, std::size_t n, float* scroll);
 
@@ -233,7 +256,8 @@ UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, floa
 // again.
 void ulvex_row_gaps(const UlvexRowStyle& s, UlvexRow& r, float gaps);
 
-// After its children: its clip given back and its scroll bar drawn.
+// After its children: its clip given back and its scroll bar drawn, where
+// it scrolls.
 void ulvex_row_close(const UlvexRow& r, float* scroll);
 
 // A row's line under its children, the widths its gaps are written to take
@@ -472,6 +496,26 @@ void ulvex_row_place(const UlvexRowStyle& s, UlvexRow& r) {
     r.first = r.x + (r.w - used) * (1.0f + s.alignX) / 2.0f - r.offset;
 }
 
+// Its fields' share of a room too narrow for its children, as ulvex_row
+// says: their yield, its width and whether it still overflows.
+void ulvex_row_share(const UlvexRowStyle& s, UlvexRow& r, float forcedW, const float* widths, std::size_t n) {
+    if (s.roles == nullptr) return;
+    const bool sized = forcedW > 0.0f || !std::isnan(s.width) || s.windowW;
+    const float room = forcedW > 0.0f ? forcedW : !std::isnan(s.width) ? s.width : ulvex_window_width() - r.x;
+    float fields = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (s.roles[i] == 's' && widths[i] > 0.0f) fields += widths[i];
+    }
+    const float excess = r.natural - room;
+    if (!(excess > 0.0f) || !(fields > 0.0f)) return;
+    r.yield = std::max(0.0f, (fields - excess) / fields);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (s.roles[i] == 's' && widths[i] > 0.0f) r.natural -= widths[i] - ulvex_field_share(widths[i], r.yield);
+    }
+    r.overflows = r.natural > room + 0.5f;
+    if (!sized || r.overflows) r.w = r.natural;
+}
+
 }  // namespace
 
 UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, float forcedH, const float* widths,
@@ -483,11 +527,16 @@ UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, floa
     r.natural = ulvex_stacked(widths, n, s.spacing);
     r.w = ulvex_layout_size(r.natural, forcedW, s.width, s.windowW, ulvex_window_width());
     r.h = ulvex_layout_size(ulvex_tallest(heights, n), forcedH, s.height, s.windowH, ulvex_window_height());
+    ulvex_row_share(s, r, forcedW, widths, n);
     r.viewW = r.w;
-    if (s.scrolls) {
-        // The view ends at the window's edge, however wide the row.
+    r.scrolling = s.scrolls || r.overflows;
+    if (!r.scrolling && scroll != nullptr) *scroll = 0.0f;
+    if (r.scrolling) {
+        // The view ends at the window's edge, however wide the row; one told
+        // to scroll goes a margin past its children.
         r.viewW = std::max(0.0f, ulvex_window_width() - x);
-        ulvex_scroll_view(*scroll, 'x', x, y, r.viewW, r.h, std::max(r.natural + 150.0f, r.viewW));
+        r.content = std::max(s.scrolls ? r.natural + 150.0f : r.natural, r.viewW);
+        ulvex_scroll_view(*scroll, 'x', x, y, r.viewW, r.h, r.content);
         r.offset = *scroll;
         nvgSave(vg);
         nvgScissor(vg, x, y, r.viewW, r.h);
@@ -499,7 +548,7 @@ UlvexRow ulvex_row(const UlvexRowStyle& s, float x, float y, float forcedW, floa
         if (role == 'f' || role == 'g') {
             ++r.rooms;
         } else if (widths[i] >= 0.0f) {
-            r.fixed += widths[i];
+            r.fixed += role == 's' ? ulvex_field_share(widths[i], r.yield) : widths[i];
             ++r.rooms;
         }
     }
@@ -513,9 +562,10 @@ void ulvex_row_gaps(const UlvexRowStyle& s, UlvexRow& r, float gaps) {
 }
 
 void ulvex_row_close(const UlvexRow& r, float* scroll) {
+    if (!r.scrolling) return;
     nvgRestore(vg);
     g_currentClipX = r.clip[0], g_currentClipY = r.clip[1], g_currentClipW = r.clip[2], g_currentClipH = r.clip[3];
-    ulvex_scroll_bar(*scroll, 'x', r.x, r.y, r.viewW, r.h, std::max(r.natural + 150.0f, r.viewW));
+    ulvex_scroll_bar(*scroll, 'x', r.x, r.y, r.viewW, r.h, r.content);
 }
 UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, float* scroll, float height) {
     UlvexList list{};
@@ -552,7 +602,11 @@ float* ulvex_scroll_offset(unsigned long long id) {
 
 UlvexSpot* UlvexLine::place(std::size_t i, bool mayPass, float width) {
     spot = UlvexSpot{cursor, cursor, -1.0f, -1.0f, i};
-    const float along = vertical ? heights[i] : widths[i];
+    float along = vertical ? heights[i] : widths[i];
+    if (roles != nullptr && roles[i] == 's' && along > 0.0f && yield < 1.0f) {
+        along = ulvex_field_share(along, yield);
+        spot.w = along;
+    }
     if (vertical) spot.x = across(i, width);
     else spot.y = start + (room - heights[i]) * (1.0f + align) / 2.0f;
     bool shows = true;
@@ -603,7 +657,10 @@ UlvexLine ulvex_row_line(const UlvexRowStyle& s, const UlvexRow& r, const float*
                          float gaps) {
     UlvexRow placed = r;
     if (gaps != 0.0f) ulvex_row_gaps(s, placed, gaps);
-    return UlvexLine{false, placed.first, placed.y, placed.h, placed.alignY, s.spacing, placed.share, widths, heights};
+    UlvexLine line{false, placed.first, placed.y, placed.h, placed.alignY, s.spacing, placed.share, widths, heights};
+    line.roles = s.roles;
+    line.yield = placed.yield;
+    return line;
 }
 
 UlvexLine ulvex_list_line(const UlvexList& list, const float* heights) {

@@ -55,6 +55,8 @@ inline float ulvex_text_button_width(const std::string& label, float size) {
     return 0.5f * size * (float)label.size() + 16.0f;
 }
 
+// The window's text scale: none here.
+inline float responsiveTextSize(float baseSize, float) { return baseSize; }
 #define KELA_PAGE_SECTION "25_web_widgets_inputs.cpp"
 #include "prelude_page.h"
 

@@ -466,6 +466,56 @@ TEST_F(PreludeLine, AScrollingRowIsAViewToTheWindowsRightEdge) {
     EXPECT_EQ(scrollCalls[1].what, 'b');
 }
 
+TEST_F(PreludeLine, FieldsInARowTooNarrowShareItsRoomDownToTheLeastAndWhatStillOverflowsScrolls) {
+    // Two fields of 320 and a button of 100, 8 apart: 756 wide.
+    const float widths[] = {320, 320, 100};
+    const float heights[] = {60, 60, 40};
+    const UlvexRowStyle style{8, NAN, NAN, false, false, false, -1, -1, 0, "ss."};
+    const struct {
+        const char* name;
+        float window, forcedW;
+        float field;  // each field's width, -1 when it keeps its own
+        float w;
+        bool scrolls;
+    } cases[] = {
+        {"a wide window", 1280, -1, -1, 756, false},
+        // 500 - 100 - 16 = 384 for the two fields.
+        {"500 pixels", 500, -1, 192, 500, false},
+        {"a phone", 390, -1, 137, 390, false},
+        {"the width its parent imposes", 1280, 400, 142, 400, false},
+        // Each field down to 120: 356, which the window shows 300 of.
+        {"narrower than the least", 300, -1, 120, 356, true},
+    };
+    for (const auto& c : cases) {
+        page::windowW = c.window;
+        scrollCalls.clear();
+        float offset = 25;
+        const UlvexRow row = ulvex_row(style, 0, 0, c.forcedW, -1, widths, heights, 3, &offset);
+        EXPECT_FLOAT_EQ(row.w, c.w) << c.name;
+        EXPECT_EQ(row.scrolling, c.scrolls) << c.name;
+        UlvexLine line = ulvex_row_line(style, row, widths, heights, 0);
+        const float first = c.scrolls ? -25.0f : 0.0f;  // a view keeps its offset, else it has none
+        const UlvexSpot one = *line.take(0), two = *line.take(1), button = *line.take(2);
+        EXPECT_FLOAT_EQ(one.x, first) << c.name;
+        EXPECT_FLOAT_EQ(one.w, c.field) << c.name;
+        EXPECT_FLOAT_EQ(two.w, c.field) << c.name;
+        const float field = c.field < 0 ? 320 : c.field;
+        EXPECT_FLOAT_EQ(two.x, first + field + 8) << c.name;
+        EXPECT_FLOAT_EQ(button.x, first + 2 * (field + 8)) << c.name;
+        EXPECT_EQ(button.w, -1.0f) << c.name;
+        ulvex_row_close(row, &offset);
+        if (c.scrolls) {
+            ASSERT_EQ(scrollCalls.size(), 2u) << c.name;
+            EXPECT_EQ(scrollCalls[0].w, 300.0f) << c.name;
+            EXPECT_EQ(scrollCalls[0].content, 356.0f) << c.name;
+            EXPECT_EQ(scrollCalls[1].what, 'b') << c.name;
+        } else {
+            EXPECT_TRUE(scrollCalls.empty()) << c.name;
+            EXPECT_EQ(offset, 0.0f) << c.name;
+        }
+    }
+}
+
 TEST(PreludeStack, EachChildIsPlacedInTheBoxByTheAlignmentAndItsOffsets) {
     const float widths[] = {100, 40};
     const float heights[] = {50, 20};

@@ -3,6 +3,11 @@
 // what it asks the canvas and the text layer to draw. The browser suites
 // (tests/web/test_widgets_boxes.py, _toggles, _slider, _alert) show the same
 // widgets on real pages.
+// The window's text scale (none here) and a text's line, as tall as its
+// size: the sections that hold them are not played.
+inline float responsiveTextSize(float baseSize, float) { return baseSize; }
+inline float ulvex_text_widget_height(float size, const char*, const char*) { return size; }
+
 #include "prelude_page.h"
 
 namespace {
@@ -156,7 +161,8 @@ TEST_F(PreludeToggle, TheRadioButtonDrawsItsRingItsDotWhenChosenAndItsLabel) {
         }
         ASSERT_EQ(page::texts.size(), 1u);
         EXPECT_EQ(page::texts[0].x, 130.0f);
-        EXPECT_EQ(page::texts[0].y, 210.0f);
+        // The label's line (18 high here) centred on the ring's middle, 210.
+        EXPECT_EQ(page::texts[0].y, 201.0f);
         EXPECT_EQ(page::texts[0].size, 18.0f);
     }
 }

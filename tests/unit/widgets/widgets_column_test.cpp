@@ -49,6 +49,28 @@ TEST(ColumnWidget, PassesItsSettingsToThePrelude) {
     EXPECT_NE(page.find("ulvex_column_close(kCol, col, ulvex_scroll_offset(1ULL), line.cursor);"), std::string::npos);
 }
 
+TEST(ColumnWidget, ACentredColumnLinesUpTheLeftEdgesOfARunOfRowsOrCheckBoxes) {
+    const std::string row = "            கிடைவரிசை(இடைவெளி: 8)(தேர்வுபெட்டி(), உரை(\"அ\"))\n";
+    const std::string check = "            தேர்வுபெட்டி(உரை(\"ஆ\"))\n";
+    const std::string text = "            உரை(\"இ\")\n";
+    const std::string centred = column("சீரமைப்பு: மையம்", row + row + text + check + check + check + row);
+    // Two runs, each centred as a block by its widest, never wider than the
+    // column; a text, and a row alone, are centred on their own.
+    EXPECT_NE(centred.find("static const std::size_t kRuns[][2] = {{0, 2}, {3, 3}};\n"
+                           "        float runWidths[2];\n"
+                           "        for (std::size_t r = 0; r < 2; ++r) {\n"
+                           "            runWidths[r] = std::min(ulvex_tallest(childWidths + kRuns[r][0], kRuns[r][1]), "
+                           "col.w);\n"),
+              std::string::npos)
+        << centred.substr(0, 6000);
+    for (const char* spot : {"line.take(0, runWidths[0])", "line.take(1, runWidths[0])", "line.seen(2)",
+                             "line.take(3, runWidths[1])", "line.take(5, runWidths[1])", "line.take(6)"}) {
+        EXPECT_NE(centred.find(std::string("if (UlvexSpot* spot = ") + spot + ") {"), std::string::npos) << spot;
+    }
+    // At its start, the edges line up already.
+    EXPECT_EQ(column("", row + row).find("runWidths"), std::string::npos);
+}
+
 TEST(ColumnWidget, ChildrenAreMeasuredOnlyInFramesThatReadTheirWidths) {
     const std::string children = "            உரை(\"அ\")\n            பொத்தான்(\"ஆ\")\n";
     const struct {

@@ -54,6 +54,19 @@ TEST(ListViewWidget, AWrittenHeightIsItsViewportAndItMovesItsParentsCursorBelowI
     expectParts(written, {"ulvex_list(0.0f, 0.0f, childHeights, 1, ulvex_scroll_offset(1ULL), 120.0f);"}, {}, "written");
 }
 
+TEST(ListViewWidget, ARunOfRowsIsCentredByItsWidestSoThatTheirLeftEdgesLineUp) {
+    const std::string frame = frameCode(widgetUnit(listBody("            கிடைவரிசை(இவெ(அகலம்: 100))\n"
+                                                            "            கிடைவரிசை(இவெ(அகலம்: 300))\n"
+                                                            "            இவெ(அகலம்: 50)\n")));
+    expectParts(frame, {"line.take(0, 300.0f)", "line.take(1, 300.0f)", "line.take(2, 50.0f)"}, {}, "rows");
+}
+
+TEST(ListViewWidget, ItIsDrawnAsWideAsTheWindowSoThatAColumnHoldingItStartsItAtItsEdge) {
+    const std::string frame = frameCode(widgetUnit("        நெடுவரிசை(சீரமைப்பு: மையம்)\n        (\n" +
+                                                   listBody("            உரை(\"அ\")\n") + "\n        )"));
+    expectParts(frame, {"const float childWidths[] = {winWidth};"}, {}, "in a centred column");
+}
+
 TEST(ListViewWidget, AChildThatWritesBackMovesTheCursorOnce) {
     const std::string frame = frameCode(widgetUnit(listBody("            நெடுவரிசை(அகலம்: 100)\n"
                                                             "            (\n"

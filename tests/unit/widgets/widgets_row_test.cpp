@@ -78,6 +78,15 @@ TEST(RowWidget, ScrollingViewportEndsAtTheWindowEdge) {
     EXPECT_NE(frame.find("ulvex_row_close(row, ulvex_scroll_offset(1ULL));"), std::string::npos);
 }
 
+TEST(RowWidget, ItsFieldsAreMarkedToShareAndItMayScrollWhereTheyStillDoNotFit) {
+    const std::string frame = row("இடைவெளி: 8", "            உரைபெட்டி(குறிப்பு: \"பொருள்\")\n"
+                                                  "            தேடல்_பட்டை()\n            பொத்தான்(\"சேர்\")\n");
+    EXPECT_NE(frame.find("kRow = {8, NAN, NAN, true, true, false, -1.0f, -1.0f, 0, \"ss.\"};"), std::string::npos)
+        << frame.substr(0, 5000);
+    EXPECT_NE(frame.find("childWidths, childHeights, 3, ulvex_scroll_offset(1ULL));"), std::string::npos);
+    EXPECT_NE(frame.find("ulvex_row_close(row, ulvex_scroll_offset(1ULL));"), std::string::npos);
+}
+
 TEST(RowWidget, EveryFormCompiles) {
     const std::vector<std::pair<std::string, std::string>> bodies = {
         {"plain", rowBody("இடைவெளி: 10, சீரமைப்பு: மையம்", "            உரை(\"அ\")\n            பொத்தான்(\"ஆ\")\n")},
@@ -88,6 +97,7 @@ TEST(RowWidget, EveryFormCompiles) {
                                      "            நெடுவரிசை(அகலம்: 100)\n            (\n                உரை(\"அ\", id: \"இ\")\n"
                                      "            )\n            கிடைவரிசை(இடைவெளி: 0)\n            (\n"
                                      "                உரை(\"ஆ\")\n            )\n")},
+        {"fields", rowBody("", "            உரைபெட்டி()\n            விரிவாக்கம்(உரை(\"அ\"))\n")},
         {"row in a column", "        நெடுவரிசை(இடைவெளி: 0)\n        (\n" + rowBody("இடைவெளி: 0", "            உரை(\"அ\")\n") + "\n        )"},
     };
     std::vector<std::pair<std::string, std::string>> units;

@@ -1,6 +1,7 @@
 // The text button's emitted code: label and colours settled while
-// generating, a size that does not follow the window, the handler. Its
-// drawing is tested in tests/unit/drawing/prelude_inputs_test.cpp.
+// generating, a size settled too (the prelude scales it with the window, as
+// every text), the handler. Its drawing is tested in
+// tests/unit/drawing/prelude_inputs_test.cpp.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,14 +21,14 @@ TEST(TextButtonWidget, DefaultsStyleAndHandler) {
         const char* present;
         const char* absent;
     } cases[] = {
-        {"Home in white, green under the pointer", "உரைபொத்தான்()",
-         "static const UlvexTextButtonStyle kTextButton = {\"rgba(255,255,255,1.000000)\", "
+        {"Home in a link's blue, green under the pointer", "உரைபொத்தான்()",
+         "static const UlvexTextButtonStyle kTextButton = {\"rgba(30,136,229,1.000000)\", "
          "\"rgba(58,173,104,1.000000)\"};\n"
          "        const UlvexTextButton b = ulvex_text_button_place(kTextButton, 0.0f, 0.0f, \"Home\");\n"
          "        ulvex_text_button_pointer(b);\n        ulvex_text_button_draw(kTextButton, b);",
          "if (ulvex_text_button_pointer"},
         {"fixed size", "உரைபொத்தான்(உரை \"அ\", உரைபொ_பாணி(அளவு: 20))", ", 20.000f};", "responsiveTextSize(20"},
-        {"plain colour word is not read", "உரைபொத்தான்(உரை \"அ\", நிறம்: \"#ff0000\")", "rgba(255,255,255,1.000000)",
+        {"plain colour word is not read", "உரைபொத்தான்(உரை \"அ\", நிறம்: \"#ff0000\")", "rgba(30,136,229,1.000000)",
          "rgba(255,0,0"},
         {"a click runs the handler", "உரைபொத்தான்(உரை \"அ\", அழுத்தினால்: செல்க(\"இரண்டு\"))",
          "if (ulvex_text_button_pointer(b)) {", ""},
