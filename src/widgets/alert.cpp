@@ -5,10 +5,12 @@
 // Its corner, shadow and colour are settled while generating; the dimming,
 // the box and its clip are the prelude's.
 #include "parser/widget_words.h"
+#include "runtime/web/kind_alert.h"
 #include "widgets/drawn_height.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
+#include "widgets/toggles.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -21,12 +23,16 @@ void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, c
     colourText(firstPresent(node, word::kStyleBackground, word::kBackground), background, isHex);
     // The box is always opaque, whatever alpha its colour names.
     const UlvexColor fill = colourOf(g, background);
+    // Each field beside the runtime's default of it, in the struct's order.
+    const UlvexAlertStyle base;
+    const std::string baseRadius = unitText(base.radius), baseShadow = unitText(base.shadow),
+                      baseFill = rgbText(channelsOf(base.fill));
     const std::vector<SettingsField> fields = {
-        {radius ? integerDigits(g, radius) + ".0f" : "16.0f", "16.0f"},
-        {shadow ? integerDigits(g, shadow) + ".0f" : "8.0f", "8.0f"},
+        {radius ? integerDigits(g, radius) + ".0f" : baseRadius, baseRadius.c_str()},
+        {shadow ? integerDigits(g, shadow) + ".0f" : baseShadow, baseShadow.c_str()},
         {"{" + std::to_string(channel(fill.r)) + ", " + std::to_string(channel(fill.g)) + ", " +
              std::to_string(channel(fill.b)) + "}",
-         "{255, 255, 255}"},
+         baseFill.c_str()},
     };
     const std::string box = writtenBox(g, node, kAlertKind, "winWidth", "winHeight");
 

@@ -9,11 +9,13 @@
 
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_tiles.h"
 #include "widgets/drawn_height.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
+#include "widgets/strip.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -29,10 +31,24 @@ std::string literalFloat(WidgetContext& g, const WidgetNode* node, const char* w
 // A slot's widget; a slot that holds anything else is left empty.
 const WidgetNode* slotWidget(const WidgetNode* node, const char* word) { return widgetOf(property(node, word)); }
 
+// The runtime's defaults, which a tile's settings replace.
+constexpr UlvexTileStyle kBase{};
+
+// An empty slot as a settings field: "{-1, 0}".
+std::string emptySlot() {
+    return "{" + std::to_string(static_cast<int>(kBase.lead[0])) + ", " +
+           std::to_string(static_cast<int>(kBase.lead[1])) + "}";
+}
+
+// The least height of a tile that its lines do not make taller.
+std::string defaultHeight(const WidgetNode* node) {
+    return unitText(node->properties.count(word::kSubtitle) ? kUlvexTileSubtitledHeight : kBase.h);
+}
+
 // A slot's widget's width and height as measured while generating, as a
-// settings field; "{-1, 0}" for an empty slot.
+// settings field; an empty slot's for none.
 std::string slotSize(WidgetContext& g, const WidgetNode* slot) {
-    if (slot == nullptr) return "{-1, 0}";
+    if (slot == nullptr) return emptySlot();
     return "{" + to_fstr(withSizeReport(g, [&] { return calculateWidgetWidth(slot); })) + ", " +
            to_fstr(withSizeReport(g, [&] { return calculateWidgetHeight(slot); })) + "}";
 }
@@ -49,9 +65,9 @@ std::string listTileHeight(WidgetContext& g, const WidgetNode* node) {
     if (!written.empty()) return written;
     const WidgetNode* title = slotWidget(node, word::kTitle);
     const WidgetNode* subtitle = slotWidget(node, word::kSubtitle);
-    const char* byDefault = node->properties.count(word::kSubtitle) ? "72.0f" : "56.0f";
+    const std::string byDefault = defaultHeight(node);
     if (title == nullptr && subtitle == nullptr) return byDefault;
-    return std::string("ulvex_tile_height(") + byDefault + ", ulvex_tile_lines(" + lineHeight(g, title) + ", " +
+    return "ulvex_tile_height(" + byDefault + ", ulvex_tile_lines(" + lineHeight(g, title) + ", " +
            lineHeight(g, subtitle) + "))";
 }
 
@@ -68,19 +84,21 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     const std::string width = unitText(kListTileKind.boxWidth);
     const std::string written = literalFloat(g, node, word::kWidth, width.c_str());
     const std::string height = literalFloat(g, node, word::kHeight, "");
-    const char* byDefault = node->properties.count(word::kSubtitle) ? "72.0f" : "56.0f";
     const std::string radius = unitText(settingDefault(kListTileKind, word::kCornerRadius));
+    // Each field beside the runtime's default of it, in the struct's order.
+    const std::string baseH = unitText(kBase.h), baseRadius = unitText(kBase.radius),
+                      baseFill = channelsText(channelsOf(kBase.fill)), baseSlot = emptySlot();
     const std::vector<SettingsField> fields = {
-        {written, "200.0f"},
-        {height.empty() ? byDefault : height, "56.0f"},
-        {height.empty() ? "true" : "false", "true"},
-        {literalFloat(g, node, word::kCornerRadius, radius.c_str()), "8.0f"},
+        {written, width.c_str()},
+        {height.empty() ? defaultHeight(node) : height, baseH.c_str()},
+        {height.empty() ? "true" : "false", kBase.grows ? "true" : "false"},
+        {literalFloat(g, node, word::kCornerRadius, radius.c_str()), baseRadius.c_str()},
         {"{" + std::to_string(channel(background.r)) + ", " + std::to_string(channel(background.g)) + ", " +
              std::to_string(channel(background.b)) + ", " + std::to_string(channel(background.a)) + "}",
-         "{255, 255, 255, 255}"},
-        {title != nullptr ? "true" : "false", "false"},
-        {slotSize(g, slots[0]), "{-1, 0}"},
-        {slotSize(g, slots[3]), "{-1, 0}"},
+         baseFill.c_str()},
+        {title != nullptr ? "true" : "false", kBase.title ? "true" : "false"},
+        {slotSize(g, slots[0]), baseSlot.c_str()},
+        {slotSize(g, slots[3]), baseSlot.c_str()},
     };
     std::string lines;
     if (title != nullptr || subtitle != nullptr) lines = ", " + lineHeight(g, title) + ", " + lineHeight(g, subtitle);
@@ -113,9 +131,9 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
 const KindDescription kListTileKind = {
     word::kListTile, nullptr,
     {{word::kWidth, SettingValue::WholeNumber}, {word::kHeight}, {word::kTitle}, {word::kSubtitle}, {word::kLeading},
-     {word::kBackgroundWidget}, {word::kBackground}, {word::kCornerRadius, SettingValue::WholeNumber, 8},
+     {word::kBackgroundWidget}, {word::kBackground}, {word::kCornerRadius, SettingValue::WholeNumber, kBase.radius},
      {word::kOnPress}},
-    200, 56,
+    kBase.w, kBase.h,
     [](const KindDescription& kind, const WidgetNode& w) {
         return metric::lookupInteger(w, {word::kWidth}).value_or(kind.boxWidth);
     },

@@ -147,11 +147,8 @@ void ulvex_text_layer_clear(float x, float y, float w, float h);
 
 // ---------------------------------------------------------------- the alert
 
-struct UlvexAlertStyle {
-    float radius = 16;
-    float shadow = 8;  // 0 for none
-    int fill[3] = {255, 255, 255};  // always opaque
-};
+// Its settings.
+#include "kind_alert.h"  // kela-prelude: inline
 
 // This frame's box, `w` by `h` (its kind's box or the program's size), and
 // the clip it found, given back when it closes.

@@ -31,20 +31,8 @@ inline float ulvex_tile_lines(float title, float subtitle) {
 // below its lines.
 inline float ulvex_tile_height(float byDefault, float lines) { return std::max(byDefault, lines + 24.0f); }
 
-// A list tile's settings. Its code writes the fields up to the last that
-// differs from these.
-struct UlvexTileStyle {
-    float w = 200;  // the program's whole number, else this; its parent's room is not the tile's
-    float h = 56;   // the program's whole number, else the least it takes (72 with a subtitle)
-    bool grows = true;  // no height written: as tall as its lines need
-    float radius = 8;
-    int fill[4] = {255, 255, 255, 255};
-    bool title = false;  // a title slot: a subtitle goes 4 pixels under it
-    // The leading and the trailing widget's width and height as measured
-    // while generating; a width below 0 for an empty slot.
-    float lead[2] = {-1, 0};
-    float trail[2] = {-1, 0};
-};
+// Its settings and sizes.
+#include "kind_tiles.h"  // kela-prelude: inline
 
 // This frame's tile: its box, the pointer, and where each slot's widget
 // goes (each a place of its own, which a widget that moves the cursor it is
