@@ -267,8 +267,9 @@ bool isConstantName(const std::string& name) {
 std::string Generator::assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                       int line) {
     if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
-    const std::string target =
-        !currentFunction.empty() && locals.count(name) ? cppNames.localName(name) : globalEntry(name);
+    // The variable that a read of the name reads: a loop's variable at the
+    // top level is a local of the loop, as it is in a function.
+    const std::string target = locals.count(name) ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
     // A compound word leaves the result of its operation, which may be of
