@@ -157,6 +157,13 @@ ULVEX_INLINE long double fn_வர்க்கமூலம்(const _UlvexNumber
     return fn_வர்க்கமூலம்(number.value, file, line);
 }
 inline long double fn_வர்க்கமூலம்(long double number, const char*, int) { return std::sqrt(number); }
+// The same for the operand of the other functions of decimals.
+ULVEX_INLINE long double fn_decimal_argument(const _UlvexNumber& number, const char* file, int line) {
+    if (number.decimal) return number.real;
+    if (number.integer) return static_cast<long double>(number.whole);
+    return fn_decimal_argument(number.value, file, line);
+}
+inline long double fn_decimal_argument(long double number, const char*, int) { return number; }
 
 // A decimal written over the decimal a variable holds; anything else
 // assigned as a value is.
