@@ -113,6 +113,22 @@ std::string numberFunction(const BuiltinCall& c, const char* function) {
     return std::string(function) + "(" + c.arg(0) + ", " + c.where() + ")";
 }
 
+// A function whose result is always a decimal: a formula's result in hand
+// and a known number are taken as they are by `inHand`, anything else as a
+// value by the library's `function`.
+std::string decimalFunction(const BuiltinCall& c, const char* function, const char* inHand) {
+    const Kind kind = c.args[0].kind;
+    if (kind != Kind::NUMBER && kind != Kind::DECIMAL && kind != Kind::INTEGER) return numberFunction(c, function);
+    return std::string(inHand) + "(fn_decimal_argument(" + c.ref(0) + ", " + c.where() + "))";
+}
+
+// A function that keeps its operand's kind: a formula's result in hand is
+// taken as it is, anything else as a value.
+std::string keptKindFunction(const BuiltinCall& c, const char* function) {
+    if (c.args[0].kind != Kind::NUMBER) return numberFunction(c, function);
+    return std::string(function) + "(" + c.ref(0) + ", " + c.where() + ")";
+}
+
 const BuiltinForm kBuiltins[] = {
     {"இப்போதுநேரம்", -1, -1, false, "", Kind::ANY,
      [](const BuiltinCall&) -> std::string { return "std::any(fn_இப்போதுநேரம்())"; }, Arguments::IGNORED},
@@ -167,19 +183,19 @@ const BuiltinForm kBuiltins[] = {
     {"அடுக்கு", 2, 2, false, "'அடுக்கு' 2 arguments ஏற்கும் (அடி, அடுக்கு).", Kind::ANY,
      [](const BuiltinCall& c) { return "fn_அடுக்கு(" + c.arg(0) + ", " + c.arg(1) + ", " + c.where() + ")"; }},
     {"தனிமதிப்பு", 1, 1, false, "'தனிமதிப்பு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_தனிமதிப்பு"); }},
+     [](const BuiltinCall& c) { return keptKindFunction(c, "fn_தனிமதிப்பு"); }, Arguments::NUMBERS},
     {"மேல்எண்", 1, 1, false, "'மேல்எண்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_மேல்எண்"); }},
+     [](const BuiltinCall& c) { return keptKindFunction(c, "fn_மேல்எண்"); }, Arguments::NUMBERS},
     {"கீழ்எண்", 1, 1, false, "'கீழ்எண்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_கீழ்எண்"); }},
-    {"சைன்", 1, 1, false, "'சைன்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_சைன்"); }},
-    {"காஸ்", 1, 1, false, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_காஸ்"); }},
-    {"டேன்", 1, 1, false, "'டேன்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_டேன்"); }},
-    {"மடக்கு", 1, 1, false, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
-     [](const BuiltinCall& c) { return numberFunction(c, "fn_மடக்கு"); }},
+     [](const BuiltinCall& c) { return keptKindFunction(c, "fn_கீழ்எண்"); }, Arguments::NUMBERS},
+    {"சைன்", 1, 1, false, "'சைன்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_சைன்", "std::sin"); }, Arguments::NUMBERS},
+    {"காஸ்", 1, 1, false, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_காஸ்", "std::cos"); }, Arguments::NUMBERS},
+    {"டேன்", 1, 1, false, "'டேன்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_டேன்", "std::tan"); }, Arguments::NUMBERS},
+    {"மடக்கு", 1, 1, false, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_மடக்கு", "std::log"); }, Arguments::NUMBERS},
     {"பிளவு", 2, 2, false, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).", Kind::ANY,
      [](const BuiltinCall& c) {
          // The text is read where it stands: splitting a long text copies only its pieces.

@@ -282,8 +282,10 @@ bool isConstantName(const std::string& name) {
 std::string Generator::assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                       int line) {
     if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
-    const bool local = !currentFunction.empty() && locals.count(name);
-    if (local) localsSetInFunctions.insert(name);
+    // The variable that a read of the name reads: a loop's variable at the
+    // top level is a local of the loop, as it is in a function.
+    const bool local = locals.count(name) > 0;
+    if (local && !currentFunction.empty()) localsSetInFunctions.insert(name);
     const std::string target = local ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);

@@ -78,12 +78,13 @@ long long fn_கீழ்எண்(long double val);
 std::any fn_மேல்எண்(const std::any& val, const char* file, int line);
 std::any fn_கீழ்எண்(const std::any& val, const char* file, int line);
 long double fn_வர்க்கமூலம்(const std::any& val, const char* file, int line);
+long double fn_decimal_argument(const std::any& val, const char* file, int line);
 std::any fn_அடுக்கு(const std::any& base, const std::any& exponent, const char* file, int line);
 std::any fn_தனிமதிப்பு(const std::any& val, const char* file, int line);
-std::any fn_சைன்(const std::any& val, const char* file, int line);
-std::any fn_காஸ்(const std::any& val, const char* file, int line);
-std::any fn_டேன்(const std::any& val, const char* file, int line);
-std::any fn_மடக்கு(const std::any& val, const char* file, int line);
+long double fn_சைன்(const std::any& val, const char* file, int line);
+long double fn_காஸ்(const std::any& val, const char* file, int line);
+long double fn_டேன்(const std::any& val, const char* file, int line);
+long double fn_மடக்கு(const std::any& val, const char* file, int line);
 std::any fn_சீரற்ற_எண்(const std::any& first, const std::any& second, const char* file, int line);
 std::any fn_நீக்கு(std::any& lst_any, const std::any& item, const char* file, int line);
 std::any fn_நீக்கு(std::any&& lst_any, const std::any& item, const char* file, int line);
@@ -466,20 +467,27 @@ std::any fn_தனிமதிப்பு(const std::any& val, const char* file
     return std::any(std::fabs(fn_number_argument(val, file, line)));
 }
 
-std::any fn_சைன்(const std::any& val, const char* file, int line) {
-    return std::any(std::sin(fn_number_argument(val, file, line)));
+// The operand of a function of decimals: any number as a decimal; another
+// kind fails where the call stands.
+long double fn_decimal_argument(const std::any& val, const char* file, int line) {
+    return fn_number_argument(val, file, line);
 }
 
-std::any fn_காஸ்(const std::any& val, const char* file, int line) {
-    return std::any(std::cos(fn_number_argument(val, file, line)));
+// Sine, cosine, tangent and logarithm are always decimals, given as ones.
+long double fn_சைன்(const std::any& val, const char* file, int line) {
+    return std::sin(fn_number_argument(val, file, line));
 }
 
-std::any fn_டேன்(const std::any& val, const char* file, int line) {
-    return std::any(std::tan(fn_number_argument(val, file, line)));
+long double fn_காஸ்(const std::any& val, const char* file, int line) {
+    return std::cos(fn_number_argument(val, file, line));
 }
 
-std::any fn_மடக்கு(const std::any& val, const char* file, int line) {
-    return std::any(std::log(fn_number_argument(val, file, line)));
+long double fn_டேன்(const std::any& val, const char* file, int line) {
+    return std::tan(fn_number_argument(val, file, line));
+}
+
+long double fn_மடக்கு(const std::any& val, const char* file, int line) {
+    return std::log(fn_number_argument(val, file, line));
 }
 
 // A whole number from the lower to the upper bound, both included, in either

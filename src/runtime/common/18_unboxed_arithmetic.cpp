@@ -157,6 +157,29 @@ ULVEX_INLINE long double fn_வர்க்கமூலம்(const _UlvexNumber
     return fn_வர்க்கமூலம்(number.value, file, line);
 }
 inline long double fn_வர்க்கமூலம்(long double number, const char*, int) { return std::sqrt(number); }
+// The same for the operand of the other functions of decimals.
+ULVEX_INLINE long double fn_decimal_argument(const _UlvexNumber& number, const char* file, int line) {
+    if (number.decimal) return number.real;
+    if (number.integer) return static_cast<long double>(number.whole);
+    return fn_decimal_argument(number.value, file, line);
+}
+inline long double fn_decimal_argument(long double number, const char*, int) { return number; }
+// The absolute value, ceiling and floor of a formula's result in hand keep
+// its kind, as they do for a value: nothing is boxed for the call.
+ULVEX_INLINE std::any fn_தனிமதிப்பு(const _UlvexNumber& number, const char* file, int line) {
+    if (number.decimal) return std::any(std::fabs(number.real));
+    if (!number.integer) return fn_தனிமதிப்பு(number.value, file, line);
+    if (number.whole == LLONG_MIN) fn_throw_overflow();
+    return std::any(number.whole < 0 ? -number.whole : number.whole);
+}
+ULVEX_INLINE std::any fn_மேல்எண்(const _UlvexNumber& number, const char* file, int line) {
+    if (number.decimal) return std::any(fn_மேல்எண்(number.real));
+    return number.integer ? std::any(number.whole) : fn_மேல்எண்(number.value, file, line);
+}
+ULVEX_INLINE std::any fn_கீழ்எண்(const _UlvexNumber& number, const char* file, int line) {
+    if (number.decimal) return std::any(fn_கீழ்எண்(number.real));
+    return number.integer ? std::any(number.whole) : fn_கீழ்எண்(number.value, file, line);
+}
 
 // A decimal written over the decimal a variable holds; anything else
 // assigned as a value is.
