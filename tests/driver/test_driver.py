@@ -79,6 +79,12 @@ class ToolTest(unittest.TestCase):
         return os.path.join(self.tmp, "Qelmorath_Cache", *names)
 
 
+def program_errors(err):
+    """Standard error without the tool's own lines before the program's run
+    (the banner and the compile line): what the program itself wrote there."""
+    return err.split("தொகுக்கப்படுகிறது...\n", 1)[-1]
+
+
 class CommandLine(ToolTest):
     def test_no_argument_and_no_default_file_prints_the_usage(self):
         run = self.run_tool()
@@ -1155,7 +1161,7 @@ class Modules(ToolTest):
                     out = self.watch_first_build(*args)
                 else:
                     run = self.run_tool(*args)
-                    self.assertEqual((run.returncode, run.err), (0, ""))
+                    self.assertEqual((run.returncode, program_errors(run.err)), (0, ""))
                     out = self.program_output(run)
                 self.assertEqual(out, "அருகில் பொது\n")
 
@@ -1173,9 +1179,8 @@ class Modules(ToolTest):
             os.killpg(process.pid, signal.SIGKILL)
             process.wait()
             process.stdout.close()
-        run = subprocess.CompletedProcess(args, 0, data, b"")
-        run.out = run.err = plain(data)
-        return self.program_output(run)
+        self.assertIn("✨ கெல்மொராத் -> ", plain(data))
+        return program_errors(plain(data))
 
     def test_a_module_beside_no_file_is_281_naming_the_import(self):
         self.write("main.உல்வெ", 'நூஇறக்கி "elsewhere"\n', folder=self.app)
@@ -1222,7 +1227,7 @@ class LostOutput(ToolTest):
             os.killpg(process.pid, signal.SIGTERM)  # the tool ends its program too
             process.communicate()
             self.fail("the program printing into %r did not end" % redirect)
-        return process.returncode, plain(err)
+        return process.returncode, program_errors(plain(err))
 
     def test_a_full_device_or_a_closed_output_fails_with_one_line(self):
         for redirect, text, line in [(">/dev/full", HELLO, self.DISK_FULL),
@@ -1256,7 +1261,7 @@ class LostOutput(ToolTest):
                 process.stdout.close()
                 err = process.stderr.read()
                 process.stderr.close()
-                self.assertEqual((process.wait(timeout=120), plain(err)), (128 + signal.SIGPIPE, ""))
+                self.assertEqual((process.wait(timeout=120), program_errors(plain(err))), (128 + signal.SIGPIPE, ""))
 
 
 # ---------------------------------------------------------------- the web target
