@@ -38,7 +38,9 @@ def run_program(tool, text, scratch):
     env = dict(os.environ, TMPDIR=tmp, LC_ALL="C.UTF-8")
     run = subprocess.run([tool, SOURCE_NAME], cwd=work, env=env, stdin=subprocess.DEVNULL,
                          capture_output=True, timeout=600)
-    return run.returncode, ANSI.sub(b"", run.stdout), run.stderr
+    # The tool's own lines (the banner and the compile line) go to standard
+    # error before the program runs; anything after them is a fault.
+    return run.returncode, ANSI.sub(b"", run.stdout), run.stderr.split("தொகுக்கப்படுகிறது...\n".encode(), 1)[-1]
 
 
 def printed_lines(output):

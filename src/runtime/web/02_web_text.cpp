@@ -229,7 +229,7 @@ void drawFixedText(float x, float y, const char* text, const char* color, float 
         }
         ctx.font = weight + ' ' + size + 'px "' + family + '", ' + UTF8ToString($11) + ', Arial, sans-serif';
         var fits = window.ulvexFittedTexts || (window.ulvexFittedTexts = new Map());
-        var fitKey = $14 >= 0 ? $14 + '|' + ctx.font + '|' + text : '';
+        var fitKey = $14 >= 0 ? $14 + '|' + ctx.font + '|' + text : null;
         if ($14 >= 0 && fits.has(fitKey)) {
             text = fits.get(fitKey);
         } else if ($14 >= 0 && ctx.measureText(text).width > $14) {
