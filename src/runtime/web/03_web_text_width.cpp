@@ -36,6 +36,8 @@ UlvexTextReach ulvex_text_reach(float size, const char* weight, const char* font
 // A text widget's line at `size` (the window's text size): the box it takes
 // in its parent.
 float ulvex_text_widget_height(float size, const char* weight, const char* fontPath);
+// How far below the top of that line its baseline lies.
+float ulvex_text_baseline(float size, const char* weight, const char* fontPath);
 // A button whose label is drawn at `size`: the label with 16 pixels either
 // side, never narrower than 80, and narrowed to leave 40 pixels of the window
 // as every width the program writes for a button is.
@@ -175,6 +177,10 @@ UlvexTextReach ulvex_text_reach(float size, const char* weight, const char* font
 float ulvex_text_widget_height(float size, const char* weight, const char* fontPath) {
     const UlvexTextReach reach = ulvex_text_reach(size, weight, fontPath);
     return reach.above + reach.below;
+}
+
+float ulvex_text_baseline(float size, const char* weight, const char* fontPath) {
+    return ulvex_text_reach(size, weight, fontPath).above;
 }
 
 float ulvex_text_widget_width(const std::string& text, float size, const char* weight, const char* fontPath,

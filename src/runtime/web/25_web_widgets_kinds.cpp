@@ -16,6 +16,7 @@
 // 03_web_text_width.cpp's: sections off this chain natively.
 float responsiveTextSize(float baseSize, float winWidth);
 float ulvex_text_widget_height(float size, const char* weight, const char* fontPath);
+float ulvex_text_baseline(float size, const char* weight, const char* fontPath);
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)
 
@@ -303,8 +304,11 @@ void ulvex_radio_draw(const UlvexRadioStyle& s, const UlvexRadio& r) {
         nvgFillColor(vg, colour);
         nvgFill(vg);
     }
+    // The label's line centred on the ring; the text layer is given the
+    // line's baseline, not its top.
     const float line = ulvex_text_widget_height(r.labelSize, "400", "");
-    drawFixedText(std::floor(r.x + r.size + 10), std::floor(cy - line / 2), r.label, "#000000", r.labelSize, "left");
+    const float baseline = cy - line / 2 + ulvex_text_baseline(r.labelSize, "400", "");
+    drawFixedText(std::floor(r.x + r.size + 10), std::floor(baseline), r.label, "#000000", r.labelSize, "left");
 }
 
 bool ulvex_radio(const UlvexRadioStyle& s, float x, float y, const char* label, bool selected) {

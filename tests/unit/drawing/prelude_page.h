@@ -98,6 +98,9 @@ inline void ulvex_clip_within(float x, float y, float w, float h) {
 #ifdef KELA_PAGE_SECTION
 #include KELA_PAGE_SECTION
 #else
+// A text's line as the test files play it (as tall as its size) has its
+// baseline at its foot.
+inline float ulvex_text_baseline(float size, const char*, const char*) { return size; }
 #include "25_web_widgets_kinds.cpp"
 #endif
 

@@ -161,8 +161,9 @@ TEST_F(PreludeToggle, TheRadioButtonDrawsItsRingItsDotWhenChosenAndItsLabel) {
         }
         ASSERT_EQ(page::texts.size(), 1u);
         EXPECT_EQ(page::texts[0].x, 130.0f);
-        // The label's line (18 high here) centred on the ring's middle, 210.
-        EXPECT_EQ(page::texts[0].y, 201.0f);
+        // The label's line (18 high here) centred on the ring's middle, 210:
+        // the text layer is given its baseline, at the line's foot here.
+        EXPECT_EQ(page::texts[0].y, 219.0f);
         EXPECT_EQ(page::texts[0].size, 18.0f);
     }
 }
