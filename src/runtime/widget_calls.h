@@ -99,7 +99,7 @@ float ulvex_text_button_width(const std::string& label, float size);
 
 void ulvex_show_snack_bar(const std::string& message, unsigned char r, unsigned char g, unsigned char b);
 
-// ---- web/25_web_widgets.cpp: the widgets' shared drawing
+// ---- web/25_web_widgets.cpp: the window, the pointer, stacking, scrolling views, the box
 
 void ulvex_call_if_function(const std::any& value);
 float ulvex_window_width();
@@ -112,6 +112,9 @@ float ulvex_tallest(const float* heights, std::size_t count);
 float ulvex_tallest(std::initializer_list<float> heights);
 UlvexBox ulvex_box_place(const UlvexBoxStyle& s, float x, float y);
 void ulvex_box_draw(const UlvexBoxStyle& s, const UlvexBox& b, const std::string& picture);
+
+// ---- web/25_web_widgets_basic.cpp: shown values, the text, the button
+
 UlvexShown& ulvex_shown(unsigned id, const std::any& value);
 UlvexShown& ulvex_shown(unsigned id, int line, UlvexLazy<std::any> value);
 std::string ulvex_shown_text(int line, UlvexLazy<std::string> value);
@@ -133,6 +136,13 @@ float ulvex_box_align(float start, float room, float size, float align);
 UlvexWrap ulvex_wrap(float x, float y, float forcedW, float spacing);
 void ulvex_wrap_place(UlvexWrap& wrap, float w, float h);
 void ulvex_avatar(const UlvexAvatarStyle& s, float x, float y, float forcedW, float forcedH, float written);
+
+// ---- web/25_web_widgets_check_box.cpp: the check box
+
+UlvexCheck ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float forcedW,
+                           float forcedH, const char* label, float w, float h);
+void ulvex_check_box_message(const char* name, float x, float y, float w, float h);
+void ulvex_check_box_message(const UlvexCheckBoxStyle& s, const UlvexCheck& cb);
 
 // ---- web/25_web_widgets_controls.cpp: the button, handlers, animated text
 
@@ -182,7 +192,7 @@ bool ulvex_dropdown_menu(const UlvexDropdownStyle& s, UlvexDropdownState& state,
 UlvexAlert ulvex_alert(const UlvexAlertStyle& s, float w, float h, float winWidth, float winHeight);
 void ulvex_alert_close(const UlvexAlert& a);
 
-// ---- web/25_web_widgets_layout.cpp: columns, rows, lists, stacks, the check box
+// ---- web/25_web_widgets_layout.cpp: columns, rows, lists, stacks
 
 template <typename Handler>
 void ulvex_button_run(Handler handler);
@@ -206,10 +216,6 @@ UlvexStack ulvex_stack(float x, float y, const float* widths, const float* heigh
 UlvexList ulvex_list(float x, float y, const float* heights, std::size_t n, float* scroll, float height);
 void ulvex_list_close(const UlvexList& list, float* scroll);
 UlvexLine ulvex_list_line(const UlvexList& list, const float* heights);
-UlvexCheck ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float forcedW,
-                           float forcedH, const char* label, float w, float h);
-void ulvex_check_box_message(const char* name, float x, float y, float w, float h);
-void ulvex_check_box_message(const UlvexCheckBoxStyle& s, const UlvexCheck& cb);
 
 // ---- web/25_web_widgets_navigation.cpp: the bottom navigation and the tab bar
 

@@ -8,7 +8,7 @@
 // tests move boxes with it.
 // kela-prelude: standalone begin
 #ifndef KELA_PRELUDE_NATIVE_WIDGETS
-#include "25_web_widgets.cpp"
+#include "25_web_widgets_basic.cpp"
 #endif
 // kela-prelude: standalone end
 #if defined(__EMSCRIPTEN__) || defined(KELA_PRELUDE_NATIVE_WIDGETS)

@@ -11,7 +11,7 @@
 // text layer played by the test.
 // kela-prelude: standalone begin
 #ifndef KELA_PRELUDE_NATIVE_WIDGETS
-#include "25_web_widgets.cpp"
+#include "25_web_widgets_basic.cpp"
 // A text button's width rule is 03_web_text_width.cpp's, a section off this chain.
 float ulvex_text_button_width(const std::string& label, float size);
 #endif

@@ -10,7 +10,7 @@
 // clock and the text layer played by the test.
 // kela-prelude: standalone begin
 #ifndef KELA_PRELUDE_NATIVE_WIDGETS
-#include "25_web_widgets.cpp"
+#include "25_web_widgets_basic.cpp"
 #endif
 // The window's text scale is 25_web_widgets.cpp's, a text's line
 // 03_web_text_width.cpp's: sections off this chain natively.

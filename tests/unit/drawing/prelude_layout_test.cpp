@@ -54,6 +54,7 @@ inline void ulvex_page_scroll(float&, float x, float y, float w, float h, float 
     scrollCalls.push_back({'p', 'y', x, y, w, h, content});
 }
 
+#include "25_web_widgets_check_box.cpp"
 #include "25_web_widgets_layout.cpp"
 
 namespace {
