@@ -78,8 +78,8 @@ std::string Generator::generate() {
         writeWebEnding();
     } else {
         writeConsoleMain();
-        warnOfNamesNeverSet();
     }
+    warnOfNamesNeverSet();
     // The pointers are known once everything is written; they stand before
     // the first function that may use them.
     std::string text = out.str();

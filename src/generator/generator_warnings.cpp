@@ -4,17 +4,40 @@
 #include <algorithm>
 
 #include "generator/generator.h"
+#include "lexer/lexer.h"
 
 namespace {
 
-// Names a console program reads that its run time sets, not its statements.
+// Names a program reads that its run time sets, not its statements: a
+// console program's, and a web page's (the window's size each frame, a
+// database read's data).
 const char* const kSetByTheRunTime[] = {"காட்சி_நிலை"};
+const char* const kSetByTheWebRunTime[] = {"திரை_அகலம்", "திரை_உயரம்", "தரவு"};
 
-bool setByTheRunTime(const std::string& name) {
-    for (const char* word : kSetByTheRunTime) {
+template <size_t N>
+bool listed(const char* const (&words)[N], const std::string& name) {
+    for (const char* word : words) {
         if (name == word) return true;
     }
     return false;
+}
+
+// Every text written in the source. A web page's widgets bind names by text
+// (a field's அடையாளம், a check box's, an alert's காட்சி_பெயர்) and the run
+// time sets them, so a name written as a text anywhere counts as set. A
+// source that does not lex again gives every name as set.
+std::set<std::string> textsWritten(const std::string& source, const std::string& fileName, bool& whole) {
+    std::set<std::string> texts;
+    whole = true;
+    try {
+        Lexer lexer(source, fileName);
+        for (const Token& token : lexer.tokenize()) {
+            if (token.type == TokenType::STRING) texts.insert(token.value);
+        }
+    } catch (...) {
+        whole = false;
+    }
+    return texts;
 }
 
 std::string fieldTextAsWritten(const Expression* expression) {
@@ -57,11 +80,17 @@ void Generator::checkFieldTextSum(const BinaryExpression* expression) {
 
 // A name read as a value but never given one anywhere (a misspelt name most
 // often) reads as nothing. Every use of a name other than a read counts as
-// setting it, so only names that are read and nothing else are told of.
+// setting it, so only names that are read and nothing else are told of; in
+// a web page so do the names its run time and its widgets set.
 void Generator::warnOfNamesNeverSet() {
+    const bool web = isWebProgram();
+    bool lexed = true;
+    const std::set<std::string> bound = web ? textsWritten(source, fileName, lexed) : std::set<std::string>();
+    if (!lexed) return;
     for (const auto& [name, line] : globalsRead) {
         if (globalsReached.count(name) || functionSignatures.count(name) || structs.count(name) ||
-            abstractStructs.count(name) || setByTheRunTime(name)) {
+            abstractStructs.count(name) || listed(kSetByTheRunTime, name) ||
+            (web && (listed(kSetByTheWebRunTime, name) || bound.count(name)))) {
             continue;
         }
         if (localsSetInFunctions.count(name)) {

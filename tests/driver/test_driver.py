@@ -1450,6 +1450,26 @@ class WebExport(WebTest):
         self.assertIn("உள்ளீட்டுப் பெட்டியின் உரை ஒரு உரை (எண் அல்ல)", run.err)
         self.assertTrue(os.path.exists(os.path.join(self.work, "வெளியீடு", "index.html")))
 
+    def test_a_name_a_page_reads_but_never_sets_is_warned_of_at_its_line_and_bound_names_are_not(self):
+        body = """    குமரி (
+        நெடுவரிசை(
+            உரைபெட்டி(அடையாளம்: "தொகை")
+            தேர்வுபெட்டி(அடையாளம்: "ஒப்புதல்", உரை("சரி"))
+            பொத்தான்("சேர்", அழுத்தினால்(மொத்தம் = மொதம் கூட்டு எண்(தொகை.உரைதரவு)))
+            உரை(மொத்தம் கூட்டு ஒப்புதல் கூட்டு திரை_அகலம்)
+        )
+    )"""
+        self.write("a.உல்வெ", WEB_APP.replace("    குமரி ()", body).replace('அச்சிடு "{line}"', "மொத்தம் = 0")
+                   .format(title="அ"))
+        # The front end's warnings come before em++ runs; one that fails at
+        # once keeps this quick.
+        self.set_em("fail")
+        run = self.run_tool("a.உல்வெ", "export")
+        warned = [line for line in run.err.splitlines() if line.startswith("⚠️")]
+        self.assertEqual(len(warned), 1, run.err)
+        self.assertTrue(warned[0].startswith("⚠️ எச்சரிக்கை (வரி 9): 'மொதம்': இந்தப் பெயருக்கு நிரலில் எங்கும் மதிப்பு "
+                                             "கொடுக்கப்படவில்லை"), warned[0])
+
     def test_a_function_too_long_to_recurse_150_deep_on_the_page_is_named_at_its_line(self):
         # 1,400 statements that join texts: each call takes about 112 KB of
         # the page's stack, which holds 139 of them. The short function

@@ -160,6 +160,7 @@ std::string fieldApp(const std::string& handler) {
 
 const std::string kFieldTextAdded = fieldApp("மொத்தம் = மொத்தம் கூட்டு தொகை.உரைதரவு");
 const std::string kTrimmedTextFirst = fieldApp("மொத்தம் = தொகை.சுத்தம் கூட்டு 5");
+const std::string kMisspeltOnAPage = fieldApp("மொத்தம் = மொதம் கூட்டு 120");
 
 const WarningCase kWarningCases[] = {
     {"misspelt_name", "மொத்தம் = 0\nஅச்சிடு மொதம் கூட்டு 120\n", 2, "மொதம்", "எங்கும் மதிப்பு கொடுக்கப்படவில்லை"},
@@ -167,6 +168,7 @@ const WarningCase kWarningCases[] = {
      "ஒரு செயலுக்குள் மட்டும்"},
     {"field_text_added_to_a_number", kFieldTextAdded.c_str(), 6, "தொகை.உரைதரவு", "எண்(தொகை.உரைதரவு)"},
     {"trimmed_field_text_before_a_number", kTrimmedTextFirst.c_str(), 6, "தொகை.சுத்தம்", "உரை (எண் அல்ல)"},
+    {"misspelt_name_in_a_page_s_handler", kMisspeltOnAPage.c_str(), 6, "மொதம்", "எங்கும் மதிப்பு கொடுக்கப்படவில்லை"},
 };
 
 class Warning : public ::testing::TestWithParam<WarningCase> {};
@@ -208,6 +210,31 @@ TEST(Warning, NamesSetAnyWayAndFieldTextsUsedAsTextsWarnOfNothing) {
         const std::vector<BuildWarning> warnings = translationWarnings(source);
         EXPECT_TRUE(warnings.empty()) << source << "\n" << (warnings.empty() ? "" : warnings[0].word);
     }
+}
+
+// Every way a page sets a name: a field, a check box and an alert bind
+// theirs by text, handlers and the definitions store, a radio group's value
+// is stored by its handler, and the run time sets the window's size and a
+// database read's data.
+TEST(Warning, NamesAPageSetsAnyWayWarnOfNothing) {
+    const std::string page =
+        "வலைதளம் எல்லாம் (\n    தலைமை()\n    குமரி(\n        நெடுவரிசை(\n"
+        "            உரைபெட்டி(அடையாளம்: \"பெயர்\")\n"
+        "            தேர்வுபெட்டி(அடையாளம்: \"ஒப்புதல்\", உரை(\"சரி\"))\n"
+        "            வட்டத்தேர்வு(உரை: \"பெரியது\", மதிப்பு: 2, குழு_மதிப்பு: அளவு_தேர்வு, மாறியதால்: அளவு_தேர்வு = 2)\n"
+        "            அளவி(குறைந்தபட்சம்: 0, அதிகபட்சம்: 100, மதிப்பு: 50, மாறியதால்: நகர்வு = நகர்வு கூட்டு 1)\n"
+        "            கீழ்வரி(பட்டியல்: [\"அ\", \"ஆ\"], மாறியதால்: தேர்ந்தது = மெய்)\n"
+        "            எச்சரிக்கை(காட்சி_பெயர்: \"திற\", உரை(\"உறுதியா?\"))\n"
+        "            பொத்தான்(\"காட்டு\", அழுத்தினால்(திற = ஒப்புதல்))\n"
+        "            பொத்தான்(\"எண்ணு\", அழுத்தினால்(எண்ணிக்கை = கூட்டல்(பெயர்.உரைதரவு)))\n"
+        "            உரை(அளவு_தேர்வு கூட்டு நகர்வு கூட்டு திரை_அகலம் கூட்டு தேர்ந்தது கூட்டு எண்ணிக்கை கூட்டு கடைசி)\n"
+        "        )\n    )\n    வரையறை(\n        அளவு_தேர்வு = 1\n        நகர்வு = 0\n        தேர்ந்தது = பொய்\n"
+        "        செயல் கூட்டல்(உ):\n            மொ = 0\n            ஒவ்வொன்றாக எ இல் உ:\n"
+        "                மொ = மொ கூட்டு 1\n            திரும்பு மொ\n"
+        "        நிகழ்நேர.தரவுபடி(\"குறிப்பு\") {\n            கடைசி = தரவு[\"உரை\"]\n        }\n"
+        "    )\n)\n";
+    const std::vector<BuildWarning> warnings = translationWarnings(page);
+    EXPECT_TRUE(warnings.empty()) << page << "\n" << (warnings.empty() ? "" : warnings[0].word);
 }
 
 }  // namespace
