@@ -176,7 +176,7 @@ UlvexPicture ulvex_picture_place(float x, float y);
 void ulvex_picture_settle(const UlvexPictureStyle& s, UlvexPicture& p, float forcedW, float forcedH);
 void ulvex_picture_draw(const UlvexPictureStyle& s, const UlvexPicture& p, int& handle, const char* gifId);
 
-// ---- web/25_web_widgets_kinds.cpp: the strips, the toggles, the drop-down, the alert
+// ---- web/25_web_widgets_kinds.cpp: the strips, the toggles
 
 UlvexStrip ulvex_strip(float x, float y, float w, float h, float forcedW, float forcedH);
 void ulvex_divider_draw(const UlvexDividerStyle& s, const UlvexStrip& strip);
@@ -186,6 +186,9 @@ void ulvex_spinner_draw(const UlvexSpinnerStyle& s, float x, float y);
 bool ulvex_radio(const UlvexRadioStyle& s, float x, float y, const char* label, bool selected);
 void ulvex_radio_own(const UlvexRadioStyle& s, float x, float y, const char* label, bool& state);
 bool ulvex_switch(const UlvexSwitchStyle& s, bool& on, float x, float y);
+
+// ---- web/25_web_widgets_kinds_overlays.cpp: the drop-down, the alert
+
 UlvexDropdown ulvex_dropdown(const UlvexDropdownStyle& s, UlvexDropdownState& state, float x, float y, float w,
                              float h, float forcedW, float forcedH);
 bool ulvex_dropdown_menu(const UlvexDropdownStyle& s, UlvexDropdownState& state, const UlvexDropdown& d);

@@ -11,7 +11,7 @@
 // test.
 // kela-prelude: standalone begin
 #ifndef KELA_PRELUDE_NATIVE_WIDGETS
-#include "25_web_widgets_kinds.cpp"
+#include "25_web_widgets_kinds_overlays.cpp"
 #endif
 void ulvex_handler_failed(const char* what);
 // kela-prelude: standalone end

@@ -102,6 +102,7 @@ inline void ulvex_clip_within(float x, float y, float w, float h) {
 // baseline at its foot.
 inline float ulvex_text_baseline(float size, const char*, const char*) { return size; }
 #include "25_web_widgets_kinds.cpp"
+#include "25_web_widgets_kinds_overlays.cpp"
 #endif
 
 // A fresh page and recording for each test, the pointer nowhere.
