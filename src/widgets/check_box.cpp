@@ -4,6 +4,7 @@
 // click, the binding, the drawing) is the prelude's; its code holds its
 // settings, the program's sizes and its label.
 #include "parser/widget_words.h"
+#include "runtime/web/kind_check_box.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/kind.h"
@@ -22,16 +23,25 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     const WidgetNode* label = nullptr;
     if (!node->children.empty()) label = as<WidgetNode>(node->children.front().get());
     const bool textLabel = label != nullptr && label->kind == word::kText;
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexCheckBoxStyle base;
+    static const Channels on = channelsOf(base.on), off = channelsOf(base.off);
+    static const std::string baseName = quoted(base.name), baseOn = rgbText(on), baseOff = rgbText(off),
+                             baseSize = defaultFloat(base.labelSize), baseWeight = quoted(base.labelWeight),
+                             baseFont = quoted(base.labelFont);
     std::vector<SettingsField> look = {
-        {name.empty() ? "\"\"" : name, "\"\""},
-        {rgbText(colourProperty(g, node, word::kSelectedColour, {33, 150, 243, 255})), "{33, 150, 243}"},
-        {rgbText(colourProperty(g, node, word::kUnselectedColour, {117, 117, 117, 255})), "{117, 117, 117}"},
+        {name.empty() ? baseName : name, baseName.c_str()},
+        {rgbText(colourProperty(g, node, word::kSelectedColour, on)), baseOn.c_str()},
+        {rgbText(colourProperty(g, node, word::kUnselectedColour, off)), baseOff.c_str()},
     };
     if (textLabel) {
         const StyleTexts style = styleTexts(label->textStyle);
-        look.push_back({defaultFloat(label->textStyle.fontSize > 0 ? label->textStyle.fontSize : 16.0f), "16"});
-        look.push_back({quoted(style.weight.empty() ? "400" : style.weight), "\"normal\""});
-        look.push_back({quoted(style.fontPath), "\"\""});
+        look.push_back({label->textStyle.fontSize > 0 ? defaultFloat(label->textStyle.fontSize) : baseSize,
+                        baseSize.c_str()});
+        // An unwritten weight is the text's regular one, written as the
+        // number that the text layer measures.
+        look.push_back({quoted(style.weight.empty() ? "400" : style.weight), baseWeight.c_str()});
+        look.push_back({quoted(style.fontPath), baseFont.c_str()});
     }
 
     std::ostream& out = g.out;
@@ -68,15 +78,16 @@ void checkBoxWidget(WidgetContext& g, const WidgetNode* node, const std::string&
     out << "    }\n";
 }
 
-// The box, then a gap of 12 and its label, the first child; as tall as the
-// box or the label.
+// The box, then the label's gap and its label, the first child; as tall as
+// the box or the label.
 const KindDescription kCheckBoxKind = {
     word::kCheckBox, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kSelectedColour}, {word::kUnselectedColour}, {word::kCheckBoxState}},
-    24, 24,
+    kUlvexCheckBoxSize, kUlvexCheckBoxSize,
     [](const KindDescription& kind, const WidgetNode& w) {
         if (std::optional<float> width = metric::styledWidth(w)) return *width;
-        return w.children.empty() ? kind.boxWidth : kind.boxWidth + 12.0f + metric::firstChildWidth(kind, w);
+        return w.children.empty() ? kind.boxWidth
+                                  : kind.boxWidth + kUlvexCheckBoxLabelGap + metric::firstChildWidth(kind, w);
     },
     [](const KindDescription& kind, const WidgetNode& w) {
         if (std::optional<float> height = metric::styledHeight(w)) return *height;

@@ -20,19 +20,11 @@ float ulvex_text_widget_height(float size, const char* weight, const char* fontP
 // The box with its tick when checked, else its ring.
 void ulvex_check_box_draw(float x, float y, float w, float h, bool checked, NVGcolor on, NVGcolor off);
 
-// A check box's settings. Its code writes the fields up to the last that
-// differs from these.
-struct UlvexCheckBoxStyle {
-    const char* name = "";  // the program variable it is bound to; "" for none
-    int on[3] = {33, 150, 243};
-    int off[3] = {117, 117, 117};
-    float labelSize = 16;  // a text label's, before the window's scale
-    const char* labelWeight = "normal";
-    const char* labelFont = "";
-};
+// Its settings, its box and its label's gap.
+#include "kind_check_box.h"  // kela-prelude: inline
 
-// A check box's box this frame, and where its label goes: 12 pixels to its
-// right, its line centred on the box.
+// A check box's box this frame, and where its label goes: the label's gap
+// to its right, its line centred on the box.
 struct UlvexCheck {
     float x, y, w, h;
     float labelX, labelY;
@@ -46,7 +38,8 @@ struct UlvexCheck {
 // back in every frame once it exists; a value that is no truth value reads
 // as unchecked rather than stopping the frame. Then drawn.
 UlvexCheck ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, float y, float forcedW,
-                           float forcedH, const char* label, float w = 24, float h = 24);
+                           float forcedH, const char* label, float w = kUlvexCheckBoxSize,
+                           float h = kUlvexCheckBoxSize);
 
 // The message the program set for the bound name, with a red ring, below
 // the box.
@@ -131,7 +124,7 @@ UlvexCheck ulvex_check_box(const UlvexCheckBoxStyle& s, bool& checked, float x, 
                            float forcedH, const char* label, float w, float h) {
     UlvexCheck cb{x, y, forcedW > 0.0f ? forcedW : w, forcedH > 0.0f ? forcedH : h, 0, 0};
     ulvex_check_box_frame(s, checked, cb.x, cb.y, cb.w, cb.h, label != nullptr ? label : "");
-    cb.labelX = cb.x + cb.w + 12;
+    cb.labelX = cb.x + cb.w + kUlvexCheckBoxLabelGap;
     if (label != nullptr) {
         const float line = ulvex_text_widget_height(responsiveTextSize(s.labelSize, ulvex_window_width()),
                                                     s.labelWeight, s.labelFont);
