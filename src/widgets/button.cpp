@@ -9,10 +9,13 @@
 
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_buttons.h"
 #include "widgets/drawn_width.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
+#include "widgets/strip.h"
+#include "widgets/toggles.h"
 
 namespace widgets {
 
@@ -44,10 +47,27 @@ std::string channels(const UlvexColor& colour, int count) {
     return text + "}";
 }
 
+// The runtime's defaults of UlvexButtonStyle's fields, as its code writes
+// them.
+struct ButtonDefaults {
+    UlvexButtonStyle base{};
+    std::string textSize = defaultFloat(base.textSize), weight = quoted(base.weight),
+                fontPath = quoted(base.fontPath), face = quoted(base.face), radius = to_fstr(base.radius),
+                shadow = defaultFloat(base.shadow), fill = channelsText(channelsOf(base.fill)),
+                text = rgbText(channelsOf(base.text)), hover = rgbText(channelsOf(base.hover)),
+                borderWidth = defaultFloat(base.borderWidth);
+};
+
+const ButtonDefaults& buttonDefaults() {
+    static const ButtonDefaults defaults;
+    return defaults;
+}
+
 // The settings every frame of this button draws with but its border and
 // whether its width is written, in the order of UlvexButtonStyle.
 std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, const ButtonLabel& label) {
-    std::string face = isBold(label.weight) ? "tamil_font" : "sans";
+    const ButtonDefaults& base = buttonDefaults();
+    std::string face = isBold(label.weight) ? base.base.face : "sans";
     if (!label.fontPath.empty()) face = label.fontPath;
 
     float radius = settingDefault(kButtonKind, word::kCornerRadius);
@@ -56,11 +76,11 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
 
     UlvexColor fill;
     const bool hasFill = colourProperty(g, node, word::kButtonBackground, fill);
-    std::string fillText = "{33, 150, 243, 255}";
+    std::string fillText = base.fill;
     if (colourProperty(g, node, word::kStyleBackground, fill) || hasFill) fillText = channels(fill, 4);
     UlvexColor hover;
     const bool hasHover = colourProperty(g, node, word::kStyleHoverColour, hover);
-    std::string textColour = "{255, 255, 255}";
+    std::string textColour = base.text;
     UlvexColor colour;
     if (!label.colour.empty()) {
         textColour = channels(colourOf(g, label.colour), 3);
@@ -68,19 +88,19 @@ std::vector<SettingsField> buttonLook(WidgetContext& g, const WidgetNode* node, 
         textColour = channels(colour, 3);
     }
     auto* shadow = as<NumberLiteral>(property(node, word::kStyleShadow));
-    const std::string shadowText = shadow ? integerDigits(g, shadow) + ".0f" : std::string("0");
+    const std::string shadowText = shadow ? integerDigits(g, shadow) + ".0f" : base.shadow;
     const char* shade = node->animation ? "ULVEX_HOVER_NONE" : hasHover ? "ULVEX_HOVER_COLOUR" : "ULVEX_HOVER_DARKEN";
     return {{quoted(label.text), ""},
-            {defaultFloat(label.size), "16"},
-            {quoted(label.weight), "\"400\""},
-            {quoted(label.fontPath), "\"\""},
-            {widgets::quoted(face), "\"tamil_font\""},
-            {to_fstr(radius), "8.000f"},
-            {shadowText, "0"},
-            {fillText, "{33, 150, 243, 255}"},
-            {textColour, "{255, 255, 255}"},
+            {defaultFloat(label.size), base.textSize.c_str()},
+            {quoted(label.weight), base.weight.c_str()},
+            {quoted(label.fontPath), base.fontPath.c_str()},
+            {widgets::quoted(face), base.face.c_str()},
+            {to_fstr(radius), base.radius.c_str()},
+            {shadowText, base.shadow.c_str()},
+            {fillText, base.fill.c_str()},
+            {textColour, base.text.c_str()},
             {shade, "ULVEX_HOVER_DARKEN"},
-            {hasHover ? channels(hover, 3) : "{0, 0, 0}", "{0, 0, 0}"}};
+            {hasHover ? channels(hover, 3) : base.hover, base.hover.c_str()}};
 }
 
 // The border's width and colour; a width of -1 draws none. A width out of
@@ -153,7 +173,7 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     const std::string height =
         sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     const ButtonBorder border = buttonBorder(g, node);
-    fields.push_back({border.width, "-1"});
+    fields.push_back({border.width, buttonDefaults().borderWidth.c_str()});
     fields.push_back({border.colour, "{0, 0, 0, 0}"});
     fields.push_back({width.empty() ? "false" : "true", "false"});
     // A button the program does not size is placed and settled by the
@@ -197,10 +217,10 @@ void buttonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
 const KindDescription kButtonKind = {
     word::kButton, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kOnPress}, {word::kButtonBackground},
-     {word::kCornerRadius, SettingValue::WholeNumber, 8}},
+     {word::kCornerRadius, SettingValue::WholeNumber, UlvexButtonStyle{}.radius}},
     0, 40,
     [](const KindDescription&, const WidgetNode& w) {
-        return metric::styledWidth(w).value_or(metric::labelledButtonWidth(w, 16.0f));
+        return metric::styledWidth(w).value_or(metric::labelledButtonWidth(w, UlvexButtonStyle{}.textSize));
     },
     metric::writtenHeight, drawnButtonWidth, nullptr, buttonWidget,
 };

@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/web/kind_text.h"
 #include "widgets/drawn_size.h"
 #include "widgets/kind.h"
 #include "widgets/metrics.h"
@@ -149,7 +150,7 @@ Height drawnGridHeight(WidgetContext& g, const WidgetNode* node) {
 // The line of the font it is drawn in, at the window's text size.
 Height drawnTextHeight(WidgetContext&, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
-    const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
+    const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : UlvexTextStyle{}.size;
     return measured("ulvex_text_widget_height(responsiveTextSize(" + defaultFloat(size) + ", winWidth), " +
                     quoted(style.weight.empty() ? "400" : style.weight) + ", " + quoted(style.fontPath) + ")");
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "cpp_text/translation_text.h"
+#include "runtime/web/kind_check_box.h"
+#include "runtime/web/kind_text.h"
 #include "widgets/container.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_size.h"
@@ -70,7 +72,7 @@ Width written(WidgetContext& g, const Expression* value, bool& present) {
 
 Width drawnTextWidth(WidgetContext& g, const WidgetNode* node) {
     const StyleTexts style = styleTexts(node->textStyle);
-    const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
+    const float size = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : UlvexTextStyle{}.size;
     return measured("ulvex_text_widget_width(" + shownArgument(g, node) + ", responsiveTextSize(" +
                     defaultFloat(size) + ", winWidth), " + quoted(style.weight.empty() ? "400" : style.weight) + ", " +
                     quoted(style.fontPath) + ", winWidth)");
@@ -89,19 +91,19 @@ std::string textButtonLabel(WidgetContext& g, const WidgetNode* node) {
 }  // namespace
 
 Width drawnTextButtonWidth(WidgetContext& g, const WidgetNode* node) {
-    float size = 16;
+    float size = UlvexTextButtonStyle{}.size;
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
     return measured("ulvex_text_button_width(" + textButtonLabel(g, node) + ", responsiveTextSize(" + to_fstr(size) +
                     ", winWidth))");
 }
 
-// The box, a gap of 12 and the label.
+// The box, the label's gap and the label.
 Width drawnCheckBoxWidth(WidgetContext& g, const WidgetNode* node) {
     bool present = false;
     Width box = written(g, firstPresent(node, word::kStyleWidth, word::kWidth), present);
     if (!present) box = Width{kCheckBoxKind.boxWidth, ""};
     const WidgetNode* label = firstWidget(node);
-    return label == nullptr ? box : sum(sum(box, Width{12, ""}), drawnWidthOf(g, label));
+    return label == nullptr ? box : sum(sum(box, Width{kUlvexCheckBoxLabelGap, ""}), drawnWidthOf(g, label));
 }
 
 namespace {
@@ -269,9 +271,10 @@ ButtonLabel buttonLabel(WidgetContext& g, const WidgetNode* node) {
     }
     const StyleTexts style = styleTexts(textChild->textStyle);
     if (label.colour.empty()) label.colour = style.colour;
-    if (label.size == 16 && textChild->textStyle.fontSize > 0) label.size = textChild->textStyle.fontSize;
+    const ButtonLabel unstyled;
+    if (label.size == unstyled.size && textChild->textStyle.fontSize > 0) label.size = textChild->textStyle.fontSize;
     if (label.fontPath.empty()) label.fontPath = style.fontPath;
-    if (label.weight == "400" && !style.weight.empty()) label.weight = style.weight;
+    if (label.weight == unstyled.weight && !style.weight.empty()) label.weight = style.weight;
     return label;
 }
 

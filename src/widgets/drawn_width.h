@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/web/kind_buttons.h"
 #include "widgets/drawn_size.h"
 #include "widgets/widgets.h"
 
@@ -57,8 +58,8 @@ void emitChildWidths(WidgetContext& g, const std::vector<const WidgetNode*>& chi
 // else its own text.
 struct ButtonLabel {
     std::string text = "Click";
-    float size = 16;
-    std::string weight = "400";
+    float size = UlvexButtonStyle{}.textSize;
+    std::string weight = UlvexButtonStyle{}.weight;
     std::string fontPath;
     std::string colour;  // empty: white unless the button names a label colour
     // The label's expression when it is not a text literal: its value is

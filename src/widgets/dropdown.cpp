@@ -5,6 +5,7 @@
 // while generating; the pointer and the drawing are the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_pickers.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/widgets.h"
@@ -30,9 +31,11 @@ std::string itemsText(const WidgetNode* node) {
 
 void dropdownWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
     const std::string state = "dropdown_" + std::to_string(identity(g, node));
+    // Each field beside the runtime's default of it, in the struct's order:
+    // no items, and enabled.
     const std::vector<SettingsField> fields = {
         {itemsText(node), "{}"},
-        {node->properties.count(word::kDisabled) ? "true" : "false", "false"},
+        {node->properties.count(word::kDisabled) ? "true" : "false", UlvexDropdownStyle{}.disabled ? "true" : "false"},
     };
     const std::string box = writtenBox(g, node, kDropdownKind);
 

@@ -8,6 +8,7 @@
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
 #include "runtime/web/kind_boxes.h"
+#include "runtime/web/kind_picture.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
 #include "widgets/sizes.h"
@@ -33,7 +34,10 @@ std::string literalText(const Expression* value, const std::string& fallback) {
 }  // namespace
 
 void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    const std::string path = literalText(property(node, word::kPath), "logo.png");
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexPictureStyle base;
+    static const std::string basePath = quoted(base.path), baseRadius = defaultFloat(base.radius);
+    const std::string path = literalText(property(node, word::kPath), base.path);
     const char* format = endsWith(path, ".gif") || endsWith(path, ".GIF") ? "ULVEX_PICTURE_GIF"
                          : endsWith(path, ".svg")                         ? "ULVEX_PICTURE_SVG"
                                                                           : "ULVEX_PICTURE_RASTER";
@@ -41,9 +45,9 @@ void imageWidget(WidgetContext& g, const WidgetNode* node, const std::string& x,
     const std::string height = sizeText(g, firstPresent(node, word::kStyleHeight, word::kHeight), kHeightReference);
     auto* radius = as<NumberLiteral>(property(node, word::kCornerRadius));
     const std::vector<SettingsField> fields = {
-        {quoted(path), "\"logo.png\""},
+        {quoted(path), basePath.c_str()},
         {format, "ULVEX_PICTURE_RASTER"},
-        {radius != nullptr ? integerDigits(g, radius) + ".0f" : "0", "0"},
+        {radius != nullptr ? integerDigits(g, radius) + ".0f" : baseRadius, baseRadius.c_str()},
         // A written width is kept within the room offered; without one the
         // picture takes the room.
         {width.empty() ? "false" : "true", "false"},
@@ -170,7 +174,7 @@ void circleAvatarWidget(WidgetContext& g, const WidgetNode* node, const std::str
 const KindDescription kImageKind = {
     word::kImage, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kPath}, {word::kCornerRadius, SettingValue::WholeNumber}},
-    100, 100, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, imageWidget,
+    kUlvexPictureSize, kUlvexPictureSize, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, imageWidget,
 };
 
 const KindDescription kCircleImageKind = {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "cpp_text/translation_text.h"
+#include "widgets/toggles.h"
 
 namespace widgets {
 
@@ -32,6 +33,14 @@ std::string colourWord(const WidgetNode* node, const char* first, const char* se
     bool isHex = false;
     const Expression* value = second ? firstPresent(node, first, second) : property(node, first);
     return colourText(value, text, isHex) ? text : fallback;
+}
+
+Channels colourChannels(WidgetContext& g, const WidgetNode* node, const char* first, const char* second,
+                        const Channels& fallback) {
+    std::string text;
+    bool isHex = false;
+    const Expression* value = second ? firstPresent(node, first, second) : property(node, first);
+    return colourText(value, text, isHex) ? channelsOf(colourOf(g, text)) : fallback;
 }
 
 void emitAdvance(std::ostream& out, const std::string& y, const std::string& amount, const std::string& indent) {

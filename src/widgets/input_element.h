@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "widgets/strip.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -26,6 +27,9 @@ std::string literalText(const WidgetNode* node, const char* word, const std::str
 
 // A colour property's text (first present word decides), or `fallback`.
 std::string colourWord(const WidgetNode* node, const char* first, const char* second, const std::string& fallback);
+// The same colour as channels, or `fallback` (a runtime style's default).
+Channels colourChannels(WidgetContext& g, const WidgetNode* node, const char* first, const char* second,
+                        const Channels& fallback);
 
 // Adds `amount` to the parent's running vertical position, when `y` names a
 // variable of the parent rather than a fixed place.

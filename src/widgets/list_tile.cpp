@@ -139,7 +139,7 @@ const KindDescription kListTileKind = {
     },
     [](const KindDescription& kind, const WidgetNode& w) {
         if (std::optional<float> height = metric::lookupSize(w, {word::kHeight})) return *height;
-        return w.properties.count(word::kSubtitle) ? 72.0f : kind.boxHeight;
+        return w.properties.count(word::kSubtitle) ? kUlvexTileSubtitledHeight : kind.boxHeight;
     },
     nullptr, drawnListTileHeight, listTileWidget,
 };

@@ -6,6 +6,7 @@
 // and the element are the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_fields.h"
 #include "widgets/input_element.h"
 #include "widgets/kind.h"
 #include "widgets/sizes.h"
@@ -24,18 +25,24 @@ SettingsField sizeField(WidgetContext& g, const WidgetNode* node, const char* st
 }  // namespace
 
 void passwordFieldWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexPasswordStyle base;
+    static const std::string baseWidth = defaultFloat(base.w), baseHeight = defaultFloat(base.h),
+                             baseFill = channelsText(channelsOf(base.fill)), baseBackground = quoted(base.background),
+                             baseText = quoted(base.textColour);
     // "நிறம்" is the background alone, and the text colour beside "பின்னணி".
     const bool hasBackground = node->properties.count(word::kBackground) != 0;
     const bool bothColours = hasBackground && node->properties.count(word::kColour) != 0;
-    const std::string background = colourWord(node, word::kBackground, word::kColour, "#FFFFFF");
-    const std::string text = bothColours ? colourWord(node, word::kColour, nullptr, "#000000")
-                                         : colourWord(node, word::kTextColour, nullptr, "#000000");
+    // The box is filled in the element's background colour.
+    const std::string background = colourWord(node, word::kBackground, word::kColour, base.background);
+    const std::string text = bothColours ? colourWord(node, word::kColour, nullptr, base.textColour)
+                                         : colourWord(node, word::kTextColour, nullptr, base.textColour);
     const std::vector<SettingsField> fields = {
-        sizeField(g, node, word::kStyleWidth, word::kWidth, "320"),
-        sizeField(g, node, word::kStyleHeight, word::kHeight, "60"),
-        {channelsText(channelsOf(colourOf(g, background))), "{255, 255, 255, 255}"},
-        {quoted(background), "\"#FFFFFF\""},
-        {quoted(text), "\"#000000\""},
+        sizeField(g, node, word::kStyleWidth, word::kWidth, baseWidth.c_str()),
+        sizeField(g, node, word::kStyleHeight, word::kHeight, baseHeight.c_str()),
+        {channelsText(channelsOf(colourOf(g, background))), baseFill.c_str()},
+        {quoted(background), baseBackground.c_str()},
+        {quoted(text), baseText.c_str()},
     };
 
     std::ostream& out = g.out;

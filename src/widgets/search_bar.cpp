@@ -5,6 +5,7 @@
 // drawing, the element and the clear button the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_fields.h"
 #include "widgets/input_element.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
@@ -22,14 +23,19 @@ std::string imageField(const WidgetNode* node, const char* first, const char* se
 
 // The fields of the prelude's UlvexSearchStyle in order.
 std::vector<SettingsField> searchLook(WidgetContext& g, const WidgetNode* node) {
-    const std::string radius = numberDigits(g, node, word::kStyleCornerRadius, nullptr);
-    const std::string font = numberDigits(g, node, word::kStyleFontSize, nullptr);
-    const Channels fill = channelsOf(colourOf(g, colourWord(node, word::kStyleFieldBackground, nullptr, "#F0F4FA")));
-    return {{radius.empty() ? "25" : radius + ".0f", "25"},
-            {font.empty() ? "16" : font + ".0f", "16"},
-            {channelsText(fill), "{240, 244, 250, 255}"},
-            {imageField(node, word::kSearchImage, word::kStyleSearchImage), "\"\""},
-            {imageField(node, word::kClearImage, word::kStyleClearImage), "\"\""}};
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexSearchStyle base;
+    static const Channels baseFill = channelsOf(base.fill);
+    static const std::string radius = defaultFloat(base.radius), fontSize = defaultFloat(base.fontSize),
+                             fill = channelsText(baseFill), searchImage = quoted(base.searchImage),
+                             clearImage = quoted(base.clearImage);
+    const std::string writtenRadius = numberDigits(g, node, word::kStyleCornerRadius, nullptr);
+    const std::string writtenFont = numberDigits(g, node, word::kStyleFontSize, nullptr);
+    return {{writtenRadius.empty() ? radius : writtenRadius + ".0f", radius.c_str()},
+            {writtenFont.empty() ? fontSize : writtenFont + ".0f", fontSize.c_str()},
+            {channelsText(colourChannels(g, node, word::kStyleFieldBackground, nullptr, baseFill)), fill.c_str()},
+            {imageField(node, word::kSearchImage, word::kStyleSearchImage), searchImage.c_str()},
+            {imageField(node, word::kClearImage, word::kStyleClearImage), clearImage.c_str()}};
 }
 
 }  // namespace
@@ -56,14 +62,14 @@ void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string
 const KindDescription kSearchBarKind = {
     word::kSearchBar, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
-    350, 50, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, searchBarWidget,
+    kUlvexSearchBarWidth, kUlvexSearchBarHeight, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, searchBarWidget,
 };
 
 // The same bar under another word, whose estimate takes a plain width alone.
 const KindDescription kSearchFieldKind = {
     word::kSearchField, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
-    350, 50,
+    kUlvexSearchBarWidth, kUlvexSearchBarHeight,
     [](const KindDescription& kind, const WidgetNode& w) {
         return metric::lookupSize(w, {word::kWidth}).value_or(kind.boxWidth);
     },

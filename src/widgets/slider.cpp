@@ -4,6 +4,7 @@
 // change handler. The range is settled while generating; the pointer and the
 // drawing are the prelude's.
 #include "parser/widget_words.h"
+#include "runtime/web/kind_pickers.h"
 #include "widgets/kind.h"
 #include "widgets/sizes.h"
 #include "widgets/metric_lookup.h"
@@ -27,13 +28,18 @@ void sliderWidget(WidgetContext& g, const WidgetNode* node, const std::string& x
     const std::string initial = rangeNumber(g, node, word::kValue);
     const std::string width = sizeText(g, firstPresent(node, word::kStyleWidth, word::kWidth), kWidthReference);
     const std::string value = "currentVal_" + std::to_string(identity(g, node));
-    const std::string lowText = low.empty() ? "0" : low;
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexSliderStyle base;
+    static const std::string baseLow = defaultFloat(base.low), baseHigh = defaultFloat(base.high),
+                             baseStart = defaultFloat(base.start);
+    const auto truth = [](bool value) { return value ? "true" : "false"; };
+    const std::string lowText = low.empty() ? baseLow : low;
     const std::vector<SettingsField> fields = {
-        {lowText, "0"},
-        {high.empty() ? "100" : high, "100"},
-        {initial.empty() ? lowText : initial, "0"},
-        {node->properties.count(word::kDisabled) ? "true" : "false", "false"},
-        {width.empty() ? "false" : "true", "false"},
+        {lowText, baseLow.c_str()},
+        {high.empty() ? baseHigh : high, baseHigh.c_str()},
+        {initial.empty() ? lowText : initial, baseStart.c_str()},
+        {truth(node->properties.count(word::kDisabled) != 0), truth(base.disabled)},
+        {truth(!width.empty()), truth(base.widthWritten)},
     };
 
     std::ostream& out = g.out;

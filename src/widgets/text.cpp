@@ -3,6 +3,7 @@
 // what its animation does are settled while generating, the drawing is the
 // prelude's; the text's code holds its settings, its value and its place.
 #include "parser/widget_words.h"
+#include "runtime/web/kind_text.h"
 #include "widgets/drawn_height.h"
 #include "widgets/drawn_width.h"
 #include "widgets/kind.h"
@@ -16,22 +17,28 @@ namespace {
 
 // The fields of the prelude's UlvexTextStyle in order.
 std::vector<SettingsField> textLook(WidgetContext& g, const WidgetNode* node) {
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexTextStyle base;
+    static const std::string size = defaultFloat(base.size), colour = quoted(base.colour),
+                             weight = quoted(base.weight), fontPath = quoted(base.fontPath),
+                             countTo = defaultFloat(base.countTo);
+    const auto truth = [](bool value) { return value ? "true" : "false"; };
     const StyleTexts style = styleTexts(node->textStyle);
-    const UlvexColor colour = colourOf(g, style.colour.empty() ? "#000000" : style.colour);
-    const float fontSize = node->textStyle.fontSize > 0 ? node->textStyle.fontSize : 16.0f;
     const bool centred = style.align == "மையம்" || style.align == "center";
     const AnimationNode* animation = node->animation.get();
     const bool fades = animation != nullptr && animation->numericTargets.count("மங்குநழுவு") > 0;
     const bool counts = animation != nullptr && animation->numericTargets.count(word::kValue) > 0;
-    return {{defaultFloat(fontSize), "16"},
-            {quoted(cssColour(colour)), "\"rgba(0,0,0,1.000000)\""},
-            {quoted(style.weight.empty() ? "400" : style.weight), "\"normal\""},
-            {centred ? "true" : "false", "false"},
-            {node->textStyle.underline ? "true" : "false", "false"},
-            {quoted(style.fontPath), "\"\""},
-            {fades ? "true" : "false", "false"},
-            {counts ? "true" : "false", "false"},
-            {counts ? to_fstr(animation->numericTargets.at(word::kValue)) : "0", "0"}};
+    return {{node->textStyle.fontSize > 0 ? defaultFloat(node->textStyle.fontSize) : size, size.c_str()},
+            {style.colour.empty() ? colour : quoted(cssColour(colourOf(g, style.colour))), colour.c_str()},
+            // An unwritten weight is the regular one, written as the number
+            // that the text layer measures.
+            {quoted(style.weight.empty() ? "400" : style.weight), weight.c_str()},
+            {truth(centred), truth(base.centred)},
+            {truth(node->textStyle.underline), truth(base.underline)},
+            {quoted(style.fontPath), fontPath.c_str()},
+            {truth(fades), truth(base.fades)},
+            {truth(counts), truth(base.counts)},
+            {counts ? to_fstr(animation->numericTargets.at(word::kValue)) : countTo, countTo.c_str()}};
 }
 
 }  // namespace
@@ -73,7 +80,7 @@ namespace {
 // its style's font size.
 float estimatedTextWidth(const KindDescription&, const WidgetNode& w) {
     const float fontSize = w.textStyle.fontSize > 0.0f ? w.textStyle.fontSize
-                                                       : metric::lookupInteger(w, {word::kStyleSize}).value_or(16.0f);
+                                                       : metric::lookupInteger(w, {word::kStyleSize}).value_or(UlvexTextStyle{}.size);
     std::size_t length = 10;
     for (const auto& entry : w.properties) {
         if (auto* text = as<StringLiteral>(entry.second.get())) {

@@ -6,6 +6,7 @@
 // prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_buttons.h"
 #include "widgets/drawn_width.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
@@ -28,12 +29,14 @@ const char* const kLinkColour = "#1E88E5";
 }  // namespace
 
 void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    float size = 16;
+    // The runtime's default size, as its code writes it.
+    static const std::string baseSize = to_fstr(UlvexTextButtonStyle{}.size);
+    float size = UlvexTextButtonStyle{}.size;
     if (auto* n = as<NumberLiteral>(property(node, word::kStyleSize))) size = numberValue(g, n);
     const std::vector<SettingsField> fields = {
         {quoted(cssColour(colourOr(g, node, word::kStyleColour, kLinkColour))), ""},
         {quoted(cssColour(colourOr(g, node, word::kStyleHoverColour, "#3AAD68"))), ""},
-        {to_fstr(size), "16.000f"},
+        {to_fstr(size), baseSize.c_str()},
     };
     const Expression* handler = property(node, word::kOnPress);
 
@@ -56,9 +59,10 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
 
 // As wide as its label at its style's size; never sized by the program.
 const KindDescription kTextButtonKind = {
-    word::kTextButton, nullptr, {{word::kOnPress}}, 0, 40,
+    word::kTextButton, nullptr, {{word::kOnPress}}, 0, kUlvexTextButtonHeight,
     [](const KindDescription&, const WidgetNode& w) {
-        return metric::labelledButtonWidth(w, metric::lookupInteger(w, {word::kStyleSize}).value_or(16.0f));
+        return metric::labelledButtonWidth(w,
+                                           metric::lookupInteger(w, {word::kStyleSize}).value_or(UlvexTextButtonStyle{}.size));
     },
     metric::fixedHeight, drawnTextButtonWidth, nullptr, textButtonWidget,
 };

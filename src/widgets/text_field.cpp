@@ -5,6 +5,7 @@
 // while generating; the box, the message and the element are the prelude's.
 #include "cpp_text/translation_text.h"
 #include "parser/widget_words.h"
+#include "runtime/web/kind_fields.h"
 #include "widgets/input_element.h"
 #include "widgets/kind.h"
 #include "widgets/metric_lookup.h"
@@ -25,20 +26,25 @@ SettingsField sizeField(WidgetContext& g, const WidgetNode* node, const char* st
 
 // The fields of the prelude's UlvexTextFieldStyle in order.
 std::vector<SettingsField> fieldLook(WidgetContext& g, const WidgetNode* node) {
-    const Channels fill =
-        channelsOf(colourOf(g, colourWord(node, word::kStyleFieldBackground, word::kBackground, "#FFFFFF")));
-    const Channels border =
-        channelsOf(colourOf(g, colourWord(node, word::kStyleBorderColour, word::kBorderColour, "#E5E7EB")));
-    const std::string borderWidth = numberDigits(g, node, word::kStyleBorderSize, word::kBorderSize);
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexTextFieldStyle base;
+    static const Channels baseFill = channelsOf(base.fill), baseBorder = channelsOf(base.border);
+    static const std::string width = defaultFloat(base.w), height = defaultFloat(base.h),
+                             radius = defaultFloat(base.radius), fill = channelsText(baseFill),
+                             border = channelsText(baseBorder), borderWidth = defaultFloat(base.borderWidth),
+                             textColour = quoted(base.textColour);
+    const std::string writtenBorder = numberDigits(g, node, word::kStyleBorderSize, word::kBorderSize);
     auto* multiLine = as<BooleanLiteral>(property(node, word::kMultiline));
-    return {sizeField(g, node, word::kStyleWidth, word::kWidth, "320"),
-            sizeField(g, node, word::kStyleHeight, word::kHeight, "50"),
-            sizeField(g, node, word::kStyleCornerRadius, word::kCornerRadius, "8"),
-            {channelsText(fill), "{255, 255, 255, 255}"},
-            {channelsText(border), "{229, 231, 235, 255}"},
-            {borderWidth.empty() ? "1" : borderWidth + ".0f", "1"},
-            {quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, "#333333")), "\"#333333\""},
-            {multiLine != nullptr && multiLine->value == "மெய்" ? "true" : "false", "false"}};
+    return {sizeField(g, node, word::kStyleWidth, word::kWidth, width.c_str()),
+            sizeField(g, node, word::kStyleHeight, word::kHeight, height.c_str()),
+            sizeField(g, node, word::kStyleCornerRadius, word::kCornerRadius, radius.c_str()),
+            {channelsText(colourChannels(g, node, word::kStyleFieldBackground, word::kBackground, baseFill)),
+             fill.c_str()},
+            {channelsText(colourChannels(g, node, word::kStyleBorderColour, word::kBorderColour, baseBorder)),
+             border.c_str()},
+            {writtenBorder.empty() ? borderWidth : writtenBorder + ".0f", borderWidth.c_str()},
+            {quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, base.textColour)), textColour.c_str()},
+            {multiLine != nullptr && multiLine->value == "மெய்" ? "true" : "false", base.multiLine ? "true" : "false"}};
 }
 
 // A widget at the box's left end, centred vertically, sizing itself; the
@@ -78,7 +84,7 @@ const KindDescription kTextFieldKind = {
     {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kMultiline}, {word::kLeading}, {word::kBackground},
      {word::kTextColour}, {word::kBorderSize, SettingValue::WholeNumber}, {word::kBorderColour},
      {word::kCornerRadius, SettingValue::WholeNumber}},
-    320, 60, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, textFieldWidget,
+    UlvexTextFieldStyle{}.w, 60, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, textFieldWidget,
 };
 
 }  // namespace widgets

@@ -78,19 +78,8 @@ float ulvex_text_widget_width(UlvexShown& shown, float size, const char* weight,
 
 // ---------------------------------------------------------------- the text
 
-// A text's settings. A text's code writes the fields up to the last that
-// differs from these.
-struct UlvexTextStyle {
-    float size = 16;  // before the window's scale
-    const char* colour = "rgba(0,0,0,1.000000)";
-    const char* weight = "normal";
-    bool centred = false;
-    bool underline = false;
-    const char* fontPath = "";  // "" for the page's Tamil font
-    bool fades = false;         // an animation fades it in, sliding up
-    bool counts = false;        // an animation counts its number up from 0
-    float countTo = 0;
-};
+// Its settings.
+#include "kind_text.h"  // kela-prelude: inline
 
 // How far an animation has brought a text in: its opacity and how far below
 // its place it still is.
@@ -120,26 +109,8 @@ void ulvex_text_draw(const UlvexTextStyle& s, UlvexShown& shown, float x, float 
 
 // ---------------------------------------------------------------- the button
 
-enum UlvexHoverShade { ULVEX_HOVER_DARKEN = 0, ULVEX_HOVER_COLOUR = 1, ULVEX_HOVER_NONE = 2 };
-
-// A button's settings: its label and how it is drawn. A button's code writes
-// the fields up to the last that differs from these.
-struct UlvexButtonStyle {
-    const char* label;
-    float textSize = 16;           // before the window's scale
-    const char* weight = "400";    // "400", "bold"
-    const char* fontPath = "";     // "" for the page's Tamil font
-    const char* face = "tamil_font";  // the nanovg face its label's height is measured in
-    float radius = 8;
-    float shadow = 0;  // the shadow's blur; 0 for none
-    int fill[4] = {33, 150, 243, 255};
-    int text[3] = {255, 255, 255};
-    int hoverShade = ULVEX_HOVER_DARKEN;  // an animated button keeps its colour
-    int hover[3] = {0, 0, 0};
-    float borderWidth = -1;  // below 0 for no border
-    float border[4] = {0, 0, 0, 0};
-    bool widthWritten = false;  // the program's width, not the label's
-};
+// Its settings (UlvexButtonStyle), and the text button's.
+#include "kind_buttons.h"  // kela-prelude: inline
 
 // This frame's button: its box, corner and colour, which the program's sizes
 // and an animation may still change before it is drawn.

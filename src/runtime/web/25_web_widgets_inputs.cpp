@@ -26,15 +26,8 @@ void ulvex_hand_cursor();
 
 // ---------------------------------------------------------------- the slider
 
-// The range and where the value starts: the ends as written, whichever is
-// the larger.
-struct UlvexSliderStyle {
-    float low = 0;
-    float high = 100;
-    float start = 0;  // the written value, else the lower end
-    bool disabled = false;
-    bool widthWritten = false;  // kept within the room offered, not replaced by it
-};
+// Its settings, and the drop-down's.
+#include "kind_pickers.h"  // kela-prelude: inline
 
 // The value a slider holds before its first frame settles it.
 const float kUlvexSliderUnset = -99999.0f;
@@ -67,16 +60,9 @@ void ulvex_slider_draw(const UlvexSliderStyle& s, const UlvexSlider& sl, float v
 
 // ---------------------------------------------------------------- the text field
 
-// A text field's settings: its size until its parent sizes it, its box and
-// its element's text colour.
-struct UlvexTextFieldStyle {
-    float w = 320, h = 50, radius = 8;
-    int fill[4] = {255, 255, 255, 255};
-    int border[4] = {229, 231, 235, 255};
-    float borderWidth = 1;
-    const char* textColour = "#333333";
-    bool multiLine = false;  // a text area, which keeps 20 pixels under it
-};
+// The settings of the text field, the password field and the search bar,
+// and the search bar's box.
+#include "kind_fields.h"  // kela-prelude: inline
 
 // This frame's field: its box and the room its leading widget takes at the
 // box's left end (0 for none).
@@ -99,14 +85,6 @@ void ulvex_text_field_input(const UlvexTextFieldStyle& s, const UlvexTextField& 
 
 // ---------------------------------------------------------------- the password field
 
-// Its size, the fill of its box and its element's colours.
-struct UlvexPasswordStyle {
-    float w = 320, h = 60;
-    int fill[4] = {255, 255, 255, 255};
-    const char* background = "#FFFFFF";
-    const char* textColour = "#000000";
-};
-
 // At the floor of its place, 40 pixels narrower than the window at most:
 // its parent imposes no size on it.
 UlvexInputBox ulvex_password_place(const UlvexPasswordStyle& s, float x, float y);
@@ -117,23 +95,15 @@ void ulvex_password_draw(const UlvexPasswordStyle& s, const UlvexInputBox& box, 
 
 // ---------------------------------------------------------------- the search bar
 
-// Its corners and font, its fill, and the picture files that stand for its
-// icons ("" for the drawn ones); an SVG file is rasterised here, since the
+// The handles of the pictures its style names for its icons, made the first
+// frame each is drawn (-2 before); an SVG file is rasterised here, since the
 // browser decodes no SVG for nanovg.
-struct UlvexSearchStyle {
-    float radius = 25, fontSize = 16;
-    int fill[4] = {240, 244, 250, 255};
-    const char* searchImage = "";
-    const char* clearImage = "";
-};
-
-// Its pictures' handles, made the first frame each is drawn (-2 before).
 struct UlvexSearchIcons {
     int search = -2, clear = -2;
 };
 
-// This frame's bar: 350 by 50 at the floor of its place until the program
-// sizes it, and the window.
+// This frame's bar: kUlvexSearchBarWidth by kUlvexSearchBarHeight at the
+// floor of its place until the program sizes it, and the window.
 struct UlvexSearchBar {
     float x, y, w, h;
     float winW, winH;
@@ -151,16 +121,12 @@ void ulvex_search_draw(const UlvexSearchStyle& s, const UlvexSearchBar& bar, Ulv
 
 // ---------------------------------------------------------------- the text button
 
-// Its label's colours, as the text layer takes them, and its size at a
-// window 1280 wide, scaled with the window as every text is.
-struct UlvexTextButtonStyle {
-    const char* colour;
-    const char* hover;
-    float size = 16;
-};
+// Its settings and its height.
+#include "kind_buttons.h"  // kela-prelude: inline
 
-// This frame's text button at its place: 40 pixels high and as wide as its
-// label drawn in its regular weight, plus 16; whether the pointer is over it.
+// This frame's text button at its place: kUlvexTextButtonHeight high and as
+// wide as its label drawn in its regular weight, plus 16; whether the
+// pointer is over it.
 struct UlvexTextButton {
     float x, y, w, h;
     const char* label;
@@ -177,19 +143,10 @@ void ulvex_text_button_draw(const UlvexTextButtonStyle& s, const UlvexTextButton
 
 // ---------------------------------------------------------------- the picture
 
-enum UlvexPictureFormat { ULVEX_PICTURE_RASTER = 0, ULVEX_PICTURE_SVG = 1, ULVEX_PICTURE_GIF = 2 };
+// Its settings and its box.
+#include "kind_picture.h"  // kela-prelude: inline
 
-// A picture's file, how it is read, its corners' radius, and whether the
-// program writes its width (kept within the room offered, not replaced by
-// it).
-struct UlvexPictureStyle {
-    const char* path = "logo.png";
-    int format = ULVEX_PICTURE_RASTER;
-    float radius = 0;
-    bool widthWritten = false;
-};
-
-// This frame's picture: 100 by 100 at the floor of its place until the
+// This frame's picture: its kind's box at the floor of its place until the
 // program sizes it, and the window.
 struct UlvexPicture {
     float x, y, w, h;
@@ -339,8 +296,8 @@ UlvexSearchBar ulvex_search_place(float x, float y) {
     UlvexSearchBar bar{};
     bar.x = std::floor(x);
     bar.y = std::floor(y);
-    bar.w = 350.0f;
-    bar.h = 50.0f;
+    bar.w = kUlvexSearchBarWidth;
+    bar.h = kUlvexSearchBarHeight;
     bar.winW = ulvex_window_width();
     bar.winH = ulvex_window_height();
     return bar;
@@ -425,7 +382,7 @@ UlvexTextButton ulvex_text_button_place(const UlvexTextButtonStyle& s, float x, 
     b.y = y;
     b.size = responsiveTextSize(s.size, ulvex_window_width());
     b.w = ulvex_text_button_width(label, b.size);
-    b.h = 40.0f;
+    b.h = kUlvexTextButtonHeight;
     b.label = label;
     b.hover = ulvex_pointer_in(b.x, b.y, b.w, b.h);
     return b;
@@ -446,8 +403,8 @@ UlvexPicture ulvex_picture_place(float x, float y) {
     UlvexPicture p{};
     p.x = floorf(x);
     p.y = floorf(y);
-    p.w = 100.0f;
-    p.h = 100.0f;
+    p.w = kUlvexPictureSize;
+    p.h = kUlvexPictureSize;
     p.winW = ulvex_window_width();
     p.winH = ulvex_window_height();
     return p;

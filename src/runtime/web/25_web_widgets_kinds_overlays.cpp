@@ -20,10 +20,8 @@ void ulvex_hand_cursor();
 
 // ---------------------------------------------------------------- the drop-down
 
-struct UlvexDropdownStyle {
-    std::vector<std::string> items;
-    bool disabled = false;  // the box does not open
-};
+// Its settings.
+#include "kind_pickers.h"  // kela-prelude: inline
 
 // Whether its menu is open and which item is chosen (-1 for none): kept
 // from frame to frame by the widget.

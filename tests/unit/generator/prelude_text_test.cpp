@@ -86,8 +86,13 @@ TEST(PreludeText, HoldsTheSharedKindHeadersOnceEach) {
     const std::string text(preludeText());
     EXPECT_EQ(text.find("kela-prelude: inline"), std::string::npos);
     EXPECT_EQ(text.find("#include \"kind_"), std::string::npos);
-    for (const char* definition : {"struct UlvexSwitchStyle {", "struct UlvexTabBarStyle {", "struct UlvexCardStyle {",
-                                   "struct UlvexSpinnerStyle {", "constexpr float kUlvexSwitchWidth"}) {
+    // The button's header and the pickers' are each included by two
+    // sections.
+    for (const char* definition :
+         {"struct UlvexSwitchStyle {", "struct UlvexTabBarStyle {", "struct UlvexCardStyle {",
+          "struct UlvexSpinnerStyle {", "constexpr float kUlvexSwitchWidth", "struct UlvexCheckBoxStyle {",
+          "struct UlvexSearchStyle {", "struct UlvexButtonStyle {", "constexpr float kUlvexTextButtonHeight",
+          "struct UlvexTextStyle {", "struct UlvexDropdownStyle {", "struct UlvexPictureStyle {"}) {
         const std::size_t found = text.find(definition);
         ASSERT_NE(found, std::string::npos) << definition;
         EXPECT_EQ(text.find(definition, found + 1), std::string::npos) << definition;
@@ -96,6 +101,8 @@ TEST(PreludeText, HoldsTheSharedKindHeadersOnceEach) {
     // section that draws the kind stands.
     EXPECT_LT(text.find("struct UlvexSwitchStyle {"), text.find("bool ulvex_switch(const UlvexSwitchStyle&"));
     EXPECT_LT(text.find("struct UlvexSwitchStyle {"), preludeSharedText().size());
+    EXPECT_LT(text.find("struct UlvexTextButtonStyle {"), text.find("ulvex_text_button_place(const UlvexTextButtonStyle&"));
+    EXPECT_LT(text.find("struct UlvexDropdownStyle {"), text.find("ulvex_dropdown_box(const UlvexDropdownStyle&"));
 }
 
 // The shared part is the prelude up to the first placeholder, inside its
