@@ -18,21 +18,21 @@ namespace widgets {
 void alertWidget(WidgetContext& g, const WidgetNode* node, const std::string&, const std::string&) {
     auto* radius = as<NumberLiteral>(property(node, word::kStyleCornerRadius));
     auto* shadow = as<NumberLiteral>(property(node, word::kStyleShadow));
-    std::string background = "#FFFFFF";
-    bool isHex = true;
-    colourText(firstPresent(node, word::kStyleBackground, word::kBackground), background, isHex);
-    // The box is always opaque, whatever alpha its colour names.
-    const UlvexColor fill = colourOf(g, background);
     // Each field beside the runtime's default of it, in the struct's order.
     const UlvexAlertStyle base;
     const std::string baseRadius = unitText(base.radius), baseShadow = unitText(base.shadow),
                       baseFill = rgbText(channelsOf(base.fill));
+    // The box is always opaque, whatever alpha its colour names.
+    std::string background;
+    bool isHex = true;
+    Channels fill = channelsOf(base.fill);
+    if (colourText(firstPresent(node, word::kStyleBackground, word::kBackground), background, isHex)) {
+        fill = channelsOf(colourOf(g, background));
+    }
     const std::vector<SettingsField> fields = {
         {radius ? integerDigits(g, radius) + ".0f" : baseRadius, baseRadius.c_str()},
         {shadow ? integerDigits(g, shadow) + ".0f" : baseShadow, baseShadow.c_str()},
-        {"{" + std::to_string(channel(fill.r)) + ", " + std::to_string(channel(fill.g)) + ", " +
-             std::to_string(channel(fill.b)) + "}",
-         baseFill.c_str()},
+        {rgbText(fill), baseFill.c_str()},
     };
     const std::string box = writtenBox(g, node, kAlertKind, "winWidth", "winHeight");
 

@@ -35,18 +35,20 @@ std::string wholeFloat(WidgetContext& g, const Expression* value) {
 // The card's settings, in the order of UlvexCardStyle. Its colour drops
 // its alpha: a card is always opaque.
 std::vector<SettingsField> cardLook(WidgetContext& g, const WidgetNode* node) {
-    std::string colourWords = "#FFFFFF";
+    // Each field beside the runtime's default of it, in the struct's order.
+    static const UlvexCardStyle base;
+    std::string colourWords;
     bool isHex = true;
-    colourText(firstOf(node, {word::kStyleBackground, word::kBackground, word::kStyleColour}), colourWords, isHex);
-    const UlvexColor colour = parseUlvexColor(colourWords, isHex);
+    Channels colour = channelsOf(base.fill);
+    if (colourText(firstOf(node, {word::kStyleBackground, word::kBackground, word::kStyleColour}), colourWords,
+                   isHex)) {
+        colour = channelsOf(parseUlvexColor(colourWords, isHex));
+    }
     const std::string radius = wholeFloat(g, firstPresent(node, word::kStyleCornerRadius, word::kCornerRadius));
     // "நிழல்" is the elevation word that a card's style block can hold.
     const std::string elevation =
         wholeFloat(g, firstOf(node, {word::kStyleElevation, word::kElevation, word::kStyleShadow}));
-    const std::string fill = "{" + std::to_string(channel(colour.r)) + ", " + std::to_string(channel(colour.g)) +
-                             ", " + std::to_string(channel(colour.b)) + "}";
-    // Each field beside the runtime's default of it, in the struct's order.
-    static const UlvexCardStyle base;
+    const std::string fill = rgbText(colour);
     static const std::string baseRadius = std::to_string(static_cast<int>(base.radius));
     static const std::string baseElevation = std::to_string(static_cast<int>(base.elevation));
     static const std::string baseFill = rgbText(channelsOf(base.fill));
@@ -59,15 +61,16 @@ std::vector<SettingsField> cardLook(WidgetContext& g, const WidgetNode* node) {
 // moves the cursor it is handed moves a copy, and the card adds its gap.
 void emitCardChild(WidgetContext& g, const WidgetNode* child, std::size_t i) {
     const std::string height = "childHeights[" + std::to_string(i) + "]";
+    const std::string gap = unitText(kUlvexCardGap);
     std::ostream& out = g.out;
     out << "        {\n";
     if (movesParentCursor(child->kind)) {
         out << "            float writtenBackY = currentChildY;\n";
         emitWidget(g, child, "cardX", "writtenBackY");
-        out << "            if (" << height << " >= 0.0f) currentChildY = writtenBackY + 10.0f;\n";
+        out << "            if (" << height << " >= 0.0f) currentChildY = writtenBackY + " << gap << ";\n";
     } else {
         emitWidget(g, child, "cardX", "currentChildY");
-        out << "            if (" << height << " >= 0.0f) currentChildY += " << height << " + 10.0f;\n";
+        out << "            if (" << height << " >= 0.0f) currentChildY += " << height << " + " << gap << ";\n";
     }
     out << "        }\n";
 }

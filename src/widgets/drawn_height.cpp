@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+#include "runtime/web/kind_boxes.h"
 #include "runtime/web/kind_text.h"
 #include "widgets/drawn_size.h"
 #include "widgets/kind.h"
@@ -105,7 +106,7 @@ Height drawnCardHeight(WidgetContext& g, const WidgetNode* node) {
     if (present) return given;
     const std::vector<const WidgetNode*> children = widgetChildren(node);
     if (children.empty()) return Height{kCardKind.boxHeight, ""};
-    return sum(Height{30, ""}, stacked(g, children, 10.0f));
+    return sum(Height{2 * kUlvexCardInset, ""}, stacked(g, children, kUlvexCardGap));
 }
 
 Height drawnColumnHeight(WidgetContext& g, const WidgetNode* node) {

@@ -16,6 +16,7 @@
 #include "widgets/metrics.h"
 #include "widgets/sizes.h"
 #include "widgets/strip.h"
+#include "widgets/toggles.h"
 #include "widgets/widgets.h"
 
 namespace widgets {
@@ -72,10 +73,12 @@ std::string listTileHeight(WidgetContext& g, const WidgetNode* node) {
 }
 
 void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string& x, const std::string& y) {
-    std::string backgroundText = "#FFFFFF";
+    std::string backgroundText;
     bool isHex = true;
-    if (!colourText(property(node, word::kBackground), backgroundText, isHex)) backgroundText = "#FFFFFF";
-    const UlvexColor background = colourOf(g, backgroundText);
+    Channels background = channelsOf(kBase.fill);
+    if (colourText(property(node, word::kBackground), backgroundText, isHex)) {
+        background = channelsOf(colourOf(g, backgroundText));
+    }
     const WidgetNode* slots[] = {slotWidget(node, word::kLeading), slotWidget(node, word::kTitle),
                                  slotWidget(node, word::kSubtitle), slotWidget(node, word::kBackgroundWidget)};
     const WidgetNode* title = slots[1];
@@ -93,9 +96,7 @@ void listTileWidget(WidgetContext& g, const WidgetNode* node, const std::string&
         {height.empty() ? defaultHeight(node) : height, baseH.c_str()},
         {height.empty() ? "true" : "false", kBase.grows ? "true" : "false"},
         {literalFloat(g, node, word::kCornerRadius, radius.c_str()), baseRadius.c_str()},
-        {"{" + std::to_string(channel(background.r)) + ", " + std::to_string(channel(background.g)) + ", " +
-             std::to_string(channel(background.b)) + ", " + std::to_string(channel(background.a)) + "}",
-         baseFill.c_str()},
+        {channelsText(background), baseFill.c_str()},
         {title != nullptr ? "true" : "false", kBase.title ? "true" : "false"},
         {slotSize(g, slots[0]), baseSlot.c_str()},
         {slotSize(g, slots[3]), baseSlot.c_str()},

@@ -62,7 +62,8 @@ void searchBarWidget(WidgetContext& g, const WidgetNode* node, const std::string
 const KindDescription kSearchBarKind = {
     word::kSearchBar, nullptr,
     {{word::kWidth}, {word::kHeight}, {word::kHint}, {word::kSearchHint}, {word::kSearchImage}, {word::kClearImage}},
-    kUlvexSearchBarWidth, kUlvexSearchBarHeight, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr, searchBarWidget,
+    kUlvexSearchBarWidth, kUlvexSearchBarHeight, metric::writtenWidth, metric::writtenHeight, nullptr, nullptr,
+    searchBarWidget,
 };
 
 // The same bar under another word, whose estimate takes a plain width alone.

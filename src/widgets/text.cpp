@@ -79,8 +79,9 @@ namespace {
 // Estimated from its first text in key order (10 characters without one) at
 // its style's font size.
 float estimatedTextWidth(const KindDescription&, const WidgetNode& w) {
-    const float fontSize = w.textStyle.fontSize > 0.0f ? w.textStyle.fontSize
-                                                       : metric::lookupInteger(w, {word::kStyleSize}).value_or(UlvexTextStyle{}.size);
+    const float fontSize = w.textStyle.fontSize > 0.0f
+                               ? w.textStyle.fontSize
+                               : metric::lookupInteger(w, {word::kStyleSize}).value_or(UlvexTextStyle{}.size);
     std::size_t length = 10;
     for (const auto& entry : w.properties) {
         if (auto* text = as<StringLiteral>(entry.second.get())) {

@@ -61,8 +61,8 @@ void textButtonWidget(WidgetContext& g, const WidgetNode* node, const std::strin
 const KindDescription kTextButtonKind = {
     word::kTextButton, nullptr, {{word::kOnPress}}, 0, kUlvexTextButtonHeight,
     [](const KindDescription&, const WidgetNode& w) {
-        return metric::labelledButtonWidth(w,
-                                           metric::lookupInteger(w, {word::kStyleSize}).value_or(UlvexTextButtonStyle{}.size));
+        const float size = metric::lookupInteger(w, {word::kStyleSize}).value_or(UlvexTextButtonStyle{}.size);
+        return metric::labelledButtonWidth(w, size);
     },
     metric::fixedHeight, drawnTextButtonWidth, nullptr, textButtonWidget,
 };

@@ -35,6 +35,7 @@ std::vector<SettingsField> fieldLook(WidgetContext& g, const WidgetNode* node) {
                              textColour = quoted(base.textColour);
     const std::string writtenBorder = numberDigits(g, node, word::kStyleBorderSize, word::kBorderSize);
     auto* multiLine = as<BooleanLiteral>(property(node, word::kMultiline));
+    const auto truth = [](bool value) { return value ? "true" : "false"; };
     return {sizeField(g, node, word::kStyleWidth, word::kWidth, width.c_str()),
             sizeField(g, node, word::kStyleHeight, word::kHeight, height.c_str()),
             sizeField(g, node, word::kStyleCornerRadius, word::kCornerRadius, radius.c_str()),
@@ -44,7 +45,7 @@ std::vector<SettingsField> fieldLook(WidgetContext& g, const WidgetNode* node) {
              border.c_str()},
             {writtenBorder.empty() ? borderWidth : writtenBorder + ".0f", borderWidth.c_str()},
             {quoted(colourWord(node, word::kStyleTextColour, word::kTextColour, base.textColour)), textColour.c_str()},
-            {multiLine != nullptr && multiLine->value == "மெய்" ? "true" : "false", base.multiLine ? "true" : "false"}};
+            {truth(multiLine != nullptr && multiLine->value == "மெய்"), truth(base.multiLine)}};
 }
 
 // A widget at the box's left end, centred vertically, sizing itself; the

@@ -20,21 +20,21 @@
 // The card's and the avatar's settings and sizes.
 #include "kind_boxes.h"  // kela-prelude: inline
 
-// This frame's card, and where its children go: 15 pixels inside its
-// left edge, the first 15 below its top.
+// This frame's card, and where its children go: kUlvexCardInset inside its
+// left edge, the first as far below its top.
 struct UlvexCard {
     float x, y, w, h;
-    float childX() const { return x + 15.0f; }
-    float firstY() const { return y + 15.0f; }
+    float childX() const { return x + kUlvexCardInset; }
+    float firstY() const { return y + kUlvexCardInset; }
     // Each child as wide as the inside, its height its own.
-    float innerW() const { return w - 30.0f; }
+    float innerW() const { return w - 2 * kUlvexCardInset; }
 };
 
 // At the floor of (x, y); kUlvexCardWidth wide unless the program writes a
 // width `w`, and never wider than the room its parent offers (the window's,
 // without one); as tall as the program writes, else as its `n` children's
-// `heights` stacked 10 apart with 15 above and below them, else
-// kUlvexCardHeight; the height its parent imposes wins.
+// `heights` stacked kUlvexCardGap apart with kUlvexCardInset above and
+// below them, else kUlvexCardHeight; the height its parent imposes wins.
 UlvexCard ulvex_card_place(float x, float y, float forcedW, float forcedH, const float* heights, std::size_t n,
                            float w = NAN, float h = NAN);
 
@@ -148,7 +148,9 @@ UlvexCard ulvex_card_place(float x, float y, float forcedW, float forcedH, const
     c.w = std::isnan(w) ? kUlvexCardWidth : w;
     const float offered = forcedW > 0.0f ? forcedW : ulvex_window_width();
     if (c.w > offered) c.w = offered;
-    c.h = !std::isnan(h) ? h : n > 0 ? 30.0f + ulvex_stacked(heights, n, 10.0f) : kUlvexCardHeight;
+    c.h = !std::isnan(h) ? h
+          : n > 0        ? 2 * kUlvexCardInset + ulvex_stacked(heights, n, kUlvexCardGap)
+                         : kUlvexCardHeight;
     if (forcedH > 0.0f) c.h = forcedH;
     return c;
 }

@@ -18,6 +18,8 @@ struct UlvexCardStyle {
 // A card's box until the program sizes it or, for the height, its children
 // give it one.
 constexpr float kUlvexCardWidth = 350, kUlvexCardHeight = 200;
+// Its children stand this far inside each edge, and this far apart.
+constexpr float kUlvexCardInset = 15, kUlvexCardGap = 10;
 
 // A circle avatar's settings. Its code writes the fields up to the last
 // that differs from these.

@@ -101,7 +101,8 @@ TEST(PreludeText, HoldsTheSharedKindHeadersOnceEach) {
     // section that draws the kind stands.
     EXPECT_LT(text.find("struct UlvexSwitchStyle {"), text.find("bool ulvex_switch(const UlvexSwitchStyle&"));
     EXPECT_LT(text.find("struct UlvexSwitchStyle {"), preludeSharedText().size());
-    EXPECT_LT(text.find("struct UlvexTextButtonStyle {"), text.find("ulvex_text_button_place(const UlvexTextButtonStyle&"));
+    EXPECT_LT(text.find("struct UlvexTextButtonStyle {"),
+              text.find("ulvex_text_button_place(const UlvexTextButtonStyle&"));
     EXPECT_LT(text.find("struct UlvexDropdownStyle {"), text.find("ulvex_dropdown_box(const UlvexDropdownStyle&"));
 }
 
