@@ -144,6 +144,13 @@ std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
             text += step.mark;
         } else if (step.key) {
             text += key(*step.key);
+        } else if (const auto* packed = ulvex_held<_UlvexWholeList>(step.value)) {
+            text += '[';
+            for (std::size_t i = 0; i < packed->size; ++i) {
+                if (i > 0) text += ", ";
+                text += scalar(std::any(packed->data[i]));
+            }
+            text += ']';
         } else if (const auto* list = ulvex_as<std::vector<std::any>>(step.value)) {
             text += '[';
             pending.push_back({"]", nullptr, nullptr});
@@ -169,7 +176,7 @@ std::string fn_render_nested(const std::any& root, Scalar scalar, Key key) {
 }
 
 inline bool fn_is_container(const std::any& val) {
-    return ulvex_as<std::vector<std::any>>(&val) || ulvex_as<_UlvexMap>(&val);
+    return ulvex_held<_UlvexWholeList>(&val) || ulvex_as<std::vector<std::any>>(&val) || ulvex_as<_UlvexMap>(&val);
 }
 
 std::string fn_any_to_string(const std::any& val) {
@@ -190,7 +197,7 @@ std::string என்னவகை_கண்டுபிடி(const std::any& �
     if (ulvex_as<std::string>(&மதிப்பு)) return "உரை";
     if (ulvex_as<_UlvexChar>(&மதிப்பு) || ulvex_as<char>(&மதிப்பு)) return "எழுத்து";
     if (ulvex_as<bool>(&மதிப்பு)) return "நிலை ";
-    if (ulvex_as<std::vector<std::any>>(&மதிப்பு)) return "பட்டியல்";
+    if (ulvex_held<_UlvexWholeList>(&மதிப்பு) || ulvex_as<std::vector<std::any>>(&மதிப்பு)) return "பட்டியல்";
     if (ulvex_as<_UlvexMap>(&மதிப்பு)) return "அகராதி";
     if (ulvex_as<std::tm*>(&மதிப்பு)) return "நேரம் ";
     if (ulvex_as<std::shared_ptr<_StructBase>>(&மதிப்பு)) return "பொருள் ";

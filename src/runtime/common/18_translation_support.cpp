@@ -1,7 +1,7 @@
 // What translated statements and operations rely on beyond the library:
 // checked integer arithmetic for operands whose kinds are known when the
 // program is translated, the statement line kept across calls, in-place
-// access to object properties and lists, and the items of a for-each loop.
+// access to object properties and lists, and appends to a list.
 // kela-prelude: standalone begin
 #include "17_library.cpp"
 // kela-prelude: standalone end
@@ -60,12 +60,28 @@ struct _UlvexElementSlot {
     const char* file;
     int line;
     std::any* madeKey;  // a key made for this store, which a new map entry takes over
+    // What a store into a packed list hands back: the number stored, kept to
+    // the end of the statement as the slot is.
+    mutable std::any stored;
     std::any& operator=(long long value) const;
     ULVEX_INLINE std::any& operator=(const std::any& value) const;
     std::any& operator=(std::any&& value) const;
     std::any& store(const std::any& value) const;
     std::any& element() const;
+    ULVEX_INLINE bool storePacked(long long value) const;
 };
+
+// A whole number stored at a whole index of a packed list is written there,
+// and the list stays packed; false for every other store.
+ULVEX_INLINE bool _UlvexElementSlot::storePacked(long long value) const {
+    _UlvexWholeList* packed = ulvex_held<_UlvexWholeList>(&obj);
+    const long long* index = packed != nullptr ? ulvex_held<long long>(&key) : nullptr;
+    if (index == nullptr) return false;
+    if (static_cast<unsigned long long>(*index) >= packed->size) ulvex_runtime_error("கெல-311", file, line);
+    packed->data[*index] = value;
+    stored.emplace<long long>(value);
+    return true;
+}
 
 // A whole number written over the whole number a list's element holds, the
 // commonest store of all, is written where the program stores it; any other
@@ -77,21 +93,22 @@ ULVEX_INLINE std::any& _UlvexElementSlot::operator=(const std::any& value) const
         *held = *whole;
         return *element;
     }
+    if (whole != nullptr && storePacked(*whole)) return stored;
     return store(value);
 }
 
 inline _UlvexElementSlot fn_element_slot(std::any& obj, const std::any& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line, nullptr};
+    return _UlvexElementSlot{obj, key, file, line, nullptr, {}};
 }
 
 inline _UlvexElementSlot fn_element_slot(std::any& obj, std::any&& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line, &key};
+    return _UlvexElementSlot{obj, key, file, line, &key, {}};
 }
 
 // A value that lives nowhere lives to the end of the statement: the store
 // changes nothing kept.
 inline _UlvexElementSlot fn_element_slot(std::any&& obj, const std::any& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line, nullptr};
+    return _UlvexElementSlot{obj, key, file, line, nullptr, {}};
 }
 
 // `obj[key] = obj[key] + value`, the element read and written once: found as
@@ -347,6 +364,7 @@ std::any& _UlvexElementSlot::element() const {
 }
 
 std::any& _UlvexElementSlot::operator=(long long value) const {
+    if (storePacked(value)) return stored;
     return fn_set_whole(element(), value);
 }
 
@@ -474,10 +492,28 @@ std::any& fn_global_slot(std::any*& slot, const char* name) {
     return *slot;
 }
 
+// A whole number appended to a list that is empty or packed keeps it packed
+// (console programs: the web's own readers of lists know the general form
+// alone); anything else makes it general.
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
-    auto* list = ulvex_as<std::vector<std::any>>(&target);
-    if (list == nullptr) throw std::bad_any_cast();
     try {
+#ifndef __EMSCRIPTEN__
+        if (const long long* whole = ulvex_held<long long>(&value)) {
+            if (_UlvexWholeList* packed = ulvex_held<_UlvexWholeList>(&target)) {
+                packed->push(*whole);
+                return std::any();
+            }
+            const auto* empty = ulvex_held<std::vector<std::any>>(&target);
+            if (empty != nullptr && empty->empty()) {
+                _UlvexWholeList made;
+                made.push(*whole);
+                target = std::move(made);
+                return std::any();
+            }
+        }
+#endif
+        auto* list = ulvex_as<std::vector<std::any>>(&target);
+        if (list == nullptr) throw std::bad_any_cast();
         list->push_back(value);
     } catch (const std::bad_alloc&) {
         ulvex_release_error_reserve();
@@ -486,91 +522,4 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
     return std::any();
 }
 
-#endif
-
-// The elements of a list literal, evaluated in order (a braced list's rule,
-// which a call's arguments do not have) and each moved in: an element made
-// for the list (a call's result, a list inside it) is not copied again.
-struct _UlvexListOf {
-    std::vector<std::any> items;
-    _UlvexListOf() = default;
-    template <typename... Values>
-    _UlvexListOf(Values&&... values) {
-        items.reserve(sizeof...(values));
-        (items.emplace_back(std::forward<Values>(values)), ...);
-    }
-};
-
-// A list of the given values, each moved in: `x = [x]` puts the variable's
-// value into the new list without copying everything it holds.
-template <typename... Values>
-std::any fn_list_of(Values&&... values) {
-    std::vector<std::any> list;
-    list.reserve(sizeof...(values));
-    (list.emplace_back(std::forward<Values>(values)), ...);
-    return std::any(std::move(list));
-}
-
-// A list's elements, or a map's keys in order, walked where they stand, for
-// a loop whose body changes neither the collection nor the variable holding
-// it; any other value is the run-time error 313, as for a copied walk.
-class _UlvexWalk {
-public:
-    _UlvexWalk(const std::any& iterable, const char* file, int line);
-    bool next() {
-        if (list_ != nullptr) {
-            if (index_ >= list_->size()) return false;
-            current_ = &(*list_)[index_++];
-            return true;
-        }
-        if (entry_ == end_) return false;
-        // The body cannot keep the key, so the text of the last one is reused.
-        if (std::string* text = ulvex_as<std::string>(&key_)) {
-            text->assign(entry_->first);
-        } else {
-            key_ = std::any(entry_->first);
-        }
-        ++entry_;
-        current_ = &key_;
-        return true;
-    }
-    const std::any& item() const { return *current_; }
-
-private:
-    const std::vector<std::any>* list_ = nullptr;
-    std::size_t index_ = 0;
-    _UlvexMap::const_iterator entry_;
-    _UlvexMap::const_iterator end_;
-    std::any key_;
-    const std::any* current_ = nullptr;
-};
-
-#ifndef KELA_PRELUDE_PREBUILT
-_UlvexWalk::_UlvexWalk(const std::any& iterable, const char* file, int line) {
-    list_ = ulvex_as<std::vector<std::any>>(&iterable);
-    if (list_ != nullptr) return;
-    const auto* map = ulvex_as<_UlvexMap>(&iterable);
-    if (map == nullptr) ulvex_runtime_error("கெல-313", file, line);
-    entry_ = map->begin();
-    end_ = map->end();
-}
-
-// Appending to a value that lives nowhere changes nothing stored.
-std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line) {
-    return fn_list_append(target, value, file, line);
-}
-
-// A copy of a list's elements, or a map's keys in order, each of which the
-// loop moves into its variable in turn; any other value is the run-time
-// error 313.
-std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line) {
-    if (const auto* list = ulvex_as<std::vector<std::any>>(&iterable)) return *list;
-    if (const auto* map = ulvex_as<_UlvexMap>(&iterable)) {
-        std::vector<std::any> keys;
-        keys.reserve(map->size());
-        for (const auto& entry : *map) keys.push_back(std::any(entry.first));
-        return keys;
-    }
-    ulvex_runtime_error("கெல-313", file, line);
-}
 #endif

@@ -17,6 +17,11 @@ std::string fn_join_literal(const char* text, const std::any& value);
 // A map finds it where it is; anything else (a list, a text, a value that
 // holds no elements) takes the key as a value, with that path's errors.
 const std::any& fn_element_ref(const std::any& obj, const std::string& key, const char* file, int line);
+// A packed list has nothing at a text key: nothing is kept in `held`.
+inline const std::any& fn_element_ref(const std::any& obj, const std::string& key, const char* file, int line,
+                                      std::any&& /*held*/) {
+    return fn_element_ref(obj, key, file, line);
+}
 std::any fn_எடு(const std::any& obj, const std::string& key, const char* file, int line);
 void fn_add_element_into(std::any& target, const std::any& obj, const std::string& key, const char* file, int line);
 std::any& fn_add_at(std::any& obj, const std::string& key, const std::any& value, const char* file, int line);
