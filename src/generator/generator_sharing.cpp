@@ -250,6 +250,6 @@ std::string Generator::heldElement(const Rendered& operand, const std::vector<co
     // An element of a packed list is a number made for the read, which the
     // variable beside the reference keeps.
     const std::string keeper = name + "_held";
-    return "std::any " + keeper + "; const std::any& " + name + " = fn_element_ref(" +
+    return "_UlvexHeld " + keeper + "; const std::any& " + name + " = fn_element_ref(" +
            text.substr(copying.size(), text.size() - copying.size() - 1) + ", std::move(" + keeper + ")); ";
 }

@@ -130,14 +130,16 @@ ULVEX_INLINE const T* ulvex_held(const std::any* value) noexcept {
 }
 #endif
 
-// A list that has only ever been given whole numbers, held as the numbers
-// themselves: 8 bytes an element where a value takes 16, and grown by
-// realloc, which moves a big block's pages instead of copying them, so a
-// long list built by appending never needs its old and new blocks at once.
-// Only appends make one (console programs alone); storing anything else into
-// it, or asking for its elements as values, turns it into the general list
-// once, in place (ulvex_as below). A reader that wants no such change tests
-// for it with ulvex_held first.
+// A long list of whole numbers, held as the numbers themselves: 8 bytes an
+// element where a value takes 16, and grown by realloc, which moves a big
+// block's pages instead of copying them, so a long list built by appending
+// never needs its old and new blocks at once. Only appends make one (console
+// programs alone), from kUlvexPackedFrom elements on; storing anything else
+// into it, or asking for its elements as values, turns it into the general
+// list once, in place (ulvex_as below). A reader that wants no such change
+// tests for it with ulvex_held first.
+inline constexpr std::size_t kUlvexPackedFrom = 64;
+
 struct _UlvexWholeList {
     long long* data = nullptr;
     std::size_t size = 0;
@@ -177,6 +179,15 @@ struct _UlvexWholeList {
         data = static_cast<long long*>(grown);
         capacity = wanted;
     }
+};
+
+// Room for the value a read or a store of a packed list hands back as an
+// element: a whole number, whose std::any needs no destructor run, so the
+// room has none and costs nothing where no number is put in it.
+struct _UlvexHeld {
+    alignas(std::any) unsigned char room[sizeof(std::any)];
+    ULVEX_INLINE _UlvexHeld() {}
+    ULVEX_INLINE std::any& hold(long long value) { return *::new (static_cast<void*>(room)) std::any(value); }
 };
 
 // The general form of the packed list `value` holds, made in its place.

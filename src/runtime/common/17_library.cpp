@@ -43,15 +43,15 @@ const std::any& fn_element_read(const std::any& obj, long long index, const char
 // A list's element at a whole index, the commonest read of all, is found
 // where the program reads it; a text's character and every error take the call.
 // A packed list's number is handed back in `held`, which the caller's
-// statement keeps to its end, as long as a reference to an element is used.
+// statement keeps to its end, as long as a reference to an element is used
+// (a reference kept longer comes with room of its own).
 ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line,
-                                            std::any&& held = std::any()) {
+                                            _UlvexHeld&& held = _UlvexHeld()) {
     if (const auto* list = ulvex_held<std::vector<std::any>>(&obj)) {
         if (static_cast<unsigned long long>(index) < list->size()) return (*list)[static_cast<std::size_t>(index)];
     } else if (const auto* packed = ulvex_held<_UlvexWholeList>(&obj)) {
         if (static_cast<unsigned long long>(index) >= packed->size) ulvex_runtime_error("கெல-311", file, line);
-        held.emplace<long long>(packed->data[index]);
-        return held;
+        return held.hold(packed->data[index]);
     }
     return fn_element_read(obj, index, file, line);
 }
@@ -73,7 +73,7 @@ ULVEX_INLINE std::any* fn_list_element(std::any& obj, const std::any& key) {
 // The same for a key of any kind: a whole number in range of a list is found
 // here, a map's key and every error by the call.
 ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
-                                            std::any&& held = std::any()) {
+                                            _UlvexHeld&& held = _UlvexHeld()) {
     if (const std::any* element = fn_list_element(obj, key)) return *element;
     const long long* index = ulvex_held<_UlvexWholeList>(&obj) != nullptr ? ulvex_held<long long>(&key) : nullptr;
     if (index != nullptr) return fn_element_ref(obj, *index, file, line, std::move(held));

@@ -62,7 +62,7 @@ struct _UlvexElementSlot {
     std::any* madeKey;  // a key made for this store, which a new map entry takes over
     // What a store into a packed list hands back: the number stored, kept to
     // the end of the statement as the slot is.
-    mutable std::any stored;
+    mutable _UlvexHeld stored;
     std::any& operator=(long long value) const;
     ULVEX_INLINE std::any& operator=(const std::any& value) const;
     std::any& operator=(std::any&& value) const;
@@ -79,7 +79,6 @@ ULVEX_INLINE bool _UlvexElementSlot::storePacked(long long value) const {
     if (index == nullptr) return false;
     if (static_cast<unsigned long long>(*index) >= packed->size) ulvex_runtime_error("கெல-311", file, line);
     packed->data[*index] = value;
-    stored.emplace<long long>(value);
     return true;
 }
 
@@ -93,7 +92,7 @@ ULVEX_INLINE std::any& _UlvexElementSlot::operator=(const std::any& value) const
         *held = *whole;
         return *element;
     }
-    if (whole != nullptr && storePacked(*whole)) return stored;
+    if (whole != nullptr && storePacked(*whole)) return stored.hold(*whole);
     return store(value);
 }
 
@@ -364,7 +363,7 @@ std::any& _UlvexElementSlot::element() const {
 }
 
 std::any& _UlvexElementSlot::operator=(long long value) const {
-    if (storePacked(value)) return stored;
+    if (storePacked(value)) return stored.hold(value);
     return fn_set_whole(element(), value);
 }
 
@@ -492,9 +491,25 @@ std::any& fn_global_slot(std::any*& slot, const char* name) {
     return *slot;
 }
 
-// A whole number appended to a list that is empty or packed keeps it packed
-// (console programs: the web's own readers of lists know the general form
-// alone); anything else makes it general.
+// The list `target` holds, packed with `next` after its elements, when every
+// one of them is a whole number; false, and nothing changed, otherwise.
+// `next` is read already: it may have been one of the elements.
+inline bool ulvex_pack_list(std::any& target, const std::vector<std::any>& list, long long next) {
+    _UlvexWholeList made;
+    for (const std::any& element : list) {
+        const long long* whole = ulvex_held<long long>(&element);
+        if (whole == nullptr) return false;
+        made.push(*whole);
+    }
+    made.push(next);
+    target = std::move(made);
+    return true;
+}
+
+// A whole number appended to a packed list keeps it packed, and one that
+// makes a list of whole numbers kUlvexPackedFrom long packs it; shorter
+// lists keep the general form, whose reads cost least. Console programs
+// alone: the web's own readers of lists know the general form only.
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
     try {
 #ifndef __EMSCRIPTEN__
@@ -503,11 +518,8 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
                 packed->push(*whole);
                 return std::any();
             }
-            const auto* empty = ulvex_held<std::vector<std::any>>(&target);
-            if (empty != nullptr && empty->empty()) {
-                _UlvexWholeList made;
-                made.push(*whole);
-                target = std::move(made);
+            const auto* list = ulvex_held<std::vector<std::any>>(&target);
+            if (list != nullptr && list->size() + 1 == kUlvexPackedFrom && ulvex_pack_list(target, *list, *whole)) {
                 return std::any();
             }
         }

@@ -19,7 +19,7 @@ std::string fn_join_literal(const char* text, const std::any& value);
 const std::any& fn_element_ref(const std::any& obj, const std::string& key, const char* file, int line);
 // A packed list has nothing at a text key: nothing is kept in `held`.
 inline const std::any& fn_element_ref(const std::any& obj, const std::string& key, const char* file, int line,
-                                      std::any&& /*held*/) {
+                                      _UlvexHeld&& /*held*/) {
     return fn_element_ref(obj, key, file, line);
 }
 std::any fn_எடு(const std::any& obj, const std::string& key, const char* file, int line);
