@@ -7,7 +7,8 @@ a fresh TMPDIR; the program it built stays in that TMPDIR's cache folder and
 is then timed on its own (the build is not timed), alternating with python3
 on the Python version, RUNS times each. Both must print the same. Prints the
 median of each and the ratio python3 / program (above 1: the program is
-faster).
+faster), and the peak memory of each (the largest resident set of its runs)
+with the ratio program / python3.
 
     bench/vs_python/run_bench.py [--tool build/tool/கெல] [--runs 5]
                                  [--flags "-O0;-O1"] [--only fib,map]
@@ -33,7 +34,6 @@ flags of the tool's build line (bench/README.md).
 import argparse
 import os
 import pathlib
-import resource
 import shutil
 import statistics
 import subprocess
@@ -44,24 +44,33 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "matrix_norm", "fannkuch", "binary_trees", "words",
              "mandelbrot", "fasta", "counting", "each_call", "letters", "element_update", "division_formula",
-             "sqrt_formula", "nbody_lists", "revcomp", "trig_formula"]
+             "sqrt_formula", "nbody_lists", "revcomp", "trig_formula", "sieve"]
 EXECUTABLE = "குறியீடு_செயலி"
-
-
-def children_cpu():
-    usage = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return usage.ru_utime + usage.ru_stime
 
 
 def timed(command, **kwargs):
     """Runs COMMAND; returns its CPU time (user + system, of it and all it
-    started: steady on a loaded machine, where wall time is not) and output."""
-    start = children_cpu()
-    result = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, **kwargs)
-    elapsed = children_cpu() - start
-    if result.returncode != 0:
-        sys.exit(f"failed ({result.returncode}): {command}\n{result.stderr.decode(errors='replace')}")
-    return elapsed, result.stdout
+    started: steady on a loaded machine, where wall time is not), its output
+    and its peak memory in MB (the largest resident set of the process; 0
+    where GNU time is missing).
+
+    The peak is measured by GNU time, which starts the program itself: a
+    process forked from this one carries this one's resident set into its
+    figure (the kernel keeps the high mark across exec), while GNU time's own
+    is a few hundred kilobytes. Its process adds a millisecond to the CPU time
+    of every program alike."""
+    measure = shutil.which("time", path="/usr/bin:/bin")
+    with tempfile.NamedTemporaryFile() as peak, tempfile.TemporaryFile() as out, tempfile.TemporaryFile() as err:
+        wrapped = [measure, "-q", "-f", "%M", "-o", peak.name, *command] if measure else command
+        process = subprocess.Popen(wrapped, stdout=out, stderr=err, **kwargs)
+        _, status, usage = os.wait4(process.pid, 0)
+        process.returncode = os.waitstatus_to_exitcode(status)
+        out.seek(0)
+        err.seek(0)
+        if process.returncode != 0:
+            sys.exit(f"failed ({process.returncode}): {command}\n{err.read().decode(errors='replace')}")
+        kilobytes = peak.read().split()
+        return usage.ru_utime + usage.ru_stime, out.read(), int(kilobytes[-1]) / 1024 if kilobytes else 0.0
 
 
 def build_with_tool(tool, name, scratch):
@@ -107,8 +116,7 @@ def build_by_hand(tool, source, flags, output, scratch):
                str(folder / "திரட்டு" / "error_handler_native_windows.o"), "-o", str(output), "-std=c++17",
                f"-I{include}", f"-I{include}/nanovg", "-static", "-static-libstdc++", "-static-libgcc", "-lm",
                "-lpthread"] + flags.split()
-    elapsed, _ = timed(command)
-    return elapsed
+    return timed(command)[0]
 
 
 def build_times(tool, flag_sets, runs, scratch):
@@ -141,27 +149,30 @@ PINNED = []
 
 def median_pair(program, name, runs, cwd):
     """Medians of the program and of python3, runs interleaved."""
-    medians = median_all({"program": [str(program)], "python3": [sys.executable, str(HERE / f"{name}.py")]},
-                         name, runs, cwd)
+    medians, _ = median_all({"program": [str(program)], "python3": [sys.executable, str(HERE / f"{name}.py")]},
+                            name, runs, cwd)
     return medians["program"], medians["python3"]
 
 
 def median_all(commands, name, runs, cwd):
-    """Medians of each command's CPU time, the commands taking turns; each
-    must print what python3 prints, and the published output where there is one."""
+    """Medians of each command's CPU time, and the largest peak memory of each
+    (MB), the commands taking turns; each must print what python3 prints, and
+    the published output where there is one."""
     times = {label: [] for label in commands}
+    peaks = {label: 0.0 for label in commands}
     expected_file = HERE / f"{name}.expected"
     expected = expected_file.read_bytes().strip() if expected_file.exists() else None
     for _ in range(runs):
         printed = {}
         for label, command in commands.items():
-            t, printed[label] = timed(PINNED + command, cwd=cwd)
+            t, printed[label], peak = timed(PINNED + command, cwd=cwd)
             times[label].append(t)
+            peaks[label] = max(peaks[label], peak)
         reference = expected if expected is not None else printed["python3"].strip()
         for label, output in printed.items():
             if output.strip() != reference:
                 sys.exit(f"{name}: {label} printed {output!r}, expected {reference!r}")
-    return {label: statistics.median(values) for label, values in times.items()}
+    return {label: statistics.median(values) for label, values in times.items()}, peaks
 
 
 def build_cpp(name, scratch):
@@ -177,7 +188,8 @@ def build_cpp(name, scratch):
 def compare_tools(args, names, scratch):
     """The tool's program, the baseline tool's, CPython and C++ -O2 side by side."""
     print(f"{'workload':<14} {'tool s':>8} {'base s':>8} {'python3 s':>10} {'c++ s':>7} {'base/tool':>10} "
-          f"{'tool/py':>8} {'tool/c++':>9}  (CPU seconds, medians)")
+          f"{'tool/py':>8} {'tool/c++':>9} {'tool MB':>8} {'base MB':>8} {'py MB':>7} {'MB/py':>6}"
+          "  (CPU seconds, medians; peak resident memory)")
     for name in names:
         ours = build_with_tool(args.tool, name, scratch / "tool")
         commands = {"program": [str(ours / EXECUTABLE)]}
@@ -187,12 +199,14 @@ def compare_tools(args, names, scratch):
         cpp = build_cpp(name, scratch)
         if cpp is not None:
             commands["c++"] = [str(cpp)]
-        m = median_all(commands, name, args.runs, ours.parent.parent)
+        m, peaks = median_all(commands, name, args.runs, ours.parent.parent)
         tool, base, py, native = m["program"], m.get("baseline"), m["python3"], m.get("c++")
         cell = lambda value, width, form="{:.3f}": (form.format(value) if value is not None else "-").rjust(width)
         print(f"{name:<14} {cell(tool, 8)} {cell(base, 8)} {cell(py, 10)} {cell(native, 7)} "
               f"{cell(base / tool if base else None, 10, '{:.2f}x')} {cell(tool / py, 8, '{:.2f}x')} "
-              f"{cell(tool / native if native else None, 9, '{:.1f}x')}", flush=True)
+              f"{cell(tool / native if native else None, 9, '{:.1f}x')} {cell(peaks['program'], 8, '{:.1f}')} "
+              f"{cell(peaks.get('baseline'), 8, '{:.1f}')} {cell(peaks['python3'], 7, '{:.1f}')} "
+              f"{cell(peaks['program'] / peaks['python3'], 6, '{:.2f}')}", flush=True)
 
 
 def main():

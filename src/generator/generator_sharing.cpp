@@ -247,5 +247,9 @@ std::string Generator::heldElement(const Rendered& operand, const std::vector<co
     for (std::size_t later = index + 1; later < sources.size(); ++later) {
         if (hasEffects(sources[later])) return "";
     }
-    return "const std::any& " + name + " = fn_element_ref(" + text.substr(copying.size()) + "; ";
+    // An element of a packed list is a number made for the read, which the
+    // variable beside the reference keeps.
+    const std::string keeper = name + "_held";
+    return "_UlvexHeld " + keeper + "; const std::any& " + name + " = fn_element_ref(" +
+           text.substr(copying.size(), text.size() - copying.size() - 1) + ", std::move(" + keeper + ")); ";
 }

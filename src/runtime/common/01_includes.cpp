@@ -39,3 +39,6 @@
 #include <GL/glew.h>  // before any other GL header
 #include <GLFW/glfw3.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif

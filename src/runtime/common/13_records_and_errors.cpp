@@ -99,7 +99,7 @@ __attribute__((noinline, cold)) const T* ulvex_as_unknown(const std::any* value,
 }
 
 template <typename T>
-ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
+ULVEX_INLINE const T* ulvex_held(const std::any* value) noexcept {
     const void* known = __atomic_load_n(&_UlvexManagerOf<T>::manager, __ATOMIC_RELAXED);
     const char* storage = reinterpret_cast<const char*>(value) + sizeof(void*);
     if (__builtin_expect(ulvex_manager_of(*value) == known, 1)) {
@@ -116,7 +116,7 @@ ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
 
 template <typename T>
 ULVEX_INLINE bool ulvex_holds(const std::any& value) noexcept {
-    return ulvex_as<T>(&value) != nullptr;
+    return ulvex_held<T>(&value) != nullptr;
 }
 #else
 template <typename T>
@@ -125,20 +125,100 @@ ULVEX_INLINE bool ulvex_holds(const std::any& value) noexcept {
 }
 
 template <typename T>
-ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
+ULVEX_INLINE const T* ulvex_held(const std::any* value) noexcept {
     return ulvex_holds<T>(*value) ? std::any_cast<T>(value) : nullptr;
 }
 #endif
+
+// A long list of whole numbers, held as the numbers themselves: 8 bytes an
+// element where a value takes 16, and grown by realloc, which moves a big
+// block's pages instead of copying them, so a long list built by appending
+// never needs its old and new blocks at once. Only appends make one (console
+// programs alone), from kUlvexPackedFrom elements on; storing anything else
+// into it, or asking for its elements as values, turns it into the general
+// list once, in place (ulvex_as below). A reader that wants no such change
+// tests for it with ulvex_held first.
+inline constexpr std::size_t kUlvexPackedFrom = 64;
+
+struct _UlvexWholeList {
+    long long* data = nullptr;
+    std::size_t size = 0;
+    std::size_t capacity = 0;
+
+    _UlvexWholeList() = default;
+    _UlvexWholeList(const _UlvexWholeList& other) : size(other.size), capacity(other.size) {
+        if (size == 0) return;
+        data = static_cast<long long*>(std::malloc(size * sizeof(long long)));
+        if (data == nullptr) throw std::bad_alloc();
+        std::memcpy(data, other.data, size * sizeof(long long));
+    }
+    _UlvexWholeList(_UlvexWholeList&& other) noexcept : data(other.data), size(other.size), capacity(other.capacity) {
+        other.data = nullptr;
+        other.size = other.capacity = 0;
+    }
+    _UlvexWholeList& operator=(const _UlvexWholeList&) = delete;
+    ~_UlvexWholeList() { std::free(data); }
+
+    ULVEX_INLINE void push(long long value) {
+        if (size == capacity) grow();
+        data[size++] = value;
+    }
+    void grow() {
+        const std::size_t wanted = capacity < 8 ? 8 : capacity * 2;
+#ifdef __GLIBC__
+        const auto before = reinterpret_cast<std::uintptr_t>(data);
+#endif
+        void* grown = std::realloc(data, wanted * sizeof(long long));
+        if (grown == nullptr) throw std::bad_alloc();
+#ifdef __GLIBC__
+        // A big block that had to move leaves its old pages in the heap, which
+        // the console program asks to keep freed space for the next value:
+        // those of a list that outgrew them go back to the system at once.
+        if (reinterpret_cast<std::uintptr_t>(grown) != before && capacity >= (std::size_t{1} << 17)) malloc_trim(0);
+#endif
+        data = static_cast<long long*>(grown);
+        capacity = wanted;
+    }
+};
+
+// Room for the value a read or a store of a packed list hands back as an
+// element: a whole number, whose std::any needs no destructor run, so the
+// room has none and costs nothing where no number is put in it.
+struct _UlvexHeld {
+    alignas(std::any) unsigned char room[sizeof(std::any)];
+    ULVEX_INLINE _UlvexHeld() {}
+    ULVEX_INLINE std::any& hold(long long value) { return *::new (static_cast<void*>(room)) std::any(value); }
+};
+
+// The general form of the packed list `value` holds, made in its place.
+const std::vector<std::any>* ulvex_unpack_list(const std::any* value) noexcept;
+
+// The value of type T that a std::any holds, or null when it holds another
+// type; a list of whole numbers held packed is a list like any other here,
+// turned into the general form on the way.
+template <typename T>
+ULVEX_INLINE const T* ulvex_as(const std::any* value) noexcept {
+    const T* held = ulvex_held<T>(value);
+    if constexpr (std::is_same_v<T, std::vector<std::any>>) {
+        if (held == nullptr && ulvex_held<_UlvexWholeList>(value) != nullptr) return ulvex_unpack_list(value);
+    }
+    return held;
+}
 
 template <typename T>
 ULVEX_INLINE T* ulvex_as(std::any* value) noexcept {
     return const_cast<T*>(ulvex_as<T>(static_cast<const std::any*>(value)));
 }
 
+template <typename T>
+ULVEX_INLINE T* ulvex_held(std::any* value) noexcept {
+    return const_cast<T*>(ulvex_held<T>(static_cast<const std::any*>(value)));
+}
+
 #ifndef KELA_PRELUDE_PREBUILT
 // True for the values that may hold a long chain of others: lists, maps and objects.
 inline bool fn_holds_values(const std::any& value) {
-    return ulvex_as<std::vector<std::any>>(&value) ||
+    return ulvex_held<std::vector<std::any>>(&value) ||
            ulvex_as<_UlvexMap>(&value) ||
            ulvex_as<std::shared_ptr<_StructBase>>(&value);
 }
@@ -350,5 +430,19 @@ bool ulvex_program_start() {
 
 // Runs before main, in console and web programs alike.
 const bool g_program_started = ulvex_program_start();
+
+// The holder may be a const reference to a list that is being read: the list
+// is the same list afterwards, only held the other way. Should there be no
+// room for the general form, the program ends with the memory error at the
+// statement being run.
+const std::vector<std::any>* ulvex_unpack_list(const std::any* value) noexcept {
+    std::any* holder = const_cast<std::any*>(value);
+    const _UlvexWholeList* packed = ulvex_held<_UlvexWholeList>(holder);
+    std::vector<std::any> general;
+    general.reserve(packed->size);
+    for (std::size_t i = 0; i < packed->size; ++i) general.emplace_back(packed->data[i]);
+    *holder = std::move(general);
+    return ulvex_held<std::vector<std::any>>(holder);
+}
 #endif
 

@@ -2,7 +2,7 @@
 // names, and per-widget progress. Console programs carry it too; only web
 // programs have a clock for it.
 // kela-prelude: standalone begin
-#include "14_values.cpp"
+#include "14_values_arithmetic.cpp"
 // kela-prelude: standalone end
 float lerp(float start, float target, float progress);
 float easeLinear(float t);

@@ -42,9 +42,16 @@ const std::any& fn_element_find(const std::any& obj, const std::any& key, const 
 const std::any& fn_element_read(const std::any& obj, long long index, const char* file, int line);
 // A list's element at a whole index, the commonest read of all, is found
 // where the program reads it; a text's character and every error take the call.
-ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line) {
-    if (const auto* list = ulvex_as<std::vector<std::any>>(&obj)) {
+// A packed list's number is handed back in `held`, which the caller's
+// statement keeps to its end, as long as a reference to an element is used
+// (a reference kept longer comes with room of its own).
+ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index, const char* file, int line,
+                                            _UlvexHeld&& held = _UlvexHeld()) {
+    if (const auto* list = ulvex_held<std::vector<std::any>>(&obj)) {
         if (static_cast<unsigned long long>(index) < list->size()) return (*list)[static_cast<std::size_t>(index)];
+    } else if (const auto* packed = ulvex_held<_UlvexWholeList>(&obj)) {
+        if (static_cast<unsigned long long>(index) >= packed->size) ulvex_runtime_error("கெல-311", file, line);
+        return held.hold(packed->data[index]);
     }
     return fn_element_read(obj, index, file, line);
 }
@@ -52,7 +59,7 @@ ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, long long index
 // The element of a list at a whole-number index that is in range; null for
 // anything else, which the callers then treat in full.
 ULVEX_INLINE const std::any* fn_list_element(const std::any& obj, const std::any& key) {
-    const auto* list = ulvex_as<std::vector<std::any>>(&obj);
+    const auto* list = ulvex_held<std::vector<std::any>>(&obj);
     if (list == nullptr) return nullptr;
     const long long* index = ulvex_as<long long>(&key);
     if (index == nullptr || static_cast<unsigned long long>(*index) >= list->size()) return nullptr;
@@ -65,8 +72,11 @@ ULVEX_INLINE std::any* fn_list_element(std::any& obj, const std::any& key) {
 
 // The same for a key of any kind: a whole number in range of a list is found
 // here, a map's key and every error by the call.
-ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line) {
+ULVEX_INLINE const std::any& fn_element_ref(const std::any& obj, const std::any& key, const char* file, int line,
+                                            _UlvexHeld&& held = _UlvexHeld()) {
     if (const std::any* element = fn_list_element(obj, key)) return *element;
+    const long long* index = ulvex_held<_UlvexWholeList>(&obj) != nullptr ? ulvex_held<long long>(&key) : nullptr;
+    if (index != nullptr) return fn_element_ref(obj, *index, file, line, std::move(held));
     return fn_element_find(obj, key, file, line);
 }
 std::any& fn_index_ref(std::any& obj, const std::any& key, const char* file = "", int line = 0);
@@ -302,6 +312,7 @@ void fn_print_line(const std::string& text) {
 long long fn_நீளம்(const std::any& val) {
     if (const std::string* p = ulvex_as<std::string>(&val)) return static_cast<long long>(p->size());
     if (ulvex_as<_UlvexChar>(&val) || ulvex_as<char>(&val)) return 1;
+    if (const auto* packed = ulvex_held<_UlvexWholeList>(&val)) return static_cast<long long>(packed->size);
     if (const auto* list = ulvex_as<std::vector<std::any>>(&val)) {
         return static_cast<long long>(list->size());
     }

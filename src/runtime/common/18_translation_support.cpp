@@ -1,7 +1,7 @@
 // What translated statements and operations rely on beyond the library:
 // checked integer arithmetic for operands whose kinds are known when the
 // program is translated, the statement line kept across calls, in-place
-// access to object properties and lists, and the items of a for-each loop.
+// access to object properties and lists, and appends to a list.
 // kela-prelude: standalone begin
 #include "17_library.cpp"
 // kela-prelude: standalone end
@@ -60,12 +60,27 @@ struct _UlvexElementSlot {
     const char* file;
     int line;
     std::any* madeKey;  // a key made for this store, which a new map entry takes over
+    // What a store into a packed list hands back: the number stored, kept to
+    // the end of the statement as the slot is.
+    mutable _UlvexHeld stored;
     std::any& operator=(long long value) const;
     ULVEX_INLINE std::any& operator=(const std::any& value) const;
     std::any& operator=(std::any&& value) const;
     std::any& store(const std::any& value) const;
     std::any& element() const;
+    ULVEX_INLINE bool storePacked(long long value) const;
 };
+
+// A whole number stored at a whole index of a packed list is written there,
+// and the list stays packed; false for every other store.
+ULVEX_INLINE bool _UlvexElementSlot::storePacked(long long value) const {
+    _UlvexWholeList* packed = ulvex_held<_UlvexWholeList>(&obj);
+    const long long* index = packed != nullptr ? ulvex_held<long long>(&key) : nullptr;
+    if (index == nullptr) return false;
+    if (static_cast<unsigned long long>(*index) >= packed->size) ulvex_runtime_error("கெல-311", file, line);
+    packed->data[*index] = value;
+    return true;
+}
 
 // A whole number written over the whole number a list's element holds, the
 // commonest store of all, is written where the program stores it; any other
@@ -77,21 +92,22 @@ ULVEX_INLINE std::any& _UlvexElementSlot::operator=(const std::any& value) const
         *held = *whole;
         return *element;
     }
+    if (whole != nullptr && storePacked(*whole)) return stored.hold(*whole);
     return store(value);
 }
 
 inline _UlvexElementSlot fn_element_slot(std::any& obj, const std::any& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line, nullptr};
+    return _UlvexElementSlot{obj, key, file, line, nullptr, {}};
 }
 
 inline _UlvexElementSlot fn_element_slot(std::any& obj, std::any&& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line, &key};
+    return _UlvexElementSlot{obj, key, file, line, &key, {}};
 }
 
 // A value that lives nowhere lives to the end of the statement: the store
 // changes nothing kept.
 inline _UlvexElementSlot fn_element_slot(std::any&& obj, const std::any& key, const char* file, int line) {
-    return _UlvexElementSlot{obj, key, file, line, nullptr};
+    return _UlvexElementSlot{obj, key, file, line, nullptr, {}};
 }
 
 // `obj[key] = obj[key] + value`, the element read and written once: found as
@@ -347,6 +363,7 @@ std::any& _UlvexElementSlot::element() const {
 }
 
 std::any& _UlvexElementSlot::operator=(long long value) const {
+    if (storePacked(value)) return stored.hold(value);
     return fn_set_whole(element(), value);
 }
 
@@ -474,10 +491,41 @@ std::any& fn_global_slot(std::any*& slot, const char* name) {
     return *slot;
 }
 
+// The list `target` holds, packed with `next` after its elements, when every
+// one of them is a whole number; false, and nothing changed, otherwise.
+// `next` is read already: it may have been one of the elements.
+inline bool ulvex_pack_list(std::any& target, const std::vector<std::any>& list, long long next) {
+    _UlvexWholeList made;
+    for (const std::any& element : list) {
+        const long long* whole = ulvex_held<long long>(&element);
+        if (whole == nullptr) return false;
+        made.push(*whole);
+    }
+    made.push(next);
+    target = std::move(made);
+    return true;
+}
+
+// A whole number appended to a packed list keeps it packed, and one that
+// makes a list of whole numbers kUlvexPackedFrom long packs it; shorter
+// lists keep the general form, whose reads cost least. Console programs
+// alone: the web's own readers of lists know the general form only.
 std::any fn_list_append(std::any& target, const std::any& value, const char* file, int line) {
-    auto* list = ulvex_as<std::vector<std::any>>(&target);
-    if (list == nullptr) throw std::bad_any_cast();
     try {
+#ifndef __EMSCRIPTEN__
+        if (const long long* whole = ulvex_held<long long>(&value)) {
+            if (_UlvexWholeList* packed = ulvex_held<_UlvexWholeList>(&target)) {
+                packed->push(*whole);
+                return std::any();
+            }
+            const auto* list = ulvex_held<std::vector<std::any>>(&target);
+            if (list != nullptr && list->size() + 1 == kUlvexPackedFrom && ulvex_pack_list(target, *list, *whole)) {
+                return std::any();
+            }
+        }
+#endif
+        auto* list = ulvex_as<std::vector<std::any>>(&target);
+        if (list == nullptr) throw std::bad_any_cast();
         list->push_back(value);
     } catch (const std::bad_alloc&) {
         ulvex_release_error_reserve();
@@ -486,214 +534,4 @@ std::any fn_list_append(std::any& target, const std::any& value, const char* fil
     return std::any();
 }
 
-#endif
-
-// The elements of a list literal, evaluated in order (a braced list's rule,
-// which a call's arguments do not have) and each moved in: an element made
-// for the list (a call's result, a list inside it) is not copied again.
-struct _UlvexListOf {
-    std::vector<std::any> items;
-    _UlvexListOf() = default;
-    template <typename... Values>
-    _UlvexListOf(Values&&... values) {
-        items.reserve(sizeof...(values));
-        (items.emplace_back(std::forward<Values>(values)), ...);
-    }
-};
-
-// A list of the given values, each moved in: `x = [x]` puts the variable's
-// value into the new list without copying everything it holds.
-template <typename... Values>
-std::any fn_list_of(Values&&... values) {
-    std::vector<std::any> list;
-    list.reserve(sizeof...(values));
-    (list.emplace_back(std::forward<Values>(values)), ...);
-    return std::any(std::move(list));
-}
-
-// A list's elements, or a map's keys in order, walked where they stand, for
-// a loop whose body changes neither the collection nor the variable holding
-// it; any other value is the run-time error 313, as for a copied walk.
-class _UlvexWalk {
-public:
-    _UlvexWalk(const std::any& iterable, const char* file, int line);
-    bool next() {
-        if (list_ != nullptr) {
-            if (index_ >= list_->size()) return false;
-            current_ = &(*list_)[index_++];
-            return true;
-        }
-        if (entry_ == end_) return false;
-        // The body cannot keep the key, so the text of the last one is reused.
-        if (std::string* text = ulvex_as<std::string>(&key_)) {
-            text->assign(entry_->first);
-        } else {
-            key_ = std::any(entry_->first);
-        }
-        ++entry_;
-        current_ = &key_;
-        return true;
-    }
-    const std::any& item() const { return *current_; }
-
-private:
-    const std::vector<std::any>* list_ = nullptr;
-    std::size_t index_ = 0;
-    _UlvexMap::const_iterator entry_;
-    _UlvexMap::const_iterator end_;
-    std::any key_;
-    const std::any* current_ = nullptr;
-};
-
-#ifndef KELA_PRELUDE_PREBUILT
-_UlvexWalk::_UlvexWalk(const std::any& iterable, const char* file, int line) {
-    list_ = ulvex_as<std::vector<std::any>>(&iterable);
-    if (list_ != nullptr) return;
-    const auto* map = ulvex_as<_UlvexMap>(&iterable);
-    if (map == nullptr) ulvex_runtime_error("கெல-313", file, line);
-    entry_ = map->begin();
-    end_ = map->end();
-}
-
-// Appending to a value that lives nowhere changes nothing stored.
-std::any fn_list_append(std::any&& target, const std::any& value, const char* file, int line) {
-    return fn_list_append(target, value, file, line);
-}
-
-// A copy of a list's elements, or a map's keys in order, each of which the
-// loop moves into its variable in turn; any other value is the run-time
-// error 313.
-std::vector<std::any> fn_iteration_items(const std::any& iterable, const char* file, int line) {
-    if (const auto* list = ulvex_as<std::vector<std::any>>(&iterable)) return *list;
-    if (const auto* map = ulvex_as<_UlvexMap>(&iterable)) {
-        std::vector<std::any> keys;
-        keys.reserve(map->size());
-        for (const auto& entry : *map) keys.push_back(std::any(entry.first));
-        return keys;
-    }
-    ulvex_runtime_error("கெல-313", file, line);
-}
-#endif
-
-// ---- Texts as keys ----
-
-// A text joined with a value (`"சாவி" கூட்டு i`), made as the addition makes
-// it (a whole number's digits, anything else as printed) but kept a text of
-// its own: a key made for one use is looked up or stored by its text, never
-// boxed into a value only to be taken out again.
-std::string fn_join_text(std::string text, long long whole);
-std::string fn_join_text(std::string text, const std::any& value);
-std::string fn_join_literal(const char* text, long long whole);
-std::string fn_join_literal(const char* text, const std::any& value);
-
-// Reads, additions and stores at a key the translation knows to be a text.
-// A map finds it where it is; anything else (a list, a text, a value that
-// holds no elements) takes the key as a value, with that path's errors.
-const std::any& fn_element_ref(const std::any& obj, const std::string& key, const char* file, int line);
-std::any fn_எடு(const std::any& obj, const std::string& key, const char* file, int line);
-void fn_add_element_into(std::any& target, const std::any& obj, const std::string& key, const char* file, int line);
-std::any& fn_add_at(std::any& obj, const std::string& key, const std::any& value, const char* file, int line);
-std::any& fn_add_whole_at(std::any& obj, const std::string& key, long long value, const char* file, int line);
-
-// `obj[key] = value` with a text key made for the store: as the element slot
-// above (the value copied before the element is found), and a new map entry
-// takes the key's text over.
-struct _UlvexTextSlot {
-    std::any& obj;
-    std::string& key;
-    const char* file;
-    int line;
-    std::any& operator=(long long value) const;
-    std::any& operator=(const std::any& value) const;
-    std::any& operator=(std::any&& value) const;
-    std::any& element() const;
-};
-
-inline _UlvexTextSlot fn_element_slot(std::any& obj, std::string&& key, const char* file, int line) {
-    return _UlvexTextSlot{obj, key, file, line};
-}
-
-#ifndef KELA_PRELUDE_PREBUILT
-std::string fn_join_text(std::string text, long long whole) {
-    fn_append_whole(text, whole);
-    return text;
-}
-
-std::string fn_join_text(std::string text, const std::any& value) {
-    if (const long long* whole = ulvex_as<long long>(&value)) return fn_join_text(std::move(text), *whole);
-    text.append(fn_any_to_string(value));
-    return text;
-}
-
-// Made at its full size at once: one allocation, no appends.
-std::string fn_join_literal(const char* text, long long whole) {
-    char digits[24];
-    const char* first = fn_whole_digits(whole, digits);
-    const std::size_t size = std::strlen(text), count = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::string joined(size + count, '\0');
-    std::memcpy(joined.data(), text, size);
-    std::memcpy(joined.data() + size, first, count);
-    return joined;
-}
-
-std::string fn_join_literal(const char* text, const std::any& value) {
-    if (const long long* whole = ulvex_as<long long>(&value)) return fn_join_literal(text, *whole);
-    return fn_join_text(std::string(text), value);
-}
-
-const std::any& fn_element_ref(const std::any& obj, const std::string& key, const char* file, int line) {
-    if (const auto* map = ulvex_as<_UlvexMap>(&obj)) {
-        const std::any* found = map->find(key);
-        if (found == nullptr) ulvex_runtime_error("கெல-312", file, line);
-        return *found;
-    }
-    return fn_element_find(obj, std::any(key), file, line);
-}
-
-std::any fn_எடு(const std::any& obj, const std::string& key, const char* file, int line) {
-    return fn_element_ref(obj, key, file, line);
-}
-
-void fn_add_element_into(std::any& target, const std::any& obj, const std::string& key, const char* file, int line) {
-    fn_add_into(target, fn_element_ref(obj, key, file, line));
-}
-
-std::any& fn_add_at(std::any& obj, const std::string& key, const std::any& value, const char* file, int line) {
-    if (auto* map = ulvex_as<_UlvexMap>(&obj)) {
-        if (std::any* element = map->find(key)) {
-            fn_add_into(*element, value);
-            return *element;
-        }
-    }
-    return fn_add_at(obj, std::any(key), value, file, line);
-}
-
-std::any& fn_add_whole_at(std::any& obj, const std::string& key, long long value, const char* file, int line) {
-    if (auto* map = ulvex_as<_UlvexMap>(&obj)) {
-        std::any* element = map->find(key);
-        if (long long* whole = element != nullptr ? ulvex_as<long long>(element) : nullptr) {
-            *whole = fn_add_int(*whole, value);
-            return *element;
-        }
-    }
-    return fn_add_whole_at(obj, std::any(key), value, file, line);
-}
-
-std::any& _UlvexTextSlot::element() const {
-    if (auto* map = ulvex_as<_UlvexMap>(&obj)) return (*map)[std::move(key)];
-    return fn_index_ref(obj, std::any(std::move(key)), file, line);
-}
-
-std::any& _UlvexTextSlot::operator=(long long value) const { return fn_set_whole(element(), value); }
-
-std::any& _UlvexTextSlot::operator=(const std::any& value) const {
-    if (const long long* whole = ulvex_as<long long>(&value)) return *this = *whole;
-    std::any copy(value);
-    return element() = std::move(copy);
-}
-
-std::any& _UlvexTextSlot::operator=(std::any&& value) const {
-    if (const long long* whole = ulvex_as<long long>(&value)) return *this = *whole;
-    return element() = std::move(value);
-}
 #endif

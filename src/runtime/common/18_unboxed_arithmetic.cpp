@@ -8,7 +8,7 @@
 // operands takes the operation on two values, with the same result and the
 // same errors.
 // kela-prelude: standalone begin
-#include "18_translation_support.cpp"
+#include "18_translation_walks.cpp"
 // kela-prelude: standalone end
 
 struct _UlvexNumber {
