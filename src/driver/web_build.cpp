@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <system_error>
 
 #include "driver/build_shelf.h"
@@ -167,12 +168,26 @@ std::string compilerLimitLine(const std::string& logFile) {
     return "";
 }
 
+// Whether the log holds a diagnostic of the compiler or the linker, not only
+// em++'s own line that a tool it started failed.
+bool logExplains(const std::string& log) {
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("em++: ", 0) == 0 || line.rfind("emcc: ", 0) == 0) continue;
+        if (line.find("error:") != std::string::npos) return true;
+    }
+    return false;
+}
+
 // em++'s linker writes the module through a mapping of the file: on a full
 // disk it dies of a signal (SIGBUS, or SIGABRT after a message that found
 // no room) instead of saying why, and the log itself may be left empty.
+// The compiler's messages go to a log on the same disk, so its own word of
+// the full disk can be lost with them.
 bool diskWasFull(const WebBuild& build, const std::string& log) {
     constexpr unsigned long long kRoomForAModule = 64ULL << 20;
-    const bool unexplained = log.empty() || log.find("failed (received SIG") != std::string::npos;
+    const bool unexplained = log.empty() || log.find("failed (received SIG") != std::string::npos ||
+                             !logExplains(log);
     return tellsOfAFullDisk(log) || (unexplained && freeSpace(build.cacheDirectory) < kRoomForAModule);
 }
 
