@@ -12,6 +12,10 @@
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
 //   (translation files)     type inference, statements, functions and structs,
 //                           expressions, calls
+// The analyses that read the tree before it is written are functions of
+// their own, each returning a facts object the translation is handed:
+//   value_kinds.h           the kinds of values the form of an expression gives
+//   unboxed_locals.h        the locals of a function body held unboxed
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
 // through GeneratorContext (widgets/context.h). The runtime prelude the unit
@@ -30,7 +34,9 @@
 #include "pages/page_facts.h"
 #include "parser/ast.h"
 #include "parser/var_type.h"
+#include "generator/cpp_kind.h"
 #include "generator/names.h"
+#include "generator/unboxed_locals.h"
 #include "widgets/context.h"
 
 // Nodes of the web-app sub-language, used here only through pointers.
@@ -101,20 +107,11 @@ public:
     WidgetContext& widgetContext() { return context; }
     std::string written() const { return out.str(); }
 
-    // The C++ type of a translated expression's text. Operands whose type is
-    // certain take direct arithmetic; everything else is a std::any and goes
-    // through the run-time helpers, so every accepted program compiles.
-    // NUMBER is the result of arithmetic on such values held in hand
-    // (_UlvexNumber): only an operation or a store that asked for it sees one.
-    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER, NUMBER };
+    using CppKind = ::CppKind;
     struct Rendered {
         std::string text;
         CppKind kind = CppKind::ANY;
     };
-    // What the scan of a function body found of one of its locals and of
-    // each assignment to it (generator_unboxed.cpp).
-    struct Assignment;
-    struct Candidate;
 
 private:
     // The generator's face toward widgets/ and pages/: it forwards to the
@@ -419,17 +416,7 @@ private:
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
     // locals held in their own C++ type (generator_unboxed.cpp)
-    using KindOf = std::function<CppKind(const std::string&)>;
-    std::map<std::string, CppKind> unboxed;      // the function's unboxed locals and loop variables
-    std::set<const ForStatement*> unboxedLoops;  // counting loops whose variable is a long long
-    static std::string compoundOperation(const std::string& word);
-    static CppKind operationKind(const std::string& word, CppKind left, CppKind right);
-    static CppKind valueKind(const Expression* e, const KindOf& kindOf);
-    static bool cannotFail(const Expression* e, const KindOf& kindOf);
-    static bool builtinTakesValue(const std::string& name, std::size_t index);
-    CppKind unboxedKind(const std::string& name) const;
-    CppKind agreedKind(const Candidate& candidate, CppKind current, const std::map<std::string, CppKind>& kinds) const;
-    void analyseUnboxed(const BlockStatement* body, const std::set<std::string>& candidateNames);
+    UnboxedFacts unboxed;  // of the function being written, with the counting loop variables it writes
     std::string unboxedDeclaration(const std::string& name);
     std::string unboxedValue(const Rendered& value, CppKind kind);
     std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);

@@ -245,7 +245,7 @@ const BuiltinForm kBuiltins[] = {
 
 // Whether the built-in receives its argument at `index` as a value (not the
 // variable itself); false for a name that is no built-in.
-bool Generator::builtinTakesValue(const std::string& name, std::size_t index) {
+bool builtinTakesValue(const std::string& name, std::size_t index) {
     for (const BuiltinForm& form : kBuiltins) {
         if (name != form.name) continue;
         if (form.arguments == Arguments::IGNORED) return false;

@@ -231,7 +231,7 @@ void Generator::visitVariableAccess(const VariableAccess* expression) {
     readingGlobal = true;
     out << variableText(expression->name, line);
     readingGlobal = false;
-    lastKind = locals.count(expression->name) ? unboxedKind(expression->name) : CppKind::ANY;
+    lastKind = locals.count(expression->name) ? unboxed.kindOf(expression->name) : CppKind::ANY;
 }
 
 namespace {
@@ -293,7 +293,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // another kind than the value on the right.
     const std::string operation = helper != nullptr && std::string(helper) == "fn_add_any" ? "கூட்டு" : "";
     variableTypes[name] = helper != nullptr ? operationType(operation, variableType(name), valueType) : valueType;
-    if (locals.count(name) && unboxedKind(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
+    if (locals.count(name) && unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
     // Adding onto the variable itself grows it in place, when nothing in the
     // added part can change the variable before it is read.
     const Expression* added = nullptr;

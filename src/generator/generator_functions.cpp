@@ -91,8 +91,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     referenceParameters.clear();
     assignedLocals.clear();
     localFunctions.clear();
-    unboxed.clear();
-    unboxedLoops.clear();
+    unboxed = UnboxedFacts();
 }
 
 void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn) {
@@ -102,7 +101,8 @@ void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, c
     for (const auto& name : names) {
         if (!locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
     }
-    analyseUnboxed(function->body.get(), own);
+    unboxed = unboxedLocals(function->body.get(), own,
+                            UnboxedScope{functionSignatures, structNames, locals, localFunctions});
     for (const auto& name : names) {
         if (locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         indent();
@@ -142,7 +142,6 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     out << "_StmtLineKeeper _line_keeper;\n";
     const std::string savedFunction = currentFunction;
     const auto savedUnboxed = unboxed;
-    const auto savedUnboxedLoops = unboxedLoops;
     const auto savedLocals = locals;
     const auto savedAssigned = assignedLocals;
     const auto savedFunctions = localFunctions;
@@ -158,7 +157,6 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     returnKind = savedReturnKind;
     currentFunction = savedFunction;
     unboxed = savedUnboxed;
-    unboxedLoops = savedUnboxedLoops;
     locals = savedLocals;
     assignedLocals = savedAssigned;
     localFunctions = savedFunctions;

@@ -69,17 +69,17 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
         << " < " << counter << "_end; ++" << counter << ") {\n";
     ++indentLevel;
     // A variable the body only reads is the counter's value itself.
-    const bool ownCounter = !scope.wasLocal && unboxedLoops.count(statement) > 0;
+    const bool ownCounter = !scope.wasLocal && unboxed.countsUnboxed(statement);
     if (ownCounter) {
         indent();
         out << "const long long " << cppNames.localName(variable) << " = " << counter << ";\n";
         locals[variable] = true;
-        unboxed[variable] = CppKind::INTEGER;
+        unboxed.locals[variable] = CppKind::INTEGER;
     } else {
         writeLoopVariable(variable, scope.wasLocal, "std::any(" + counter + ")");
     }
     if (statement->body) visitBlockStatement(statement->body.get());
-    if (ownCounter) unboxed.erase(variable);
+    if (ownCounter) unboxed.locals.erase(variable);
     --indentLevel;
     indent();
     out << "}\n";

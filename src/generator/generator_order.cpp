@@ -5,6 +5,7 @@
 // constant, or when two of them are operations that may raise an error.
 // Everywhere else the operation is written directly.
 #include "generator/generator.h"
+#include "generator/value_kinds.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     int effects = 0;
     int variable = 0;
     int failing = 0;  // operations, each of which may raise a run-time error
-    const KindOf kindOf = [this](const std::string& name) { return unboxedKind(name); };
+    const KindOf kindOf = [this](const std::string& name) { return unboxed.kindOf(name); };
     for (const Expression* source : sources) {
         effects += hasEffects(source) ? 1 : 0;
         variable += isConstant(source) ? 0 : 1;

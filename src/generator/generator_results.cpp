@@ -6,6 +6,7 @@
 // function of std::any values, one line that boxes the number, for the
 // places that hold any kind (a variable, a list, a function value).
 #include "generator/generator.h"
+#include "generator/value_kinds.h"
 #include "generator/statement_walk.h"
 
 namespace {
