@@ -15,6 +15,9 @@
 // The analyses that read the tree before it is written are functions of
 // their own, each returning a facts object the translation is handed:
 //   value_kinds.h           the kinds of values the form of an expression gives
+//   scope_facts.h           where each name lives; the functions made program-wide
+//   shared_parameters.h     parameters received without a copy
+//   result_kinds.h          functions whose value is always a number of one kind
 //   unboxed_locals.h        the locals of a function body held unboxed
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
@@ -26,6 +29,7 @@
 #include <functional>
 #include <locale>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -36,6 +40,9 @@
 #include "parser/var_type.h"
 #include "generator/cpp_kind.h"
 #include "generator/names.h"
+#include "generator/result_kinds.h"
+#include "generator/scope_facts.h"
+#include "generator/shared_parameters.h"
 #include "generator/unboxed_locals.h"
 #include "widgets/context.h"
 
@@ -46,9 +53,6 @@ struct RTDBReadStatement;
 struct RTDBInsertExpression;
 struct RTDBUpdateExpression;
 struct RTDBDeleteExpression;
-
-// A built-in that reads its operands and writes nothing.
-bool isReadingBuiltin(const std::string& name);
 
 // Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
 // "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
@@ -243,12 +247,6 @@ private:
     std::map<std::string, bool> assignedLocals;
     // Locals that hold a nested function; a call of such a name calls it.
     std::map<std::string, bool> localFunctions;
-    // What the whole program tells about scopes; filled once, on first use.
-    bool scopesAnalysed = false;
-    std::map<std::string, bool> topLevelAssigned;  // names the top level assigns
-    std::map<std::string, bool> anywhereAssigned;  // names assigned anywhere
-    std::map<std::string, const FunctionDefinitionStatement*> lastFunctionDefinition;
-    std::vector<const FunctionDefinitionStatement*> hoistedFunctions;  // defined in top-level blocks
     std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
     std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
 
@@ -257,24 +255,22 @@ private:
     std::string nextTemporary(const std::string& stem);
 
     // scopes (generator_scopes.cpp)
-    void analyseScopes();
-    std::map<std::string, bool> bodyLocalNames(const BlockStatement* body, const std::vector<Param>& params,
-                                               std::map<std::string, bool>& nestedFunctions);
+    // What the whole program tells about scopes; found once, on first use.
+    std::optional<ScopeFacts> scopeFacts;
+    const ScopeFacts& scopes();
     bool isKnownVariable(const std::string& name);
     void writeFunctionPrototypes();
     void writeHoistedFunctions();
 
     // parameters received without a copy (generator_sharing.cpp)
-    bool sharingAnalysed = false;
-    std::map<const FunctionDefinitionStatement*, std::vector<bool>> sharedParameters;
-    void analyseSharedParameters();
-    bool isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index);
+    // Found once, on first use, with the structures known by then.
+    std::optional<SharingFacts> sharingFacts;
+    const SharingFacts& sharing();
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
 
     // functions whose value is always a number of one kind (generator_results.cpp)
-    std::map<const FunctionDefinitionStatement*, CppKind> resultKinds;
+    ResultKinds resultKinds;
     CppKind returnKind = CppKind::ANY;  // what the returns of the body being written give
-    CppKind resultKind(const FunctionDefinitionStatement* function);
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);

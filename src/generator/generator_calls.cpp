@@ -36,8 +36,7 @@ void Generator::visitCallExpression(const CallExpression* call) {
     if (visitBuiltinCall(call, name)) return;
     // A program-wide variable may hold a function even where it is called
     // before the statement that assigns it has been translated.
-    analyseScopes();
-    if (locals.count(name) || variableTypes.count(name) || topLevelAssigned.count(name)) {
+    if (locals.count(name) || variableTypes.count(name) || scopes().assignedAtTopLevel(name)) {
         return writeValueCall(call, value, callee);
     }
     // No function, structure, built-in or variable has the name anywhere.
@@ -179,7 +178,7 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     // A function whose value is always a number gives it unboxed.
     CppKind kind = callResultKind(name);
     const std::string callee = kind == CppKind::ANY ? cppNames.functionName(name)
-                                                    : numberFunctionName(lastFunctionDefinition.at(name));
+                                                    : numberFunctionName(scopes().lastDefinition(name));
     const std::string text =
         "(g_current_call_line = " + std::to_string(line) + ", " + callee + "(" + joinTexts(arguments) + "))";
     out << withPrologue(prologue, text, kind);

@@ -14,9 +14,8 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
     }
     if (currentStruct.empty()) {
         // A later definition of the same name replaces this one.
-        analyseScopes();
-        auto last = lastFunctionDefinition.find(function->name.value);
-        if (last != lastFunctionDefinition.end() && last->second != function) return;
+        const FunctionDefinitionStatement* last = scopes().lastDefinition(function->name.value);
+        if (last != nullptr && last != function) return;
     }
     writeTopLevelFunction(function);
 }
@@ -64,7 +63,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     facts.functions.push_back(
         {method ? currentStruct + "." + function->name.value : function->name.value, function->line});
     emittedFunctions.push_back(emitted);
-    returnKind = method ? CppKind::ANY : resultKind(function);
+    returnKind = method ? CppKind::ANY : resultKinds.of(function);
     if (returnKind != CppKind::ANY) {
         out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
     } else {
@@ -96,7 +95,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
 
 void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn) {
     std::map<std::string, bool> nested;
-    const std::map<std::string, bool> names = bodyLocalNames(function->body.get(), function->params, nested);
+    const std::map<std::string, bool> names = bodyLocalNames(function->body.get(), function->params, scopes(), nested);
     std::set<std::string> own;
     for (const auto& name : names) {
         if (!locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);

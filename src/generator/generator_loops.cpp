@@ -217,9 +217,9 @@ bool Generator::callChangesNoVariable(const CallExpression* call) {
     const std::string& name = callee->name;
     if (locals.count(name) && localFunctions.count(name)) return false;
     if (functionSignatures.count(name)) {
-        analyseSharedParameters();
-        auto found = lastFunctionDefinition.find(name);
-        return found != lastFunctionDefinition.end() && sharedParameters.count(found->second) > 0;
+        const SharingFacts& facts = sharing();  // found now, with the structures known so far
+        const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
+        return definition != nullptr && facts.writesOnlyItsOwn(definition);
     }
     return !structNames.count(name) && isReadingBuiltin(name);
 }

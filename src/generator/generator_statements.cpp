@@ -77,9 +77,7 @@ void Generator::visitStatement(const Statement* statement) {
             // One defined in a block of the top level is written beside the
             // other functions.
             auto* s = cast<FunctionDefinitionStatement>(statement);
-            analyseScopes();
-            const bool hoisted =
-                std::find(hoistedFunctions.begin(), hoistedFunctions.end(), s) != hoistedFunctions.end();
+            const bool hoisted = scopes().isHoisted(s);
             if (!(hoisted && currentFunction.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
             return;
         }
