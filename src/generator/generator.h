@@ -19,6 +19,7 @@
 //   shared_parameters.h     parameters received without a copy
 //   result_kinds.h          functions whose value is always a number of one kind
 //   unboxed_locals.h        the locals of a function body held unboxed
+//   variable_types.h        the types of expressions, from those of variables
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
 // through GeneratorContext (widgets/context.h). The runtime prelude the unit
@@ -44,6 +45,7 @@
 #include "generator/scope_facts.h"
 #include "generator/shared_parameters.h"
 #include "generator/unboxed_locals.h"
+#include "generator/variable_types.h"
 #include "widgets/context.h"
 
 // Nodes of the web-app sub-language, used here only through pointers.
@@ -130,7 +132,7 @@ private:
 
     const Program& program;
     std::stringstream out;
-    std::map<std::string, VarType> variableTypes;
+    TypeFacts types;  // of the variables the translation has passed
     std::map<std::string, bool> structNames;
     std::map<std::string, StructDefinitionStatement*> structs;
     std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
@@ -192,10 +194,8 @@ private:
 
     // ---- translation (type inference, statements, functions, expressions, calls)
 
+    // The expression's type as the inference sees it where the translation is.
     VarType inferExpressionType(const Expression* expression);
-    VarType callResultType(const CallExpression* call);
-    // The recorded type of a variable as the inference sees it.
-    VarType variableType(const std::string& name) const;
     void visitStatement(const Statement* statement);
     void visitBlockStatement(const BlockStatement* block);
     void visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function);
@@ -308,7 +308,6 @@ private:
     const StructDefinitionStatement* parentStruct(const StructDefinitionStatement* definition);
     void writeStructMembers(const StructDefinitionStatement* definition);
     void checkPrivateMember(const Expression* object, const std::string& member, int line);
-    bool isSelfWord(const std::string& name) const;
     std::string memberReadText(const GetExpression* expression, CppKind& kind);
     [[noreturn]] void refuseFieldOfUnknownValue(const std::string& member, int line);
     std::string propertyReference(const GetExpression* expression);
@@ -438,10 +437,6 @@ private:
     // What the widget and page code reach the generator through.
     GeneratorContext context{*this};
 };
-
-// The type of a two-operand operation with the word `word` on values of the
-// given types (also the type a compound assignment leaves behind).
-VarType operationType(const std::string& word, VarType left, VarType right);
 
 // The 1-based line `line` of `source`; empty for 0, negative or past the end.
 std::string sourceLineText(const std::string& source, int line);

@@ -36,7 +36,7 @@ void Generator::visitCallExpression(const CallExpression* call) {
     if (visitBuiltinCall(call, name)) return;
     // A program-wide variable may hold a function even where it is called
     // before the statement that assigns it has been translated.
-    if (locals.count(name) || variableTypes.count(name) || scopes().assignedAtTopLevel(name)) {
+    if (locals.count(name) || types.isRecorded(name) || scopes().assignedAtTopLevel(name)) {
         return writeValueCall(call, value, callee);
     }
     // No function, structure, built-in or variable has the name anywhere.

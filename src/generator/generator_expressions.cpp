@@ -82,6 +82,12 @@ std::string Generator::stringText(const Expression* expression) {
     return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
 }
 
+VarType Generator::inferExpressionType(const Expression* expression) {
+    const TypeScope scope{types, locals, assignedLocals, structNames, !currentStruct.empty(),
+                          [this](const Expression* self) { பிழை("கெல-325", lineOf(self), ""); }};
+    return inferType(expression, scope);
+}
+
 int Generator::lineOf(const Expression* expression) const {
     return expression != nullptr && expression->line > 0 ? expression->line : currentStatementLine;
 }
@@ -281,7 +287,7 @@ bool isConstantName(const std::string& name) {
 // decimals, texts and integers alike. `value` null means the integer 1.
 std::string Generator::assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                       int line) {
-    if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
+    if (isConstantName(name) && types.isRecorded(name)) பிழை("கெல-315", line, "");
     // The variable that a read of the name reads: a loop's variable at the
     // top level is a local of the loop, as it is in a function.
     const bool local = locals.count(name) > 0;
@@ -292,7 +298,9 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // A compound word leaves the result of its operation, which may be of
     // another kind than the value on the right.
     const std::string operation = helper != nullptr && std::string(helper) == "fn_add_any" ? "கூட்டு" : "";
-    variableTypes[name] = helper != nullptr ? operationType(operation, variableType(name), valueType) : valueType;
+    types.recorded[name] = helper != nullptr
+                               ? operationType(operation, types.typeOf(name, locals, assignedLocals), valueType)
+                               : valueType;
     if (locals.count(name) && unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
     // Adding onto the variable itself grows it in place, when nothing in the
     // added part can change the variable before it is read.

@@ -102,7 +102,7 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     writeStructMembers(definition);
     out << "};\n";
     out << "using " << cppNames.structAliasName(name) << " = std::shared_ptr<" << cppNames.structTypeName(name) << ">;\n";
-    variableTypes[name] = VarType::OBJECT;
+    types.recorded[name] = VarType::OBJECT;
 
     const auto methods = effectiveMethods(definition);
     for (const FunctionDefinitionStatement* method : methods) {
