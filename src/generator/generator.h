@@ -40,6 +40,7 @@
 #include "parser/ast.h"
 #include "parser/var_type.h"
 #include "generator/cpp_kind.h"
+#include "generator/function_state.h"
 #include "generator/names.h"
 #include "generator/result_kinds.h"
 #include "generator/scope_facts.h"
@@ -47,6 +48,9 @@
 #include "generator/unboxed_locals.h"
 #include "generator/variable_types.h"
 #include "widgets/context.h"
+
+// The reads of a formula of decimals (generator/emit_text.h).
+struct DecimalReads;
 
 // Nodes of the web-app sub-language, used here only through pointers.
 struct DatabaseManagerNode;
@@ -138,13 +142,9 @@ private:
     std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
     std::string currentStruct;
     std::map<std::string, std::vector<Param>> functionSignatures;
-    std::string currentFunction;
-    // The by-reference parameters of the function being written: each may be
-    // another name for a program variable or a caller's local.
-    std::set<std::string> referenceParameters;
+    FunctionState current;  // the function being written
     std::string source;
     std::string fileName;
-    std::map<std::string, bool> locals;
     int indentLevel = 0;
 
 
@@ -178,7 +178,6 @@ private:
 
     void writeInitGlobals();
     void writeConsoleMain();
-    static bool isDeclaration(const Statement* statement);
 
     // ---- web apps as the layout sees them (generator_web_layout.cpp)
 
@@ -209,21 +208,6 @@ private:
     void visitSetMemberExpression(const SetMemberExpression* expression);
     void visitCallExpression(const CallExpression* call);
 
-    // While one lives, what is written to `out` goes to a stream of its own.
-    class Diverted {
-    public:
-        explicit Diverted(std::stringstream& out) : out(out) {
-            stream.imbue(std::locale::classic());
-            out.swap(stream);
-        }
-        ~Diverted() { out.swap(stream); }
-        Diverted(const Diverted&) = delete;
-        Diverted& operator=(const Diverted&) = delete;
-
-    private:
-        std::stringstream& out;
-        std::stringstream stream;
-    };
 
     CppKind lastKind = CppKind::ANY;  // of the expression visitExpression wrote last
     int currentStatementLine = 0;     // errors at nodes that carry no line of their own
@@ -242,11 +226,6 @@ private:
     std::set<std::string> globalsReached;
     std::set<std::string> localsSetInFunctions;  // a read of one at the top level reads another
     bool readingGlobal = false;
-    // Locals made by assignments in the function being emitted; they keep
-    // their recorded types like program-wide variables do.
-    std::map<std::string, bool> assignedLocals;
-    // Locals that hold a nested function; a call of such a name calls it.
-    std::map<std::string, bool> localFunctions;
     std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
     std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
 
@@ -270,7 +249,6 @@ private:
 
     // functions whose value is always a number of one kind (generator_results.cpp)
     ResultKinds resultKinds;
-    CppKind returnKind = CppKind::ANY;  // what the returns of the body being written give
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
@@ -331,21 +309,7 @@ private:
     std::string mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target);
     std::string storeTarget(const Expression* object);
     std::string elementUpdateText(const CallExpression* call);
-    // An element read (`x[i]`) as the element where it stands instead of a
-    // copy, for a use that only reads it before anything else can change
-    // what holds it; any other text as it is.
-    static std::string readInPlace(const Expression* source, const std::string& text);
-    // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
-    static bool textLiteralOf(const std::string& text, std::string& literal);
-    // A text or a letter written out (kind TEXT or CHARACTER) as that literal.
-    static bool writtenText(const Rendered& value, std::string& literal);
     // ---- formulas of decimals computed in one expression (generator_decimal_trees.cpp)
-    static bool isDecimalTreeShape(const Expression* expression);
-    struct DecimalReads {
-        std::string tests;                          // the operands' tests, in the order they are read
-        int operations = 0;
-        std::map<std::string, std::string> byText;  // a variable read twice is tested once
-    };
     std::string decimalTreeText(const Expression* expression, DecimalReads& reads);
     std::string decimalTreeAssignment(const std::string& target, const Expression* value,
                                       const std::string& statement);
@@ -368,7 +332,6 @@ private:
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
-    static const char* plainType(CppKind kind);
     void visitNumberLiteral(const NumberLiteral* literal);
     void visitDoubleLiteral(const DoubleLiteral* literal);
     void visitStringLiteral(const StringLiteral* literal);
@@ -411,7 +374,6 @@ private:
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
     // locals held in their own C++ type (generator_unboxed.cpp)
-    UnboxedFacts unboxed;  // of the function being written, with the counting loop variables it writes
     std::string unboxedDeclaration(const std::string& name);
     std::string unboxedValue(const Rendered& value, CppKind kind);
     std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);

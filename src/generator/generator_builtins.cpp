@@ -2,6 +2,7 @@
 // count is reported (a boxed report, or the catalogue exception), and the
 // call it becomes. Every argument reaches the run-time library as a value,
 // so a built-in accepts any expression that the language does.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 // One call of a built-in, its arguments already translated in order (the
@@ -25,7 +26,7 @@ struct BuiltinCall {
     std::string valueOf(const Expression* expression) const { return g.anyText(expression); }
     bool changesAnything(const Expression* expression) const { return g.hasEffects(expression); }
     // Argument i read where it stands when it is an element read.
-    std::string inPlace(std::size_t i) const { return Generator::readInPlace(call->arguments[i].get(), arg(i)); }
+    std::string inPlace(std::size_t i) const { return readInPlace(call->arguments[i].get(), arg(i)); }
 };
 
 namespace {

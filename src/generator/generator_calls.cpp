@@ -30,13 +30,13 @@ void Generator::visitCallExpression(const CallExpression* call) {
     // name must not take the store over.
     if (name == "_set_index_internal" && variable->line == 0 && visitBuiltinCall(call, name)) return;
     const Rendered value{variableText(name, lineOf(call)), CppKind::ANY};
-    if (locals.count(name) && localFunctions.count(name)) return writeValueCall(call, value, callee);
+    if (current.locals.count(name) && current.localFunctions.count(name)) return writeValueCall(call, value, callee);
     if (functionSignatures.count(name)) return visitUserFunctionCall(call, name);
     if (structNames.count(name)) return visitConstructorCall(call, name);
     if (visitBuiltinCall(call, name)) return;
     // A program-wide variable may hold a function even where it is called
     // before the statement that assigns it has been translated.
-    if (locals.count(name) || types.isRecorded(name) || scopes().assignedAtTopLevel(name)) {
+    if (current.locals.count(name) || types.isRecorded(name) || scopes().assignedAtTopLevel(name)) {
         return writeValueCall(call, value, callee);
     }
     // No function, structure, built-in or variable has the name anywhere.

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
@@ -24,7 +25,7 @@ Generator::Rendered Generator::render(const Expression* expression) {
 }
 
 // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
-bool Generator::textLiteralOf(const std::string& text, std::string& literal) {
+bool textLiteralOf(const std::string& text, std::string& literal) {
     const std::string head = "std::string(u8\"", tail = "\")";
     if (text.size() < head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
         text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
@@ -83,7 +84,7 @@ std::string Generator::stringText(const Expression* expression) {
 }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
-    const TypeScope scope{types, locals, assignedLocals, structNames, !currentStruct.empty(),
+    const TypeScope scope{types, current.locals, current.assignedLocals, structNames, !currentStruct.empty(),
                           [this](const Expression* self) { பிழை("கெல-325", lineOf(self), ""); }};
     return inferType(expression, scope);
 }
@@ -121,7 +122,7 @@ std::string Generator::globalSlotDeclarations() const {
 
 std::string Generator::variableText(const std::string& name, int line) {
     if (isSelfWord(name) && currentStruct.empty()) பிழை("கெல-325", line, "");
-    return locals.count(name) ? cppNames.localName(name) : globalEntry(name);
+    return current.locals.count(name) ? cppNames.localName(name) : globalEntry(name);
 }
 
 // A translator that does not set the kind of what it wrote leaves ANY: the
@@ -233,11 +234,11 @@ void Generator::visitCharLiteral(const CharLiteral* literal) {
 
 void Generator::visitVariableAccess(const VariableAccess* expression) {
     const int line = lineOf(expression);
-    if (!locals.count(expression->name)) globalsRead.emplace(expression->name, line);
+    if (!current.locals.count(expression->name)) globalsRead.emplace(expression->name, line);
     readingGlobal = true;
     out << variableText(expression->name, line);
     readingGlobal = false;
-    lastKind = locals.count(expression->name) ? unboxed.kindOf(expression->name) : CppKind::ANY;
+    lastKind = current.locals.count(expression->name) ? current.unboxed.kindOf(expression->name) : CppKind::ANY;
 }
 
 namespace {
@@ -290,8 +291,8 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (isConstantName(name) && types.isRecorded(name)) பிழை("கெல-315", line, "");
     // The variable that a read of the name reads: a loop's variable at the
     // top level is a local of the loop, as it is in a function.
-    const bool local = locals.count(name) > 0;
-    if (local && !currentFunction.empty()) localsSetInFunctions.insert(name);
+    const bool local = current.locals.count(name) > 0;
+    if (local && !current.name.empty()) localsSetInFunctions.insert(name);
     const std::string target = local ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
@@ -299,9 +300,9 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // another kind than the value on the right.
     const std::string operation = helper != nullptr && std::string(helper) == "fn_add_any" ? "கூட்டு" : "";
     types.recorded[name] = helper != nullptr
-                               ? operationType(operation, types.typeOf(name, locals, assignedLocals), valueType)
+                               ? operationType(operation, types.typeOf(name, current.locals, current.assignedLocals), valueType)
                                : valueType;
-    if (locals.count(name) && unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
+    if (current.locals.count(name) && current.unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
     // Adding onto the variable itself grows it in place, when nothing in the
     // added part can change the variable before it is read.
     const Expression* added = nullptr;
@@ -364,7 +365,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     return assignText(target, rendered);
 }
 
-std::string Generator::readInPlace(const Expression* source, const std::string& text) {
+std::string readInPlace(const Expression* source, const std::string& text) {
     const std::string read = "fn_எடு(";
     if (as<IndexExpression>(source) == nullptr || text.compare(0, read.size(), read) != 0) return text;
     return "fn_element_ref(" + text.substr(read.size());
@@ -531,22 +532,22 @@ void Generator::visitLambdaExpression(const LambdaExpression* expression) {
     std::vector<std::string> names;
     for (const Token& param : expression->params) names.push_back(param.value);
     checkParameterNames(names, lineOf(expression));
-    const auto savedLocals = locals;
-    const auto savedAssigned = assignedLocals;
-    const auto savedFunctions = localFunctions;
+    const auto savedLocals = current.locals;
+    const auto savedAssigned = current.assignedLocals;
+    const auto savedFunctions = current.localFunctions;
     std::string types;
     std::string params;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        locals[names[i]] = true;
-        assignedLocals.erase(names[i]);
-        localFunctions.erase(names[i]);
+        current.locals[names[i]] = true;
+        current.assignedLocals.erase(names[i]);
+        current.localFunctions.erase(names[i]);
         types += i > 0 ? ", std::any" : "std::any";
         params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + cppNames.localName(names[i]);
     }
     const Rendered body = render(expression->body.get());
-    locals = savedLocals;
-    assignedLocals = savedAssigned;
-    localFunctions = savedFunctions;
+    current.locals = savedLocals;
+    current.assignedLocals = savedAssigned;
+    current.localFunctions = savedFunctions;
     out << "std::function<std::any(" << types << ")>([=](" << params
         << ") mutable -> std::any { CallTracker _tracker(" << fileLiteral() << "); return std::any(" << body.text
         << "); })";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
@@ -94,7 +95,7 @@ void Generator::writeInitGlobals() {
     out << "}\n\n";
 }
 
-bool Generator::isDeclaration(const Statement* statement) {
+bool isDeclaration(const Statement* statement) {
     return as<StructDefinitionStatement>(statement) != nullptr ||
            as<FunctionDefinitionStatement>(statement) != nullptr ||
            as<AbstractStructDefinitionStatement>(statement) != nullptr;

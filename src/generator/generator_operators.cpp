@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "cpp_text/translation_text.h"
 
@@ -108,7 +109,7 @@ std::string applyForm(const std::string& form, const std::string& a, const std::
 }  // namespace
 
 // A text or a letter written out, as one C++ string literal.
-bool Generator::writtenText(const Rendered& value, std::string& literal) {
+bool writtenText(const Generator::Rendered& value, std::string& literal) {
     if (value.kind == Kind::TEXT) return textLiteralOf(value.text, literal);
     const std::string head = "_UlvexChar{", tail = "}";
     const std::string& text = value.text;

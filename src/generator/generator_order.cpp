@@ -4,6 +4,7 @@
 // one of them has an effect (a call, an assignment) and another is not a
 // constant, or when two of them are operations that may raise an error.
 // Everywhere else the operation is written directly.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "generator/value_kinds.h"
 
@@ -90,7 +91,7 @@ bool Generator::callsReadingBuiltin(const CallExpression* call) const {
     auto* variable = as<VariableAccess>(call->callee.get());
     if (variable == nullptr) return false;
     const std::string& name = variable->name;
-    if ((locals.count(name) && localFunctions.count(name)) || functionSignatures.count(name) ||
+    if ((current.locals.count(name) && current.localFunctions.count(name)) || functionSignatures.count(name) ||
         structNames.count(name)) {
         return false;
     }
@@ -109,7 +110,7 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     int effects = 0;
     int variable = 0;
     int failing = 0;  // operations, each of which may raise a run-time error
-    const KindOf kindOf = [this](const std::string& name) { return unboxed.kindOf(name); };
+    const KindOf kindOf = [this](const std::string& name) { return current.unboxed.kindOf(name); };
     for (const Expression* source : sources) {
         effects += hasEffects(source) ? 1 : 0;
         variable += isConstant(source) ? 0 : 1;
@@ -146,7 +147,7 @@ std::string Generator::withPrologue(const std::string& prologue, const std::stri
 }
 
 // The C++ type of a value of a kind held as it is, or null for the others.
-const char* Generator::plainType(CppKind kind) {
+const char* plainType(CppKind kind) {
     switch (kind) {
     case CppKind::INTEGER:
         return "long long";

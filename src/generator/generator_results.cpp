@@ -1,6 +1,7 @@
 // Functions whose value is always a number of one kind (result_kinds.h finds
 // them) are written as a C++ function returning that number, and under the
 // program's name a function that boxes it.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 // The kind a call of the program-wide function `name` gives, as the function

@@ -9,7 +9,7 @@ const ScopeFacts& Generator::scopes() {
 }
 
 bool Generator::isKnownVariable(const std::string& name) {
-    return locals.count(name) > 0 || types.isRecorded(name) || scopes().assignedAnywhere(name);
+    return current.locals.count(name) > 0 || types.isRecorded(name) || scopes().assignedAnywhere(name);
 }
 
 // Every function that is emitted at file scope is declared first, so that

@@ -1,5 +1,6 @@
 // Parameters received without a copy (shared_parameters.h decides which), as
 // the translation writes them, and element reads taken where they stand.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 const SharingFacts& Generator::sharing() {

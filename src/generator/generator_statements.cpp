@@ -78,7 +78,7 @@ void Generator::visitStatement(const Statement* statement) {
             // other functions.
             auto* s = cast<FunctionDefinitionStatement>(statement);
             const bool hoisted = scopes().isHoisted(s);
-            if (!(hoisted && currentFunction.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
+            if (!(hoisted && current.name.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
             return;
         }
         case StatementKind::Return:
@@ -203,7 +203,7 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     ++indentLevel;
     indent();
     const std::string& name = statement->errorName;
-    out << (locals.count(name) ? cppNames.localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
+    out << (current.locals.count(name) ? cppNames.localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
     if (statement->catchBlock) visitBlockStatement(statement->catchBlock.get());
     --indentLevel;
     indent();

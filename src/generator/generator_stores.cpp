@@ -5,6 +5,7 @@
 
 #include "cpp_text/cpp_literal.h"
 #include "cpp_text/translation_text.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 namespace {

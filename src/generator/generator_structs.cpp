@@ -3,6 +3,7 @@
 // types carry no members of their own. Member reads and writes check private
 // fields and time values here.
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 namespace {

@@ -8,7 +8,7 @@
 // A local the program sets but never reads is still declared; g++ must not
 // warn about it.
 std::string Generator::unboxedDeclaration(const std::string& name) {
-    const CppKind kind = unboxed.kindOf(name);
+    const CppKind kind = current.unboxed.kindOf(name);
     if (kind == CppKind::INTEGER) return "[[maybe_unused]] long long " + cppNames.localName(name) + " = 0;";
     if (kind == CppKind::DECIMAL) return "[[maybe_unused]] long double " + cppNames.localName(name) + " = 0;";
     return "";
@@ -26,7 +26,7 @@ std::string Generator::unboxedValue(const Rendered& value, CppKind kind) {
 // local's value and the right side, checked as the operation is.
 std::string Generator::unboxedAssignmentText(const std::string& name, const std::string& opWord,
                                              const Expression* value) {
-    const CppKind kind = unboxed.kindOf(name);
+    const CppKind kind = current.unboxed.kindOf(name);
     const std::string target = cppNames.localName(name);
     if (opWord == "=") return "(" + target + " = " + unboxedValue(render(value), kind) + ")";
     const Rendered right = value != nullptr ? renderNumber(value) : Rendered{"1LL", CppKind::INTEGER};
