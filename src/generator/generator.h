@@ -8,7 +8,7 @@
 //   generator_layout.cpp    generate(): the order of the translation unit and
 //                           the console main
 //   generator_web_layout.cpp  what generate() needs to know of web apps
-//   generator_database.cpp  the realtime database of web apps
+//   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
 //   (translation files)     type inference, statements, functions and structs,
 //                           expressions, calls
@@ -53,12 +53,7 @@
 struct DecimalReads;
 
 // Nodes of the web-app sub-language, used here only through pointers.
-struct DatabaseManagerNode;
 struct LogicBlockNode;
-struct RTDBReadStatement;
-struct RTDBInsertExpression;
-struct RTDBUpdateExpression;
-struct RTDBDeleteExpression;
 
 // Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
 // "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
@@ -130,6 +125,8 @@ private:
     // One built-in call being translated (generator_builtins.cpp): the rows
     // of the built-ins table read its arguments through it.
     friend struct BuiltinCall;
+    // Writes the realtime database of web apps (generator_database.cpp).
+    friend class DatabaseWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
@@ -382,16 +379,7 @@ private:
     // generator_web_layout.cpp); their pages and widgets are written by
     // pages/pages.h through widgetContext
 
-    void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
     void visitLogicBlockNode(const LogicBlockNode* logic);
-    void visitRTDBReadStatement(const RTDBReadStatement* statement);
-    void visitRTDBInsertExpression(const RTDBInsertExpression* expression);
-    void visitRTDBUpdateExpression(const RTDBUpdateExpression* expression);
-    void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
-    void openOperation();
-    void closeOperation();
-    void writePath(const Expression* path);
-    void writeJson(const Expression* data);
     PageFacts facts;
     // The C++ name of each of facts.functions, at the same place.
     std::vector<std::string> emittedFunctions;
