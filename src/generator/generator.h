@@ -39,6 +39,7 @@
 #include "pages/page_facts.h"
 #include "parser/ast.h"
 #include "parser/var_type.h"
+#include "generator/build_warnings.h"
 #include "generator/cpp_kind.h"
 #include "generator/function_state.h"
 #include "generator/names.h"
@@ -60,15 +61,6 @@ struct LogicBlockNode;
 bool readsFieldText(const Expression* expression);
 
 class Generator;
-
-// What a program does that follows the language's rules but is most likely
-// not what its writer meant: the build goes on and the user hears of the
-// word at its line.
-struct BuildWarning {
-    int line;
-    std::string word;    // as written
-    std::string reason;
-};
 
 // The generator as the widget and page code sees it (widgets/context.h): its
 // output, expression translator, error reporter and look-ups, forwarded.
@@ -164,7 +156,6 @@ private:
 
     // ---- warnings (generator_warnings.cpp)
 
-    void warn(int line, const std::string& word, const std::string& reason);
     // A field's text added with "கூட்டு" to what is not known to be a text.
     void checkFieldTextSum(const BinaryExpression* expression);
     // Console programs only: a web page's widgets and its run-time set names
@@ -215,14 +206,7 @@ private:
     // its global_vars entry, taken at first use (see globalEntry).
     bool globalsInSlots = false;
     std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
-    std::vector<BuildWarning> warned;
-    // Program-wide names as values are read (with the first line each is
-    // read at), and every other use that reaches a name's entry: a store,
-    // a call, a binding, all of which count as setting it.
-    std::map<std::string, int> globalsRead;
-    std::set<std::string> globalsReached;
-    std::set<std::string> localsSetInFunctions;  // a read of one at the top level reads another
-    bool readingGlobal = false;
+    WarningLog warningLog;
     std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
     std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
 

@@ -100,7 +100,7 @@ int Generator::lineOf(const Expression* expression) const {
 // Each variable has an accessor function of its own, declared with the
 // pointer, so every use is a plain call.
 std::string Generator::globalEntry(const std::string& name) {
-    if (!readingGlobal) globalsReached.insert(name);
+    if (!warningLog.readingGlobal) warningLog.globalsReached.insert(name);
     if (!globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
     auto found = globalSlots.find(name);
     if (found == globalSlots.end()) {
@@ -234,10 +234,10 @@ void Generator::visitCharLiteral(const CharLiteral* literal) {
 
 void Generator::visitVariableAccess(const VariableAccess* expression) {
     const int line = lineOf(expression);
-    if (!current.locals.count(expression->name)) globalsRead.emplace(expression->name, line);
-    readingGlobal = true;
+    if (!current.locals.count(expression->name)) warningLog.globalsRead.emplace(expression->name, line);
+    warningLog.readingGlobal = true;
     out << variableText(expression->name, line);
-    readingGlobal = false;
+    warningLog.readingGlobal = false;
     lastKind = current.locals.count(expression->name) ? current.unboxed.kindOf(expression->name) : CppKind::ANY;
 }
 
@@ -292,7 +292,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // The variable that a read of the name reads: a loop's variable at the
     // top level is a local of the loop, as it is in a function.
     const bool local = current.locals.count(name) > 0;
-    if (local && !current.name.empty()) localsSetInFunctions.insert(name);
+    if (local && !current.name.empty()) warningLog.localsSetInFunctions.insert(name);
     const std::string target = local ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
