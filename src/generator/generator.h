@@ -48,6 +48,7 @@
 #include "generator/shared_parameters.h"
 #include "generator/unboxed_locals.h"
 #include "generator/variable_types.h"
+#include "generator/writing_state.h"
 #include "widgets/context.h"
 
 // The reads of a formula of decimals (generator/emit_text.h).
@@ -129,7 +130,7 @@ private:
     std::map<std::string, bool> structNames;
     std::map<std::string, StructDefinitionStatement*> structs;
     std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
-    std::string currentStruct;
+    StructState writingStruct;
     std::map<std::string, std::vector<Param>> functionSignatures;
     FunctionState current;  // the function being written
     std::string source;
@@ -196,40 +197,25 @@ private:
     void visitSetMemberExpression(const SetMemberExpression* expression);
     void visitCallExpression(const CallExpression* call);
 
-
-    CppKind lastKind = CppKind::ANY;  // of the expression visitExpression wrote last
-    int currentStatementLine = 0;     // errors at nodes that carry no line of their own
-    int temporaryCounter = 0;         // numbers the temporaries of loops
-    bool inMainPart = false;          // top-level statements go into a part of main
-    std::string structMethodBodies;   // written after every struct
-    // A console program reaches each program variable through a pointer to
-    // its global_vars entry, taken at first use (see globalEntry).
-    bool globalsInSlots = false;
-    std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
+    WritingState state;
     WarningLog warningLog;
-    std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
-    std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
+    ProgramAnalyses analyses;
 
     // C++ identifiers for the program's names (generator_names.cpp)
     NameTable cppNames;
     std::string nextTemporary(const std::string& stem);
 
     // scopes (generator_scopes.cpp)
-    // What the whole program tells about scopes; found once, on first use.
-    std::optional<ScopeFacts> scopeFacts;
     const ScopeFacts& scopes();
     bool isKnownVariable(const std::string& name);
     void writeFunctionPrototypes();
     void writeHoistedFunctions();
 
     // parameters received without a copy (generator_sharing.cpp)
-    // Found once, on first use, with the structures known by then.
-    std::optional<SharingFacts> sharingFacts;
     const SharingFacts& sharing();
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
 
     // functions whose value is always a number of one kind (generator_results.cpp)
-    ResultKinds resultKinds;
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
@@ -295,7 +281,6 @@ private:
     std::string decimalTreeAssignment(const std::string& target, const Expression* value,
                                       const std::string& statement);
     std::string decimalElementUpdate(const std::string& word, const Expression* value);
-    bool writingDecimalFallback = false;  // the statement a formula of decimals falls back on
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands
@@ -336,7 +321,6 @@ private:
     std::string joinedText(const Rendered& text, const Rendered& other);
     std::string keyText(const Rendered& key);
     Rendered renderNumber(const Expression* expression);
-    bool numberWanted = false;  // the next operation rendered may leave its result in hand
     void visitLogicalExpression(const LogicalExpression* expression);
     void visitUnaryExpression(const UnaryExpression* expression);
 

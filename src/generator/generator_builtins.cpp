@@ -268,7 +268,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
             const std::string updated = elementUpdateText(call);
             if (!updated.empty()) {
                 out << updated;
-                lastKind = CppKind::ANY;
+                state.lastKind = CppKind::ANY;
                 return true;
             }
         }
@@ -291,7 +291,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
         CppKind kind = form.kind;
         const std::string text = withPrologue(prologue, form.emit(c), kind);
         out << text;
-        lastKind = kind;
+        state.lastKind = kind;
         return true;
     }
     return false;

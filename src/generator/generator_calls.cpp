@@ -61,7 +61,7 @@ void Generator::writeValueCall(const CallExpression* call, const Rendered& calle
     for (std::size_t i = 1; i < operands.size(); ++i) text += ", " + anyText(operands[i]);
     CppKind kind = CppKind::ANY;
     out << withPrologue(prologue, text + ")", kind);
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 bool Generator::visitInputFieldCall(const CallExpression* call, const GetExpression* member) {
@@ -76,21 +76,21 @@ bool Generator::visitInputFieldCall(const CallExpression* call, const GetExpress
         "fn_any_to_string(" + (call->arguments.empty() ? "std::any(std::string())" : anyText(call->arguments[0].get())) + ")";
     if (word == "பிழைசெய்தி") {
         out << "(g_inputErrors[" << id << "] = " << text << ")";
-        lastKind = CppKind::TEXT;
+        state.lastKind = CppKind::TEXT;
     } else if (word == "பிழை_அழி") {
         out << "g_inputErrors.erase(" << id << ")";
-        lastKind = CppKind::OTHER;
+        state.lastKind = CppKind::OTHER;
     } else if (word == "கொண்டுள்ளது") {
         out << "std::any(g_inputValues[" << id << "].find(" << text << ") != std::string::npos)";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     } else if (word == "தொடக்கம்") {
         out << "std::any(g_inputValues[" << id << "].find(" << text << ") == 0)";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     } else {
         out << "([&]() -> std::any { std::string _s = g_inputValues[" << id << "]; std::string _sub = " << text
             << "; if (_s.length() >= _sub.length()) { return std::any(0 == _s.compare(_s.length() - _sub.length(), "
                "_sub.length(), _sub)); } return std::any(false); })()";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     }
     return true;
 }
@@ -107,12 +107,12 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
     if (clock && clock->name == "நேரம்" && word == "வினாடிகள்") {
         if (!call->arguments.empty()) throw_static_error("கெல-331", "'நேரம்.வினாடிகள்()' arguments எதையும் ஏற்காது.");
         out << "fn_நேரம்_வினாடிகள்()";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") {
         out << "std::any(fn_" << word << "(std::any_cast<std::tm*>(" << anyText(member->object.get()) << ")))";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     if (word == "சேர்") {
@@ -120,7 +120,7 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
         const std::string list = referenceText(member->object.get());
         out << "fn_list_append(" << list << ", " << anyText(call->arguments[0].get()) << ", " << fileLiteral() << ", "
             << line << ")";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     // A method is found only on an object whose structure is known here: a
@@ -182,7 +182,7 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     const std::string text =
         "(g_current_call_line = " + std::to_string(line) + ", " + callee + "(" + joinTexts(arguments) + "))";
     out << withPrologue(prologue, text, kind);
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 // Builds an object: its fields and methods (the parent's first), then the
@@ -240,5 +240,5 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     --indentLevel;
     indent();
     out << "}()";
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }

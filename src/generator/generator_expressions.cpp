@@ -17,10 +17,10 @@
 Generator::Rendered Generator::render(const Expression* expression) {
     Diverted diverted(out);
     // The kind of what the caller writes is the caller's to set.
-    const CppKind callersKind = lastKind;
+    const CppKind callersKind = state.lastKind;
     visitExpression(expression);
-    Rendered rendered{out.str(), lastKind};
-    lastKind = callersKind;
+    Rendered rendered{out.str(), state.lastKind};
+    state.lastKind = callersKind;
     return rendered;
 }
 
@@ -84,13 +84,13 @@ std::string Generator::stringText(const Expression* expression) {
 }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
-    const TypeScope scope{types, current.locals, current.assignedLocals, structNames, !currentStruct.empty(),
+    const TypeScope scope{types, current.locals, current.assignedLocals, structNames, !writingStruct.name.empty(),
                           [this](const Expression* self) { பிழை("கெல-325", lineOf(self), ""); }};
     return inferType(expression, scope);
 }
 
 int Generator::lineOf(const Expression* expression) const {
-    return expression != nullptr && expression->line > 0 ? expression->line : currentStatementLine;
+    return expression != nullptr && expression->line > 0 ? expression->line : state.currentStatementLine;
 }
 
 // A program variable is an entry of global_vars, made on first use. Looking
@@ -101,17 +101,17 @@ int Generator::lineOf(const Expression* expression) const {
 // pointer, so every use is a plain call.
 std::string Generator::globalEntry(const std::string& name) {
     if (!warningLog.readingGlobal) warningLog.globalsReached.insert(name);
-    if (!globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
-    auto found = globalSlots.find(name);
-    if (found == globalSlots.end()) {
-        found = globalSlots.emplace(name, "_g" + std::to_string(globalSlots.size() + 1)).first;
+    if (!state.globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
+    auto found = state.globalSlots.find(name);
+    if (found == state.globalSlots.end()) {
+        found = state.globalSlots.emplace(name, "_g" + std::to_string(state.globalSlots.size() + 1)).first;
     }
     return found->second + "()";
 }
 
 std::string Generator::globalSlotDeclarations() const {
     std::string text;
-    for (const auto& [name, accessor] : globalSlots) {
+    for (const auto& [name, accessor] : state.globalSlots) {
         const std::string slot = accessor + "_slot";
         text += "static std::any* " + slot + " = nullptr;\n";
         text += "[[maybe_unused]] ULVEX_INLINE static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
@@ -121,14 +121,14 @@ std::string Generator::globalSlotDeclarations() const {
 }
 
 std::string Generator::variableText(const std::string& name, int line) {
-    if (isSelfWord(name) && currentStruct.empty()) பிழை("கெல-325", line, "");
+    if (isSelfWord(name) && writingStruct.name.empty()) பிழை("கெல-325", line, "");
     return current.locals.count(name) ? cppNames.localName(name) : globalEntry(name);
 }
 
 // A translator that does not set the kind of what it wrote leaves ANY: the
 // text is then only ever used as a std::any.
 void Generator::visitExpression(const Expression* e) {
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
     if (e == nullptr) throw_static_error("கெல-399", "Unknown expression type in generator");
     switch (e->nodeKind) {
         case ExpressionKind::Number: return visitNumberLiteral(cast<NumberLiteral>(e));
@@ -155,7 +155,7 @@ void Generator::visitExpression(const Expression* e) {
         case ExpressionKind::RTDBUpdate:
         case ExpressionKind::RTDBDelete:
             if (!visitWebNodeExpression(e)) break;
-            lastKind = CppKind::ANY;
+            state.lastKind = CppKind::ANY;
             return;
         case ExpressionKind::Widget:
             if (WidgetNode* widget = widgetOf(e)) return visitWidgetValue(widget);
@@ -177,7 +177,7 @@ void Generator::refusePercentage(const PercentageLiteral* percentage) {
 
 void Generator::visitBooleanLiteral(const BooleanLiteral* b) {
     out << (b->value == "மெய்" ? "true" : "false");
-    lastKind = CppKind::BOOLEAN;
+    state.lastKind = CppKind::BOOLEAN;
 }
 
 // Any text that starts with "#" is a colour literal to the parser; as a value
@@ -185,13 +185,13 @@ void Generator::visitBooleanLiteral(const BooleanLiteral* b) {
 // reader parses the literal itself.
 void Generator::visitColorExpression(const ColorExpression* c) {
     out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
-    lastKind = CppKind::TEXT;
+    state.lastKind = CppKind::TEXT;
 }
 
 void Generator::visitGroupingExpression(const GroupingExpression* g) {
     const Rendered inner = render(g->expression.get());
     out << "(" << inner.text << ")";
-    lastKind = inner.kind;
+    state.lastKind = inner.kind;
 }
 
 // A snack bar is a value that a web app shows. Any other widget is drawn
@@ -205,31 +205,31 @@ void Generator::visitWidgetValue(const WidgetNode* widget) {
             "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
     }
     pages::writeSnackBarValue(context, widget);
-    lastKind = CppKind::OTHER;
+    state.lastKind = CppKind::OTHER;
 }
 
 void Generator::visitNumberLiteral(const NumberLiteral* literal) {
     std::string digits;
     if (!integerLiteralDigits(literal->value, digits)) பிழை("கெல-305", lineOf(literal), "");
     out << digits << "LL";
-    lastKind = CppKind::INTEGER;
+    state.lastKind = CppKind::INTEGER;
 }
 
 void Generator::visitDoubleLiteral(const DoubleLiteral* literal) {
     const std::string digits = decimalLiteralDigits(literal->value);
     if (!decimalInRange(digits)) பிழை("கெல-305", lineOf(literal), "");
     out << digits << "L";
-    lastKind = CppKind::DECIMAL;
+    state.lastKind = CppKind::DECIMAL;
 }
 
 void Generator::visitStringLiteral(const StringLiteral* literal) {
     out << cppTextExpression(decodeTextLiteral(literal->value));
-    lastKind = CppKind::TEXT;
+    state.lastKind = CppKind::TEXT;
 }
 
 void Generator::visitCharLiteral(const CharLiteral* literal) {
     out << "_UlvexChar{" << cppTextExpression(decodeTextLiteral(literal->value)) << "}";
-    lastKind = CppKind::CHARACTER;
+    state.lastKind = CppKind::CHARACTER;
 }
 
 void Generator::visitVariableAccess(const VariableAccess* expression) {
@@ -238,7 +238,7 @@ void Generator::visitVariableAccess(const VariableAccess* expression) {
     warningLog.readingGlobal = true;
     out << variableText(expression->name, line);
     warningLog.readingGlobal = false;
-    lastKind = current.locals.count(expression->name) ? current.unboxed.kindOf(expression->name) : CppKind::ANY;
+    state.lastKind = current.locals.count(expression->name) ? current.unboxed.kindOf(expression->name) : CppKind::ANY;
 }
 
 namespace {
@@ -326,16 +326,16 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         }
         return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
     }
-    if (helper == nullptr && value != nullptr && !writingDecimalFallback && isDecimalTreeShape(value)) {
-        writingDecimalFallback = true;
+    if (helper == nullptr && value != nullptr && !state.writingDecimalFallback && isDecimalTreeShape(value)) {
+        state.writingDecimalFallback = true;
         std::string statement;
         try {
             statement = assignmentText(name, opWord, value, line);
         } catch (...) {
-            writingDecimalFallback = false;
+            state.writingDecimalFallback = false;
             throw;
         }
-        writingDecimalFallback = false;
+        state.writingDecimalFallback = false;
         const std::string fast = decimalTreeAssignment(target, value, statement);
         return fast.empty() ? statement : fast;
     }
@@ -397,7 +397,7 @@ void Generator::visitAssignmentExpression(const AssignmentExpression* expression
     const std::string text =
         assignmentText(expression->name, expression->op.value, expression->value.get(), lineOf(expression));
     out << text;
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }
 
 // Both branches become one value type, so any two branches compile: the
@@ -410,11 +410,11 @@ void Generator::visitTernaryExpression(const TernaryExpression* expression) {
                             (whenTrue.kind == CppKind::INTEGER || whenTrue.kind == CppKind::DECIMAL);
     if (sameNumber) {
         out << "(" << condition << " ? " << whenTrue.text << " : " << whenFalse.text << ")";
-        lastKind = whenTrue.kind;
+        state.lastKind = whenTrue.kind;
         return;
     }
     out << "(" << condition << " ? " << anyText(whenTrue) << " : " << anyText(whenFalse) << ")";
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }
 
 // A whole number or a text key goes as it is, to the helpers that take one.
@@ -435,7 +435,7 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +
                              std::to_string(lineOf(expression)) + ")";
     out << withPrologue(prologue, text, kind);
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 namespace {
@@ -480,11 +480,11 @@ void Generator::visitListLiteral(const ListLiteral* expression) {
         std::string text = "_UlvexListOf{";
         for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + values[i];
         out << text << "}.items";
-        lastKind = CppKind::LIST;
+        state.lastKind = CppKind::LIST;
         return;
     }
     out << collectionText("std::vector<std::any>", values, false, "push_back");
-    lastKind = CppKind::LIST;
+    state.lastKind = CppKind::LIST;
 }
 
 // `[..., name, ...]` assigned to `name` itself: the variable is moved into the
@@ -522,7 +522,7 @@ void Generator::visitMapLiteral(const MapLiteral* expression) {
                           render(entry.second.get()).text + ")");
     }
     out << collectionText("_UlvexMap", entries, true, "emplace");
-    lastKind = CppKind::MAP;
+    state.lastKind = CppKind::MAP;
 }
 
 // A function value. It captures the locals it uses by value and may change
@@ -551,7 +551,7 @@ void Generator::visitLambdaExpression(const LambdaExpression* expression) {
     out << "std::function<std::any(" << types << ")>([=](" << params
         << ") mutable -> std::any { CallTracker _tracker(" << fileLiteral() << "); return std::any(" << body.text
         << "); })";
-    lastKind = CppKind::FUNCTION;
+    state.lastKind = CppKind::FUNCTION;
 }
 
 // The stored value itself, so that a change through it (an indexed

@@ -12,7 +12,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
         writeNestedFunction(function);
         return;
     }
-    if (currentStruct.empty()) {
+    if (writingStruct.name.empty()) {
         // A later definition of the same name replaces this one.
         const FunctionDefinitionStatement* last = scopes().lastDefinition(function->name.value);
         if (last != nullptr && last != function) return;
@@ -52,18 +52,18 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
 }
 
 void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* function) {
-    const bool method = !currentStruct.empty();
+    const bool method = !writingStruct.name.empty();
     const std::string emitted =
-        method ? cppNames.methodName(currentStruct, function->name.value) : cppNames.functionName(function->name.value);
+        method ? cppNames.methodName(writingStruct.name, function->name.value) : cppNames.functionName(function->name.value);
     current.name = function->name.value;
     current.locals.clear();
     current.referenceParameters.clear();
     current.assignedLocals.clear();
     current.localFunctions.clear();
     facts.functions.push_back(
-        {method ? currentStruct + "." + function->name.value : function->name.value, function->line});
+        {method ? writingStruct.name + "." + function->name.value : function->name.value, function->line});
     emittedFunctions.push_back(emitted);
-    current.returnKind = method ? CppKind::ANY : resultKinds.of(function);
+    current.returnKind = method ? CppKind::ANY : analyses.resultKinds.of(function);
     if (current.returnKind != CppKind::ANY) {
         out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
     } else {
@@ -220,7 +220,7 @@ std::string sequencedBody(const std::string& text) {
 void Generator::visitReturnStatement(const ReturnStatement* statement) {
     const Expression* value = statement->value.get();
     if (!current.name.empty() && value != nullptr) checkReturnKind(value);
-    if (current.name.empty() && inMainPart) {
+    if (current.name.empty() && state.inMainPart) {
         out << "return false";  // the part of main tells main to end
     } else if (current.name.empty()) {
         out << "return 0; // C++ main requires int";

@@ -249,13 +249,13 @@ void Generator::writeEachLoop(const ForStatement* statement) {
     ++indentLevel;
     indent();
     if (inPlace) {
-        out << "_UlvexWalk " << walk << "(" << iterable << ", " << fileLiteral() << ", " << currentStatementLine
+        out << "_UlvexWalk " << walk << "(" << iterable << ", " << fileLiteral() << ", " << state.currentStatementLine
             << ");\n";
         indent();
         out << "while (" << walk << ".next()) {\n";
     } else {
         out << "std::vector<std::any> " << walk << " = fn_iteration_items(" << iterable << ", " << fileLiteral()
-            << ", " << currentStatementLine << ");\n";
+            << ", " << state.currentStatementLine << ");\n";
         indent();
         out << "for (std::any& " << item << " : " << walk << ") {\n";
     }

@@ -156,14 +156,14 @@ void Generator::refuseTextWithNumber(const std::string& word, int line) {
 Generator::Rendered Generator::renderNumber(const Expression* expression) {
     const Expression* inner = expression;
     while (auto* group = as<GroupingExpression>(inner)) inner = group->expression.get();
-    numberWanted = as<BinaryExpression>(inner) != nullptr;
+    state.numberWanted = as<BinaryExpression>(inner) != nullptr;
     const Rendered rendered = render(expression);
-    numberWanted = false;
+    state.numberWanted = false;
     return rendered;
 }
 
 void Generator::visitBinaryExpression(const BinaryExpression* expression) {
-    const bool wanted = std::exchange(numberWanted, false);
+    const bool wanted = std::exchange(state.numberWanted, false);
     // The chain's operations from the last written to the first.
     std::vector<const BinaryExpression*> chain;
     const Expression* first = expression;
@@ -190,7 +190,7 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
         kind = CppKind::ANY;
     }
     out << text;
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 // Each operation's left operand is then a variable that holds the value so
@@ -208,7 +208,7 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
     }
     if (value.kind == CppKind::NUMBER) value = Rendered{"fn_box_number(std::move(" + value.text + "))", CppKind::ANY};
     out << "[&]() { " << steps << "return " << value.text << "; }()";
-    lastKind = value.kind;
+    state.lastKind = value.kind;
 }
 
 // A text with anything after it is a text (the addition writes the other
@@ -293,7 +293,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         return applyForm(forms.values, anyText(a), anyText(b));
     }
     mapOperator(word);  // an unknown word is reported there
-    பிழை("கெல-304", currentStatementLine, "Operator: " + word);
+    பிழை("கெல-304", state.currentStatementLine, "Operator: " + word);
 }
 
 void Generator::visitLogicalExpression(const LogicalExpression* expression) {
@@ -301,7 +301,7 @@ void Generator::visitLogicalExpression(const LogicalExpression* expression) {
     const std::string left = conditionText(expression->left.get());
     const std::string right = conditionText(expression->right.get());
     out << "(" << left << " " << op << " " << right << ")";
-    lastKind = CppKind::BOOLEAN;
+    state.lastKind = CppKind::BOOLEAN;
 }
 
 void Generator::visitUnaryExpression(const UnaryExpression* expression) {
@@ -309,11 +309,11 @@ void Generator::visitUnaryExpression(const UnaryExpression* expression) {
     const Rendered x = render(expression->operand.get());
     if (op.value == "இல்லை") {
         out << "fn_logic_not(" << anyText(x) << ")";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     } else if (op.type == TokenType::BITWISE_NOT || op.value == "எதிர்இருமை") {
         const bool integer = x.kind == CppKind::INTEGER;
         out << (integer ? "(~" + x.text + ")" : "fn_bitnot_any(" + anyText(x) + ")");
-        lastKind = integer ? CppKind::INTEGER : CppKind::ANY;
+        state.lastKind = integer ? CppKind::INTEGER : CppKind::ANY;
     } else if (op.type == TokenType::UNARY_MINUS || op.value == "கழி") {
         if (x.kind == CppKind::INTEGER) {
             out << "fn_neg_int(" << x.text << ")";
@@ -322,10 +322,10 @@ void Generator::visitUnaryExpression(const UnaryExpression* expression) {
         } else {
             out << "fn_neg_any(" << anyText(x) << ")";
         }
-        lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
+        state.lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
     } else if (op.type == TokenType::UNARY_PLUS) {
         out << (isNumberKind(x.kind) ? "(+" + x.text + ")" : "fn_plus_any(" + anyText(x) + ")");
-        lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
+        state.lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
     } else {
         mapOperator(op.value);  // an unknown word is reported there
         பிழை("கெல-304", lineOf(expression), "Operator: " + op.value);

@@ -9,7 +9,7 @@
 Generator::CppKind Generator::callResultKind(const std::string& name) {
     const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
     if (definition == nullptr || structNames.count(name)) return CppKind::ANY;
-    return resultKinds.of(definition);
+    return analyses.resultKinds.of(definition);
 }
 
 std::string Generator::numberFunctionName(const FunctionDefinitionStatement* function) {
@@ -18,7 +18,7 @@ std::string Generator::numberFunctionName(const FunctionDefinitionStatement* fun
 
 // The declaration of the number-returning function, without the ";" or body.
 std::string Generator::numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters) {
-    return std::string(plainType(resultKinds.of(function))) + " " + numberFunctionName(function) + "(" + parameters + ")";
+    return std::string(plainType(analyses.resultKinds.of(function))) + " " + numberFunctionName(function) + "(" + parameters + ")";
 }
 
 // The program's name for a number-returning function: it boxes the number.
@@ -32,6 +32,6 @@ void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function)
         arguments += (i > 0 ? ", " : "") + (type == "std::any" ? "std::move(" + name + ")" : name);
     }
     out << "std::any " << cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
-    out << "    return " << anyText(Rendered{numberFunctionName(function) + "(" + arguments + ")", resultKinds.of(function)})
+    out << "    return " << anyText(Rendered{numberFunctionName(function) + "(" + arguments + ")", analyses.resultKinds.of(function)})
         << ";\n}\n\n";
 }

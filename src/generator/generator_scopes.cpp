@@ -4,8 +4,8 @@
 #include "generator/generator.h"
 
 const ScopeFacts& Generator::scopes() {
-    if (!scopeFacts) scopeFacts = analyseScopes(program);
-    return *scopeFacts;
+    if (!analyses.scopes) analyses.scopes = analyseScopes(program);
+    return *analyses.scopes;
 }
 
 bool Generator::isKnownVariable(const std::string& name) {
@@ -23,7 +23,7 @@ void Generator::writeFunctionPrototypes() {
             types += (i > 0 ? ", " : "") + parameterType(function, i);
         }
         out << "std::any " << cppNames.functionName(function->name.value) << "(" << types << ");\n";
-        if (resultKinds.of(function) != CppKind::ANY) out << numberFunctionHead(function, types) << ";\n";
+        if (analyses.resultKinds.of(function) != CppKind::ANY) out << numberFunctionHead(function, types) << ";\n";
     }
     if (!facts.lastFunctionDefinition.empty()) out << "\n";
 }

@@ -4,8 +4,8 @@
 #include "generator/generator.h"
 
 const SharingFacts& Generator::sharing() {
-    if (!sharingFacts) sharingFacts = sharedParameters(scopes(), functionSignatures, structNames);
-    return *sharingFacts;
+    if (!analyses.sharing) analyses.sharing = sharedParameters(scopes(), functionSignatures, structNames);
+    return *analyses.sharing;
 }
 
 std::string Generator::parameterType(const FunctionDefinitionStatement* function, std::size_t index) {

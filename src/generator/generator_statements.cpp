@@ -34,7 +34,7 @@ void Generator::writeNestedBlock(const BlockStatement* block) {
 }
 
 void Generator::visitStatement(const Statement* statement) {
-    StatementLine line(currentStatementLine, statement != nullptr ? statement->line : 0);
+    StatementLine line(state.currentStatementLine, statement != nullptr ? statement->line : 0);
     auto framed = [&](const std::string& text) {
         markStatementLine(statement);
         indent();
@@ -78,7 +78,7 @@ void Generator::visitStatement(const Statement* statement) {
             // other functions.
             auto* s = cast<FunctionDefinitionStatement>(statement);
             const bool hoisted = scopes().isHoisted(s);
-            if (!(hoisted && current.name.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
+            if (!(hoisted && current.name.empty() && writingStruct.name.empty())) visitFunctionDefinitionStatement(s);
             return;
         }
         case StatementKind::Return:
@@ -162,7 +162,7 @@ void Generator::visitIfStatement(const IfStatement* statement) {
     out << "}";
     const Statement* branch = statement->elseBranch.get();
     while (auto* link = as<IfStatement>(branch)) {
-        StatementLine line(currentStatementLine, link->line);
+        StatementLine line(state.currentStatementLine, link->line);
         std::string condition = conditionText(link->condition.get());
         if (link->line > 0) condition = "(g_current_stmt_line = " + std::to_string(link->line) + ", " + condition + ")";
         out << " else if (" << condition << ") {\n";

@@ -86,8 +86,8 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     if (structNames.count(name)) return;  // already written, before a struct that derives from it
     auto inTable = structs.find(name);
     if (inTable != structs.end() && inTable->second != definition) return;  // a later definition replaces it
-    if (structsEmitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
-    structsEmitting[name] = true;
+    if (writingStruct.emitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
+    writingStruct.emitting[name] = true;
     std::string base = "_StructBase";
     if (definition->hasParent) {
         const std::string& parent = definition->parent.value;
@@ -117,11 +117,11 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     // The bodies follow all the structs (generate() writes them): above them
     // the unit only declares.
     Diverted diverted(out);
-    currentStruct = name;
+    writingStruct.name = name;
     for (const FunctionDefinitionStatement* method : methods) visitFunctionDefinitionStatement(method);
-    currentStruct.clear();
-    structMethodBodies += out.str();
-    structsEmitting.erase(name);
+    writingStruct.name.clear();
+    writingStruct.methodBodies += out.str();
+    writingStruct.emitting.erase(name);
 }
 
 // The members as comments: private fields, private methods, public fields,
@@ -158,13 +158,13 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
     }
     const StructDefinitionStatement* definition = found->second;
     // A field whose value builds its own struct again would never finish.
-    if (structsBinding.count(structName)) பிழை("கெல-335", currentStatementLine, "'" + structName + "'");
-    structsBinding[structName] = true;
+    if (writingStruct.binding.count(structName)) பிழை("கெல-335", state.currentStatementLine, "'" + structName + "'");
+    writingStruct.binding[structName] = true;
     if (definition->hasParent) bindPropertiesAndMethods(definition->parent.value, objectName);
     for (const auto& field : definition->fields) {
-        const int savedLine = currentStatementLine;
+        const int savedLine = state.currentStatementLine;
         const std::string value = field->initializer ? render(field->initializer.get()).text : "std::any()";
-        currentStatementLine = savedLine;
+        state.currentStatementLine = savedLine;
         indent();
         out << objectName << "->properties[" << cppStringLiteral(field->name) << "] = std::any(" << value << ");\n";
     }
@@ -184,7 +184,7 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
             << cppNames.methodName(structName, method->name.value) << "(std::static_pointer_cast<_StructBase>(" << objectName
             << ")" << arguments << "); }));\n";
     }
-    structsBinding.erase(structName);
+    writingStruct.binding.erase(structName);
 }
 
 // Private fields are reachable only through the self word.
@@ -239,7 +239,7 @@ void Generator::visitGetExpression(const GetExpression* expression) {
     CppKind kind = CppKind::ANY;
     const std::string text = memberReadText(expression, kind);
     out << text;
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 // The object's stored property itself, or "" when the member is not one.
@@ -257,7 +257,7 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* expression) 
     auto* object = as<VariableAccess>(expression->object.get());
     if (object && object->name == "காட்சி_நிலை") {
         out << "(" << globalEntry(member) << " = " << anyText(expression->value.get()) << ")";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     const VarType type = inferExpressionType(expression->object.get());
@@ -274,5 +274,5 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* expression) 
     const std::string value = anyText(expression->value.get());
     out << "(std::any_cast<std::shared_ptr<_StructBase>>(" << target << ")->properties[" << cppStringLiteral(member)
         << "] = " << value << ")";
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }
