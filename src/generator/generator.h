@@ -10,8 +10,12 @@
 //   generator_web_layout.cpp  what generate() needs to know of web apps
 //   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
-//   (translation files)     type inference, statements, functions and structs,
-//                           expressions, calls
+//                           (generator_context.h)
+//   generator_warnings.cpp  warnings of the unit (build_warnings.h)
+//   (translation files)     statements, functions and structs, expressions,
+//                           calls; their state in function_state.h and
+//                           writing_state.h, their stateless helpers in
+//                           emit_text.h
 // The analyses that read the tree before it is written are functions of
 // their own, each returning a facts object the translation is handed:
 //   value_kinds.h           the kinds of values the form of an expression gives
@@ -27,10 +31,7 @@
 #ifndef KELA_GENERATOR_GENERATOR_H
 #define KELA_GENERATOR_GENERATOR_H
 
-#include <functional>
-#include <locale>
 #include <map>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,6 +43,7 @@
 #include "generator/build_warnings.h"
 #include "generator/cpp_kind.h"
 #include "generator/function_state.h"
+#include "generator/generator_context.h"
 #include "generator/names.h"
 #include "generator/result_kinds.h"
 #include "generator/scope_facts.h"
@@ -49,7 +51,6 @@
 #include "generator/unboxed_locals.h"
 #include "generator/variable_types.h"
 #include "generator/writing_state.h"
-#include "widgets/context.h"
 
 // The reads of a formula of decimals (generator/emit_text.h).
 struct DecimalReads;
@@ -63,23 +64,6 @@ bool readsFieldText(const Expression* expression);
 
 class Generator;
 
-// The generator as the widget and page code sees it (widgets/context.h): its
-// output, expression translator, error reporter and look-ups, forwarded.
-class GeneratorContext final : public WidgetContext {
-public:
-    explicit GeneratorContext(Generator& generator);
-    std::string anyText(const Expression* expression) override;
-    std::string stringText(const Expression* expression) override;
-    std::string valueText(const Expression* expression, bool& isText) override;
-    std::string conditionText(const Expression* expression) override;
-    void writeStatement(const Statement* statement) override;
-    std::string globalEntry(const std::string& name) override;
-    int lineOf(const Expression* expression) const override;
-    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra) override;
-
-private:
-    Generator& generator;
-};
 
 class Generator {
 public:
@@ -127,11 +111,8 @@ private:
     const Program& program;
     std::stringstream out;
     TypeFacts types;  // of the variables the translation has passed
-    std::map<std::string, bool> structNames;
-    std::map<std::string, StructDefinitionStatement*> structs;
-    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
+    ParserTables tables;
     StructState writingStruct;
-    std::map<std::string, std::vector<Param>> functionSignatures;
     FunctionState current;  // the function being written
     std::string source;
     std::string fileName;

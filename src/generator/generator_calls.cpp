@@ -31,8 +31,8 @@ void Generator::visitCallExpression(const CallExpression* call) {
     if (name == "_set_index_internal" && variable->line == 0 && visitBuiltinCall(call, name)) return;
     const Rendered value{variableText(name, lineOf(call)), CppKind::ANY};
     if (current.locals.count(name) && current.localFunctions.count(name)) return writeValueCall(call, value, callee);
-    if (functionSignatures.count(name)) return visitUserFunctionCall(call, name);
-    if (structNames.count(name)) return visitConstructorCall(call, name);
+    if (tables.functionSignatures.count(name)) return visitUserFunctionCall(call, name);
+    if (writingStruct.written.count(name)) return visitConstructorCall(call, name);
     if (visitBuiltinCall(call, name)) return;
     // A program-wide variable may hold a function even where it is called
     // before the statement that assigns it has been translated.
@@ -164,7 +164,7 @@ std::vector<const Expression*> sourcesOf(const CallExpression* call) {
 }  // namespace
 
 void Generator::visitUserFunctionCall(const CallExpression* call, const std::string& name) {
-    const std::vector<Param>& params = functionSignatures.at(name);
+    const std::vector<Param>& params = tables.functionSignatures.at(name);
     const int line = lineOf(call);
     if (params.size() != call->arguments.size()) {
         பிழை("கெல-331", line,
@@ -193,9 +193,9 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     const FunctionDefinitionStatement* constructor = nullptr;
     std::string owner;
     std::map<std::string, bool> seen;
-    for (std::string current = name; structs.count(current) && !seen.count(current);) {
+    for (std::string current = name; tables.structs.count(current) && !seen.count(current);) {
         seen[current] = true;
-        const StructDefinitionStatement* definition = structs.at(current);
+        const StructDefinitionStatement* definition = tables.structs.at(current);
         for (const FunctionDefinitionStatement* method : effectiveMethods(definition)) {
             if (method->name.value == kConstructor) constructor = method;
         }

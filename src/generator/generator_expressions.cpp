@@ -84,7 +84,7 @@ std::string Generator::stringText(const Expression* expression) {
 }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
-    const TypeScope scope{types, current.locals, current.assignedLocals, structNames, !writingStruct.name.empty(),
+    const TypeScope scope{types, current.locals, current.assignedLocals, writingStruct.written, !writingStruct.name.empty(),
                           [this](const Expression* self) { பிழை("கெல-325", lineOf(self), ""); }};
     return inferType(expression, scope);
 }

@@ -101,7 +101,7 @@ void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, c
         if (!current.locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
     }
     current.unboxed = unboxedLocals(function->body.get(), own,
-                            UnboxedScope{functionSignatures, structNames, current.locals, current.localFunctions});
+                            UnboxedScope{tables.functionSignatures, writingStruct.written, current.locals, current.localFunctions});
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         indent();

@@ -216,12 +216,12 @@ bool Generator::callChangesNoVariable(const CallExpression* call) {
     if (callee == nullptr) return false;
     const std::string& name = callee->name;
     if (current.locals.count(name) && current.localFunctions.count(name)) return false;
-    if (functionSignatures.count(name)) {
+    if (tables.functionSignatures.count(name)) {
         const SharingFacts& facts = sharing();  // found now, with the structures known so far
         const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
         return definition != nullptr && facts.writesOnlyItsOwn(definition);
     }
-    return !structNames.count(name) && isReadingBuiltin(name);
+    return !writingStruct.written.count(name) && isReadingBuiltin(name);
 }
 
 bool Generator::bodyLeavesAlone(const BlockStatement* body, const std::string& name) {

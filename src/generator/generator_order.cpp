@@ -91,8 +91,8 @@ bool Generator::callsReadingBuiltin(const CallExpression* call) const {
     auto* variable = as<VariableAccess>(call->callee.get());
     if (variable == nullptr) return false;
     const std::string& name = variable->name;
-    if ((current.locals.count(name) && current.localFunctions.count(name)) || functionSignatures.count(name) ||
-        structNames.count(name)) {
+    if ((current.locals.count(name) && current.localFunctions.count(name)) || tables.functionSignatures.count(name) ||
+        writingStruct.written.count(name)) {
         return false;
     }
     return isReadingBuiltin(name);

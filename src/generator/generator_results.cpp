@@ -8,7 +8,7 @@
 // the call reaches is written.
 Generator::CppKind Generator::callResultKind(const std::string& name) {
     const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
-    if (definition == nullptr || structNames.count(name)) return CppKind::ANY;
+    if (definition == nullptr || writingStruct.written.count(name)) return CppKind::ANY;
     return analyses.resultKinds.of(definition);
 }
 

@@ -4,7 +4,7 @@
 #include "generator/generator.h"
 
 const SharingFacts& Generator::sharing() {
-    if (!analyses.sharing) analyses.sharing = sharedParameters(scopes(), functionSignatures, structNames);
+    if (!analyses.sharing) analyses.sharing = sharedParameters(scopes(), tables.functionSignatures, writingStruct.written);
     return *analyses.sharing;
 }
 

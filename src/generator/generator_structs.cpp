@@ -77,28 +77,28 @@ std::vector<const FunctionDefinitionStatement*> Generator::effectiveMethods(
 
 const StructDefinitionStatement* Generator::parentStruct(const StructDefinitionStatement* definition) {
     if (!definition->hasParent) return nullptr;
-    auto parent = structs.find(definition->parent.value);
-    return parent != structs.end() ? parent->second : nullptr;
+    auto parent = tables.structs.find(definition->parent.value);
+    return parent != tables.structs.end() ? parent->second : nullptr;
 }
 
 void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* definition) {
     const std::string& name = definition->name.value;
-    if (structNames.count(name)) return;  // already written, before a struct that derives from it
-    auto inTable = structs.find(name);
-    if (inTable != structs.end() && inTable->second != definition) return;  // a later definition replaces it
+    if (writingStruct.written.count(name)) return;  // already written, before a struct that derives from it
+    auto inTable = tables.structs.find(name);
+    if (inTable != tables.structs.end() && inTable->second != definition) return;  // a later definition replaces it
     if (writingStruct.emitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
     writingStruct.emitting[name] = true;
     std::string base = "_StructBase";
     if (definition->hasParent) {
         const std::string& parent = definition->parent.value;
-        if (abstractStructs.count(parent) == 0) {
+        if (tables.abstractStructs.count(parent) == 0) {
             const StructDefinitionStatement* parentDefinition = parentStruct(definition);
             if (parentDefinition == nullptr) பிழை("கெல-323", definition->line, "'" + parent + "'");
             visitStructDefinitionStatement(parentDefinition);
             base = cppNames.structTypeName(parent);
         }
     }
-    structNames[name] = true;
+    writingStruct.written[name] = true;
     out << "struct " << cppNames.structTypeName(name) << " : public " << base << " {\n";
     writeStructMembers(definition);
     out << "};\n";
@@ -151,9 +151,9 @@ void Generator::writeStructMembers(const StructDefinitionStatement* definition) 
 // Fills a new object: the parent's fields and methods first, so that the
 // struct's own replace any of the same name.
 void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
-    auto found = structs.find(structName);
-    if (found == structs.end()) {
-        if (abstractStructs.count(structName)) return;
+    auto found = tables.structs.find(structName);
+    if (found == tables.structs.end()) {
+        if (tables.abstractStructs.count(structName)) return;
         பிழை("கெல-323", 0, "'" + structName + "'");
     }
     const StructDefinitionStatement* definition = found->second;
@@ -191,7 +191,7 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
 void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
     auto* name = as<VariableAccess>(object);
     if (name == nullptr || isSelfWord(name->name) || inferExpressionType(object) != VarType::OBJECT) return;
-    for (const auto& entry : structs) {
+    for (const auto& entry : tables.structs) {
         for (const auto& field : entry.second->fields) {
             if (field->isPrivate && field->name == member) பிழை("கெல-321", line, "'" + member + "'");
         }

@@ -90,8 +90,8 @@ void Generator::warnOfNamesNeverSet() {
     const std::set<std::string> bound = web ? textsWritten(source, fileName, lexed) : std::set<std::string>();
     if (!lexed) return;
     for (const auto& [name, line] : warningLog.globalsRead) {
-        if (warningLog.globalsReached.count(name) || functionSignatures.count(name) || structs.count(name) ||
-            abstractStructs.count(name) || listed(kSetByTheRunTime, name) ||
+        if (warningLog.globalsReached.count(name) || tables.functionSignatures.count(name) || tables.structs.count(name) ||
+            tables.abstractStructs.count(name) || listed(kSetByTheRunTime, name) ||
             (web && (listed(kSetByTheWebRunTime, name) || bound.count(name)))) {
             continue;
         }

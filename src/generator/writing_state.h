@@ -7,11 +7,13 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "generator/cpp_kind.h"
 #include "generator/result_kinds.h"
 #include "generator/scope_facts.h"
 #include "generator/shared_parameters.h"
+#include "parser/ast.h"
 
 struct WritingState {
     CppKind lastKind = CppKind::ANY;      // of the expression visitExpression wrote last
@@ -26,7 +28,15 @@ struct WritingState {
     std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
 };
 
+// What the parser found of the program's functions and structures.
+struct ParserTables {
+    std::map<std::string, std::vector<Param>> functionSignatures;
+    std::map<std::string, StructDefinitionStatement*> structs;
+    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
+};
+
 struct StructState {
+    std::map<std::string, bool> written;    // the structures written so far
     std::string name;                       // of the structure whose methods are being written
     std::string methodBodies;               // written after every struct
     std::map<std::string, bool> emitting;   // guards parent chains that loop
