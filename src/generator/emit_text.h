@@ -51,6 +51,11 @@ bool writtenText(const Generator::Rendered& value, std::string& literal);
 // A formula of decimals that one expression may compute (generator_decimal_trees.cpp).
 bool isDecimalTreeShape(const Expression* expression);
 
+// The text and kind of a literal (a number, decimal, text, letter, truth or
+// colour) as the unit holds it; false for a number too large for its kind,
+// and for any other expression.
+bool literalRendered(const Expression* e, Generator::Rendered& literal);
+
 // A definition of a function or structure, written before the program's statements.
 bool isDeclaration(const Statement* statement);
 

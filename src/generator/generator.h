@@ -279,12 +279,7 @@ private:
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
     std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
-    void visitNumberLiteral(const NumberLiteral* literal);
-    void visitDoubleLiteral(const DoubleLiteral* literal);
-    void visitStringLiteral(const StringLiteral* literal);
-    void visitCharLiteral(const CharLiteral* literal);
-    void visitBooleanLiteral(const BooleanLiteral* literal);
-    void visitColorExpression(const ColorExpression* expression);
+    void writeLiteral(const Expression* literal);
     void visitGroupingExpression(const GroupingExpression* expression);
     [[noreturn]] void refusePercentage(const PercentageLiteral* percentage);
     void visitWidgetValue(const WidgetNode* widget);

@@ -125,26 +125,75 @@ std::string Generator::variableText(const std::string& name, int line) {
     return current.locals.count(name) ? cppNames.localName(name) : globalEntry(name);
 }
 
+bool literalRendered(const Expression* e, Generator::Rendered& literal) {
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: {
+            std::string digits;
+            if (!integerLiteralDigits(cast<NumberLiteral>(e)->value, digits)) return false;
+            literal = {digits + "LL", CppKind::INTEGER};
+            return true;
+        }
+        case ExpressionKind::Double: {
+            const std::string digits = decimalLiteralDigits(cast<DoubleLiteral>(e)->value);
+            if (!decimalInRange(digits)) return false;
+            literal = {digits + "L", CppKind::DECIMAL};
+            return true;
+        }
+        case ExpressionKind::String:
+            literal = {cppTextExpression(decodeTextLiteral(cast<StringLiteral>(e)->value)), CppKind::TEXT};
+            return true;
+        case ExpressionKind::Char:
+            literal = {"_UlvexChar{" + cppTextExpression(decodeTextLiteral(cast<CharLiteral>(e)->value)) + "}",
+                       CppKind::CHARACTER};
+            return true;
+        case ExpressionKind::Boolean:
+            literal = {cast<BooleanLiteral>(e)->value == "மெய்" ? "true" : "false", CppKind::BOOLEAN};
+            return true;
+        // Any text that starts with "#" is a colour literal to the parser; as a value
+        // it is that text. Where a colour is meant (backgrounds, widget colours) the
+        // reader parses the literal itself.
+        case ExpressionKind::Color: {
+            auto* c = cast<ColorExpression>(e);
+            literal = {cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName)), CppKind::TEXT};
+            return true;
+        }
+        case ExpressionKind::Percentage: case ExpressionKind::Variable: case ExpressionKind::List:
+        case ExpressionKind::Map: case ExpressionKind::Grouping: case ExpressionKind::Unary:
+        case ExpressionKind::Binary: case ExpressionKind::Logical: case ExpressionKind::Ternary:
+        case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Get:
+        case ExpressionKind::Index: case ExpressionKind::Call: case ExpressionKind::Lambda:
+        case ExpressionKind::Widget: case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate:
+        case ExpressionKind::RTDBDelete:
+            return false;
+    }
+    return false;
+}
+
+// A number too large for its kind is refused before anything is written.
+void Generator::writeLiteral(const Expression* e) {
+    Rendered literal;
+    if (!literalRendered(e, literal)) பிழை("கெல-305", lineOf(e), "");
+    out << literal.text;
+    state.lastKind = literal.kind;
+}
+
 // A translator that does not set the kind of what it wrote leaves ANY: the
 // text is then only ever used as a std::any.
 void Generator::visitExpression(const Expression* e) {
     state.lastKind = CppKind::ANY;
     if (e == nullptr) throw_static_error("கெல-399", "Unknown expression type in generator");
     switch (e->nodeKind) {
-        case ExpressionKind::Number: return visitNumberLiteral(cast<NumberLiteral>(e));
-        case ExpressionKind::Double: return visitDoubleLiteral(cast<DoubleLiteral>(e));
-        case ExpressionKind::String: return visitStringLiteral(cast<StringLiteral>(e));
-        case ExpressionKind::Char: return visitCharLiteral(cast<CharLiteral>(e));
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Color:
+            return writeLiteral(e);
         case ExpressionKind::Assignment: return visitAssignmentExpression(cast<AssignmentExpression>(e));
         case ExpressionKind::SetMember: return visitSetMemberExpression(cast<SetMemberExpression>(e));
         case ExpressionKind::Variable: return visitVariableAccess(cast<VariableAccess>(e));
-        case ExpressionKind::Boolean: return visitBooleanLiteral(cast<BooleanLiteral>(e));
         case ExpressionKind::Ternary: return visitTernaryExpression(cast<TernaryExpression>(e));
         case ExpressionKind::Get: return visitGetExpression(cast<GetExpression>(e));
         case ExpressionKind::List: return visitListLiteral(cast<ListLiteral>(e));
         case ExpressionKind::Map: return visitMapLiteral(cast<MapLiteral>(e));
         case ExpressionKind::Index: return visitIndexExpression(cast<IndexExpression>(e));
-        case ExpressionKind::Color: return visitColorExpression(cast<ColorExpression>(e));
         case ExpressionKind::Lambda: return visitLambdaExpression(cast<LambdaExpression>(e));
         case ExpressionKind::Call: return visitCallExpression(cast<CallExpression>(e));
         case ExpressionKind::Binary: return visitBinaryExpression(cast<BinaryExpression>(e));
@@ -175,19 +224,6 @@ void Generator::refusePercentage(const PercentageLiteral* percentage) {
             "); நிரலில் ஒரு பங்கு வேணும்னா '" + number + " வகு 100' என்று எழுது.");
 }
 
-void Generator::visitBooleanLiteral(const BooleanLiteral* b) {
-    out << (b->value == "மெய்" ? "true" : "false");
-    state.lastKind = CppKind::BOOLEAN;
-}
-
-// Any text that starts with "#" is a colour literal to the parser; as a value
-// it is that text. Where a colour is meant (backgrounds, widget colours) the
-// reader parses the literal itself.
-void Generator::visitColorExpression(const ColorExpression* c) {
-    out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
-    state.lastKind = CppKind::TEXT;
-}
-
 void Generator::visitGroupingExpression(const GroupingExpression* g) {
     const Rendered inner = render(g->expression.get());
     out << "(" << inner.text << ")";
@@ -206,30 +242,6 @@ void Generator::visitWidgetValue(const WidgetNode* widget) {
     }
     pages::writeSnackBarValue(context, widget);
     state.lastKind = CppKind::OTHER;
-}
-
-void Generator::visitNumberLiteral(const NumberLiteral* literal) {
-    std::string digits;
-    if (!integerLiteralDigits(literal->value, digits)) பிழை("கெல-305", lineOf(literal), "");
-    out << digits << "LL";
-    state.lastKind = CppKind::INTEGER;
-}
-
-void Generator::visitDoubleLiteral(const DoubleLiteral* literal) {
-    const std::string digits = decimalLiteralDigits(literal->value);
-    if (!decimalInRange(digits)) பிழை("கெல-305", lineOf(literal), "");
-    out << digits << "L";
-    state.lastKind = CppKind::DECIMAL;
-}
-
-void Generator::visitStringLiteral(const StringLiteral* literal) {
-    out << cppTextExpression(decodeTextLiteral(literal->value));
-    state.lastKind = CppKind::TEXT;
-}
-
-void Generator::visitCharLiteral(const CharLiteral* literal) {
-    out << "_UlvexChar{" << cppTextExpression(decodeTextLiteral(literal->value)) << "}";
-    state.lastKind = CppKind::CHARACTER;
 }
 
 void Generator::visitVariableAccess(const VariableAccess* expression) {
