@@ -8,8 +8,34 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "generator/generator.h"
+
+using Rendered = Generator::Rendered;
+
+// The value as a std::any: a number, truth or text held as it is is boxed.
+std::string boxedText(const Rendered& value);
+
+// The store of the value into the std::any `target`.
+std::string assignText(const std::string& target, const Rendered& value);
+
+// The values as arguments of a call, each a std::any.
+std::string joinTexts(const std::vector<Rendered>& values);
+
+// The key of an element read: a whole number as one, a text as it is.
+std::string keyText(const Rendered& key);
+
+// A text with another value joined after it.
+std::string joinedText(const Rendered& text, const Rendered& other);
+
+// A value for an unboxed local of `kind`: as it is when it has that kind
+// already, else taken out of its box (the analysis proved what it holds).
+std::string unboxedValue(const Rendered& value, CppKind kind);
+
+// The operation `text` after its operands' declarations `prologue` ("" for
+// none), as one expression; `kind` becomes ANY where the result is boxed.
+std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
 
 // While one lives, what is written to `out` goes to a stream of its own.
 class Diverted {

@@ -240,8 +240,6 @@ private:
 
     // expressions (generator_expressions.cpp)
     Rendered render(const Expression* expression);
-    std::string anyText(const Rendered& value);
-    std::string assignText(const std::string& target, const Rendered& value);
     std::string anyText(const Expression* expression);
     std::string conditionText(const Expression* expression);
     // A value as a std::string: a text as it is, anything else converted.
@@ -278,7 +276,6 @@ private:
     bool nothingLaterWrites(const std::vector<const Expression*>& sources, std::size_t index) const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
-    std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
     void writeLiteral(const Expression* literal);
     void visitGroupingExpression(const GroupingExpression* expression);
     [[noreturn]] void refusePercentage(const PercentageLiteral* percentage);
@@ -294,8 +291,6 @@ private:
     void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
     std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
                               bool inHand = true);
-    std::string joinedText(const Rendered& text, const Rendered& other);
-    std::string keyText(const Rendered& key);
     Rendered renderNumber(const Expression* expression);
     void visitLogicalExpression(const LogicalExpression* expression);
     void visitUnaryExpression(const UnaryExpression* expression);
@@ -311,12 +306,10 @@ private:
     // variable itself.
     std::vector<Rendered> callArguments(const CallExpression* call, const std::vector<Param>* params,
                                         std::size_t skip, std::vector<bool>& references);
-    std::string joinTexts(const std::vector<Rendered>& values);
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
     // locals held in their own C++ type (generator_unboxed.cpp)
     std::string unboxedDeclaration(const std::string& name);
-    std::string unboxedValue(const Rendered& value, CppKind kind);
     std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);
 
     // ---- web apps' database and definition sections (generator_database.cpp,

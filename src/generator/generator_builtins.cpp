@@ -13,7 +13,7 @@ struct BuiltinCall {
     int line;
     std::vector<Generator::Rendered> args;
 
-    std::string arg(std::size_t i) const { return g.anyText(args[i]); }
+    std::string arg(std::size_t i) const { return boxedText(args[i]); }
     std::string text(std::size_t i) const { return "std::any_cast<std::string>(" + arg(i) + ")"; }
     std::string ref(std::size_t i) const { return args[i].text; }
     // Argument i as a key: a text made for it is passed as the text.

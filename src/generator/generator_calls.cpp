@@ -4,6 +4,7 @@
 // variables. A nested function, being a local value, is called as one even
 // where a program-wide function has its name.
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 namespace {
@@ -56,9 +57,9 @@ void Generator::writeValueCall(const CallExpression* call, const Rendered& calle
         sources.push_back(argument.get());
     }
     const std::string prologue = sequenceOperands(operands, sources, {});
-    std::string text = "fn_call_value(" + anyText(operands[0]) + ", " + fileLiteral() + ", " +
+    std::string text = "fn_call_value(" + boxedText(operands[0]) + ", " + fileLiteral() + ", " +
                        std::to_string(lineOf(call));
-    for (std::size_t i = 1; i < operands.size(); ++i) text += ", " + anyText(operands[i]);
+    for (std::size_t i = 1; i < operands.size(); ++i) text += ", " + boxedText(operands[i]);
     CppKind kind = CppKind::ANY;
     out << withPrologue(prologue, text + ")", kind);
     state.lastKind = kind;

@@ -43,7 +43,7 @@ bool textLiteralOf(const std::string& text, std::string& literal) {
 // A value of a known kind goes through the prelude's boxing function for
 // that kind, a plain call where std::any's constructor would be a template
 // chosen and expanded anew at every use.
-std::string Generator::anyText(const Rendered& value) {
+std::string boxedText(const Rendered& value) {
     switch (value.kind) {
     case CppKind::ANY:
         return value.text;
@@ -66,21 +66,21 @@ std::string Generator::anyText(const Rendered& value) {
 }
 
 std::string Generator::anyText(const Expression* expression) {
-    return anyText(render(expression));
+    return boxedText(render(expression));
 }
 
 // A truth value: comparisons and and/or are C++ bools already; any other
 // value is tested for truth, whatever it holds.
 std::string Generator::conditionText(const Expression* expression) {
     const Rendered value = render(expression);
-    return value.kind == CppKind::BOOLEAN ? value.text : "fn_is_true(" + anyText(value) + ")";
+    return value.kind == CppKind::BOOLEAN ? value.text : "fn_is_true(" + boxedText(value) + ")";
 }
 
 // A text known as one (a literal, a joined text) is not boxed only to be
 // unboxed again.
 std::string Generator::stringText(const Expression* expression) {
     const Rendered value = render(expression);
-    return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+    return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + boxedText(value) + ")";
 }
 
 VarType Generator::inferExpressionType(const Expression* expression) {
@@ -336,7 +336,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         if (as<IndexExpression>(added) != nullptr && addend.text.compare(0, read.size(), read) == 0) {
             return "(fn_add_element_into(" + target + ", " + addend.text.substr(read.size()) + ", " + target + ")";
         }
-        return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
+        return "(fn_add_into(" + target + ", " + readInPlace(added, boxedText(addend)) + "), " + target + ")";
     }
     if (helper == nullptr && value != nullptr && !state.writingDecimalFallback && isDecimalTreeShape(value)) {
         state.writingDecimalFallback = true;
@@ -369,7 +369,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         if (const char* number = compoundNumberHelper(helper, rendered.kind)) {
             return "fn_assign_number(" + target + ", " + number + "(" + target + ", " + rendered.text + "))";
         }
-        return "fn_assign(" + target + ", " + helper + "(" + target + ", " + anyText(rendered) + "))";
+        return "fn_assign(" + target + ", " + helper + "(" + target + ", " + boxedText(rendered) + "))";
     }
     // The element is copied into the variable straight from where it stands;
     // a copy is whole before the variable's old value goes (`x = x[0]`).
@@ -385,7 +385,7 @@ std::string readInPlace(const Expression* source, const std::string& text) {
 
 // A value of a known kind is stored by a function for that kind: no program
 // value is made at the statement, and so nothing is left to destroy there.
-std::string Generator::assignText(const std::string& target, const Rendered& value) {
+std::string assignText(const std::string& target, const Rendered& value) {
     std::string literal;
     switch (value.kind) {
     case CppKind::INTEGER:
@@ -402,7 +402,7 @@ std::string Generator::assignText(const std::string& target, const Rendered& val
     default:
         break;
     }
-    return "fn_assign(" + target + ", " + anyText(value) + ")";
+    return "fn_assign(" + target + ", " + boxedText(value) + ")";
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* expression) {
@@ -425,14 +425,14 @@ void Generator::visitTernaryExpression(const TernaryExpression* expression) {
         state.lastKind = whenTrue.kind;
         return;
     }
-    out << "(" << condition << " ? " << anyText(whenTrue) << " : " << anyText(whenFalse) << ")";
+    out << "(" << condition << " ? " << boxedText(whenTrue) << " : " << boxedText(whenFalse) << ")";
     state.lastKind = CppKind::ANY;
 }
 
 // A whole number or a text key goes as it is, to the helpers that take one.
-std::string Generator::keyText(const Rendered& key) {
+std::string keyText(const Rendered& key) {
     if (key.kind == CppKind::INTEGER) return "(long long)(" + key.text + ")";
-    return key.kind == CppKind::TEXT ? key.text : anyText(key);
+    return key.kind == CppKind::TEXT ? key.text : boxedText(key);
 }
 
 void Generator::visitIndexExpression(const IndexExpression* expression) {
@@ -441,7 +441,7 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     CppKind kind = CppKind::ANY;
     // A read that goes on into the element (`x[i][j]`) takes the element where
     // it stands, unless the next index could change what holds it.
-    std::string object = anyText(operands[0]);
+    std::string object = boxedText(operands[0]);
     if (!hasEffects(expression->index.get())) object = readInPlace(expression->object.get(), object);
     const std::string key = keyText(operands[1]);
     const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +

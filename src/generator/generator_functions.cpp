@@ -5,6 +5,7 @@
 // its body assigns that the top level does not (so every call has its own),
 // and its nested functions. Declaring them up front keeps them valid in every
 // block of the body, whatever block assigns them first.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {

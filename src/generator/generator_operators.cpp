@@ -214,9 +214,9 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
 // A text with anything after it is a text (the addition writes the other
 // side as it is printed) and stays one: a key made for one use is looked up
 // or stored by its text, not boxed into a value first.
-std::string Generator::joinedText(const Rendered& text, const Rendered& other) {
+std::string joinedText(const Rendered& text, const Rendered& other) {
     if (other.kind == CppKind::TEXT) return "std::string(" + text.text + " + " + other.text + ")";
-    const std::string after = other.kind == CppKind::INTEGER ? other.text : anyText(other);
+    const std::string after = other.kind == CppKind::INTEGER ? other.text : boxedText(other);
     std::string literal;
     if (textLiteralOf(text.text, literal)) return "fn_join_literal(" + literal + ", " + after + ")";
     return "fn_join_text(" + text.text + ", " + after + ")";
@@ -231,7 +231,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
     if (word == "இணை") {
         kind = CppKind::TEXT;
         auto text = [&](const Rendered& value) {
-            return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+            return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + boxedText(value) + ")";
         };
         return "std::string(" + text(a) + " + " + text(b) + ")";
     }
@@ -253,7 +253,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         if (a.kind == CppKind::INTEGER && b.kind == CppKind::ANY) {
             return "fn_compare_whole_any(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
         }
-        return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + compareCode(word) + ")";
+        return "fn_compare_any(" + boxedText(a) + ", " + boxedText(b) + ", " + compareCode(word) + ")";
     }
     if (word == "கூட்டு" && a.kind == CppKind::TEXT) {
         kind = CppKind::TEXT;
@@ -288,9 +288,9 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         const std::string helper = forms.values;
         if ((a.kind == CppKind::ANY || a.kind == CppKind::NUMBER) && b.kind == CppKind::INTEGER &&
             (helper == "fn_add_any" || helper == "fn_sub_any" || helper == "fn_mul_any" || helper == "fn_mod_any")) {
-            return applyForm(helper + "_whole", anyText(a), b.text);
+            return applyForm(helper + "_whole", boxedText(a), b.text);
         }
-        return applyForm(forms.values, anyText(a), anyText(b));
+        return applyForm(forms.values, boxedText(a), boxedText(b));
     }
     mapOperator(word);  // an unknown word is reported there
     பிழை("கெல-304", state.currentStatementLine, "Operator: " + word);
@@ -308,11 +308,11 @@ void Generator::visitUnaryExpression(const UnaryExpression* expression) {
     const Token& op = expression->op;
     const Rendered x = render(expression->operand.get());
     if (op.value == "இல்லை") {
-        out << "fn_logic_not(" << anyText(x) << ")";
+        out << "fn_logic_not(" << boxedText(x) << ")";
         state.lastKind = CppKind::ANY;
     } else if (op.type == TokenType::BITWISE_NOT || op.value == "எதிர்இருமை") {
         const bool integer = x.kind == CppKind::INTEGER;
-        out << (integer ? "(~" + x.text + ")" : "fn_bitnot_any(" + anyText(x) + ")");
+        out << (integer ? "(~" + x.text + ")" : "fn_bitnot_any(" + boxedText(x) + ")");
         state.lastKind = integer ? CppKind::INTEGER : CppKind::ANY;
     } else if (op.type == TokenType::UNARY_MINUS || op.value == "கழி") {
         if (x.kind == CppKind::INTEGER) {
@@ -320,11 +320,11 @@ void Generator::visitUnaryExpression(const UnaryExpression* expression) {
         } else if (x.kind == CppKind::DECIMAL) {
             out << "(-" << x.text << ")";
         } else {
-            out << "fn_neg_any(" << anyText(x) << ")";
+            out << "fn_neg_any(" << boxedText(x) << ")";
         }
         state.lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
     } else if (op.type == TokenType::UNARY_PLUS) {
-        out << (isNumberKind(x.kind) ? "(+" + x.text + ")" : "fn_plus_any(" + anyText(x) + ")");
+        out << (isNumberKind(x.kind) ? "(+" + x.text + ")" : "fn_plus_any(" + boxedText(x) + ")");
         state.lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
     } else {
         mapOperator(op.value);  // an unknown word is reported there

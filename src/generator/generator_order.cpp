@@ -133,13 +133,13 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
             continue;
         }
         const std::string held = readsInPlace ? heldElement(operands[i], sources, i, name) : "";
-        prologue += held.empty() ? "std::any " + name + " = " + anyText(operands[i]) + "; " : held;
+        prologue += held.empty() ? "std::any " + name + " = " + boxedText(operands[i]) + "; " : held;
         operands[i] = Rendered{name, CppKind::ANY};
     }
     return prologue;
 }
 
-std::string Generator::withPrologue(const std::string& prologue, const std::string& text, CppKind& kind) {
+std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind) {
     if (prologue.empty()) return text;
     if (const char* plain = plainType(kind)) return "[&]() -> " + std::string(plain) + " { " + prologue + "return " + text + "; }()";
     kind = CppKind::ANY;
@@ -162,8 +162,8 @@ const char* plainType(CppKind kind) {
     }
 }
 
-std::string Generator::joinTexts(const std::vector<Rendered>& values) {
+std::string joinTexts(const std::vector<Rendered>& values) {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + anyText(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + boxedText(values[i]);
     return text;
 }

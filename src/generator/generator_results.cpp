@@ -32,6 +32,6 @@ void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function)
         arguments += (i > 0 ? ", " : "") + (type == "std::any" ? "std::move(" + name + ")" : name);
     }
     out << "std::any " << cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
-    out << "    return " << anyText(Rendered{numberFunctionName(function) + "(" + arguments + ")", analyses.resultKinds.of(function)})
+    out << "    return " << boxedText(Rendered{numberFunctionName(function) + "(" + arguments + ")", analyses.resultKinds.of(function)})
         << ";\n}\n\n";
 }

@@ -1,6 +1,7 @@
 // Locals held in their own C++ type (unboxed_locals.h decides which): their
 // declarations, and values stored into them, taken out of their box where
 // they arrive in one.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "generator/value_kinds.h"
 
@@ -16,10 +17,10 @@ std::string Generator::unboxedDeclaration(const std::string& name) {
 
 // A value for an unboxed local of `kind`: as it is when it has that kind
 // already, else taken out of its box (the analysis proved what it holds).
-std::string Generator::unboxedValue(const Rendered& value, CppKind kind) {
+std::string unboxedValue(const Rendered& value, CppKind kind) {
     if (value.kind == kind) return value.text;
     if (value.kind == CppKind::NUMBER && kind == CppKind::DECIMAL) return "fn_unbox_decimal(" + value.text + ")";
-    return std::string(kind == CppKind::INTEGER ? "fn_unbox_whole(" : "fn_unbox_decimal(") + anyText(value) + ")";
+    return std::string(kind == CppKind::INTEGER ? "fn_unbox_whole(" : "fn_unbox_decimal(") + boxedText(value) + ")";
 }
 
 // An assignment to an unboxed local. A compound word is the operation on the
