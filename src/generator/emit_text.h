@@ -68,6 +68,10 @@ const char* plainType(CppKind kind);
 // what holds it; any other text as it is.
 std::string readInPlace(const Expression* source, const std::string& text);
 
+// Each operand that reads an element takes it where it stands (readInPlace),
+// for an operation or call whose operands were left unsequenced.
+void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
+
 // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
 bool textLiteralOf(const std::string& text, std::string& literal);
 

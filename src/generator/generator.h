@@ -201,7 +201,6 @@ private:
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
     void writeBoxingFunction(const FunctionDefinitionStatement* function);
-    void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);
 

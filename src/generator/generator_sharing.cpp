@@ -18,7 +18,7 @@ std::string Generator::parameterType(const FunctionDefinitionStatement* function
 // change the container before the operation reads it, and a parameter that
 // receives it either copies it on entry or belongs to a function that writes
 // nothing the element lives in.
-void Generator::readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources) {
+void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources) {
     for (std::size_t i = 0; i < operands.size() && i < sources.size(); ++i) {
         operands[i].text = readInPlace(sources[i], operands[i].text);
     }
