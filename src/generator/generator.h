@@ -117,7 +117,9 @@ private:
     std::string source;
     std::string fileName;
     int indentLevel = 0;
-
+    WritingState state;        // where the writing of the unit stands
+    WarningLog warningLog;
+    ProgramAnalyses analyses;  // each found on first use, through the look-ups below
 
     // ---- core (generator_core.cpp)
 
@@ -177,10 +179,6 @@ private:
     void visitGetExpression(const GetExpression* expression);
     void visitSetMemberExpression(const SetMemberExpression* expression);
     void visitCallExpression(const CallExpression* call);
-
-    WritingState state;
-    WarningLog warningLog;
-    ProgramAnalyses analyses;
 
     // C++ identifiers for the program's names (generator_names.cpp)
     NameTable cppNames;
