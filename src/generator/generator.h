@@ -8,10 +8,22 @@
 //   generator_layout.cpp    generate(): the order of the translation unit and
 //                           the console main
 //   generator_web_layout.cpp  what generate() needs to know of web apps
-//   generator_database.cpp  the realtime database of web apps
+//   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
-//   (translation files)     type inference, statements, functions and structs,
-//                           expressions, calls
+//                           (generator_context.h)
+//   generator_warnings.cpp  warnings of the unit (build_warnings.h)
+//   (translation files)     statements, functions and structs, expressions,
+//                           calls; their state in function_state.h and
+//                           writing_state.h, their stateless helpers in
+//                           emit_text.h
+// The analyses that read the tree before it is written are functions of
+// their own, each returning a facts object the translation is handed:
+//   value_kinds.h           the kinds of values the form of an expression gives
+//   scope_facts.h           where each name lives; the functions made program-wide
+//   shared_parameters.h     parameters received without a copy
+//   result_kinds.h          functions whose value is always a number of one kind
+//   unboxed_locals.h        the locals of a function body held unboxed
+//   variable_types.h        the types of expressions, from those of variables
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
 // through GeneratorContext (widgets/context.h). The runtime prelude the unit
@@ -19,8 +31,6 @@
 #ifndef KELA_GENERATOR_GENERATOR_H
 #define KELA_GENERATOR_GENERATOR_H
 
-#include <functional>
-#include <locale>
 #include <map>
 #include <set>
 #include <sstream>
@@ -30,19 +40,23 @@
 #include "pages/page_facts.h"
 #include "parser/ast.h"
 #include "parser/var_type.h"
+#include "generator/build_warnings.h"
+#include "generator/cpp_kind.h"
+#include "generator/function_state.h"
+#include "generator/generator_context.h"
 #include "generator/names.h"
-#include "widgets/context.h"
+#include "generator/result_kinds.h"
+#include "generator/scope_facts.h"
+#include "generator/shared_parameters.h"
+#include "generator/unboxed_locals.h"
+#include "generator/variable_types.h"
+#include "generator/writing_state.h"
+
+// The reads of a formula of decimals (generator/emit_text.h).
+struct DecimalReads;
 
 // Nodes of the web-app sub-language, used here only through pointers.
-struct DatabaseManagerNode;
 struct LogicBlockNode;
-struct RTDBReadStatement;
-struct RTDBInsertExpression;
-struct RTDBUpdateExpression;
-struct RTDBDeleteExpression;
-
-// A built-in that reads its operands and writes nothing.
-bool isReadingBuiltin(const std::string& name);
 
 // Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
 // "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
@@ -50,32 +64,6 @@ bool readsFieldText(const Expression* expression);
 
 class Generator;
 
-// What a program does that follows the language's rules but is most likely
-// not what its writer meant: the build goes on and the user hears of the
-// word at its line.
-struct BuildWarning {
-    int line;
-    std::string word;    // as written
-    std::string reason;
-};
-
-// The generator as the widget and page code sees it (widgets/context.h): its
-// output, expression translator, error reporter and look-ups, forwarded.
-class GeneratorContext final : public WidgetContext {
-public:
-    explicit GeneratorContext(Generator& generator);
-    std::string anyText(const Expression* expression) override;
-    std::string stringText(const Expression* expression) override;
-    std::string valueText(const Expression* expression, bool& isText) override;
-    std::string conditionText(const Expression* expression) override;
-    void writeStatement(const Statement* statement) override;
-    std::string globalEntry(const std::string& name) override;
-    int lineOf(const Expression* expression) const override;
-    [[noreturn]] void பிழை(const std::string& code, int line, const std::string& extra) override;
-
-private:
-    Generator& generator;
-};
 
 class Generator {
 public:
@@ -101,20 +89,11 @@ public:
     WidgetContext& widgetContext() { return context; }
     std::string written() const { return out.str(); }
 
-    // The C++ type of a translated expression's text. Operands whose type is
-    // certain take direct arithmetic; everything else is a std::any and goes
-    // through the run-time helpers, so every accepted program compiles.
-    // NUMBER is the result of arithmetic on such values held in hand
-    // (_UlvexNumber): only an operation or a store that asked for it sees one.
-    enum class CppKind { ANY, INTEGER, DECIMAL, BOOLEAN, TEXT, CHARACTER, LIST, MAP, FUNCTION, OTHER, NUMBER };
+    using CppKind = ::CppKind;
     struct Rendered {
         std::string text;
         CppKind kind = CppKind::ANY;
     };
-    // What the scan of a function body found of one of its locals and of
-    // each assignment to it (generator_unboxed.cpp).
-    struct Assignment;
-    struct Candidate;
 
 private:
     // The generator's face toward widgets/ and pages/: it forwards to the
@@ -123,27 +102,24 @@ private:
     // One built-in call being translated (generator_builtins.cpp): the rows
     // of the built-ins table read its arguments through it.
     friend struct BuiltinCall;
+    // Writes the realtime database of web apps (generator_database.cpp).
+    friend class DatabaseWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
 
     const Program& program;
     std::stringstream out;
-    std::map<std::string, VarType> variableTypes;
-    std::map<std::string, bool> structNames;
-    std::map<std::string, StructDefinitionStatement*> structs;
-    std::map<std::string, AbstractStructDefinitionStatement*> abstractStructs;
-    std::string currentStruct;
-    std::map<std::string, std::vector<Param>> functionSignatures;
-    std::string currentFunction;
-    // The by-reference parameters of the function being written: each may be
-    // another name for a program variable or a caller's local.
-    std::set<std::string> referenceParameters;
+    TypeFacts types;  // of the variables the translation has passed
+    ParserTables tables;
+    StructState writingStruct;
+    FunctionState current;  // the function being written
     std::string source;
     std::string fileName;
-    std::map<std::string, bool> locals;
     int indentLevel = 0;
-
+    WritingState state;        // where the writing of the unit stands
+    WarningLog warningLog;
+    ProgramAnalyses analyses;  // each found on first use, through the look-ups below
 
     // ---- core (generator_core.cpp)
 
@@ -164,7 +140,6 @@ private:
 
     // ---- warnings (generator_warnings.cpp)
 
-    void warn(int line, const std::string& word, const std::string& reason);
     // A field's text added with "கூட்டு" to what is not known to be a text.
     void checkFieldTextSum(const BinaryExpression* expression);
     // Console programs only: a web page's widgets and its run-time set names
@@ -175,7 +150,6 @@ private:
 
     void writeInitGlobals();
     void writeConsoleMain();
-    static bool isDeclaration(const Statement* statement);
 
     // ---- web apps as the layout sees them (generator_web_layout.cpp)
 
@@ -191,10 +165,8 @@ private:
 
     // ---- translation (type inference, statements, functions, expressions, calls)
 
+    // The expression's type as the inference sees it where the translation is.
     VarType inferExpressionType(const Expression* expression);
-    VarType callResultType(const CallExpression* call);
-    // The recorded type of a variable as the inference sees it.
-    VarType variableType(const std::string& name) const;
     void visitStatement(const Statement* statement);
     void visitBlockStatement(const BlockStatement* block);
     void visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function);
@@ -208,81 +180,25 @@ private:
     void visitSetMemberExpression(const SetMemberExpression* expression);
     void visitCallExpression(const CallExpression* call);
 
-    // While one lives, what is written to `out` goes to a stream of its own.
-    class Diverted {
-    public:
-        explicit Diverted(std::stringstream& out) : out(out) {
-            stream.imbue(std::locale::classic());
-            out.swap(stream);
-        }
-        ~Diverted() { out.swap(stream); }
-        Diverted(const Diverted&) = delete;
-        Diverted& operator=(const Diverted&) = delete;
-
-    private:
-        std::stringstream& out;
-        std::stringstream stream;
-    };
-
-    CppKind lastKind = CppKind::ANY;  // of the expression visitExpression wrote last
-    int currentStatementLine = 0;     // errors at nodes that carry no line of their own
-    int temporaryCounter = 0;         // numbers the temporaries of loops
-    bool inMainPart = false;          // top-level statements go into a part of main
-    std::string structMethodBodies;   // written after every struct
-    // A console program reaches each program variable through a pointer to
-    // its global_vars entry, taken at first use (see globalEntry).
-    bool globalsInSlots = false;
-    std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
-    std::vector<BuildWarning> warned;
-    // Program-wide names as values are read (with the first line each is
-    // read at), and every other use that reaches a name's entry: a store,
-    // a call, a binding, all of which count as setting it.
-    std::map<std::string, int> globalsRead;
-    std::set<std::string> globalsReached;
-    std::set<std::string> localsSetInFunctions;  // a read of one at the top level reads another
-    bool readingGlobal = false;
-    // Locals made by assignments in the function being emitted; they keep
-    // their recorded types like program-wide variables do.
-    std::map<std::string, bool> assignedLocals;
-    // Locals that hold a nested function; a call of such a name calls it.
-    std::map<std::string, bool> localFunctions;
-    // What the whole program tells about scopes; filled once, on first use.
-    bool scopesAnalysed = false;
-    std::map<std::string, bool> topLevelAssigned;  // names the top level assigns
-    std::map<std::string, bool> anywhereAssigned;  // names assigned anywhere
-    std::map<std::string, const FunctionDefinitionStatement*> lastFunctionDefinition;
-    std::vector<const FunctionDefinitionStatement*> hoistedFunctions;  // defined in top-level blocks
-    std::map<std::string, bool> structsEmitting;  // guards parent chains that loop
-    std::map<std::string, bool> structsBinding;   // guards fields that build their own struct
-
     // C++ identifiers for the program's names (generator_names.cpp)
     NameTable cppNames;
     std::string nextTemporary(const std::string& stem);
 
     // scopes (generator_scopes.cpp)
-    void analyseScopes();
-    std::map<std::string, bool> bodyLocalNames(const BlockStatement* body, const std::vector<Param>& params,
-                                               std::map<std::string, bool>& nestedFunctions);
+    const ScopeFacts& scopes();
     bool isKnownVariable(const std::string& name);
     void writeFunctionPrototypes();
     void writeHoistedFunctions();
 
     // parameters received without a copy (generator_sharing.cpp)
-    bool sharingAnalysed = false;
-    std::map<const FunctionDefinitionStatement*, std::vector<bool>> sharedParameters;
-    void analyseSharedParameters();
-    bool isSharedParameter(const FunctionDefinitionStatement* function, std::size_t index);
+    const SharingFacts& sharing();
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
 
     // functions whose value is always a number of one kind (generator_results.cpp)
-    std::map<const FunctionDefinitionStatement*, CppKind> resultKinds;
-    CppKind returnKind = CppKind::ANY;  // what the returns of the body being written give
-    CppKind resultKind(const FunctionDefinitionStatement* function);
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
     void writeBoxingFunction(const FunctionDefinitionStatement* function);
-    void readElementsInPlace(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);
 
@@ -315,15 +231,12 @@ private:
     const StructDefinitionStatement* parentStruct(const StructDefinitionStatement* definition);
     void writeStructMembers(const StructDefinitionStatement* definition);
     void checkPrivateMember(const Expression* object, const std::string& member, int line);
-    bool isSelfWord(const std::string& name) const;
     std::string memberReadText(const GetExpression* expression, CppKind& kind);
     [[noreturn]] void refuseFieldOfUnknownValue(const std::string& member, int line);
     std::string propertyReference(const GetExpression* expression);
 
     // expressions (generator_expressions.cpp)
     Rendered render(const Expression* expression);
-    std::string anyText(const Rendered& value);
-    std::string assignText(const std::string& target, const Rendered& value);
     std::string anyText(const Expression* expression);
     std::string conditionText(const Expression* expression);
     // A value as a std::string: a text as it is, anything else converted.
@@ -339,26 +252,11 @@ private:
     std::string mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target);
     std::string storeTarget(const Expression* object);
     std::string elementUpdateText(const CallExpression* call);
-    // An element read (`x[i]`) as the element where it stands instead of a
-    // copy, for a use that only reads it before anything else can change
-    // what holds it; any other text as it is.
-    static std::string readInPlace(const Expression* source, const std::string& text);
-    // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
-    static bool textLiteralOf(const std::string& text, std::string& literal);
-    // A text or a letter written out (kind TEXT or CHARACTER) as that literal.
-    static bool writtenText(const Rendered& value, std::string& literal);
     // ---- formulas of decimals computed in one expression (generator_decimal_trees.cpp)
-    static bool isDecimalTreeShape(const Expression* expression);
-    struct DecimalReads {
-        std::string tests;                          // the operands' tests, in the order they are read
-        int operations = 0;
-        std::map<std::string, std::string> byText;  // a variable read twice is tested once
-    };
     std::string decimalTreeText(const Expression* expression, DecimalReads& reads);
     std::string decimalTreeAssignment(const std::string& target, const Expression* value,
                                       const std::string& statement);
     std::string decimalElementUpdate(const std::string& word, const Expression* value);
-    bool writingDecimalFallback = false;  // the statement a formula of decimals falls back on
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands
@@ -375,14 +273,7 @@ private:
     bool nothingLaterWrites(const std::vector<const Expression*>& sources, std::size_t index) const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
-    std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind);
-    static const char* plainType(CppKind kind);
-    void visitNumberLiteral(const NumberLiteral* literal);
-    void visitDoubleLiteral(const DoubleLiteral* literal);
-    void visitStringLiteral(const StringLiteral* literal);
-    void visitCharLiteral(const CharLiteral* literal);
-    void visitBooleanLiteral(const BooleanLiteral* literal);
-    void visitColorExpression(const ColorExpression* expression);
+    void writeLiteral(const Expression* literal);
     void visitGroupingExpression(const GroupingExpression* expression);
     [[noreturn]] void refusePercentage(const PercentageLiteral* percentage);
     void visitWidgetValue(const WidgetNode* widget);
@@ -397,10 +288,7 @@ private:
     void writeLongChain(const std::vector<const BinaryExpression*>& chain, const Expression* first);
     std::string operationText(const std::string& word, const Rendered& a, const Rendered& b, CppKind& kind,
                               bool inHand = true);
-    std::string joinedText(const Rendered& text, const Rendered& other);
-    std::string keyText(const Rendered& key);
     Rendered renderNumber(const Expression* expression);
-    bool numberWanted = false;  // the next operation rendered may leave its result in hand
     void visitLogicalExpression(const LogicalExpression* expression);
     void visitUnaryExpression(const UnaryExpression* expression);
 
@@ -415,39 +303,17 @@ private:
     // variable itself.
     std::vector<Rendered> callArguments(const CallExpression* call, const std::vector<Param>* params,
                                         std::size_t skip, std::vector<bool>& references);
-    std::string joinTexts(const std::vector<Rendered>& values);
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
     // locals held in their own C++ type (generator_unboxed.cpp)
-    using KindOf = std::function<CppKind(const std::string&)>;
-    std::map<std::string, CppKind> unboxed;      // the function's unboxed locals and loop variables
-    std::set<const ForStatement*> unboxedLoops;  // counting loops whose variable is a long long
-    static std::string compoundOperation(const std::string& word);
-    static CppKind operationKind(const std::string& word, CppKind left, CppKind right);
-    static CppKind valueKind(const Expression* e, const KindOf& kindOf);
-    static bool cannotFail(const Expression* e, const KindOf& kindOf);
-    static bool builtinTakesValue(const std::string& name, std::size_t index);
-    CppKind unboxedKind(const std::string& name) const;
-    CppKind agreedKind(const Candidate& candidate, CppKind current, const std::map<std::string, CppKind>& kinds) const;
-    void analyseUnboxed(const BlockStatement* body, const std::set<std::string>& candidateNames);
     std::string unboxedDeclaration(const std::string& name);
-    std::string unboxedValue(const Rendered& value, CppKind kind);
     std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);
 
     // ---- web apps' database and definition sections (generator_database.cpp,
     // generator_web_layout.cpp); their pages and widgets are written by
     // pages/pages.h through widgetContext
 
-    void visitDatabaseManagerNode(const DatabaseManagerNode* manager);
     void visitLogicBlockNode(const LogicBlockNode* logic);
-    void visitRTDBReadStatement(const RTDBReadStatement* statement);
-    void visitRTDBInsertExpression(const RTDBInsertExpression* expression);
-    void visitRTDBUpdateExpression(const RTDBUpdateExpression* expression);
-    void visitRTDBDeleteExpression(const RTDBDeleteExpression* expression);
-    void openOperation();
-    void closeOperation();
-    void writePath(const Expression* path);
-    void writeJson(const Expression* data);
     PageFacts facts;
     // The C++ name of each of facts.functions, at the same place.
     std::vector<std::string> emittedFunctions;
@@ -455,10 +321,6 @@ private:
     // What the widget and page code reach the generator through.
     GeneratorContext context{*this};
 };
-
-// The type of a two-operand operation with the word `word` on values of the
-// given types (also the type a compound assignment leaves behind).
-VarType operationType(const std::string& word, VarType left, VarType right);
 
 // The 1-based line `line` of `source`; empty for 0, negative or past the end.
 std::string sourceLineText(const std::string& source, int line);

@@ -2,6 +2,7 @@
 // count is reported (a boxed report, or the catalogue exception), and the
 // call it becomes. Every argument reaches the run-time library as a value,
 // so a built-in accepts any expression that the language does.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 // One call of a built-in, its arguments already translated in order (the
@@ -12,7 +13,7 @@ struct BuiltinCall {
     int line;
     std::vector<Generator::Rendered> args;
 
-    std::string arg(std::size_t i) const { return g.anyText(args[i]); }
+    std::string arg(std::size_t i) const { return boxedText(args[i]); }
     std::string text(std::size_t i) const { return "std::any_cast<std::string>(" + arg(i) + ")"; }
     std::string ref(std::size_t i) const { return args[i].text; }
     // Argument i as a key: a text made for it is passed as the text.
@@ -25,7 +26,7 @@ struct BuiltinCall {
     std::string valueOf(const Expression* expression) const { return g.anyText(expression); }
     bool changesAnything(const Expression* expression) const { return g.hasEffects(expression); }
     // Argument i read where it stands when it is an element read.
-    std::string inPlace(std::size_t i) const { return Generator::readInPlace(call->arguments[i].get(), arg(i)); }
+    std::string inPlace(std::size_t i) const { return readInPlace(call->arguments[i].get(), arg(i)); }
 };
 
 namespace {
@@ -245,7 +246,7 @@ const BuiltinForm kBuiltins[] = {
 
 // Whether the built-in receives its argument at `index` as a value (not the
 // variable itself); false for a name that is no built-in.
-bool Generator::builtinTakesValue(const std::string& name, std::size_t index) {
+bool builtinTakesValue(const std::string& name, std::size_t index) {
     for (const BuiltinForm& form : kBuiltins) {
         if (name != form.name) continue;
         if (form.arguments == Arguments::IGNORED) return false;
@@ -267,7 +268,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
             const std::string updated = elementUpdateText(call);
             if (!updated.empty()) {
                 out << updated;
-                lastKind = CppKind::ANY;
+                state.lastKind = CppKind::ANY;
                 return true;
             }
         }
@@ -290,7 +291,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
         CppKind kind = form.kind;
         const std::string text = withPrologue(prologue, form.emit(c), kind);
         out << text;
-        lastKind = kind;
+        state.lastKind = kind;
         return true;
     }
     return false;

@@ -4,6 +4,7 @@
 // variables. A nested function, being a local value, is called as one even
 // where a program-wide function has its name.
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 namespace {
@@ -30,14 +31,13 @@ void Generator::visitCallExpression(const CallExpression* call) {
     // name must not take the store over.
     if (name == "_set_index_internal" && variable->line == 0 && visitBuiltinCall(call, name)) return;
     const Rendered value{variableText(name, lineOf(call)), CppKind::ANY};
-    if (locals.count(name) && localFunctions.count(name)) return writeValueCall(call, value, callee);
-    if (functionSignatures.count(name)) return visitUserFunctionCall(call, name);
-    if (structNames.count(name)) return visitConstructorCall(call, name);
+    if (current.locals.count(name) && current.localFunctions.count(name)) return writeValueCall(call, value, callee);
+    if (tables.functionSignatures.count(name)) return visitUserFunctionCall(call, name);
+    if (writingStruct.written.count(name)) return visitConstructorCall(call, name);
     if (visitBuiltinCall(call, name)) return;
     // A program-wide variable may hold a function even where it is called
     // before the statement that assigns it has been translated.
-    analyseScopes();
-    if (locals.count(name) || variableTypes.count(name) || topLevelAssigned.count(name)) {
+    if (current.locals.count(name) || types.isRecorded(name) || scopes().assignedAtTopLevel(name)) {
         return writeValueCall(call, value, callee);
     }
     // No function, structure, built-in or variable has the name anywhere.
@@ -57,12 +57,12 @@ void Generator::writeValueCall(const CallExpression* call, const Rendered& calle
         sources.push_back(argument.get());
     }
     const std::string prologue = sequenceOperands(operands, sources, {});
-    std::string text = "fn_call_value(" + anyText(operands[0]) + ", " + fileLiteral() + ", " +
+    std::string text = "fn_call_value(" + boxedText(operands[0]) + ", " + fileLiteral() + ", " +
                        std::to_string(lineOf(call));
-    for (std::size_t i = 1; i < operands.size(); ++i) text += ", " + anyText(operands[i]);
+    for (std::size_t i = 1; i < operands.size(); ++i) text += ", " + boxedText(operands[i]);
     CppKind kind = CppKind::ANY;
     out << withPrologue(prologue, text + ")", kind);
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 bool Generator::visitInputFieldCall(const CallExpression* call, const GetExpression* member) {
@@ -77,21 +77,21 @@ bool Generator::visitInputFieldCall(const CallExpression* call, const GetExpress
         "fn_any_to_string(" + (call->arguments.empty() ? "std::any(std::string())" : anyText(call->arguments[0].get())) + ")";
     if (word == "பிழைசெய்தி") {
         out << "(g_inputErrors[" << id << "] = " << text << ")";
-        lastKind = CppKind::TEXT;
+        state.lastKind = CppKind::TEXT;
     } else if (word == "பிழை_அழி") {
         out << "g_inputErrors.erase(" << id << ")";
-        lastKind = CppKind::OTHER;
+        state.lastKind = CppKind::OTHER;
     } else if (word == "கொண்டுள்ளது") {
         out << "std::any(g_inputValues[" << id << "].find(" << text << ") != std::string::npos)";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     } else if (word == "தொடக்கம்") {
         out << "std::any(g_inputValues[" << id << "].find(" << text << ") == 0)";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     } else {
         out << "([&]() -> std::any { std::string _s = g_inputValues[" << id << "]; std::string _sub = " << text
             << "; if (_s.length() >= _sub.length()) { return std::any(0 == _s.compare(_s.length() - _sub.length(), "
                "_sub.length(), _sub)); } return std::any(false); })()";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
     }
     return true;
 }
@@ -108,12 +108,12 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
     if (clock && clock->name == "நேரம்" && word == "வினாடிகள்") {
         if (!call->arguments.empty()) throw_static_error("கெல-331", "'நேரம்.வினாடிகள்()' arguments எதையும் ஏற்காது.");
         out << "fn_நேரம்_வினாடிகள்()";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") {
         out << "std::any(fn_" << word << "(std::any_cast<std::tm*>(" << anyText(member->object.get()) << ")))";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     if (word == "சேர்") {
@@ -121,7 +121,7 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
         const std::string list = referenceText(member->object.get());
         out << "fn_list_append(" << list << ", " << anyText(call->arguments[0].get()) << ", " << fileLiteral() << ", "
             << line << ")";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     // A method is found only on an object whose structure is known here: a
@@ -165,7 +165,7 @@ std::vector<const Expression*> sourcesOf(const CallExpression* call) {
 }  // namespace
 
 void Generator::visitUserFunctionCall(const CallExpression* call, const std::string& name) {
-    const std::vector<Param>& params = functionSignatures.at(name);
+    const std::vector<Param>& params = tables.functionSignatures.at(name);
     const int line = lineOf(call);
     if (params.size() != call->arguments.size()) {
         பிழை("கெல-331", line,
@@ -179,11 +179,11 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     // A function whose value is always a number gives it unboxed.
     CppKind kind = callResultKind(name);
     const std::string callee = kind == CppKind::ANY ? cppNames.functionName(name)
-                                                    : numberFunctionName(lastFunctionDefinition.at(name));
+                                                    : numberFunctionName(scopes().lastDefinition(name));
     const std::string text =
         "(g_current_call_line = " + std::to_string(line) + ", " + callee + "(" + joinTexts(arguments) + "))";
     out << withPrologue(prologue, text, kind);
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 // Builds an object: its fields and methods (the parent's first), then the
@@ -194,9 +194,9 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     const FunctionDefinitionStatement* constructor = nullptr;
     std::string owner;
     std::map<std::string, bool> seen;
-    for (std::string current = name; structs.count(current) && !seen.count(current);) {
+    for (std::string current = name; tables.structs.count(current) && !seen.count(current);) {
         seen[current] = true;
-        const StructDefinitionStatement* definition = structs.at(current);
+        const StructDefinitionStatement* definition = tables.structs.at(current);
         for (const FunctionDefinitionStatement* method : effectiveMethods(definition)) {
             if (method->name.value == kConstructor) constructor = method;
         }
@@ -241,5 +241,5 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     --indentLevel;
     indent();
     out << "}()";
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }

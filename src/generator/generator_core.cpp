@@ -13,9 +13,7 @@ Generator::Generator(const Program& program, const std::map<std::string, std::ve
                      const std::map<std::string, AbstractStructDefinitionStatement*>& abstractStructs,
                      const std::string& source, const std::string& fileName)
     : program(program),
-      structs(structs),
-      abstractStructs(abstractStructs),
-      functionSignatures(functionSignatures),
+      tables{functionSignatures, structs, abstractStructs},
       source(source),
       fileName(fileName) {}
 

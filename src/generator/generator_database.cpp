@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/database_writer.h"
 #include "generator/generator.h"
 #include "pages/named_files.h"
 #include "parser/ast_web.h"
@@ -45,7 +46,11 @@ std::string configText(const PropertyMap& settings, const std::string& key) {
 
 }  // namespace
 
-void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
+DatabaseWriter::DatabaseWriter(Generator& generator) : generator(generator), out(generator.out) {}
+
+void DatabaseWriter::indent() { generator.indent(); }
+
+void DatabaseWriter::connection(const DatabaseManagerNode* manager) {
     auto* config = as<FirebaseConfigNode>(manager->firebaseConfig.get());
     if (!config) return;
     static const char* const keys[] = {"api_key",        "auth_domain",         "database_url", "project_id",
@@ -53,14 +58,14 @@ void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
     out << "    #ifdef __EMSCRIPTEN__\n";
     out << "    fn_rtdb_connect(";
     for (const char* key : keys) out << cppStringLiteral(configText(config->settings, key)) << ", ";
-    const std::string folder = programFolderOf(fileName), sdkFolder = firebaseSdkFolder(folder);
+    const std::string folder = programFolderOf(generator.fileName), sdkFolder = firebaseSdkFolder(folder);
     // The export copies the scripts into the site: a link to a file
     // elsewhere would publish that file.
     if (sdkFolder == kLocalSdkFolder) {
         for (const std::string& script : localSdkScripts()) {
-            if (!staysInFolder(script, folder)) பிழை("கெல-342", manager->line, script);
+            if (!staysInFolder(script, folder)) generator.பிழை("கெல-342", manager->line, script);
         }
-        facts.localDatabaseScripts = localSdkScripts();
+        generator.facts.localDatabaseScripts = localSdkScripts();
     }
     out << cppStringLiteral(sdkFolder) << ");\n";
     out << "    #endif\n";
@@ -71,17 +76,17 @@ void Generator::visitDatabaseManagerNode(const DatabaseManagerNode* manager) {
 // lines start lines of their own. Its value is the empty value, so an
 // operation also compiles where a value is expected; a native build keeps
 // only that value.
-void Generator::openOperation() {
+void DatabaseWriter::openOperation() {
     out << "\n#ifdef __EMSCRIPTEN__\n";
     indent();
     out << "[&]() -> std::any {\n";
-    ++indentLevel;
+    ++generator.indentLevel;
 }
 
-void Generator::closeOperation() {
+void DatabaseWriter::closeOperation() {
     indent();
     out << "return std::any();\n";
-    --indentLevel;
+    --generator.indentLevel;
     indent();
     out << "}()\n#else\n";
     indent();
@@ -89,16 +94,16 @@ void Generator::closeOperation() {
     indent();
 }
 
-void Generator::writePath(const Expression* path) {
+void DatabaseWriter::writePath(const Expression* path) {
     indent();
     out << "std::string path_str = fn_any_to_string(";
-    visitExpression(path);
+    generator.visitExpression(path);
     out << ");\n";
 }
 
 // json_data: an object of the map's entries in source order, each value in
 // its own JSON type.
-void Generator::writeJson(const Expression* data) {
+void DatabaseWriter::writeJson(const Expression* data) {
     indent();
     out << "std::string json_data = \"{\";\n";
     if (auto* map = as<MapLiteral>(data)) {
@@ -107,7 +112,7 @@ void Generator::writeJson(const Expression* data) {
             indent();
             out << "json_data += " << cppStringLiteral(first ? "" : ", ") << " + fn_rtdb_json_string("
                   << cppStringLiteral(entry.first) << ") + \": \" + fn_rtdb_json(";
-            visitExpression(entry.second.get());
+            generator.visitExpression(entry.second.get());
             out << ");\n";
             first = false;
         }
@@ -116,7 +121,7 @@ void Generator::writeJson(const Expression* data) {
     out << "json_data += \"}\";\n";
 }
 
-void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* expression) {
+void DatabaseWriter::insert(const RTDBInsertExpression* expression) {
     openOperation();
     writePath(expression->path.get());
     writeJson(expression->data.get());
@@ -125,7 +130,7 @@ void Generator::visitRTDBInsertExpression(const RTDBInsertExpression* expression
     closeOperation();
 }
 
-void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* expression) {
+void DatabaseWriter::update(const RTDBUpdateExpression* expression) {
     openOperation();
     writePath(expression->path.get());
     writeJson(expression->data.get());
@@ -134,7 +139,7 @@ void Generator::visitRTDBUpdateExpression(const RTDBUpdateExpression* expression
     closeOperation();
 }
 
-void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* expression) {
+void DatabaseWriter::remove(const RTDBDeleteExpression* expression) {
     openOperation();
     writePath(expression->path.get());
     indent();
@@ -145,24 +150,24 @@ void Generator::visitRTDBDeleteExpression(const RTDBDeleteExpression* expression
 // The body is registered before the read starts and runs once, when the data
 // has come; it captures the block's locals by value, since the block is long
 // gone by then.
-void Generator::visitRTDBReadStatement(const RTDBReadStatement* statement) {
+void DatabaseWriter::read(const RTDBReadStatement* statement) {
     out << "#ifdef __EMSCRIPTEN__\n";
     indent();
     out << "{\n";
-    ++indentLevel;
+    ++generator.indentLevel;
     writePath(statement->path.get());
     indent();
     out << "int cb_id = ++g_rtdb_cb_counter;\n";
     indent();
     out << "g_rtdb_callbacks[cb_id] = [=]() mutable {\n";
-    ++indentLevel;
-    for (const StatementPtr& inner : statement->body) visitStatement(inner.get());
-    --indentLevel;
+    ++generator.indentLevel;
+    for (const StatementPtr& inner : statement->body) generator.visitStatement(inner.get());
+    --generator.indentLevel;
     indent();
     out << "};\n";
     indent();
     out << "fn_rtdb_read(path_str, cb_id);\n";
-    --indentLevel;
+    --generator.indentLevel;
     indent();
     out << "}\n";
     indent();

@@ -13,7 +13,8 @@
 // would report, at the same point; an operand of another kind, or a divisor
 // of zero, sends the statement back to the start, which reading cannot have
 // changed, and the statement then fails where it would have.
-#include "generator.h"
+#include "generator/emit_text.h"
+#include "generator/generator.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ const Expression* ungrouped(const Expression* expression) {
 // without effects, and decimals written out: the formulas this path may take.
 // A whole number written out says the formula is most likely one of whole
 // numbers (`n = n - 1`), which this path would only test and leave.
-bool Generator::isDecimalTreeShape(const Expression* expression) {
+bool isDecimalTreeShape(const Expression* expression) {
     auto* operation = as<BinaryExpression>(ungrouped(expression));
     if (operation == nullptr || !isDecimalOperation(operation->op.value)) return false;
     auto operand = [](const Expression* part) {

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
@@ -16,15 +17,15 @@
 Generator::Rendered Generator::render(const Expression* expression) {
     Diverted diverted(out);
     // The kind of what the caller writes is the caller's to set.
-    const CppKind callersKind = lastKind;
+    const CppKind callersKind = state.lastKind;
     visitExpression(expression);
-    Rendered rendered{out.str(), lastKind};
-    lastKind = callersKind;
+    Rendered rendered{out.str(), state.lastKind};
+    state.lastKind = callersKind;
     return rendered;
 }
 
 // The literal of a text written as one C++ string literal, `std::string(u8"...")`.
-bool Generator::textLiteralOf(const std::string& text, std::string& literal) {
+bool textLiteralOf(const std::string& text, std::string& literal) {
     const std::string head = "std::string(u8\"", tail = "\")";
     if (text.size() < head.size() + tail.size() || text.compare(0, head.size(), head) != 0 ||
         text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
@@ -42,7 +43,7 @@ bool Generator::textLiteralOf(const std::string& text, std::string& literal) {
 // A value of a known kind goes through the prelude's boxing function for
 // that kind, a plain call where std::any's constructor would be a template
 // chosen and expanded anew at every use.
-std::string Generator::anyText(const Rendered& value) {
+std::string boxedText(const Rendered& value) {
     switch (value.kind) {
     case CppKind::ANY:
         return value.text;
@@ -65,25 +66,31 @@ std::string Generator::anyText(const Rendered& value) {
 }
 
 std::string Generator::anyText(const Expression* expression) {
-    return anyText(render(expression));
+    return boxedText(render(expression));
 }
 
 // A truth value: comparisons and and/or are C++ bools already; any other
 // value is tested for truth, whatever it holds.
 std::string Generator::conditionText(const Expression* expression) {
     const Rendered value = render(expression);
-    return value.kind == CppKind::BOOLEAN ? value.text : "fn_is_true(" + anyText(value) + ")";
+    return value.kind == CppKind::BOOLEAN ? value.text : "fn_is_true(" + boxedText(value) + ")";
 }
 
 // A text known as one (a literal, a joined text) is not boxed only to be
 // unboxed again.
 std::string Generator::stringText(const Expression* expression) {
     const Rendered value = render(expression);
-    return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+    return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + boxedText(value) + ")";
+}
+
+VarType Generator::inferExpressionType(const Expression* expression) {
+    const TypeScope scope{types, current.locals, current.assignedLocals, writingStruct.written, !writingStruct.name.empty(),
+                          [this](const Expression* self) { பிழை("கெல-325", lineOf(self), ""); }};
+    return inferType(expression, scope);
 }
 
 int Generator::lineOf(const Expression* expression) const {
-    return expression != nullptr && expression->line > 0 ? expression->line : currentStatementLine;
+    return expression != nullptr && expression->line > 0 ? expression->line : state.currentStatementLine;
 }
 
 // A program variable is an entry of global_vars, made on first use. Looking
@@ -93,18 +100,18 @@ int Generator::lineOf(const Expression* expression) const {
 // Each variable has an accessor function of its own, declared with the
 // pointer, so every use is a plain call.
 std::string Generator::globalEntry(const std::string& name) {
-    if (!readingGlobal) globalsReached.insert(name);
-    if (!globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
-    auto found = globalSlots.find(name);
-    if (found == globalSlots.end()) {
-        found = globalSlots.emplace(name, "_g" + std::to_string(globalSlots.size() + 1)).first;
+    if (!warningLog.readingGlobal) warningLog.globalsReached.insert(name);
+    if (!state.globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
+    auto found = state.globalSlots.find(name);
+    if (found == state.globalSlots.end()) {
+        found = state.globalSlots.emplace(name, "_g" + std::to_string(state.globalSlots.size() + 1)).first;
     }
     return found->second + "()";
 }
 
 std::string Generator::globalSlotDeclarations() const {
     std::string text;
-    for (const auto& [name, accessor] : globalSlots) {
+    for (const auto& [name, accessor] : state.globalSlots) {
         const std::string slot = accessor + "_slot";
         text += "static std::any* " + slot + " = nullptr;\n";
         text += "[[maybe_unused]] ULVEX_INLINE static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
@@ -114,30 +121,79 @@ std::string Generator::globalSlotDeclarations() const {
 }
 
 std::string Generator::variableText(const std::string& name, int line) {
-    if (isSelfWord(name) && currentStruct.empty()) பிழை("கெல-325", line, "");
-    return locals.count(name) ? cppNames.localName(name) : globalEntry(name);
+    if (isSelfWord(name) && writingStruct.name.empty()) பிழை("கெல-325", line, "");
+    return current.locals.count(name) ? cppNames.localName(name) : globalEntry(name);
+}
+
+bool literalRendered(const Expression* e, Generator::Rendered& literal) {
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: {
+            std::string digits;
+            if (!integerLiteralDigits(cast<NumberLiteral>(e)->value, digits)) return false;
+            literal = {digits + "LL", CppKind::INTEGER};
+            return true;
+        }
+        case ExpressionKind::Double: {
+            const std::string digits = decimalLiteralDigits(cast<DoubleLiteral>(e)->value);
+            if (!decimalInRange(digits)) return false;
+            literal = {digits + "L", CppKind::DECIMAL};
+            return true;
+        }
+        case ExpressionKind::String:
+            literal = {cppTextExpression(decodeTextLiteral(cast<StringLiteral>(e)->value)), CppKind::TEXT};
+            return true;
+        case ExpressionKind::Char:
+            literal = {"_UlvexChar{" + cppTextExpression(decodeTextLiteral(cast<CharLiteral>(e)->value)) + "}",
+                       CppKind::CHARACTER};
+            return true;
+        case ExpressionKind::Boolean:
+            literal = {cast<BooleanLiteral>(e)->value == "மெய்" ? "true" : "false", CppKind::BOOLEAN};
+            return true;
+        // Any text that starts with "#" is a colour literal to the parser; as a value
+        // it is that text. Where a colour is meant (backgrounds, widget colours) the
+        // reader parses the literal itself.
+        case ExpressionKind::Color: {
+            auto* c = cast<ColorExpression>(e);
+            literal = {cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName)), CppKind::TEXT};
+            return true;
+        }
+        case ExpressionKind::Percentage: case ExpressionKind::Variable: case ExpressionKind::List:
+        case ExpressionKind::Map: case ExpressionKind::Grouping: case ExpressionKind::Unary:
+        case ExpressionKind::Binary: case ExpressionKind::Logical: case ExpressionKind::Ternary:
+        case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Get:
+        case ExpressionKind::Index: case ExpressionKind::Call: case ExpressionKind::Lambda:
+        case ExpressionKind::Widget: case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate:
+        case ExpressionKind::RTDBDelete:
+            return false;
+    }
+    return false;
+}
+
+// A number too large for its kind is refused before anything is written.
+void Generator::writeLiteral(const Expression* e) {
+    Rendered literal;
+    if (!literalRendered(e, literal)) பிழை("கெல-305", lineOf(e), "");
+    out << literal.text;
+    state.lastKind = literal.kind;
 }
 
 // A translator that does not set the kind of what it wrote leaves ANY: the
 // text is then only ever used as a std::any.
 void Generator::visitExpression(const Expression* e) {
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
     if (e == nullptr) throw_static_error("கெல-399", "Unknown expression type in generator");
     switch (e->nodeKind) {
-        case ExpressionKind::Number: return visitNumberLiteral(cast<NumberLiteral>(e));
-        case ExpressionKind::Double: return visitDoubleLiteral(cast<DoubleLiteral>(e));
-        case ExpressionKind::String: return visitStringLiteral(cast<StringLiteral>(e));
-        case ExpressionKind::Char: return visitCharLiteral(cast<CharLiteral>(e));
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Color:
+            return writeLiteral(e);
         case ExpressionKind::Assignment: return visitAssignmentExpression(cast<AssignmentExpression>(e));
         case ExpressionKind::SetMember: return visitSetMemberExpression(cast<SetMemberExpression>(e));
         case ExpressionKind::Variable: return visitVariableAccess(cast<VariableAccess>(e));
-        case ExpressionKind::Boolean: return visitBooleanLiteral(cast<BooleanLiteral>(e));
         case ExpressionKind::Ternary: return visitTernaryExpression(cast<TernaryExpression>(e));
         case ExpressionKind::Get: return visitGetExpression(cast<GetExpression>(e));
         case ExpressionKind::List: return visitListLiteral(cast<ListLiteral>(e));
         case ExpressionKind::Map: return visitMapLiteral(cast<MapLiteral>(e));
         case ExpressionKind::Index: return visitIndexExpression(cast<IndexExpression>(e));
-        case ExpressionKind::Color: return visitColorExpression(cast<ColorExpression>(e));
         case ExpressionKind::Lambda: return visitLambdaExpression(cast<LambdaExpression>(e));
         case ExpressionKind::Call: return visitCallExpression(cast<CallExpression>(e));
         case ExpressionKind::Binary: return visitBinaryExpression(cast<BinaryExpression>(e));
@@ -148,7 +204,7 @@ void Generator::visitExpression(const Expression* e) {
         case ExpressionKind::RTDBUpdate:
         case ExpressionKind::RTDBDelete:
             if (!visitWebNodeExpression(e)) break;
-            lastKind = CppKind::ANY;
+            state.lastKind = CppKind::ANY;
             return;
         case ExpressionKind::Widget:
             if (WidgetNode* widget = widgetOf(e)) return visitWidgetValue(widget);
@@ -168,23 +224,10 @@ void Generator::refusePercentage(const PercentageLiteral* percentage) {
             "); நிரலில் ஒரு பங்கு வேணும்னா '" + number + " வகு 100' என்று எழுது.");
 }
 
-void Generator::visitBooleanLiteral(const BooleanLiteral* b) {
-    out << (b->value == "மெய்" ? "true" : "false");
-    lastKind = CppKind::BOOLEAN;
-}
-
-// Any text that starts with "#" is a colour literal to the parser; as a value
-// it is that text. Where a colour is meant (backgrounds, widget colours) the
-// reader parses the literal itself.
-void Generator::visitColorExpression(const ColorExpression* c) {
-    out << cppTextExpression(decodeTextLiteral(c->isHex ? c->hexValue : c->colorName));
-    lastKind = CppKind::TEXT;
-}
-
 void Generator::visitGroupingExpression(const GroupingExpression* g) {
     const Rendered inner = render(g->expression.get());
     out << "(" << inner.text << ")";
-    lastKind = inner.kind;
+    state.lastKind = inner.kind;
 }
 
 // A snack bar is a value that a web app shows. Any other widget is drawn
@@ -198,40 +241,16 @@ void Generator::visitWidgetValue(const WidgetNode* widget) {
             "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
     }
     pages::writeSnackBarValue(context, widget);
-    lastKind = CppKind::OTHER;
-}
-
-void Generator::visitNumberLiteral(const NumberLiteral* literal) {
-    std::string digits;
-    if (!integerLiteralDigits(literal->value, digits)) பிழை("கெல-305", lineOf(literal), "");
-    out << digits << "LL";
-    lastKind = CppKind::INTEGER;
-}
-
-void Generator::visitDoubleLiteral(const DoubleLiteral* literal) {
-    const std::string digits = decimalLiteralDigits(literal->value);
-    if (!decimalInRange(digits)) பிழை("கெல-305", lineOf(literal), "");
-    out << digits << "L";
-    lastKind = CppKind::DECIMAL;
-}
-
-void Generator::visitStringLiteral(const StringLiteral* literal) {
-    out << cppTextExpression(decodeTextLiteral(literal->value));
-    lastKind = CppKind::TEXT;
-}
-
-void Generator::visitCharLiteral(const CharLiteral* literal) {
-    out << "_UlvexChar{" << cppTextExpression(decodeTextLiteral(literal->value)) << "}";
-    lastKind = CppKind::CHARACTER;
+    state.lastKind = CppKind::OTHER;
 }
 
 void Generator::visitVariableAccess(const VariableAccess* expression) {
     const int line = lineOf(expression);
-    if (!locals.count(expression->name)) globalsRead.emplace(expression->name, line);
-    readingGlobal = true;
+    if (!current.locals.count(expression->name)) warningLog.globalsRead.emplace(expression->name, line);
+    warningLog.readingGlobal = true;
     out << variableText(expression->name, line);
-    readingGlobal = false;
-    lastKind = locals.count(expression->name) ? unboxedKind(expression->name) : CppKind::ANY;
+    warningLog.readingGlobal = false;
+    state.lastKind = current.locals.count(expression->name) ? current.unboxed.kindOf(expression->name) : CppKind::ANY;
 }
 
 namespace {
@@ -281,19 +300,21 @@ bool isConstantName(const std::string& name) {
 // decimals, texts and integers alike. `value` null means the integer 1.
 std::string Generator::assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                       int line) {
-    if (isConstantName(name) && variableTypes.count(name)) பிழை("கெல-315", line, "");
+    if (isConstantName(name) && types.isRecorded(name)) பிழை("கெல-315", line, "");
     // The variable that a read of the name reads: a loop's variable at the
     // top level is a local of the loop, as it is in a function.
-    const bool local = locals.count(name) > 0;
-    if (local && !currentFunction.empty()) localsSetInFunctions.insert(name);
+    const bool local = current.locals.count(name) > 0;
+    if (local && !current.name.empty()) warningLog.localsSetInFunctions.insert(name);
     const std::string target = local ? cppNames.localName(name) : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
     // A compound word leaves the result of its operation, which may be of
     // another kind than the value on the right.
     const std::string operation = helper != nullptr && std::string(helper) == "fn_add_any" ? "கூட்டு" : "";
-    variableTypes[name] = helper != nullptr ? operationType(operation, variableType(name), valueType) : valueType;
-    if (locals.count(name) && unboxedKind(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
+    types.recorded[name] = helper != nullptr
+                               ? operationType(operation, types.typeOf(name, current.locals, current.assignedLocals), valueType)
+                               : valueType;
+    if (current.locals.count(name) && current.unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
     // Adding onto the variable itself grows it in place, when nothing in the
     // added part can change the variable before it is read.
     const Expression* added = nullptr;
@@ -315,18 +336,18 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         if (as<IndexExpression>(added) != nullptr && addend.text.compare(0, read.size(), read) == 0) {
             return "(fn_add_element_into(" + target + ", " + addend.text.substr(read.size()) + ", " + target + ")";
         }
-        return "(fn_add_into(" + target + ", " + readInPlace(added, anyText(addend)) + "), " + target + ")";
+        return "(fn_add_into(" + target + ", " + readInPlace(added, boxedText(addend)) + "), " + target + ")";
     }
-    if (helper == nullptr && value != nullptr && !writingDecimalFallback && isDecimalTreeShape(value)) {
-        writingDecimalFallback = true;
+    if (helper == nullptr && value != nullptr && !state.writingDecimalFallback && isDecimalTreeShape(value)) {
+        state.writingDecimalFallback = true;
         std::string statement;
         try {
             statement = assignmentText(name, opWord, value, line);
         } catch (...) {
-            writingDecimalFallback = false;
+            state.writingDecimalFallback = false;
             throw;
         }
-        writingDecimalFallback = false;
+        state.writingDecimalFallback = false;
         const std::string fast = decimalTreeAssignment(target, value, statement);
         return fast.empty() ? statement : fast;
     }
@@ -348,7 +369,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
         if (const char* number = compoundNumberHelper(helper, rendered.kind)) {
             return "fn_assign_number(" + target + ", " + number + "(" + target + ", " + rendered.text + "))";
         }
-        return "fn_assign(" + target + ", " + helper + "(" + target + ", " + anyText(rendered) + "))";
+        return "fn_assign(" + target + ", " + helper + "(" + target + ", " + boxedText(rendered) + "))";
     }
     // The element is copied into the variable straight from where it stands;
     // a copy is whole before the variable's old value goes (`x = x[0]`).
@@ -356,7 +377,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     return assignText(target, rendered);
 }
 
-std::string Generator::readInPlace(const Expression* source, const std::string& text) {
+std::string readInPlace(const Expression* source, const std::string& text) {
     const std::string read = "fn_எடு(";
     if (as<IndexExpression>(source) == nullptr || text.compare(0, read.size(), read) != 0) return text;
     return "fn_element_ref(" + text.substr(read.size());
@@ -364,7 +385,7 @@ std::string Generator::readInPlace(const Expression* source, const std::string& 
 
 // A value of a known kind is stored by a function for that kind: no program
 // value is made at the statement, and so nothing is left to destroy there.
-std::string Generator::assignText(const std::string& target, const Rendered& value) {
+std::string assignText(const std::string& target, const Rendered& value) {
     std::string literal;
     switch (value.kind) {
     case CppKind::INTEGER:
@@ -381,14 +402,14 @@ std::string Generator::assignText(const std::string& target, const Rendered& val
     default:
         break;
     }
-    return "fn_assign(" + target + ", " + anyText(value) + ")";
+    return "fn_assign(" + target + ", " + boxedText(value) + ")";
 }
 
 void Generator::visitAssignmentExpression(const AssignmentExpression* expression) {
     const std::string text =
         assignmentText(expression->name, expression->op.value, expression->value.get(), lineOf(expression));
     out << text;
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }
 
 // Both branches become one value type, so any two branches compile: the
@@ -401,17 +422,17 @@ void Generator::visitTernaryExpression(const TernaryExpression* expression) {
                             (whenTrue.kind == CppKind::INTEGER || whenTrue.kind == CppKind::DECIMAL);
     if (sameNumber) {
         out << "(" << condition << " ? " << whenTrue.text << " : " << whenFalse.text << ")";
-        lastKind = whenTrue.kind;
+        state.lastKind = whenTrue.kind;
         return;
     }
-    out << "(" << condition << " ? " << anyText(whenTrue) << " : " << anyText(whenFalse) << ")";
-    lastKind = CppKind::ANY;
+    out << "(" << condition << " ? " << boxedText(whenTrue) << " : " << boxedText(whenFalse) << ")";
+    state.lastKind = CppKind::ANY;
 }
 
 // A whole number or a text key goes as it is, to the helpers that take one.
-std::string Generator::keyText(const Rendered& key) {
+std::string keyText(const Rendered& key) {
     if (key.kind == CppKind::INTEGER) return "(long long)(" + key.text + ")";
-    return key.kind == CppKind::TEXT ? key.text : anyText(key);
+    return key.kind == CppKind::TEXT ? key.text : boxedText(key);
 }
 
 void Generator::visitIndexExpression(const IndexExpression* expression) {
@@ -420,13 +441,13 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     CppKind kind = CppKind::ANY;
     // A read that goes on into the element (`x[i][j]`) takes the element where
     // it stands, unless the next index could change what holds it.
-    std::string object = anyText(operands[0]);
+    std::string object = boxedText(operands[0]);
     if (!hasEffects(expression->index.get())) object = readInPlace(expression->object.get(), object);
     const std::string key = keyText(operands[1]);
     const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +
                              std::to_string(lineOf(expression)) + ")";
     out << withPrologue(prologue, text, kind);
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 namespace {
@@ -471,11 +492,11 @@ void Generator::visitListLiteral(const ListLiteral* expression) {
         std::string text = "_UlvexListOf{";
         for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + values[i];
         out << text << "}.items";
-        lastKind = CppKind::LIST;
+        state.lastKind = CppKind::LIST;
         return;
     }
     out << collectionText("std::vector<std::any>", values, false, "push_back");
-    lastKind = CppKind::LIST;
+    state.lastKind = CppKind::LIST;
 }
 
 // `[..., name, ...]` assigned to `name` itself: the variable is moved into the
@@ -513,7 +534,7 @@ void Generator::visitMapLiteral(const MapLiteral* expression) {
                           render(entry.second.get()).text + ")");
     }
     out << collectionText("_UlvexMap", entries, true, "emplace");
-    lastKind = CppKind::MAP;
+    state.lastKind = CppKind::MAP;
 }
 
 // A function value. It captures the locals it uses by value and may change
@@ -523,26 +544,26 @@ void Generator::visitLambdaExpression(const LambdaExpression* expression) {
     std::vector<std::string> names;
     for (const Token& param : expression->params) names.push_back(param.value);
     checkParameterNames(names, lineOf(expression));
-    const auto savedLocals = locals;
-    const auto savedAssigned = assignedLocals;
-    const auto savedFunctions = localFunctions;
+    const auto savedLocals = current.locals;
+    const auto savedAssigned = current.assignedLocals;
+    const auto savedFunctions = current.localFunctions;
     std::string types;
     std::string params;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        locals[names[i]] = true;
-        assignedLocals.erase(names[i]);
-        localFunctions.erase(names[i]);
+        current.locals[names[i]] = true;
+        current.assignedLocals.erase(names[i]);
+        current.localFunctions.erase(names[i]);
         types += i > 0 ? ", std::any" : "std::any";
         params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + cppNames.localName(names[i]);
     }
     const Rendered body = render(expression->body.get());
-    locals = savedLocals;
-    assignedLocals = savedAssigned;
-    localFunctions = savedFunctions;
+    current.locals = savedLocals;
+    current.assignedLocals = savedAssigned;
+    current.localFunctions = savedFunctions;
     out << "std::function<std::any(" << types << ")>([=](" << params
         << ") mutable -> std::any { CallTracker _tracker(" << fileLiteral() << "); return std::any(" << body.text
         << "); })";
-    lastKind = CppKind::FUNCTION;
+    state.lastKind = CppKind::FUNCTION;
 }
 
 // The stored value itself, so that a change through it (an indexed

@@ -5,18 +5,18 @@
 // its body assigns that the top level does not (so every call has its own),
 // and its nested functions. Declaring them up front keeps them valid in every
 // block of the body, whatever block assigns them first.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
-    if (!currentFunction.empty()) {
+    if (!current.name.empty()) {
         writeNestedFunction(function);
         return;
     }
-    if (currentStruct.empty()) {
+    if (writingStruct.name.empty()) {
         // A later definition of the same name replaces this one.
-        analyseScopes();
-        auto last = lastFunctionDefinition.find(function->name.value);
-        if (last != lastFunctionDefinition.end() && last->second != function) return;
+        const FunctionDefinitionStatement* last = scopes().lastDefinition(function->name.value);
+        if (last != nullptr && last != function) return;
     }
     writeTopLevelFunction(function);
 }
@@ -38,8 +38,8 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
     std::string list;
     for (std::size_t i = 0; i < function->params.size(); ++i) {
         const Param& param = function->params[i];
-        locals[param.name.value] = true;
-        if (param.isByRef) referenceParameters.insert(param.name.value);
+        current.locals[param.name.value] = true;
+        if (param.isByRef) current.referenceParameters.insert(param.name.value);
         if (i > 0) list += ", ";
         if (method && i == 0) {
             list += "std::shared_ptr<_StructBase> _self";
@@ -53,19 +53,19 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
 }
 
 void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* function) {
-    const bool method = !currentStruct.empty();
+    const bool method = !writingStruct.name.empty();
     const std::string emitted =
-        method ? cppNames.methodName(currentStruct, function->name.value) : cppNames.functionName(function->name.value);
-    currentFunction = function->name.value;
-    locals.clear();
-    referenceParameters.clear();
-    assignedLocals.clear();
-    localFunctions.clear();
+        method ? cppNames.methodName(writingStruct.name, function->name.value) : cppNames.functionName(function->name.value);
+    current.name = function->name.value;
+    current.locals.clear();
+    current.referenceParameters.clear();
+    current.assignedLocals.clear();
+    current.localFunctions.clear();
     facts.functions.push_back(
-        {method ? currentStruct + "." + function->name.value : function->name.value, function->line});
+        {method ? writingStruct.name + "." + function->name.value : function->name.value, function->line});
     emittedFunctions.push_back(emitted);
-    returnKind = method ? CppKind::ANY : resultKind(function);
-    if (returnKind != CppKind::ANY) {
+    current.returnKind = method ? CppKind::ANY : analyses.resultKinds.of(function);
+    if (current.returnKind != CppKind::ANY) {
         out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
     } else {
         out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
@@ -80,37 +80,37 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
         out << "std::any " << cppNames.localName(function->params[0].name.value) << " = _self;\n";
     }
     // A number-returning body ends in a return: its end is never reached.
-    writeFunctionBody(function, returnKind != CppKind::ANY ? "return {};" : "return std::any(); // Default return");
+    writeFunctionBody(function, current.returnKind != CppKind::ANY ? "return {};" : "return std::any(); // Default return");
     --indentLevel;
     indent();
     out << "}\n\n";
-    if (returnKind != CppKind::ANY) writeBoxingFunction(function);
-    returnKind = CppKind::ANY;
-    currentFunction.clear();
-    locals.clear();
-    referenceParameters.clear();
-    assignedLocals.clear();
-    localFunctions.clear();
-    unboxed.clear();
-    unboxedLoops.clear();
+    if (current.returnKind != CppKind::ANY) writeBoxingFunction(function);
+    current.returnKind = CppKind::ANY;
+    current.name.clear();
+    current.locals.clear();
+    current.referenceParameters.clear();
+    current.assignedLocals.clear();
+    current.localFunctions.clear();
+    current.unboxed = UnboxedFacts();
 }
 
 void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn) {
     std::map<std::string, bool> nested;
-    const std::map<std::string, bool> names = bodyLocalNames(function->body.get(), function->params, nested);
+    const std::map<std::string, bool> names = bodyLocalNames(function->body.get(), function->params, scopes(), nested);
     std::set<std::string> own;
     for (const auto& name : names) {
-        if (!locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
+        if (!current.locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
     }
-    analyseUnboxed(function->body.get(), own);
+    current.unboxed = unboxedLocals(function->body.get(), own,
+                            UnboxedScope{tables.functionSignatures, writingStruct.written, current.locals, current.localFunctions});
     for (const auto& name : names) {
-        if (locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
+        if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         indent();
         const std::string declaration = unboxedDeclaration(name.first);
         out << (declaration.empty() ? "std::any " + cppNames.localName(name.first) + ";" : declaration) << "\n";
         if (!nested.count(name.first)) {
-            locals[name.first] = true;
-            assignedLocals[name.first] = true;
+            current.locals[name.first] = true;
+            current.assignedLocals[name.first] = true;
         }
     }
     if (function->body) visitBlockStatement(function->body.get());
@@ -140,39 +140,37 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     out << "CallTracker _tracker(" << fileLiteral() << ");\n";
     indent();
     out << "_StmtLineKeeper _line_keeper;\n";
-    const std::string savedFunction = currentFunction;
-    const auto savedUnboxed = unboxed;
-    const auto savedUnboxedLoops = unboxedLoops;
-    const auto savedLocals = locals;
-    const auto savedAssigned = assignedLocals;
-    const auto savedFunctions = localFunctions;
-    const CppKind savedReturnKind = returnKind;
-    returnKind = CppKind::ANY;
-    currentFunction = function->name.value;
+    const std::string savedFunction = current.name;
+    const auto savedUnboxed = current.unboxed;
+    const auto savedLocals = current.locals;
+    const auto savedAssigned = current.assignedLocals;
+    const auto savedFunctions = current.localFunctions;
+    const CppKind savedReturnKind = current.returnKind;
+    current.returnKind = CppKind::ANY;
+    current.name = function->name.value;
     for (const std::string& name : names) {
-        locals[name] = true;
-        assignedLocals.erase(name);
-        localFunctions.erase(name);
+        current.locals[name] = true;
+        current.assignedLocals.erase(name);
+        current.localFunctions.erase(name);
     }
     writeFunctionBody(function, "return std::any();");
-    returnKind = savedReturnKind;
-    currentFunction = savedFunction;
-    unboxed = savedUnboxed;
-    unboxedLoops = savedUnboxedLoops;
-    locals = savedLocals;
-    assignedLocals = savedAssigned;
-    localFunctions = savedFunctions;
+    current.returnKind = savedReturnKind;
+    current.name = savedFunction;
+    current.unboxed = savedUnboxed;
+    current.locals = savedLocals;
+    current.assignedLocals = savedAssigned;
+    current.localFunctions = savedFunctions;
     --indentLevel;
     indent();
     out << "}));\n";
-    locals[function->name.value] = true;
-    localFunctions[function->name.value] = true;
-    assignedLocals.erase(function->name.value);
+    current.locals[function->name.value] = true;
+    current.localFunctions[function->name.value] = true;
+    current.assignedLocals.erase(function->name.value);
 }
 
 // A function whose name promises a kind of result may not return another.
 void Generator::checkReturnKind(const Expression* value) {
-    const std::string& name = currentFunction;
+    const std::string& name = current.name;
     const VarType type = inferExpressionType(value);
     auto fail = [&](const std::string& message) { பிழை("கெல-334", lineOf(value), "'" + name + message); };
     if (name.find("_எண்") != std::string::npos || name == "எண்") {
@@ -222,13 +220,13 @@ std::string sequencedBody(const std::string& text) {
 
 void Generator::visitReturnStatement(const ReturnStatement* statement) {
     const Expression* value = statement->value.get();
-    if (!currentFunction.empty() && value != nullptr) checkReturnKind(value);
-    if (currentFunction.empty() && inMainPart) {
+    if (!current.name.empty() && value != nullptr) checkReturnKind(value);
+    if (current.name.empty() && state.inMainPart) {
         out << "return false";  // the part of main tells main to end
-    } else if (currentFunction.empty()) {
+    } else if (current.name.empty()) {
         out << "return 0; // C++ main requires int";
-    } else if (value != nullptr && returnKind != CppKind::ANY) {
-        out << "return " << unboxedValue(render(value), returnKind);
+    } else if (value != nullptr && current.returnKind != CppKind::ANY) {
+        out << "return " << unboxedValue(render(value), current.returnKind);
     } else if (value != nullptr) {
         const std::string text = render(value).text;
         // A variable of the function itself is returned as it stands, so
@@ -239,7 +237,7 @@ void Generator::visitReturnStatement(const ReturnStatement* statement) {
         // Operands sequenced for the returned operation are the function's
         // own statements: no lambda is called for them.
         const std::string body = sequencedBody(text);
-        if (variable && locals.count(variable->name) && text == cppNames.localName(variable->name)) {
+        if (variable && current.locals.count(variable->name) && text == cppNames.localName(variable->name)) {
             out << "return " << text;
         } else if (!body.empty()) {
             out << "{ " << body << "}";

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
@@ -47,7 +48,7 @@ private:
 std::string Generator::generate() {
     out.imbue(std::locale::classic());
     out << renderPrelude(findStartPage(), fileName);
-    globalsInSlots = !isWebProgram();
+    state.globalsInSlots = !isWebProgram();
     const std::size_t slotsAt = static_cast<std::size_t>(out.tellp());
 
     // Every function is declared before any struct or function is written,
@@ -63,7 +64,7 @@ std::string Generator::generate() {
     }
     // What stands above this line declares; a build may compile the parts of
     // main apart from the rest, each after a copy of it.
-    out << kDeclarationsEnd << structMethodBodies;
+    out << kDeclarationsEnd << writingStruct.methodBodies;
     for (const StatementPtr& statement : program.statements) {
         if (auto* function = as<FunctionDefinitionStatement>(statement.get())) {
             OriginScope origin(*this, function);
@@ -94,7 +95,7 @@ void Generator::writeInitGlobals() {
     out << "}\n\n";
 }
 
-bool Generator::isDeclaration(const Statement* statement) {
+bool isDeclaration(const Statement* statement) {
     return as<StructDefinitionStatement>(statement) != nullptr ||
            as<FunctionDefinitionStatement>(statement) != nullptr ||
            as<AbstractStructDefinitionStatement>(statement) != nullptr;
@@ -116,7 +117,7 @@ void Generator::writeConsoleMain() {
         --indentLevel;
         out << "}\n\n";
     };
-    inMainPart = true;
+    state.inMainPart = true;
     out << kMainPartsBegin;
     for (const StatementPtr& statement : program.statements) {
         if (isDeclaration(statement.get())) continue;
@@ -131,7 +132,7 @@ void Generator::writeConsoleMain() {
         visitStatement(statement.get());
     }
     closePart();
-    inMainPart = false;
+    state.inMainPart = false;
     out << kMainPartsEnd;
     for (std::size_t i = 1; i <= parts.size(); ++i) out << kMainPartHead << i << "();\n";
     out << "static int _ulvex_main() {\n";

@@ -19,7 +19,7 @@ void Generator::visitForStatement(const ForStatement* statement) {
 void Generator::writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value) {
     indent();
     out << (wasLocal ? "" : "std::any ") << cppNames.localName(variable) << " = " << value << ";\n";
-    locals[variable] = true;
+    current.locals[variable] = true;
 }
 
 namespace {
@@ -59,7 +59,7 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
     const std::string end = bound(range->arguments[count - 1].get());
     const std::string counter = nextTemporary("i");
     const std::string& variable = statement->variable.value;
-    LoopScope scope(locals, assignedLocals, variable);
+    LoopScope scope(current.locals, current.assignedLocals, variable);
     markStatementLine(statement);
     indent();
     // The end is taken once, before the first pass, as the range is made
@@ -69,17 +69,17 @@ void Generator::writeRangeLoop(const ForStatement* statement, const CallExpressi
         << " < " << counter << "_end; ++" << counter << ") {\n";
     ++indentLevel;
     // A variable the body only reads is the counter's value itself.
-    const bool ownCounter = !scope.wasLocal && unboxedLoops.count(statement) > 0;
+    const bool ownCounter = !scope.wasLocal && current.unboxed.countsUnboxed(statement);
     if (ownCounter) {
         indent();
         out << "const long long " << cppNames.localName(variable) << " = " << counter << ";\n";
-        locals[variable] = true;
-        unboxed[variable] = CppKind::INTEGER;
+        current.locals[variable] = true;
+        current.unboxed.locals[variable] = CppKind::INTEGER;
     } else {
         writeLoopVariable(variable, scope.wasLocal, "std::any(" + counter + ")");
     }
     if (statement->body) visitBlockStatement(statement->body.get());
-    if (ownCounter) unboxed.erase(variable);
+    if (ownCounter) current.unboxed.locals.erase(variable);
     --indentLevel;
     indent();
     out << "}\n";
@@ -215,13 +215,13 @@ bool Generator::callChangesNoVariable(const CallExpression* call) {
     auto* callee = as<VariableAccess>(call->callee.get());
     if (callee == nullptr) return false;
     const std::string& name = callee->name;
-    if (locals.count(name) && localFunctions.count(name)) return false;
-    if (functionSignatures.count(name)) {
-        analyseSharedParameters();
-        auto found = lastFunctionDefinition.find(name);
-        return found != lastFunctionDefinition.end() && sharedParameters.count(found->second) > 0;
+    if (current.locals.count(name) && current.localFunctions.count(name)) return false;
+    if (tables.functionSignatures.count(name)) {
+        const SharingFacts& facts = sharing();  // found now, with the structures known so far
+        const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
+        return definition != nullptr && facts.writesOnlyItsOwn(definition);
     }
-    return !structNames.count(name) && isReadingBuiltin(name);
+    return !writingStruct.written.count(name) && isReadingBuiltin(name);
 }
 
 bool Generator::bodyLeavesAlone(const BlockStatement* body, const std::string& name) {
@@ -238,24 +238,24 @@ void Generator::writeEachLoop(const ForStatement* statement) {
     // stands: no copy of its elements is made for the walk. Not where a
     // by-reference parameter may be another name for it.
     auto* walked = as<VariableAccess>(statement->iterable.get());
-    const bool inPlace = walked != nullptr && walked->name != variable && referenceParameters.empty() &&
+    const bool inPlace = walked != nullptr && walked->name != variable && current.referenceParameters.empty() &&
                          bodyLeavesAlone(statement->body.get(), walked->name);
     const std::string walk = nextTemporary(inPlace ? "walk" : "items");
     const std::string item = inPlace ? walk + ".item()" : nextTemporary("item");
-    LoopScope scope(locals, assignedLocals, variable);
+    LoopScope scope(current.locals, current.assignedLocals, variable);
     markStatementLine(statement);
     indent();
     out << "{\n";
     ++indentLevel;
     indent();
     if (inPlace) {
-        out << "_UlvexWalk " << walk << "(" << iterable << ", " << fileLiteral() << ", " << currentStatementLine
+        out << "_UlvexWalk " << walk << "(" << iterable << ", " << fileLiteral() << ", " << state.currentStatementLine
             << ");\n";
         indent();
         out << "while (" << walk << ".next()) {\n";
     } else {
         out << "std::vector<std::any> " << walk << " = fn_iteration_items(" << iterable << ", " << fileLiteral()
-            << ", " << currentStatementLine << ");\n";
+            << ", " << state.currentStatementLine << ");\n";
         indent();
         out << "for (std::any& " << item << " : " << walk << ") {\n";
     }
@@ -264,7 +264,7 @@ void Generator::writeEachLoop(const ForStatement* statement) {
         // A variable the body only reads is the item itself.
         indent();
         out << "const std::any& " << cppNames.localName(variable) << " = " << item << ";\n";
-        locals[variable] = true;
+        current.locals[variable] = true;
     } else {
         // A copied walk is the loop's own: each item is moved into the variable.
         writeLoopVariable(variable, scope.wasLocal, inPlace ? item : "std::move(" + item + ")");

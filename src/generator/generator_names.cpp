@@ -128,5 +128,5 @@ std::string NameTable::structAliasName(const std::string& name) {
 }
 
 std::string Generator::nextTemporary(const std::string& stem) {
-    return "_" + stem + std::to_string(++temporaryCounter);
+    return "_" + stem + std::to_string(++state.temporaryCounter);
 }

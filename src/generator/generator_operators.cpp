@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "cpp_text/translation_text.h"
 
@@ -108,7 +109,7 @@ std::string applyForm(const std::string& form, const std::string& a, const std::
 }  // namespace
 
 // A text or a letter written out, as one C++ string literal.
-bool Generator::writtenText(const Rendered& value, std::string& literal) {
+bool writtenText(const Generator::Rendered& value, std::string& literal) {
     if (value.kind == Kind::TEXT) return textLiteralOf(value.text, literal);
     const std::string head = "_UlvexChar{", tail = "}";
     const std::string& text = value.text;
@@ -155,14 +156,14 @@ void Generator::refuseTextWithNumber(const std::string& word, int line) {
 Generator::Rendered Generator::renderNumber(const Expression* expression) {
     const Expression* inner = expression;
     while (auto* group = as<GroupingExpression>(inner)) inner = group->expression.get();
-    numberWanted = as<BinaryExpression>(inner) != nullptr;
+    state.numberWanted = as<BinaryExpression>(inner) != nullptr;
     const Rendered rendered = render(expression);
-    numberWanted = false;
+    state.numberWanted = false;
     return rendered;
 }
 
 void Generator::visitBinaryExpression(const BinaryExpression* expression) {
-    const bool wanted = std::exchange(numberWanted, false);
+    const bool wanted = std::exchange(state.numberWanted, false);
     // The chain's operations from the last written to the first.
     std::vector<const BinaryExpression*> chain;
     const Expression* first = expression;
@@ -189,7 +190,7 @@ void Generator::visitBinaryExpression(const BinaryExpression* expression) {
         kind = CppKind::ANY;
     }
     out << text;
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 // Each operation's left operand is then a variable that holds the value so
@@ -207,15 +208,15 @@ void Generator::writeLongChain(const std::vector<const BinaryExpression*>& chain
     }
     if (value.kind == CppKind::NUMBER) value = Rendered{"fn_box_number(std::move(" + value.text + "))", CppKind::ANY};
     out << "[&]() { " << steps << "return " << value.text << "; }()";
-    lastKind = value.kind;
+    state.lastKind = value.kind;
 }
 
 // A text with anything after it is a text (the addition writes the other
 // side as it is printed) and stays one: a key made for one use is looked up
 // or stored by its text, not boxed into a value first.
-std::string Generator::joinedText(const Rendered& text, const Rendered& other) {
+std::string joinedText(const Rendered& text, const Rendered& other) {
     if (other.kind == CppKind::TEXT) return "std::string(" + text.text + " + " + other.text + ")";
-    const std::string after = other.kind == CppKind::INTEGER ? other.text : anyText(other);
+    const std::string after = other.kind == CppKind::INTEGER ? other.text : boxedText(other);
     std::string literal;
     if (textLiteralOf(text.text, literal)) return "fn_join_literal(" + literal + ", " + after + ")";
     return "fn_join_text(" + text.text + ", " + after + ")";
@@ -230,7 +231,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
     if (word == "இணை") {
         kind = CppKind::TEXT;
         auto text = [&](const Rendered& value) {
-            return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + anyText(value) + ")";
+            return value.kind == CppKind::TEXT ? value.text : "fn_any_to_string(" + boxedText(value) + ")";
         };
         return "std::string(" + text(a) + " + " + text(b) + ")";
     }
@@ -252,7 +253,7 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         if (a.kind == CppKind::INTEGER && b.kind == CppKind::ANY) {
             return "fn_compare_whole_any(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
         }
-        return "fn_compare_any(" + anyText(a) + ", " + anyText(b) + ", " + compareCode(word) + ")";
+        return "fn_compare_any(" + boxedText(a) + ", " + boxedText(b) + ", " + compareCode(word) + ")";
     }
     if (word == "கூட்டு" && a.kind == CppKind::TEXT) {
         kind = CppKind::TEXT;
@@ -287,12 +288,12 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         const std::string helper = forms.values;
         if ((a.kind == CppKind::ANY || a.kind == CppKind::NUMBER) && b.kind == CppKind::INTEGER &&
             (helper == "fn_add_any" || helper == "fn_sub_any" || helper == "fn_mul_any" || helper == "fn_mod_any")) {
-            return applyForm(helper + "_whole", anyText(a), b.text);
+            return applyForm(helper + "_whole", boxedText(a), b.text);
         }
-        return applyForm(forms.values, anyText(a), anyText(b));
+        return applyForm(forms.values, boxedText(a), boxedText(b));
     }
     mapOperator(word);  // an unknown word is reported there
-    பிழை("கெல-304", currentStatementLine, "Operator: " + word);
+    பிழை("கெல-304", state.currentStatementLine, "Operator: " + word);
 }
 
 void Generator::visitLogicalExpression(const LogicalExpression* expression) {
@@ -300,31 +301,31 @@ void Generator::visitLogicalExpression(const LogicalExpression* expression) {
     const std::string left = conditionText(expression->left.get());
     const std::string right = conditionText(expression->right.get());
     out << "(" << left << " " << op << " " << right << ")";
-    lastKind = CppKind::BOOLEAN;
+    state.lastKind = CppKind::BOOLEAN;
 }
 
 void Generator::visitUnaryExpression(const UnaryExpression* expression) {
     const Token& op = expression->op;
     const Rendered x = render(expression->operand.get());
     if (op.value == "இல்லை") {
-        out << "fn_logic_not(" << anyText(x) << ")";
-        lastKind = CppKind::ANY;
+        out << "fn_logic_not(" << boxedText(x) << ")";
+        state.lastKind = CppKind::ANY;
     } else if (op.type == TokenType::BITWISE_NOT || op.value == "எதிர்இருமை") {
         const bool integer = x.kind == CppKind::INTEGER;
-        out << (integer ? "(~" + x.text + ")" : "fn_bitnot_any(" + anyText(x) + ")");
-        lastKind = integer ? CppKind::INTEGER : CppKind::ANY;
+        out << (integer ? "(~" + x.text + ")" : "fn_bitnot_any(" + boxedText(x) + ")");
+        state.lastKind = integer ? CppKind::INTEGER : CppKind::ANY;
     } else if (op.type == TokenType::UNARY_MINUS || op.value == "கழி") {
         if (x.kind == CppKind::INTEGER) {
             out << "fn_neg_int(" << x.text << ")";
         } else if (x.kind == CppKind::DECIMAL) {
             out << "(-" << x.text << ")";
         } else {
-            out << "fn_neg_any(" << anyText(x) << ")";
+            out << "fn_neg_any(" << boxedText(x) << ")";
         }
-        lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
+        state.lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
     } else if (op.type == TokenType::UNARY_PLUS) {
-        out << (isNumberKind(x.kind) ? "(+" + x.text + ")" : "fn_plus_any(" + anyText(x) + ")");
-        lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
+        out << (isNumberKind(x.kind) ? "(+" + x.text + ")" : "fn_plus_any(" + boxedText(x) + ")");
+        state.lastKind = isNumberKind(x.kind) ? x.kind : CppKind::ANY;
     } else {
         mapOperator(op.value);  // an unknown word is reported there
         பிழை("கெல-304", lineOf(expression), "Operator: " + op.value);

@@ -4,7 +4,9 @@
 // one of them has an effect (a call, an assignment) and another is not a
 // constant, or when two of them are operations that may raise an error.
 // Everywhere else the operation is written directly.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/value_kinds.h"
 
 namespace {
 
@@ -89,8 +91,8 @@ bool Generator::callsReadingBuiltin(const CallExpression* call) const {
     auto* variable = as<VariableAccess>(call->callee.get());
     if (variable == nullptr) return false;
     const std::string& name = variable->name;
-    if ((locals.count(name) && localFunctions.count(name)) || functionSignatures.count(name) ||
-        structNames.count(name)) {
+    if ((current.locals.count(name) && current.localFunctions.count(name)) || tables.functionSignatures.count(name) ||
+        writingStruct.written.count(name)) {
         return false;
     }
     return isReadingBuiltin(name);
@@ -108,7 +110,7 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     int effects = 0;
     int variable = 0;
     int failing = 0;  // operations, each of which may raise a run-time error
-    const KindOf kindOf = [this](const std::string& name) { return unboxedKind(name); };
+    const KindOf kindOf = [this](const std::string& name) { return current.unboxed.kindOf(name); };
     for (const Expression* source : sources) {
         effects += hasEffects(source) ? 1 : 0;
         variable += isConstant(source) ? 0 : 1;
@@ -131,13 +133,13 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
             continue;
         }
         const std::string held = readsInPlace ? heldElement(operands[i], sources, i, name) : "";
-        prologue += held.empty() ? "std::any " + name + " = " + anyText(operands[i]) + "; " : held;
+        prologue += held.empty() ? "std::any " + name + " = " + boxedText(operands[i]) + "; " : held;
         operands[i] = Rendered{name, CppKind::ANY};
     }
     return prologue;
 }
 
-std::string Generator::withPrologue(const std::string& prologue, const std::string& text, CppKind& kind) {
+std::string withPrologue(const std::string& prologue, const std::string& text, CppKind& kind) {
     if (prologue.empty()) return text;
     if (const char* plain = plainType(kind)) return "[&]() -> " + std::string(plain) + " { " + prologue + "return " + text + "; }()";
     kind = CppKind::ANY;
@@ -145,7 +147,7 @@ std::string Generator::withPrologue(const std::string& prologue, const std::stri
 }
 
 // The C++ type of a value of a kind held as it is, or null for the others.
-const char* Generator::plainType(CppKind kind) {
+const char* plainType(CppKind kind) {
     switch (kind) {
     case CppKind::INTEGER:
         return "long long";
@@ -160,8 +162,8 @@ const char* Generator::plainType(CppKind kind) {
     }
 }
 
-std::string Generator::joinTexts(const std::vector<Rendered>& values) {
+std::string joinTexts(const std::vector<Rendered>& values) {
     std::string text;
-    for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + anyText(values[i]);
+    for (std::size_t i = 0; i < values.size(); ++i) text += (i > 0 ? ", " : "") + boxedText(values[i]);
     return text;
 }

@@ -34,7 +34,7 @@ void Generator::writeNestedBlock(const BlockStatement* block) {
 }
 
 void Generator::visitStatement(const Statement* statement) {
-    StatementLine line(currentStatementLine, statement != nullptr ? statement->line : 0);
+    StatementLine line(state.currentStatementLine, statement != nullptr ? statement->line : 0);
     auto framed = [&](const std::string& text) {
         markStatementLine(statement);
         indent();
@@ -77,10 +77,8 @@ void Generator::visitStatement(const Statement* statement) {
             // One defined in a block of the top level is written beside the
             // other functions.
             auto* s = cast<FunctionDefinitionStatement>(statement);
-            analyseScopes();
-            const bool hoisted =
-                std::find(hoistedFunctions.begin(), hoistedFunctions.end(), s) != hoistedFunctions.end();
-            if (!(hoisted && currentFunction.empty() && currentStruct.empty())) visitFunctionDefinitionStatement(s);
+            const bool hoisted = scopes().isHoisted(s);
+            if (!(hoisted && current.name.empty() && writingStruct.name.empty())) visitFunctionDefinitionStatement(s);
             return;
         }
         case StatementKind::Return:
@@ -164,7 +162,7 @@ void Generator::visitIfStatement(const IfStatement* statement) {
     out << "}";
     const Statement* branch = statement->elseBranch.get();
     while (auto* link = as<IfStatement>(branch)) {
-        StatementLine line(currentStatementLine, link->line);
+        StatementLine line(state.currentStatementLine, link->line);
         std::string condition = conditionText(link->condition.get());
         if (link->line > 0) condition = "(g_current_stmt_line = " + std::to_string(link->line) + ", " + condition + ")";
         out << " else if (" << condition << ") {\n";
@@ -205,7 +203,7 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     ++indentLevel;
     indent();
     const std::string& name = statement->errorName;
-    out << (locals.count(name) ? cppNames.localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
+    out << (current.locals.count(name) ? cppNames.localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
     if (statement->catchBlock) visitBlockStatement(statement->catchBlock.get());
     --indentLevel;
     indent();

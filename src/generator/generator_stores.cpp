@@ -5,6 +5,7 @@
 
 #include "cpp_text/cpp_literal.h"
 #include "cpp_text/translation_text.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 namespace {
@@ -161,11 +162,11 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     std::string path = "fn_stored_path(" + referenceText(root(object));
     for (const Expression* step : keys) {
         const Rendered index = render(step);
-        path += ", " + (index.kind == CppKind::INTEGER ? "(long long)(" + index.text + ")" : anyText(index));
+        path += ", " + (index.kind == CppKind::INTEGER ? "(long long)(" + index.text + ")" : boxedText(index));
     }
     const std::string where = fileLiteral() + ", " + std::to_string(lineOf(call));
     const Rendered right = renderNumber(operation->right.get());
-    const std::string value = right.kind == CppKind::NUMBER ? right.text : anyText(right);
+    const std::string value = right.kind == CppKind::NUMBER ? right.text : boxedText(right);
     const std::string result = anyText(operation);
     const std::string decimals = decimalElementUpdate(operation->op.value, operation->right.get());
     return "[&]() -> std::any& { if (std::any* _element = " + path + ")) { " + decimals + "return " + helper +

@@ -3,6 +3,7 @@
 // types carry no members of their own. Member reads and writes check private
 // fields and time values here.
 #include "cpp_text/cpp_literal.h"
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 
 namespace {
@@ -76,33 +77,33 @@ std::vector<const FunctionDefinitionStatement*> Generator::effectiveMethods(
 
 const StructDefinitionStatement* Generator::parentStruct(const StructDefinitionStatement* definition) {
     if (!definition->hasParent) return nullptr;
-    auto parent = structs.find(definition->parent.value);
-    return parent != structs.end() ? parent->second : nullptr;
+    auto parent = tables.structs.find(definition->parent.value);
+    return parent != tables.structs.end() ? parent->second : nullptr;
 }
 
 void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* definition) {
     const std::string& name = definition->name.value;
-    if (structNames.count(name)) return;  // already written, before a struct that derives from it
-    auto inTable = structs.find(name);
-    if (inTable != structs.end() && inTable->second != definition) return;  // a later definition replaces it
-    if (structsEmitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
-    structsEmitting[name] = true;
+    if (writingStruct.written.count(name)) return;  // already written, before a struct that derives from it
+    auto inTable = tables.structs.find(name);
+    if (inTable != tables.structs.end() && inTable->second != definition) return;  // a later definition replaces it
+    if (writingStruct.emitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
+    writingStruct.emitting[name] = true;
     std::string base = "_StructBase";
     if (definition->hasParent) {
         const std::string& parent = definition->parent.value;
-        if (abstractStructs.count(parent) == 0) {
+        if (tables.abstractStructs.count(parent) == 0) {
             const StructDefinitionStatement* parentDefinition = parentStruct(definition);
             if (parentDefinition == nullptr) பிழை("கெல-323", definition->line, "'" + parent + "'");
             visitStructDefinitionStatement(parentDefinition);
             base = cppNames.structTypeName(parent);
         }
     }
-    structNames[name] = true;
+    writingStruct.written[name] = true;
     out << "struct " << cppNames.structTypeName(name) << " : public " << base << " {\n";
     writeStructMembers(definition);
     out << "};\n";
     out << "using " << cppNames.structAliasName(name) << " = std::shared_ptr<" << cppNames.structTypeName(name) << ">;\n";
-    variableTypes[name] = VarType::OBJECT;
+    types.recorded[name] = VarType::OBJECT;
 
     const auto methods = effectiveMethods(definition);
     for (const FunctionDefinitionStatement* method : methods) {
@@ -116,11 +117,11 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     // The bodies follow all the structs (generate() writes them): above them
     // the unit only declares.
     Diverted diverted(out);
-    currentStruct = name;
+    writingStruct.name = name;
     for (const FunctionDefinitionStatement* method : methods) visitFunctionDefinitionStatement(method);
-    currentStruct.clear();
-    structMethodBodies += out.str();
-    structsEmitting.erase(name);
+    writingStruct.name.clear();
+    writingStruct.methodBodies += out.str();
+    writingStruct.emitting.erase(name);
 }
 
 // The members as comments: private fields, private methods, public fields,
@@ -150,20 +151,20 @@ void Generator::writeStructMembers(const StructDefinitionStatement* definition) 
 // Fills a new object: the parent's fields and methods first, so that the
 // struct's own replace any of the same name.
 void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
-    auto found = structs.find(structName);
-    if (found == structs.end()) {
-        if (abstractStructs.count(structName)) return;
+    auto found = tables.structs.find(structName);
+    if (found == tables.structs.end()) {
+        if (tables.abstractStructs.count(structName)) return;
         பிழை("கெல-323", 0, "'" + structName + "'");
     }
     const StructDefinitionStatement* definition = found->second;
     // A field whose value builds its own struct again would never finish.
-    if (structsBinding.count(structName)) பிழை("கெல-335", currentStatementLine, "'" + structName + "'");
-    structsBinding[structName] = true;
+    if (writingStruct.binding.count(structName)) பிழை("கெல-335", state.currentStatementLine, "'" + structName + "'");
+    writingStruct.binding[structName] = true;
     if (definition->hasParent) bindPropertiesAndMethods(definition->parent.value, objectName);
     for (const auto& field : definition->fields) {
-        const int savedLine = currentStatementLine;
+        const int savedLine = state.currentStatementLine;
         const std::string value = field->initializer ? render(field->initializer.get()).text : "std::any()";
-        currentStatementLine = savedLine;
+        state.currentStatementLine = savedLine;
         indent();
         out << objectName << "->properties[" << cppStringLiteral(field->name) << "] = std::any(" << value << ");\n";
     }
@@ -183,14 +184,14 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
             << cppNames.methodName(structName, method->name.value) << "(std::static_pointer_cast<_StructBase>(" << objectName
             << ")" << arguments << "); }));\n";
     }
-    structsBinding.erase(structName);
+    writingStruct.binding.erase(structName);
 }
 
 // Private fields are reachable only through the self word.
 void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
     auto* name = as<VariableAccess>(object);
     if (name == nullptr || isSelfWord(name->name) || inferExpressionType(object) != VarType::OBJECT) return;
-    for (const auto& entry : structs) {
+    for (const auto& entry : tables.structs) {
         for (const auto& field : entry.second->fields) {
             if (field->isPrivate && field->name == member) பிழை("கெல-321", line, "'" + member + "'");
         }
@@ -238,7 +239,7 @@ void Generator::visitGetExpression(const GetExpression* expression) {
     CppKind kind = CppKind::ANY;
     const std::string text = memberReadText(expression, kind);
     out << text;
-    lastKind = kind;
+    state.lastKind = kind;
 }
 
 // The object's stored property itself, or "" when the member is not one.
@@ -256,7 +257,7 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* expression) 
     auto* object = as<VariableAccess>(expression->object.get());
     if (object && object->name == "காட்சி_நிலை") {
         out << "(" << globalEntry(member) << " = " << anyText(expression->value.get()) << ")";
-        lastKind = CppKind::ANY;
+        state.lastKind = CppKind::ANY;
         return;
     }
     const VarType type = inferExpressionType(expression->object.get());
@@ -273,5 +274,5 @@ void Generator::visitSetMemberExpression(const SetMemberExpression* expression) 
     const std::string value = anyText(expression->value.get());
     out << "(std::any_cast<std::shared_ptr<_StructBase>>(" << target << ")->properties[" << cppStringLiteral(member)
         << "] = " << value << ")";
-    lastKind = CppKind::ANY;
+    state.lastKind = CppKind::ANY;
 }

@@ -48,19 +48,21 @@ std::string fieldTextAsWritten(const Expression* expression) {
 
 }  // namespace
 
-void Generator::warn(int line, const std::string& word, const std::string& reason) {
+void WarningLog::warn(int line, const std::string& word, const std::string& reason) {
     for (const BuildWarning& earlier : warned) {
-        if (earlier.line == line && earlier.word == word) return;  // a chain checks its operations twice
+        if (earlier.line == line && earlier.word == word) return;
     }
     warned.push_back({line, word, reason});
 }
 
-std::vector<BuildWarning> Generator::warnings() const {
+std::vector<BuildWarning> WarningLog::byLine() const {
     std::vector<BuildWarning> sorted = warned;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const BuildWarning& a, const BuildWarning& b) { return a.line < b.line; });
     return sorted;
 }
+
+std::vector<BuildWarning> Generator::warnings() const { return warningLog.byLine(); }
 
 // "மொத்தம் கூட்டு தொகை.உரைதரவு" joins the typed digits onto the number's
 // ("0" and "120" make "0120"): the sum the writer meant needs the number
@@ -72,7 +74,7 @@ void Generator::checkFieldTextSum(const BinaryExpression* expression) {
         const Expression* other = text == left ? right : left;
         if (!readsFieldText(text) || inferExpressionType(other) == VarType::STRING) continue;
         const std::string written = fieldTextAsWritten(text);
-        warn(lineOf(expression), written,
+        warningLog.warn(lineOf(expression), written,
              "உள்ளீட்டுப் பெட்டியின் உரை ஒரு உரை (எண் அல்ல); 'கூட்டு' அதை எண்ணோடு கூட்டாமல் பின்னால் ஒட்டும் "
              "(0 கூட்டு \"120\" என்பது \"0120\"). கணக்குப் போட எண்(" + written + ") என்று எழுது.");
     }
@@ -87,19 +89,19 @@ void Generator::warnOfNamesNeverSet() {
     bool lexed = true;
     const std::set<std::string> bound = web ? textsWritten(source, fileName, lexed) : std::set<std::string>();
     if (!lexed) return;
-    for (const auto& [name, line] : globalsRead) {
-        if (globalsReached.count(name) || functionSignatures.count(name) || structs.count(name) ||
-            abstractStructs.count(name) || listed(kSetByTheRunTime, name) ||
+    for (const auto& [name, line] : warningLog.globalsRead) {
+        if (warningLog.globalsReached.count(name) || tables.functionSignatures.count(name) || tables.structs.count(name) ||
+            tables.abstractStructs.count(name) || listed(kSetByTheRunTime, name) ||
             (web && (listed(kSetByTheWebRunTime, name) || bound.count(name)))) {
             continue;
         }
-        if (localsSetInFunctions.count(name)) {
-            warn(line, name,
+        if (warningLog.localsSetInFunctions.count(name)) {
+            warningLog.warn(line, name,
                  "இந்தப் பெயருக்கு ஒரு செயலுக்குள் மட்டும் மதிப்பு கொடுக்கப்படுகிறது, அது அந்தச் செயலுக்குள் மட்டுமே; "
                  "நிரல் முழுவதும் வேணும்னா மேல் மட்டத்தில் முதல்ல '" + name + " = …' என்று மதிப்பு கொடு.");
             continue;
         }
-        warn(line, name,
+        warningLog.warn(line, name,
              "இந்தப் பெயருக்கு நிரலில் எங்கும் மதிப்பு கொடுக்கப்படவில்லை; எழுத்துக்களைச் சரிபார், இல்லைன்னா "
              "படிக்கும் முன் '" + name + " = …' என்று மதிப்பு கொடு.");
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/database_writer.h"
 #include "generator/generator.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
@@ -63,7 +64,7 @@ void Generator::writeWebAppSections() {
         auto* app = as<WebAppNode>(statement.get());
         if (app == nullptr || !app->databaseManager) continue;
         if (auto* manager = as<DatabaseManagerNode>(app->databaseManager.get())) {
-            visitDatabaseManagerNode(manager);
+            DatabaseWriter(*this).connection(manager);
         }
     }
     for (const StatementPtr& statement : program.statements) {

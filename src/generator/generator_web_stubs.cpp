@@ -1,11 +1,12 @@
 // The web nodes as statements and expressions reach their generators here.
+#include "generator/database_writer.h"
 #include "generator/generator.h"
 #include "pages/pages.h"
 #include "parser/ast_web.h"
 
 bool Generator::visitWebNodeStatement(const Statement* statement) {
     if (auto* s = as<RTDBReadStatement>(statement)) {
-        visitRTDBReadStatement(s);
+        DatabaseWriter(*this).read(s);
         return true;
     }
     if (auto* s = as<WebAppNode>(statement)) {
@@ -21,15 +22,15 @@ bool Generator::visitWebNodeStatement(const Statement* statement) {
 
 bool Generator::visitWebNodeExpression(const Expression* expression) {
     if (auto* e = as<RTDBInsertExpression>(expression)) {
-        visitRTDBInsertExpression(e);
+        DatabaseWriter(*this).insert(e);
         return true;
     }
     if (auto* e = as<RTDBUpdateExpression>(expression)) {
-        visitRTDBUpdateExpression(e);
+        DatabaseWriter(*this).update(e);
         return true;
     }
     if (auto* e = as<RTDBDeleteExpression>(expression)) {
-        visitRTDBDeleteExpression(e);
+        DatabaseWriter(*this).remove(e);
         return true;
     }
     return false;

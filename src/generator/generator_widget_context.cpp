@@ -1,4 +1,5 @@
 // The generator as the widget and page code sees it: each call forwarded.
+#include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "pages/named_files.h"
 
@@ -13,7 +14,7 @@ std::string GeneratorContext::stringText(const Expression* expression) { return 
 std::string GeneratorContext::valueText(const Expression* expression, bool& isText) {
     const Generator::Rendered value = generator.render(expression);
     isText = value.kind == Generator::CppKind::TEXT;
-    return isText ? value.text : generator.anyText(value);
+    return isText ? value.text : boxedText(value);
 }
 
 std::string GeneratorContext::conditionText(const Expression* expression) {

@@ -1,7 +1,6 @@
-// Static type inference: what the translator knows about an expression's
-// value before the program runs. It chooses the checks of operations and of
-// function results; it never decides how a value is stored.
-#include "generator/generator.h"
+// Static type inference (variable_types.h).
+#include "generator/variable_types.h"
+
 #include "cpp_text/translation_text.h"
 
 namespace {
@@ -43,6 +42,31 @@ bool findType(const NamedType (&table)[N], const std::string& name, VarType& typ
     return false;
 }
 
+VarType callResultType(const CallExpression* call, const TypeScope& scope) {
+    VarType type = VarType::ANY;
+    if (auto* callee = as<VariableAccess>(call->callee.get())) {
+        const std::string& name = callee->name;
+        if (findType(kCallTypesBeforeStructs, name, type)) return type;
+        if (name == "தனிமதிப்பு") {
+            return call->arguments.empty() ? VarType::ANY : inferType(call->arguments[0].get(), scope);
+        }
+        if (findType(kCallTypesAfterAbs, name, type)) return type;
+        if (scope.structNames.count(name)) return VarType::OBJECT;
+        if (findType(kCallTypesAfterStructs, name, type)) return type;
+        return VarType::ANY;
+    }
+    if (auto* member = as<GetExpression>(call->callee.get())) {
+        const std::string& word = member->member.value;
+        auto* object = as<VariableAccess>(member->object.get());
+        if (object && object->name == "நேரம்") {
+            if (word == "வினாடிகள்") return VarType::DECIMAL;
+            if (word == "உருவாக்கு") return VarType::TIME;
+        }
+        if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") return VarType::STRING;
+    }
+    return VarType::ANY;
+}
+
 }  // namespace
 
 VarType operationType(const std::string& word, VarType left, VarType right) {
@@ -55,20 +79,19 @@ VarType operationType(const std::string& word, VarType left, VarType right) {
     return VarType::ANY;
 }
 
-VarType Generator::variableType(const std::string& name) const {
-    // Parameters, loop variables and nested functions hold anything; a
-    // local made by assignment is typed by its assignments, as it would be
-    // were it program-wide.
+bool isSelfWord(const std::string& name) { return name == "தான்" || name == "self"; }
+
+// Parameters, loop variables and nested functions hold anything; a local made
+// by assignment is typed by its assignments, as it would be were it
+// program-wide.
+VarType TypeFacts::typeOf(const std::string& name, const std::map<std::string, bool>& locals,
+                          const std::map<std::string, bool>& assignedLocals) const {
     if (locals.count(name) && !assignedLocals.count(name)) return VarType::ANY;
-    auto found = variableTypes.find(name);
-    return found != variableTypes.end() ? found->second : VarType::ANY;
+    auto found = recorded.find(name);
+    return found != recorded.end() ? found->second : VarType::ANY;
 }
 
-bool Generator::isSelfWord(const std::string& name) const {
-    return name == "தான்" || name == "self";
-}
-
-VarType Generator::inferExpressionType(const Expression* e) {
+VarType inferType(const Expression* e, const TypeScope& scope) {
     if (e == nullptr) return VarType::ANY;
     switch (e->nodeKind) {
         case ExpressionKind::Number: return VarType::INTEGER;
@@ -78,59 +101,34 @@ VarType Generator::inferExpressionType(const Expression* e) {
         case ExpressionKind::List: return VarType::LIST;
         case ExpressionKind::Map: return VarType::MAP;
         case ExpressionKind::Lambda: return VarType::OBJECT;
-        case ExpressionKind::Call: return callResultType(cast<CallExpression>(e));
+        case ExpressionKind::Call: return callResultType(cast<CallExpression>(e), scope);
         case ExpressionKind::Variable: {
             const std::string& name = cast<VariableAccess>(e)->name;
             if (isSelfWord(name)) {
-                if (currentStruct.empty()) பிழை("கெல-325", lineOf(e), "");
+                if (!scope.inStruct) scope.refuseSelf(e);
                 return VarType::OBJECT;
             }
-            return variableType(name);
+            return scope.facts.typeOf(name, scope.locals, scope.assignedLocals);
         }
         case ExpressionKind::Get: {
             auto* get = cast<GetExpression>(e);
             VarType base = VarType::ANY;
-            if (auto* object = as<VariableAccess>(get->object.get())) base = variableType(object->name);
+            if (auto* object = as<VariableAccess>(get->object.get())) base = scope.facts.typeOf(object->name, scope.locals, scope.assignedLocals);
             if (base == VarType::TIME && isOneOf(kTimeFieldNames, get->member.value)) return VarType::INTEGER;
             return VarType::ANY;
         }
         case ExpressionKind::Binary: {
             auto* binary = cast<BinaryExpression>(e);
-            return operationType(binary->op.value, inferExpressionType(binary->left.get()),
-                                 inferExpressionType(binary->right.get()));
+            return operationType(binary->op.value, inferType(binary->left.get(), scope),
+                                 inferType(binary->right.get(), scope));
         }
-        case ExpressionKind::Ternary: return inferExpressionType(cast<TernaryExpression>(e)->thenExpr.get());
+        case ExpressionKind::Ternary: return inferType(cast<TernaryExpression>(e)->thenExpr.get(), scope);
         case ExpressionKind::Char: case ExpressionKind::Percentage: case ExpressionKind::Color:
         case ExpressionKind::Grouping: case ExpressionKind::Unary: case ExpressionKind::Logical:
         case ExpressionKind::Assignment: case ExpressionKind::SetMember: case ExpressionKind::Index:
         case ExpressionKind::Widget: case ExpressionKind::RTDBInsert: case ExpressionKind::RTDBUpdate:
         case ExpressionKind::RTDBDelete:
             return VarType::ANY;
-    }
-    return VarType::ANY;
-}
-
-VarType Generator::callResultType(const CallExpression* call) {
-    VarType type = VarType::ANY;
-    if (auto* callee = as<VariableAccess>(call->callee.get())) {
-        const std::string& name = callee->name;
-        if (findType(kCallTypesBeforeStructs, name, type)) return type;
-        if (name == "தனிமதிப்பு") {
-            return call->arguments.empty() ? VarType::ANY : inferExpressionType(call->arguments[0].get());
-        }
-        if (findType(kCallTypesAfterAbs, name, type)) return type;
-        if (structNames.count(name)) return VarType::OBJECT;
-        if (findType(kCallTypesAfterStructs, name, type)) return type;
-        return VarType::ANY;
-    }
-    if (auto* member = as<GetExpression>(call->callee.get())) {
-        const std::string& word = member->member.value;
-        auto* object = as<VariableAccess>(member->object.get());
-        if (object && object->name == "நேரம்") {
-            if (word == "வினாடிகள்") return VarType::DECIMAL;
-            if (word == "உருவாக்கு") return VarType::TIME;
-        }
-        if (word == "தேதி" || word == "நேரம்" || word == "முழுவதும்") return VarType::STRING;
     }
     return VarType::ANY;
 }
