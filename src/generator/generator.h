@@ -7,7 +7,8 @@
 //                           words, error reporting
 //   generator_layout.cpp    generate(): the order of the translation unit and
 //                           the console main
-//   generator_web_layout.cpp  what generate() needs to know of web apps
+//   generator_web_layout.cpp  the parts only web apps have (WebAppWriter,
+//                           web_app_writer.h)
 //   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
 //   generator_widget_context.cpp  the generator as widgets/ and pages/ see it
 //                           (generator_context.h)
@@ -24,6 +25,7 @@
 //   result_kinds.h          functions whose value is always a number of one kind
 //   unboxed_locals.h        the locals of a function body held unboxed
 //   variable_types.h        the types of expressions, from those of variables
+//   expression_effects.h    whether an expression can change anything
 // The pages and widgets of web apps are written by src/pages/ and
 // src/widgets/, which pages/pages.h enters and which see the generator only
 // through GeneratorContext (widgets/context.h). The runtime prelude the unit
@@ -42,6 +44,7 @@
 #include "parser/var_type.h"
 #include "generator/build_warnings.h"
 #include "generator/cpp_kind.h"
+#include "generator/expression_effects.h"
 #include "generator/function_state.h"
 #include "generator/generator_context.h"
 #include "generator/names.h"
@@ -54,9 +57,6 @@
 
 // The reads of a formula of decimals (generator/emit_text.h).
 struct DecimalReads;
-
-// Nodes of the web-app sub-language, used here only through pointers.
-struct LogicBlockNode;
 
 // Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
 // "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
@@ -104,6 +104,8 @@ private:
     friend struct BuiltinCall;
     // Writes the realtime database of web apps (generator_database.cpp).
     friend class DatabaseWriter;
+    // Writes the parts only web apps have (generator_web_layout.cpp).
+    friend class WebAppWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
@@ -150,18 +152,6 @@ private:
 
     void writeInitGlobals();
     void writeConsoleMain();
-
-    // ---- web apps as the layout sees them (generator_web_layout.cpp)
-
-    bool isWebProgram() const;
-    // The page g_currentPage starts on: the last web-app header marked as the
-    // start page, else the first that names its page, else "home".
-    std::string findStartPage() const;
-    // init_globals' body: every database section, then every logic section.
-    void writeWebAppSections();
-    // render_frame with its page blocks, the frame's end and the web main.
-    void writeWebEnding();
-    void writeFunctionTable();
 
     // ---- translation (type inference, statements, functions, expressions, calls)
 
@@ -212,7 +202,6 @@ private:
     void writeRangeLoop(const ForStatement* statement, const CallExpression* range);
     void writeEachLoop(const ForStatement* statement);
     void writeLoopVariable(const std::string& variable, bool wasLocal, const std::string& value);
-    bool callChangesNoVariable(const CallExpression* call);
     bool bodyLeavesAlone(const BlockStatement* body, const std::string& name);
     void writeNestedBlock(const BlockStatement* block);
     bool visitOldStyleStatement(const Statement* statement);
@@ -263,14 +252,7 @@ private:
     // are first evaluated left to right into temporaries: sequenceOperands
     // replaces them and returns the declarations ("" when nothing needs
     // it), and withPrologue wraps the operation formed from them.
-    bool hasEffects(const Expression* expression) const;
-    // No part of the expression can write a variable or an element: it calls
-    // nothing but built-ins that only read their operands. A variable read
-    // before it needs no copy to keep its value.
-    bool writesNothing(const Expression* expression) const;
-    bool effectsOf(const Expression* expression, bool readingCallsAct) const;
-    bool callsReadingBuiltin(const CallExpression* call) const;
-    bool nothingLaterWrites(const std::vector<const Expression*>& sources, std::size_t index) const;
+    ExpressionEffects expressionEffects() const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
     void writeLiteral(const Expression* literal);
@@ -313,10 +295,7 @@ private:
     // generator_web_layout.cpp); their pages and widgets are written by
     // pages/pages.h through widgetContext
 
-    void visitLogicBlockNode(const LogicBlockNode* logic);
     PageFacts facts;
-    // The C++ name of each of facts.functions, at the same place.
-    std::vector<std::string> emittedFunctions;
 
     // What the widget and page code reach the generator through.
     GeneratorContext context{*this};

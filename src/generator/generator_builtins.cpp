@@ -24,7 +24,7 @@ struct BuiltinCall {
     std::size_t count() const { return call->arguments.size(); }
     [[noreturn]] void fail(const std::string& code, const std::string& extra) const { g.பிழை(code, line, extra); }
     std::string valueOf(const Expression* expression) const { return g.anyText(expression); }
-    bool changesAnything(const Expression* expression) const { return g.hasEffects(expression); }
+    bool changesAnything(const Expression* expression) const { return g.expressionEffects().hasEffects(expression); }
     // Argument i read where it stands when it is an element read.
     std::string inPlace(std::size_t i) const { return readInPlace(call->arguments[i].get(), arg(i)); }
 };

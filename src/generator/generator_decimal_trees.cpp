@@ -64,7 +64,7 @@ std::string Generator::decimalTreeText(const Expression* expression, DecimalRead
     }
     if (as<DoubleLiteral>(expression) != nullptr) return render(expression).text;
     const bool variable = as<VariableAccess>(expression) != nullptr;
-    if (!variable && (as<IndexExpression>(expression) == nullptr || hasEffects(expression))) return "";
+    if (!variable && (as<IndexExpression>(expression) == nullptr || expressionEffects().hasEffects(expression))) return "";
     const Rendered operand = render(expression);
     if (operand.kind != CppKind::ANY && operand.kind != CppKind::DECIMAL) return "";
     const std::string text = variable ? operand.text : readInPlace(expression, operand.text);

@@ -11,6 +11,7 @@
 #include "cpp_text/cpp_literal.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/web_app_writer.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
 
@@ -235,7 +236,7 @@ void Generator::visitGroupingExpression(const GroupingExpression* g) {
 // element, an argument) it has no place on a page, and its drawing code, a
 // block of statements, would not build there.
 void Generator::visitWidgetValue(const WidgetNode* widget) {
-    if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram()) {
+    if (widget->kind != "அறிவிப்பு_பட்டை" || !isWebProgram(program)) {
         பிழை("கெல-401", widget->line, "'" + widget->kind + "'",
             "விட்ஜெட் ஒரு மதிப்பு இல்ல மச்சி: அதை 'குமரி' உள்ளே, ஒரு பக்கத்திலோ இன்னொரு விட்ஜெட்டின் "
             "பிள்ளையாகவோ வை; கையாளியில் (அழுத்தினால்) மாறிகளை மாற்று, 'அறிவிப்பு_பட்டை' மட்டும் அங்கே காட்டலாம்.");
@@ -321,7 +322,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     if (helper != nullptr && std::string(helper) == "fn_add_any") added = value;
     if (auto* sum = as<BinaryExpression>(value); helper == nullptr && sum != nullptr) {
         auto* left = as<VariableAccess>(sum->left.get());
-        if (sum->op.value == "கூட்டு" && left != nullptr && left->name == name && !hasEffects(sum->right.get())) {
+        if (sum->op.value == "கூட்டு" && left != nullptr && left->name == name && !expressionEffects().hasEffects(sum->right.get())) {
             render(value);  // the checks of any sum
             added = sum->right.get();
         }
@@ -442,7 +443,7 @@ void Generator::visitIndexExpression(const IndexExpression* expression) {
     // A read that goes on into the element (`x[i][j]`) takes the element where
     // it stands, unless the next index could change what holds it.
     std::string object = boxedText(operands[0]);
-    if (!hasEffects(expression->index.get())) object = readInPlace(expression->object.get(), object);
+    if (!expressionEffects().hasEffects(expression->index.get())) object = readInPlace(expression->object.get(), object);
     const std::string key = keyText(operands[1]);
     const std::string text = "fn_எடு(" + object + ", " + key + ", " + fileLiteral() + ", " +
                              std::to_string(lineOf(expression)) + ")";
@@ -512,7 +513,7 @@ std::string Generator::listWrappingSelf(const ListLiteral* list, const std::stri
         auto* variable = as<VariableAccess>(element);
         if (variable != nullptr && variable->name == name && self == list->elements.size()) {
             self = i;
-        } else if (hasEffects(element)) {
+        } else if (expressionEffects().hasEffects(element)) {
             return "";
         }
     }

@@ -63,7 +63,7 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     current.localFunctions.clear();
     facts.functions.push_back(
         {method ? writingStruct.name + "." + function->name.value : function->name.value, function->line});
-    emittedFunctions.push_back(emitted);
+    state.emittedFunctions.push_back(emitted);
     current.returnKind = method ? CppKind::ANY : analyses.resultKinds.of(function);
     if (current.returnKind != CppKind::ANY) {
         out << numberFunctionHead(function, parameterList(function, method)) << " {\n";

@@ -6,6 +6,7 @@
 
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/web_app_writer.h"
 #include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
 
@@ -47,8 +48,8 @@ private:
 
 std::string Generator::generate() {
     out.imbue(std::locale::classic());
-    out << renderPrelude(findStartPage(), fileName);
-    state.globalsInSlots = !isWebProgram();
+    out << renderPrelude(findStartPage(program), fileName);
+    state.globalsInSlots = !isWebProgram(program);
     const std::size_t slotsAt = static_cast<std::size_t>(out.tellp());
 
     // Every function is declared before any struct or function is written,
@@ -75,8 +76,8 @@ std::string Generator::generate() {
     writeHoistedFunctions();
 
     writeInitGlobals();
-    if (isWebProgram()) {
-        writeWebEnding();
+    if (isWebProgram(program)) {
+        WebAppWriter(*this).ending();
     } else {
         writeConsoleMain();
     }
@@ -90,7 +91,7 @@ std::string Generator::generate() {
 void Generator::writeInitGlobals() {
     out << "void init_globals() {\n";
     ++indentLevel;
-    writeWebAppSections();
+    WebAppWriter(*this).sections();
     --indentLevel;
     out << "}\n\n";
 }

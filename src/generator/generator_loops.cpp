@@ -203,30 +203,26 @@ struct LeaveAlone {
 
 }  // namespace
 
-// A call that cannot change any variable of the caller, whatever its
-// arguments: a built-in that only reads its operands, an append to a list
-// that is not an object's method, or a program-wide function that writes
-// nothing but its own locals (whose parameters, when written, are copies).
-bool Generator::callChangesNoVariable(const CallExpression* call) {
-    if (auto* member = as<GetExpression>(call->callee.get())) {
-        return member->member.value == "சேர்" && as<VariableAccess>(member->object.get()) != nullptr &&
-               inferExpressionType(member->object.get()) != VarType::OBJECT;
-    }
-    auto* callee = as<VariableAccess>(call->callee.get());
-    if (callee == nullptr) return false;
-    const std::string& name = callee->name;
-    if (current.locals.count(name) && current.localFunctions.count(name)) return false;
-    if (tables.functionSignatures.count(name)) {
-        const SharingFacts& facts = sharing();  // found now, with the structures known so far
-        const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
-        return definition != nullptr && facts.writesOnlyItsOwn(definition);
-    }
-    return !writingStruct.written.count(name) && isReadingBuiltin(name);
-}
-
 bool Generator::bodyLeavesAlone(const BlockStatement* body, const std::string& name) {
+    // A call that cannot change any variable of the caller, whatever its
+    // arguments: a built-in that only reads its operands, an append to a list
+    // that is not an object's method, or a program-wide function that writes
+    // nothing but its own locals (whose parameters, when written, are copies).
     const std::function<bool(const CallExpression*)> quiet = [this](const CallExpression* call) {
-        return callChangesNoVariable(call);
+        if (auto* member = as<GetExpression>(call->callee.get())) {
+            return member->member.value == "சேர்" && as<VariableAccess>(member->object.get()) != nullptr &&
+                   inferExpressionType(member->object.get()) != VarType::OBJECT;
+        }
+        auto* callee = as<VariableAccess>(call->callee.get());
+        if (callee == nullptr) return false;
+        const std::string& name = callee->name;
+        if (current.locals.count(name) && current.localFunctions.count(name)) return false;
+        if (tables.functionSignatures.count(name)) {
+            const SharingFacts& facts = sharing();  // found now, with the structures known so far
+            const FunctionDefinitionStatement* definition = scopes().lastDefinition(name);
+            return definition != nullptr && facts.writesOnlyItsOwn(definition);
+        }
+        return !writingStruct.written.count(name) && isReadingBuiltin(name);
     };
     return LeaveAlone{name, quiet}.block(body);
 }

@@ -35,12 +35,12 @@ std::string Generator::heldElement(const Rendered& operand, const std::vector<co
     if (text.compare(0, copying.size(), copying) != 0 || text.back() != ')') return "";
     const Expression* root = sources[index];
     while (auto* read = as<IndexExpression>(root)) {
-        if (hasEffects(read->index.get())) return "";
+        if (expressionEffects().hasEffects(read->index.get())) return "";
         root = read->object.get();
     }
     if (!as<VariableAccess>(root) || root == sources[index]) return "";
     for (std::size_t later = index + 1; later < sources.size(); ++later) {
-        if (hasEffects(sources[later])) return "";
+        if (expressionEffects().hasEffects(sources[later])) return "";
     }
     // An element of a packed list is a number made for the read, which the
     // variable beside the reference keeps.

@@ -90,7 +90,7 @@ std::string Generator::mapWrappingSelf(const MapLiteral* map, const std::string&
         auto* variable = as<VariableAccess>(value);
         if (variable != nullptr && variable->name == name && self == map->entries.size()) {
             self = i;
-        } else if (hasEffects(value)) {
+        } else if (expressionEffects().hasEffects(value)) {
             return "";
         }
     }
@@ -151,7 +151,7 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     }
     const char* helper = placeHelper(operation->op.value);
     auto* read = as<IndexExpression>(operation->left.get());
-    if (helper == nullptr || read == nullptr || hasEffects(operation->right.get()) ||
+    if (helper == nullptr || read == nullptr || expressionEffects().hasEffects(operation->right.get()) ||
         !samePath(object, read->object.get()) || !sameKey(key, read->index.get())) {
         return "";
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/generator.h"
+#include "generator/web_app_writer.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -85,7 +86,7 @@ void Generator::checkFieldTextSum(const BinaryExpression* expression) {
 // setting it, so only names that are read and nothing else are told of; in
 // a web page so do the names its run time and its widgets set.
 void Generator::warnOfNamesNeverSet() {
-    const bool web = isWebProgram();
+    const bool web = isWebProgram(program);
     bool lexed = true;
     const std::set<std::string> bound = web ? textsWritten(source, fileName, lexed) : std::set<std::string>();
     if (!lexed) return;

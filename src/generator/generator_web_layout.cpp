@@ -8,6 +8,7 @@
 #include "cpp_text/cpp_literal.h"
 #include "generator/database_writer.h"
 #include "generator/generator.h"
+#include "generator/web_app_writer.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
 #include "parser/ast_web.h"
@@ -37,13 +38,13 @@ std::string floatText(float value) {
 
 }  // namespace
 
-bool Generator::isWebProgram() const {
+bool isWebProgram(const Program& program) {
     return !topLevelWebApps(program).empty();
 }
 
 // The last header marked as the start page wins; without a mark, the first
 // header that names its page; without either, "home".
-std::string Generator::findStartPage() const {
+std::string findStartPage(const Program& program) {
     std::string start;
     for (const StatementPtr& statement : program.statements) {
         auto* app = as<WebAppNode>(statement.get());
@@ -58,28 +59,31 @@ std::string Generator::findStartPage() const {
     return start.empty() ? "home" : start;
 }
 
+WebAppWriter::WebAppWriter(Generator& generator) : generator(generator), out(generator.out) {}
+
 // Inside init_globals: every database connection before any logic block.
-void Generator::writeWebAppSections() {
+void WebAppWriter::sections() {
+    const Program& program = generator.program;
     for (const StatementPtr& statement : program.statements) {
         auto* app = as<WebAppNode>(statement.get());
         if (app == nullptr || !app->databaseManager) continue;
         if (auto* manager = as<DatabaseManagerNode>(app->databaseManager.get())) {
-            DatabaseWriter(*this).connection(manager);
+            DatabaseWriter(generator).connection(manager);
         }
     }
     for (const StatementPtr& statement : program.statements) {
         auto* app = as<WebAppNode>(statement.get());
         if (app == nullptr || !app->logic) continue;
-        if (auto* logic = as<LogicBlockNode>(app->logic.get())) visitLogicBlockNode(logic);
+        if (auto* definitions = as<LogicBlockNode>(app->logic.get())) logic(definitions);
     }
 }
 
 // A web app's definition section: its statements run once, in init_globals,
 // before the first frame.
-void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
+void WebAppWriter::logic(const LogicBlockNode* logic) {
     if (!logic->body) return;
     for (const StatementPtr& statement : logic->body->statements) {
-        visitStatement(statement.get());
+        generator.visitStatement(statement.get());
     }
 }
 
@@ -88,7 +92,8 @@ void Generator::visitLogicBlockNode(const LogicBlockNode* logic) {
 // to learn which function of the module each program function became, and
 // warns of one whose frames do not let it recurse as deep as the language
 // allows. Taking a function's address costs nothing at run time.
-void Generator::writeFunctionTable() {
+void WebAppWriter::functionTable() {
+    const std::vector<std::string>& emittedFunctions = generator.state.emittedFunctions;
     out << "#ifdef __EMSCRIPTEN__\n";
     out << "extern \"C\" const struct {\n    char mark[16];\n    int count;\n"
         << "    struct { const void* function; int index; } entries[" << std::max<std::size_t>(emittedFunctions.size(), 1)
@@ -102,10 +107,10 @@ void Generator::writeFunctionTable() {
 // render_frame with a block per web app (pages/pages.h), then the web main.
 // The window follows the first web app; the frame's end and the browser's
 // entry point live in the prelude, so the text here only calls them.
-void Generator::writeWebEnding() {
-    const std::vector<const WebAppNode*> apps = topLevelWebApps(program);
-    pages::writeFrame(context, apps);
-    for (const WebAppNode* app : apps) addPageFacts(*app, facts);
+void WebAppWriter::ending() {
+    const std::vector<const WebAppNode*> apps = topLevelWebApps(generator.program);
+    pages::writeFrame(generator.context, apps);
+    for (const WebAppNode* app : apps) addPageFacts(*app, generator.facts);
 
     const WebAppNode* first = apps.front();
     ScreenConfig screen;
@@ -113,7 +118,7 @@ void Generator::writeWebEnding() {
     const float width = screen.fitScreen ? 1280.0f : screen.width;
     const float height = screen.fitScreen ? 720.0f : screen.height;
 
-    writeFunctionTable();
+    functionTable();
     out << "int main() {\n";
     out << "#ifdef __EMSCRIPTEN__\n";
     // Read by nothing at run time: the module keeps the table only if
@@ -121,7 +126,7 @@ void Generator::writeWebEnding() {
     out << "    const void* volatile _function_table = &ulvex_program_functions;\n";
     out << "    (void)_function_table;\n";
     // The page has no source file to show the line of an error from.
-    out << "    g_program_text = " << cppStringLiteral(source) << ";\n";
+    out << "    g_program_text = " << cppStringLiteral(generator.source) << ";\n";
     out << "    ulvex_run_definitions(init_globals);\n";
     out << "    if (ulvex_run_web((int)" << floatText(width) << ", (int)" << floatText(height) << ", "
         << cppStringLiteral(first->name) << ") != 0) return -1;\n";

@@ -1,6 +1,7 @@
 // The web nodes as statements and expressions reach their generators here.
 #include "generator/database_writer.h"
 #include "generator/generator.h"
+#include "generator/web_app_writer.h"
 #include "pages/pages.h"
 #include "parser/ast_web.h"
 
@@ -14,7 +15,7 @@ bool Generator::visitWebNodeStatement(const Statement* statement) {
         return true;
     }
     if (auto* s = as<LogicBlockNode>(statement)) {
-        visitLogicBlockNode(s);
+        WebAppWriter(*this).logic(s);
         return true;
     }
     return false;

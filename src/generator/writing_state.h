@@ -26,6 +26,9 @@ struct WritingState {
     // its global_vars entry, taken at first use (see globalEntry).
     bool globalsInSlots = false;
     std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
+    // The C++ name of each function the program's page facts list, at the
+    // same place: the web ending's function table.
+    std::vector<std::string> emittedFunctions;
 };
 
 // What the parser found of the program's functions and structures.
