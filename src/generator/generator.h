@@ -106,6 +106,9 @@ private:
     friend class DatabaseWriter;
     // Writes the parts only web apps have (generator_web_layout.cpp).
     friend class WebAppWriter;
+    // Writes the user's structures and their members' reads and stores
+    // (generator_structs.cpp).
+    friend class StructWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
@@ -161,13 +164,9 @@ private:
     void visitBlockStatement(const BlockStatement* block);
     void visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function);
     void visitReturnStatement(const ReturnStatement* statement);
-    void visitStructDefinitionStatement(const StructDefinitionStatement* definition);
-    void bindPropertiesAndMethods(const std::string& structName, const std::string& objectName);
     void visitExpression(const Expression* expression);
     void visitVariableAccess(const VariableAccess* expression);
     void visitLambdaExpression(const LambdaExpression* expression);
-    void visitGetExpression(const GetExpression* expression);
-    void visitSetMemberExpression(const SetMemberExpression* expression);
     void visitCallExpression(const CallExpression* call);
 
     // C++ identifiers for the program's names (generator_names.cpp)
@@ -209,20 +208,13 @@ private:
     bool visitWebNodeStatement(const Statement* statement);
     bool visitWebNodeExpression(const Expression* expression);
 
-    // functions and structs (generator_functions.cpp, generator_structs.cpp)
+    // functions (generator_functions.cpp)
     void writeTopLevelFunction(const FunctionDefinitionStatement* function);
     void writeNestedFunction(const FunctionDefinitionStatement* function);
     void writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn);
     void checkReturnKind(const Expression* value);
     void checkParameterNames(const std::vector<std::string>& names, int line);
     std::string parameterList(const FunctionDefinitionStatement* function, bool method);
-    std::vector<const FunctionDefinitionStatement*> effectiveMethods(const StructDefinitionStatement* definition);
-    const StructDefinitionStatement* parentStruct(const StructDefinitionStatement* definition);
-    void writeStructMembers(const StructDefinitionStatement* definition);
-    void checkPrivateMember(const Expression* object, const std::string& member, int line);
-    std::string memberReadText(const GetExpression* expression, CppKind& kind);
-    [[noreturn]] void refuseFieldOfUnknownValue(const std::string& member, int line);
-    std::string propertyReference(const GetExpression* expression);
 
     // expressions (generator_expressions.cpp)
     Rendered render(const Expression* expression);

@@ -11,6 +11,7 @@
 #include "cpp_text/cpp_literal.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
@@ -188,10 +189,10 @@ void Generator::visitExpression(const Expression* e) {
         case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Color:
             return writeLiteral(e);
         case ExpressionKind::Assignment: return visitAssignmentExpression(cast<AssignmentExpression>(e));
-        case ExpressionKind::SetMember: return visitSetMemberExpression(cast<SetMemberExpression>(e));
+        case ExpressionKind::SetMember: return StructWriter(*this).visitSetMemberExpression(cast<SetMemberExpression>(e));
         case ExpressionKind::Variable: return visitVariableAccess(cast<VariableAccess>(e));
         case ExpressionKind::Ternary: return visitTernaryExpression(cast<TernaryExpression>(e));
-        case ExpressionKind::Get: return visitGetExpression(cast<GetExpression>(e));
+        case ExpressionKind::Get: return StructWriter(*this).visitGetExpression(cast<GetExpression>(e));
         case ExpressionKind::List: return visitListLiteral(cast<ListLiteral>(e));
         case ExpressionKind::Map: return visitMapLiteral(cast<MapLiteral>(e));
         case ExpressionKind::Index: return visitIndexExpression(cast<IndexExpression>(e));
@@ -581,7 +582,7 @@ std::string Generator::referenceText(const Expression* expression) {
         return variableText(variable->name, lineOf(variable));
     }
     if (auto* get = as<GetExpression>(expression)) {
-        const std::string reference = propertyReference(get);
+        const std::string reference = StructWriter(*this).propertyReference(get);
         if (!reference.empty()) return reference;
     }
     return anyText(expression);

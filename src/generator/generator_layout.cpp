@@ -6,6 +6,7 @@
 
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
 #include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
@@ -60,7 +61,7 @@ std::string Generator::generate() {
     for (const StatementPtr& statement : program.statements) {
         if (auto* definition = as<StructDefinitionStatement>(statement.get())) {
             OriginScope origin(*this, definition);
-            visitStructDefinitionStatement(definition);
+            StructWriter(*this).visitStructDefinitionStatement(definition);
         }
     }
     // What stands above this line declares; a build may compile the parts of
