@@ -55,9 +55,6 @@
 #include "generator/variable_types.h"
 #include "generator/writing_state.h"
 
-// The reads of a formula of decimals (generator/emit_text.h).
-struct DecimalReads;
-
 // Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
 // "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
 bool readsFieldText(const Expression* expression);
@@ -109,6 +106,8 @@ private:
     // Writes the user's structures and their members' reads and stores
     // (generator_structs.cpp).
     friend class StructWriter;
+    // Writes formulas of decimals in one expression (generator_decimal_trees.cpp).
+    friend class DecimalTreeWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
@@ -233,11 +232,6 @@ private:
     std::string mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target);
     std::string storeTarget(const Expression* object);
     std::string elementUpdateText(const CallExpression* call);
-    // ---- formulas of decimals computed in one expression (generator_decimal_trees.cpp)
-    std::string decimalTreeText(const Expression* expression, DecimalReads& reads);
-    std::string decimalTreeAssignment(const std::string& target, const Expression* value,
-                                      const std::string& statement);
-    std::string decimalElementUpdate(const std::string& word, const Expression* value);
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/decimal_tree_writer.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "generator/struct_writer.h"
@@ -350,7 +351,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
             throw;
         }
         state.writingDecimalFallback = false;
-        const std::string fast = decimalTreeAssignment(target, value, statement);
+        const std::string fast = DecimalTreeWriter(*this).decimalTreeAssignment(target, value, statement);
         return fast.empty() ? statement : fast;
     }
     if (helper == nullptr) {

@@ -5,6 +5,7 @@
 
 #include "cpp_text/cpp_literal.h"
 #include "cpp_text/translation_text.h"
+#include "generator/decimal_tree_writer.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
 
@@ -168,7 +169,8 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     const Rendered right = renderNumber(operation->right.get());
     const std::string value = right.kind == CppKind::NUMBER ? right.text : boxedText(right);
     const std::string result = anyText(operation);
-    const std::string decimals = decimalElementUpdate(operation->op.value, operation->right.get());
+    const std::string decimals =
+        DecimalTreeWriter(*this).decimalElementUpdate(operation->op.value, operation->right.get());
     return "[&]() -> std::any& { if (std::any* _element = " + path + ")) { " + decimals + "return " + helper +
            "(*_element, " + value + "); } std::any _result = " + result + "; return fn_index_ref(" +
            referenceText(object) + ", " +
