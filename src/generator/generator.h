@@ -108,6 +108,8 @@ private:
     friend class StructWriter;
     // Writes formulas of decimals in one expression (generator_decimal_trees.cpp).
     friend class DecimalTreeWriter;
+    // Forms the stores into collections (generator_stores.cpp).
+    friend class StoreWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
@@ -227,11 +229,6 @@ private:
     std::string globalSlotDeclarations() const;
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
-    std::string listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target);
-    // ---- stores into nested collections (generator_stores.cpp)
-    std::string mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target);
-    std::string storeTarget(const Expression* object);
-    std::string elementUpdateText(const CallExpression* call);
     int lineOf(const Expression* expression) const;
     // C++ leaves the order of operands open. Where it could be seen (one
     // operand has an effect and another is not a constant), the operands

@@ -12,6 +12,7 @@
 #include "generator/decimal_tree_writer.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/store_writer.h"
 #include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
 #include "cpp_text/translation_text.h"
@@ -356,11 +357,11 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     }
     if (helper == nullptr) {
         if (auto* list = as<ListLiteral>(value)) {
-            const std::string wrapped = listWrappingSelf(list, name, target);
+            const std::string wrapped = StoreWriter(*this).listWrappingSelf(list, name, target);
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
         if (auto* map = as<MapLiteral>(value)) {
-            const std::string wrapped = mapWrappingSelf(map, name, target);
+            const std::string wrapped = StoreWriter(*this).mapWrappingSelf(map, name, target);
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
     }
@@ -500,33 +501,6 @@ void Generator::visitListLiteral(const ListLiteral* expression) {
     }
     out << collectionText("std::vector<std::any>", values, false, "push_back");
     state.lastKind = CppKind::LIST;
-}
-
-// `[..., name, ...]` assigned to `name` itself: the variable is moved into the
-// new list instead of copied, so wrapping a list in itself again and again
-// takes linear time. Every element is evaluated before the move (they are the
-// helper's arguments), and the others may not change the variable. Empty when
-// the literal is not of that form.
-std::string Generator::listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target) {
-    if (list->elements.size() > kElementsPerGroup) return "";
-    std::size_t self = list->elements.size();
-    for (std::size_t i = 0; i < list->elements.size(); ++i) {
-        const Expression* element = list->elements[i].get();
-        auto* variable = as<VariableAccess>(element);
-        if (variable != nullptr && variable->name == name && self == list->elements.size()) {
-            self = i;
-        } else if (expressionEffects().hasEffects(element)) {
-            return "";
-        }
-    }
-    if (self == list->elements.size()) return "";
-    render(list);  // the checks of any list literal
-    std::string text = "fn_list_of(";
-    for (std::size_t i = 0; i < list->elements.size(); ++i) {
-        text += i > 0 ? ", " : "";
-        text += i == self ? "std::move(" + target + ")" : "std::any(" + render(list->elements[i].get()).text + ")";
-    }
-    return text + ")";
 }
 
 // A key written twice keeps its first value, as a braced list does.
