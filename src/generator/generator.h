@@ -110,6 +110,8 @@ private:
     friend class DecimalTreeWriter;
     // Forms the stores into collections (generator_stores.cpp).
     friend class StoreWriter;
+    // Writes the user's functions (generator_functions.cpp, generator_scopes.cpp).
+    friend class FunctionWriter;
     // Names the file and source of an imported module's statement while it
     // is translated (generator_layout.cpp).
     class OriginScope;
@@ -177,8 +179,6 @@ private:
     // scopes (generator_scopes.cpp)
     const ScopeFacts& scopes();
     bool isKnownVariable(const std::string& name);
-    void writeFunctionPrototypes();
-    void writeHoistedFunctions();
 
     // parameters received without a copy (generator_sharing.cpp)
     const SharingFacts& sharing();
@@ -210,12 +210,7 @@ private:
     bool visitWebNodeExpression(const Expression* expression);
 
     // functions (generator_functions.cpp)
-    void writeTopLevelFunction(const FunctionDefinitionStatement* function);
-    void writeNestedFunction(const FunctionDefinitionStatement* function);
-    void writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn);
-    void checkReturnKind(const Expression* value);
     void checkParameterNames(const std::vector<std::string>& names, int line);
-    std::string parameterList(const FunctionDefinitionStatement* function, bool method);
 
     // expressions (generator_expressions.cpp)
     Rendered render(const Expression* expression);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "generator/emit_text.h"
+#include "generator/function_writer.h"
 #include "generator/generator.h"
 #include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
@@ -55,7 +56,7 @@ std::string Generator::generate() {
 
     // Every function is declared before any struct or function is written,
     // so they may call each other in any order.
-    writeFunctionPrototypes();
+    FunctionWriter(*this).writeFunctionPrototypes();
     // Structs first, so every function can build any struct whatever the
     // order of the source.
     for (const StatementPtr& statement : program.statements) {
@@ -74,7 +75,7 @@ std::string Generator::generate() {
         }
     }
     // Functions defined inside blocks of the top level belong here too.
-    writeHoistedFunctions();
+    FunctionWriter(*this).writeHoistedFunctions();
 
     writeInitGlobals();
     if (isWebProgram(program)) {
