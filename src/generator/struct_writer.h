@@ -17,6 +17,10 @@ struct GetExpression;
 struct SetMemberExpression;
 struct StructDefinitionStatement;
 
+// Whether the expression reads a text field's text as it is ("பெயர்.உரைதரவு",
+// "பெயர்.சுத்தம்", …): a text, whatever the user typed into the field.
+bool readsFieldText(const Expression* expression);
+
 // The last definition of each method name; earlier ones are replaced.
 std::vector<const FunctionDefinitionStatement*> effectiveMethods(const StructDefinitionStatement* definition);
 
