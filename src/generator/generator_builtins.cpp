@@ -4,6 +4,7 @@
 // so a built-in accepts any expression that the language does.
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/store_writer.h"
 
 // One call of a built-in, its arguments already translated in order (the
 // first as the stored value itself where the built-in changes it).
@@ -265,7 +266,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
             throw_static_error("கெல-331", form.detail);
         }
         if (name == "_set_index_internal") {
-            const std::string updated = elementUpdateText(call);
+            const std::string updated = StoreWriter(*this).elementUpdateText(call);
             if (!updated.empty()) {
                 out << updated;
                 state.lastKind = CppKind::ANY;
@@ -280,7 +281,7 @@ bool Generator::visitBuiltinCall(const CallExpression* call, const std::string& 
                 const Expression* argument = call->arguments[i].get();
                 const bool first = i == 0 && form.arguments == Arguments::FIRST_STORED;
                 const bool number = form.arguments == Arguments::NUMBERS;
-                c.args.push_back(first    ? Rendered{storeTarget(argument), CppKind::ANY}
+                c.args.push_back(first    ? Rendered{StoreWriter(*this).storeTarget(argument), CppKind::ANY}
                                  : number ? renderNumber(argument)
                                           : render(argument));
                 stored.push_back(first);

@@ -6,6 +6,7 @@
 #include "cpp_text/cpp_literal.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/struct_writer.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
     const int line = lineOf(call);
     if (inferExpressionType(member->object.get()) == VarType::OBJECT) {
         CppKind kind = CppKind::ANY;
-        const std::string access = memberReadText(member, kind);
+        const std::string access = StructWriter(*this).memberReadText(member, kind);
         return writeValueCall(call, Rendered{access, kind}, member);
     }
     auto* clock = as<VariableAccess>(member->object.get());
@@ -224,7 +225,7 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     ++indentLevel;
     indent();
     out << "auto _obj = std::make_shared<" << cppNames.structTypeName(name) << ">();\n";
-    bindPropertiesAndMethods(name, "_obj");
+    StructWriter(*this).bindPropertiesAndMethods(name, "_obj");
     if (constructor != nullptr) {
         if (!prologue.empty()) {
             indent();

@@ -13,6 +13,7 @@
 // would report, at the same point; an operand of another kind, or a divisor
 // of zero, sends the statement back to the start, which reading cannot have
 // changed, and the statement then fails where it would have.
+#include "generator/decimal_tree_writer.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
 
@@ -45,10 +46,12 @@ bool isDecimalTreeShape(const Expression* expression) {
     return operand(operation->left.get()) && operand(operation->right.get());
 }
 
+DecimalTreeWriter::DecimalTreeWriter(Generator& generator) : generator(generator) {}
+
 // The formula's C++ expression over the operands' decimals, declaring the
 // tests of its operands into `reads`; "" when a part of it is not one this
 // path takes.
-std::string Generator::decimalTreeText(const Expression* expression, DecimalReads& reads) {
+std::string DecimalTreeWriter::decimalTreeText(const Expression* expression, DecimalReads& reads) {
     expression = ungrouped(expression);
     if (auto* operation = as<BinaryExpression>(expression)) {
         if (!isDecimalOperation(operation->op.value)) return "";
@@ -60,26 +63,29 @@ std::string Generator::decimalTreeText(const Expression* expression, DecimalRead
         // A divisor of zero sends the statement back to its usual way, which
         // fails where it always did.
         if (operation->op.value == "வகு") reads.tests += "if (" + b + " != 0.0L) ";
-        return "(" + a + " " + mapOperator(operation->op.value) + " " + b + ")";
+        return "(" + a + " " + generator.mapOperator(operation->op.value) + " " + b + ")";
     }
-    if (as<DoubleLiteral>(expression) != nullptr) return render(expression).text;
+    if (as<DoubleLiteral>(expression) != nullptr) return generator.render(expression).text;
     const bool variable = as<VariableAccess>(expression) != nullptr;
-    if (!variable && (as<IndexExpression>(expression) == nullptr || expressionEffects().hasEffects(expression))) return "";
-    const Rendered operand = render(expression);
+    if (!variable &&
+        (as<IndexExpression>(expression) == nullptr || generator.expressionEffects().hasEffects(expression))) {
+        return "";
+    }
+    const Rendered operand = generator.render(expression);
     if (operand.kind != CppKind::ANY && operand.kind != CppKind::DECIMAL) return "";
     const std::string text = variable ? operand.text : readInPlace(expression, operand.text);
     if (!variable && text.rfind("fn_element_ref(", 0) != 0) return "";
-    std::string& name = reads.byText[variable ? text : nextTemporary("element")];
+    std::string& name = reads.byText[variable ? text : generator.nextTemporary("element")];
     if (name.empty()) {
-        name = nextTemporary("real");
+        name = generator.nextTemporary("real");
         reads.tests += "if (const long double* " + name + " = fn_number_real(" + text + ")) ";
     }
     return "*" + name;
 }
 
 // `target = value` for a formula of decimals, or "" when it is not one.
-std::string Generator::decimalTreeAssignment(const std::string& target, const Expression* value,
-                                             const std::string& statement) {
+std::string DecimalTreeWriter::decimalTreeAssignment(const std::string& target, const Expression* value,
+                                                     const std::string& statement) {
     DecimalReads reads;
     const std::string formula = decimalTreeText(value, reads);
     if (formula.empty() || reads.operations == 0) return "";
@@ -92,13 +98,13 @@ std::string Generator::decimalTreeAssignment(const std::string& target, const Ex
 
 // `x[i][k] OP= value` for a formula of decimals into a decimal element, said
 // before the element's usual change; "" when the value is not such a formula.
-std::string Generator::decimalElementUpdate(const std::string& word, const Expression* value) {
+std::string DecimalTreeWriter::decimalElementUpdate(const std::string& word, const Expression* value) {
     if (!isDecimalTreeShape(value) || (word != "வகு" && !isDecimalOperation(word))) return "";
     DecimalReads reads;
     const std::string formula = decimalTreeText(value, reads);
     if (formula.empty()) return "";
     const std::string changed = word == "வகு" ? "fn_div_real(*_held, " + formula + ")"
-                                              : "*_held " + mapOperator(word) + " " + formula;
+                                              : "*_held " + generator.mapOperator(word) + " " + formula;
     return "if (long double* _held = ulvex_as<long double>(_element)) " + reads.tests + "{ *_held = " + changed +
            "; return *_element; } ";
 }

@@ -9,8 +9,11 @@
 #include <utility>
 
 #include "cpp_text/cpp_literal.h"
+#include "generator/decimal_tree_writer.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/store_writer.h"
+#include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
@@ -188,10 +191,10 @@ void Generator::visitExpression(const Expression* e) {
         case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Color:
             return writeLiteral(e);
         case ExpressionKind::Assignment: return visitAssignmentExpression(cast<AssignmentExpression>(e));
-        case ExpressionKind::SetMember: return visitSetMemberExpression(cast<SetMemberExpression>(e));
+        case ExpressionKind::SetMember: return StructWriter(*this).visitSetMemberExpression(cast<SetMemberExpression>(e));
         case ExpressionKind::Variable: return visitVariableAccess(cast<VariableAccess>(e));
         case ExpressionKind::Ternary: return visitTernaryExpression(cast<TernaryExpression>(e));
-        case ExpressionKind::Get: return visitGetExpression(cast<GetExpression>(e));
+        case ExpressionKind::Get: return StructWriter(*this).visitGetExpression(cast<GetExpression>(e));
         case ExpressionKind::List: return visitListLiteral(cast<ListLiteral>(e));
         case ExpressionKind::Map: return visitMapLiteral(cast<MapLiteral>(e));
         case ExpressionKind::Index: return visitIndexExpression(cast<IndexExpression>(e));
@@ -349,16 +352,16 @@ std::string Generator::assignmentText(const std::string& name, const std::string
             throw;
         }
         state.writingDecimalFallback = false;
-        const std::string fast = decimalTreeAssignment(target, value, statement);
+        const std::string fast = DecimalTreeWriter(*this).decimalTreeAssignment(target, value, statement);
         return fast.empty() ? statement : fast;
     }
     if (helper == nullptr) {
         if (auto* list = as<ListLiteral>(value)) {
-            const std::string wrapped = listWrappingSelf(list, name, target);
+            const std::string wrapped = StoreWriter(*this).listWrappingSelf(list, name, target);
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
         if (auto* map = as<MapLiteral>(value)) {
-            const std::string wrapped = mapWrappingSelf(map, name, target);
+            const std::string wrapped = StoreWriter(*this).mapWrappingSelf(map, name, target);
             if (!wrapped.empty()) return "fn_assign(" + target + ", " + wrapped + ")";
         }
     }
@@ -500,33 +503,6 @@ void Generator::visitListLiteral(const ListLiteral* expression) {
     state.lastKind = CppKind::LIST;
 }
 
-// `[..., name, ...]` assigned to `name` itself: the variable is moved into the
-// new list instead of copied, so wrapping a list in itself again and again
-// takes linear time. Every element is evaluated before the move (they are the
-// helper's arguments), and the others may not change the variable. Empty when
-// the literal is not of that form.
-std::string Generator::listWrappingSelf(const ListLiteral* list, const std::string& name, const std::string& target) {
-    if (list->elements.size() > kElementsPerGroup) return "";
-    std::size_t self = list->elements.size();
-    for (std::size_t i = 0; i < list->elements.size(); ++i) {
-        const Expression* element = list->elements[i].get();
-        auto* variable = as<VariableAccess>(element);
-        if (variable != nullptr && variable->name == name && self == list->elements.size()) {
-            self = i;
-        } else if (expressionEffects().hasEffects(element)) {
-            return "";
-        }
-    }
-    if (self == list->elements.size()) return "";
-    render(list);  // the checks of any list literal
-    std::string text = "fn_list_of(";
-    for (std::size_t i = 0; i < list->elements.size(); ++i) {
-        text += i > 0 ? ", " : "";
-        text += i == self ? "std::move(" + target + ")" : "std::any(" + render(list->elements[i].get()).text + ")";
-    }
-    return text + ")";
-}
-
 // A key written twice keeps its first value, as a braced list does.
 void Generator::visitMapLiteral(const MapLiteral* expression) {
     std::vector<std::string> entries;
@@ -581,7 +557,7 @@ std::string Generator::referenceText(const Expression* expression) {
         return variableText(variable->name, lineOf(variable));
     }
     if (auto* get = as<GetExpression>(expression)) {
-        const std::string reference = propertyReference(get);
+        const std::string reference = StructWriter(*this).propertyReference(get);
         if (!reference.empty()) return reference;
     }
     return anyText(expression);

@@ -6,11 +6,12 @@
 // and its nested functions. Declaring them up front keeps them valid in every
 // block of the body, whatever block assigns them first.
 #include "generator/emit_text.h"
+#include "generator/function_writer.h"
 #include "generator/generator.h"
 
 void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
     if (!current.name.empty()) {
-        writeNestedFunction(function);
+        FunctionWriter(*this).writeNestedFunction(function);
         return;
     }
     if (writingStruct.name.empty()) {
@@ -18,7 +19,7 @@ void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStateme
         const FunctionDefinitionStatement* last = scopes().lastDefinition(function->name.value);
         if (last != nullptr && last != function) return;
     }
-    writeTopLevelFunction(function);
+    FunctionWriter(*this).writeTopLevelFunction(function);
 }
 
 void Generator::checkParameterNames(const std::vector<std::string>& names, int line) {
@@ -29,12 +30,15 @@ void Generator::checkParameterNames(const std::vector<std::string>& names, int l
     }
 }
 
+FunctionWriter::FunctionWriter(Generator& generator)
+    : generator(generator), out(generator.out), current(generator.current) {}
+
 // Declares the parameters as locals. A method receives its object as the
 // pointer `_self`; the self word is an ordinary local value holding it.
-std::string Generator::parameterList(const FunctionDefinitionStatement* function, bool method) {
+std::string FunctionWriter::parameterList(const FunctionDefinitionStatement* function, bool method) {
     std::vector<std::string> names;
     for (const Param& param : function->params) names.push_back(param.name.value);
-    checkParameterNames(names, function->line);
+    generator.checkParameterNames(names, function->line);
     std::string list;
     for (std::size_t i = 0; i < function->params.size(); ++i) {
         const Param& param = function->params[i];
@@ -45,46 +49,48 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
             list += "std::shared_ptr<_StructBase> _self";
         } else {
             list += "[[maybe_unused]] " + (method ? std::string(param.isByRef ? "std::any&" : "std::any")
-                                                  : parameterType(function, i)) +
-                    " " + cppNames.localName(param.name.value);
+                                                  : generator.parameterType(function, i)) +
+                    " " + generator.cppNames.localName(param.name.value);
         }
     }
     return list;
 }
 
-void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* function) {
-    const bool method = !writingStruct.name.empty();
+void FunctionWriter::writeTopLevelFunction(const FunctionDefinitionStatement* function) {
+    const bool method = !generator.writingStruct.name.empty();
     const std::string emitted =
-        method ? cppNames.methodName(writingStruct.name, function->name.value) : cppNames.functionName(function->name.value);
+        method ? generator.cppNames.methodName(generator.writingStruct.name, function->name.value)
+               : generator.cppNames.functionName(function->name.value);
     current.name = function->name.value;
     current.locals.clear();
     current.referenceParameters.clear();
     current.assignedLocals.clear();
     current.localFunctions.clear();
-    facts.functions.push_back(
-        {method ? writingStruct.name + "." + function->name.value : function->name.value, function->line});
-    state.emittedFunctions.push_back(emitted);
-    current.returnKind = method ? CppKind::ANY : analyses.resultKinds.of(function);
+    generator.facts.functions.push_back(
+        {method ? generator.writingStruct.name + "." + function->name.value : function->name.value, function->line});
+    generator.state.emittedFunctions.push_back(emitted);
+    current.returnKind = method ? CppKind::ANY : generator.analyses.resultKinds.of(function);
     if (current.returnKind != CppKind::ANY) {
-        out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
+        out << generator.numberFunctionHead(function, parameterList(function, method)) << " {\n";
     } else {
         out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
     }
-    ++indentLevel;
-    indent();
-    out << "CallTracker _tracker(" << fileLiteral() << ");\n";
-    indent();
+    ++generator.indentLevel;
+    generator.indent();
+    out << "CallTracker _tracker(" << generator.fileLiteral() << ");\n";
+    generator.indent();
     out << "_StmtLineKeeper _line_keeper;\n";
     if (method && !function->params.empty()) {
-        indent();
-        out << "std::any " << cppNames.localName(function->params[0].name.value) << " = _self;\n";
+        generator.indent();
+        out << "std::any " << generator.cppNames.localName(function->params[0].name.value) << " = _self;\n";
     }
     // A number-returning body ends in a return: its end is never reached.
-    writeFunctionBody(function, current.returnKind != CppKind::ANY ? "return {};" : "return std::any(); // Default return");
-    --indentLevel;
-    indent();
+    writeFunctionBody(function,
+                      current.returnKind != CppKind::ANY ? "return {};" : "return std::any(); // Default return");
+    --generator.indentLevel;
+    generator.indent();
     out << "}\n\n";
-    if (current.returnKind != CppKind::ANY) writeBoxingFunction(function);
+    if (current.returnKind != CppKind::ANY) generator.writeBoxingFunction(function);
     current.returnKind = CppKind::ANY;
     current.name.clear();
     current.locals.clear();
@@ -94,51 +100,56 @@ void Generator::writeTopLevelFunction(const FunctionDefinitionStatement* functio
     current.unboxed = UnboxedFacts();
 }
 
-void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn) {
+void FunctionWriter::writeFunctionBody(const FunctionDefinitionStatement* function,
+                                       const std::string& defaultReturn) {
     std::map<std::string, bool> nested;
-    const std::map<std::string, bool> names = bodyLocalNames(function->body.get(), function->params, scopes(), nested);
+    const std::map<std::string, bool> names =
+        bodyLocalNames(function->body.get(), function->params, generator.scopes(), nested);
     std::set<std::string> own;
     for (const auto& name : names) {
         if (!current.locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
     }
     current.unboxed = unboxedLocals(function->body.get(), own,
-                            UnboxedScope{tables.functionSignatures, writingStruct.written, current.locals, current.localFunctions});
+                                    UnboxedScope{generator.tables.functionSignatures, generator.writingStruct.written,
+                                                 current.locals, current.localFunctions});
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
-        indent();
-        const std::string declaration = unboxedDeclaration(name.first);
-        out << (declaration.empty() ? "std::any " + cppNames.localName(name.first) + ";" : declaration) << "\n";
+        generator.indent();
+        const std::string declaration = generator.unboxedDeclaration(name.first);
+        out << (declaration.empty() ? "std::any " + generator.cppNames.localName(name.first) + ";" : declaration)
+            << "\n";
         if (!nested.count(name.first)) {
             current.locals[name.first] = true;
             current.assignedLocals[name.first] = true;
         }
     }
-    if (function->body) visitBlockStatement(function->body.get());
+    if (function->body) generator.visitBlockStatement(function->body.get());
     out << "\n";
-    indent();
+    generator.indent();
     out << defaultReturn << "\n";
 }
 
 // A function defined inside another is a local value of that function. It
 // sees the enclosing locals as they are when it is defined; by-reference
 // marks do not apply to it.
-void Generator::writeNestedFunction(const FunctionDefinitionStatement* function) {
+void FunctionWriter::writeNestedFunction(const FunctionDefinitionStatement* function) {
     std::vector<std::string> names;
     for (const Param& param : function->params) names.push_back(param.name.value);
-    checkParameterNames(names, function->line);
+    generator.checkParameterNames(names, function->line);
     std::string types;
     std::string params;
     for (std::size_t i = 0; i < names.size(); ++i) {
         types += i > 0 ? ", std::any" : "std::any";
-        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") + cppNames.localName(names[i]);
+        params += (i > 0 ? ", [[maybe_unused]] std::any " : "[[maybe_unused]] std::any ") +
+                  generator.cppNames.localName(names[i]);
     }
-    indent();
-    out << cppNames.localName(function->name.value) << " = std::any(std::function<std::any(" << types << ")>([=](" << params
-        << ") mutable -> std::any {\n";
-    ++indentLevel;
-    indent();
-    out << "CallTracker _tracker(" << fileLiteral() << ");\n";
-    indent();
+    generator.indent();
+    out << generator.cppNames.localName(function->name.value) << " = std::any(std::function<std::any(" << types
+        << ")>([=](" << params << ") mutable -> std::any {\n";
+    ++generator.indentLevel;
+    generator.indent();
+    out << "CallTracker _tracker(" << generator.fileLiteral() << ");\n";
+    generator.indent();
     out << "_StmtLineKeeper _line_keeper;\n";
     const std::string savedFunction = current.name;
     const auto savedUnboxed = current.unboxed;
@@ -160,8 +171,8 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
     current.locals = savedLocals;
     current.assignedLocals = savedAssigned;
     current.localFunctions = savedFunctions;
-    --indentLevel;
-    indent();
+    --generator.indentLevel;
+    generator.indent();
     out << "}));\n";
     current.locals[function->name.value] = true;
     current.localFunctions[function->name.value] = true;
@@ -169,10 +180,12 @@ void Generator::writeNestedFunction(const FunctionDefinitionStatement* function)
 }
 
 // A function whose name promises a kind of result may not return another.
-void Generator::checkReturnKind(const Expression* value) {
+void FunctionWriter::checkReturnKind(const Expression* value) {
     const std::string& name = current.name;
-    const VarType type = inferExpressionType(value);
-    auto fail = [&](const std::string& message) { பிழை("கெல-334", lineOf(value), "'" + name + message); };
+    const VarType type = generator.inferExpressionType(value);
+    auto fail = [&](const std::string& message) {
+        generator.பிழை("கெல-334", generator.lineOf(value), "'" + name + message);
+    };
     if (name.find("_எண்") != std::string::npos || name == "எண்") {
         if (type == VarType::STRING || type == VarType::LIST || type == VarType::MAP || type == VarType::OBJECT) {
             fail("' ஒரு 'எண்' (Number)-ஐ அனுப்ப வேண்டும், ஆனால் வேறொன்றை அனுப்பியுள்ளது.");
@@ -220,7 +233,7 @@ std::string sequencedBody(const std::string& text) {
 
 void Generator::visitReturnStatement(const ReturnStatement* statement) {
     const Expression* value = statement->value.get();
-    if (!current.name.empty() && value != nullptr) checkReturnKind(value);
+    if (!current.name.empty() && value != nullptr) FunctionWriter(*this).checkReturnKind(value);
     if (current.name.empty() && state.inMainPart) {
         out << "return false";  // the part of main tells main to end
     } else if (current.name.empty()) {

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "generator/emit_text.h"
+#include "generator/function_writer.h"
 #include "generator/generator.h"
+#include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
 #include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
@@ -54,13 +56,13 @@ std::string Generator::generate() {
 
     // Every function is declared before any struct or function is written,
     // so they may call each other in any order.
-    writeFunctionPrototypes();
+    FunctionWriter(*this).writeFunctionPrototypes();
     // Structs first, so every function can build any struct whatever the
     // order of the source.
     for (const StatementPtr& statement : program.statements) {
         if (auto* definition = as<StructDefinitionStatement>(statement.get())) {
             OriginScope origin(*this, definition);
-            visitStructDefinitionStatement(definition);
+            StructWriter(*this).visitStructDefinitionStatement(definition);
         }
     }
     // What stands above this line declares; a build may compile the parts of
@@ -73,7 +75,7 @@ std::string Generator::generate() {
         }
     }
     // Functions defined inside blocks of the top level belong here too.
-    writeHoistedFunctions();
+    FunctionWriter(*this).writeHoistedFunctions();
 
     writeInitGlobals();
     if (isWebProgram(program)) {

@@ -1,6 +1,7 @@
 // Where each variable lives (scope_facts.h), as the translation asks it: the
 // program's scopes, found once on first use, and the functions they make
 // program-wide, declared and written beside the others.
+#include "generator/function_writer.h"
 #include "generator/generator.h"
 
 const ScopeFacts& Generator::scopes() {
@@ -14,22 +15,24 @@ bool Generator::isKnownVariable(const std::string& name) {
 
 // Every function that is emitted at file scope is declared first, so that
 // functions and methods may call each other in any order.
-void Generator::writeFunctionPrototypes() {
-    const ScopeFacts& facts = scopes();
+void FunctionWriter::writeFunctionPrototypes() {
+    const ScopeFacts& facts = generator.scopes();
     for (const auto& entry : facts.lastFunctionDefinition) {
         const FunctionDefinitionStatement* function = entry.second;
         std::string types;
         for (std::size_t i = 0; i < function->params.size(); ++i) {
-            types += (i > 0 ? ", " : "") + parameterType(function, i);
+            types += (i > 0 ? ", " : "") + generator.parameterType(function, i);
         }
-        out << "std::any " << cppNames.functionName(function->name.value) << "(" << types << ");\n";
-        if (analyses.resultKinds.of(function) != CppKind::ANY) out << numberFunctionHead(function, types) << ";\n";
+        out << "std::any " << generator.cppNames.functionName(function->name.value) << "(" << types << ");\n";
+        if (generator.analyses.resultKinds.of(function) != CppKind::ANY) {
+            out << generator.numberFunctionHead(function, types) << ";\n";
+        }
     }
     if (!facts.lastFunctionDefinition.empty()) out << "\n";
 }
 
-void Generator::writeHoistedFunctions() {
-    for (const FunctionDefinitionStatement* function : scopes().hoistedFunctions) {
-        if (scopes().lastDefinition(function->name.value) == function) writeTopLevelFunction(function);
+void FunctionWriter::writeHoistedFunctions() {
+    for (const FunctionDefinitionStatement* function : generator.scopes().hoistedFunctions) {
+        if (generator.scopes().lastDefinition(function->name.value) == function) writeTopLevelFunction(function);
     }
 }

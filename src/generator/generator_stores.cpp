@@ -1,12 +1,14 @@
-// Stores into elements of nested collections: a map that wraps the variable
+// Stores into elements of nested collections: a list or map that wraps the variable
 // it is assigned to, an element changed by its own old value in place, and
 // a target many indexes deep written as one step per index.
 #include <algorithm>
 
 #include "cpp_text/cpp_literal.h"
 #include "cpp_text/translation_text.h"
+#include "generator/decimal_tree_writer.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/store_writer.h"
 
 namespace {
 
@@ -18,7 +20,8 @@ constexpr std::size_t kNestedIndexes = 16;
 // Statements of a flat target per lambda, as for long literals.
 constexpr std::size_t kStepsPerGroup = 64;
 
-// Entries of a map literal that wraps the variable, at most.
+// Elements or entries of a literal that wraps the variable, at most: a list
+// literal past them is written in groups (generator_expressions.cpp).
 constexpr std::size_t kWrappedEntries = 64;
 
 // A variable or a literal: reading it twice reads the same and fails never.
@@ -80,9 +83,40 @@ const char* placeHelper(const std::string& word) {
 
 }  // namespace
 
+StoreWriter::StoreWriter(Generator& generator) : generator(generator) {}
+
+// `[..., name, ...]` assigned to `name` itself: the variable is moved into the
+// new list instead of copied, so wrapping a list in itself again and again
+// takes linear time. Every element is evaluated before the move (they are the
+// helper's arguments), and the others may not change the variable. Empty when
+// the literal is not of that form.
+std::string StoreWriter::listWrappingSelf(const ListLiteral* list, const std::string& name,
+                                          const std::string& target) {
+    if (list->elements.size() > kWrappedEntries) return "";
+    std::size_t self = list->elements.size();
+    for (std::size_t i = 0; i < list->elements.size(); ++i) {
+        const Expression* element = list->elements[i].get();
+        auto* variable = as<VariableAccess>(element);
+        if (variable != nullptr && variable->name == name && self == list->elements.size()) {
+            self = i;
+        } else if (generator.expressionEffects().hasEffects(element)) {
+            return "";
+        }
+    }
+    if (self == list->elements.size()) return "";
+    generator.render(list);  // the checks of any list literal
+    std::string text = "fn_list_of(";
+    for (std::size_t i = 0; i < list->elements.size(); ++i) {
+        text += i > 0 ? ", " : "";
+        text += i == self ? "std::move(" + target + ")"
+                          : "std::any(" + generator.render(list->elements[i].get()).text + ")";
+    }
+    return text + ")";
+}
+
 // `x = {..., "k": x, ...}`: the variable is moved into the new map instead of
 // copied, as for a list that wraps it. Empty when the literal is not of that form.
-std::string Generator::mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target) {
+std::string StoreWriter::mapWrappingSelf(const MapLiteral* map, const std::string& name, const std::string& target) {
     if (map->entries.size() > kWrappedEntries) return "";
     std::size_t self = map->entries.size();
     for (std::size_t i = 0; i < map->entries.size(); ++i) {
@@ -90,37 +124,38 @@ std::string Generator::mapWrappingSelf(const MapLiteral* map, const std::string&
         auto* variable = as<VariableAccess>(value);
         if (variable != nullptr && variable->name == name && self == map->entries.size()) {
             self = i;
-        } else if (expressionEffects().hasEffects(value)) {
+        } else if (generator.expressionEffects().hasEffects(value)) {
             return "";
         }
     }
     if (self == map->entries.size()) return "";
-    render(map);  // the checks of any map literal
+    generator.render(map);  // the checks of any map literal
     std::string text = "fn_map_of(";
     for (std::size_t i = 0; i < map->entries.size(); ++i) {
         text += i > 0 ? ", " : "";
         text += cppStringLiteral(decodeTextLiteral(map->entries[i].first)) + ", ";
-        text += i == self ? "std::move(" + target + ")" : "std::any(" + render(map->entries[i].second.get()).text + ")";
+        text += i == self ? "std::move(" + target + ")"
+                          : "std::any(" + generator.render(map->entries[i].second.get()).text + ")";
     }
     return text + ")";
 }
 
 // The stored object an indexed store writes into: for a long chain of
 // indexes, found one index per statement from the variable outwards.
-std::string Generator::storeTarget(const Expression* object) {
+std::string StoreWriter::storeTarget(const Expression* object) {
     std::vector<const IndexExpression*> chain;
     const Expression* e = object;
     while (auto* index = as<IndexExpression>(e)) {
         chain.push_back(index);
         e = index->object.get();
     }
-    if (chain.size() <= kNestedIndexes) return referenceText(object);
-    std::string text = "[&]() -> std::any& { std::any* _at = &" + referenceText(root(object)) + "; ";
+    if (chain.size() <= kNestedIndexes) return generator.referenceText(object);
+    std::string text = "[&]() -> std::any& { std::any* _at = &" + generator.referenceText(root(object)) + "; ";
     for (std::size_t step = chain.size(); step-- > 0;) {
         if ((chain.size() - 1 - step) % kStepsPerGroup == 0) text += "[&]() {\n";
         const IndexExpression* index = chain[step];
-        text += "_at = &fn_index_ref(*_at, " + anyText(index->index.get()) + ", " + fileLiteral() + ", " +
-                std::to_string(lineOf(index)) + ");\n";
+        text += "_at = &fn_index_ref(*_at, " + generator.anyText(index->index.get()) + ", " +
+                generator.fileLiteral() + ", " + std::to_string(generator.lineOf(index)) + ");\n";
         if ((chain.size() - 1 - step) % kStepsPerGroup == kStepsPerGroup - 1 || step == 0) text += "}(); ";
     }
     return text + "return *_at; }()";
@@ -131,7 +166,7 @@ std::string Generator::storeTarget(const Expression* object) {
 // is stored, takes the result in place. Where the path finds no stored
 // element the read and the store take their usual way, with their errors.
 // Empty for any other store.
-std::string Generator::elementUpdateText(const CallExpression* call) {
+std::string StoreWriter::elementUpdateText(const CallExpression* call) {
     if (call->arguments.size() != 3) return "";
     const Expression* object = call->arguments[0].get();
     const Expression* key = call->arguments[1].get();
@@ -151,7 +186,7 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     }
     const char* helper = placeHelper(operation->op.value);
     auto* read = as<IndexExpression>(operation->left.get());
-    if (helper == nullptr || read == nullptr || expressionEffects().hasEffects(operation->right.get()) ||
+    if (helper == nullptr || read == nullptr || generator.expressionEffects().hasEffects(operation->right.get()) ||
         !samePath(object, read->object.get()) || !sameKey(key, read->index.get())) {
         return "";
     }
@@ -159,18 +194,19 @@ std::string Generator::elementUpdateText(const CallExpression* call) {
     plainPath(object, keys);
     if (keys.size() >= kNestedIndexes) return "";
     keys.push_back(key);
-    std::string path = "fn_stored_path(" + referenceText(root(object));
+    std::string path = "fn_stored_path(" + generator.referenceText(root(object));
     for (const Expression* step : keys) {
-        const Rendered index = render(step);
+        const Rendered index = generator.render(step);
         path += ", " + (index.kind == CppKind::INTEGER ? "(long long)(" + index.text + ")" : boxedText(index));
     }
-    const std::string where = fileLiteral() + ", " + std::to_string(lineOf(call));
-    const Rendered right = renderNumber(operation->right.get());
+    const std::string where = generator.fileLiteral() + ", " + std::to_string(generator.lineOf(call));
+    const Rendered right = generator.renderNumber(operation->right.get());
     const std::string value = right.kind == CppKind::NUMBER ? right.text : boxedText(right);
-    const std::string result = anyText(operation);
-    const std::string decimals = decimalElementUpdate(operation->op.value, operation->right.get());
+    const std::string result = generator.anyText(operation);
+    const std::string decimals =
+        DecimalTreeWriter(generator).decimalElementUpdate(operation->op.value, operation->right.get());
     return "[&]() -> std::any& { if (std::any* _element = " + path + ")) { " + decimals + "return " + helper +
            "(*_element, " + value + "); } std::any _result = " + result + "; return fn_index_ref(" +
-           referenceText(object) + ", " +
-           anyText(key) + ", " + where + ") = std::move(_result); }()";
+           generator.referenceText(object) + ", " +
+           generator.anyText(key) + ", " + where + ") = std::move(_result); }()";
 }

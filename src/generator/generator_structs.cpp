@@ -5,6 +5,7 @@
 #include "cpp_text/cpp_literal.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/struct_writer.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ bool readsFieldText(const Expression* expression) {
     return word != nullptr && word->kind == Generator::CppKind::ANY;
 }
 
-// The last definition of each method name; earlier ones are replaced.
-std::vector<const FunctionDefinitionStatement*> Generator::effectiveMethods(
-    const StructDefinitionStatement* definition) {
+StructWriter::StructWriter(Generator& generator) : generator(generator), out(generator.out) {}
+
+std::vector<const FunctionDefinitionStatement*> effectiveMethods(const StructDefinitionStatement* definition) {
     std::vector<const FunctionDefinitionStatement*> result;
     const auto& methods = definition->methods;
     for (std::size_t i = 0; i < methods.size(); ++i) {
@@ -75,39 +76,42 @@ std::vector<const FunctionDefinitionStatement*> Generator::effectiveMethods(
     return result;
 }
 
-const StructDefinitionStatement* Generator::parentStruct(const StructDefinitionStatement* definition) {
+const StructDefinitionStatement* StructWriter::parentStruct(const StructDefinitionStatement* definition) {
     if (!definition->hasParent) return nullptr;
-    auto parent = tables.structs.find(definition->parent.value);
-    return parent != tables.structs.end() ? parent->second : nullptr;
+    auto parent = generator.tables.structs.find(definition->parent.value);
+    return parent != generator.tables.structs.end() ? parent->second : nullptr;
 }
 
-void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* definition) {
+void StructWriter::visitStructDefinitionStatement(const StructDefinitionStatement* definition) {
     const std::string& name = definition->name.value;
-    if (writingStruct.written.count(name)) return;  // already written, before a struct that derives from it
-    auto inTable = tables.structs.find(name);
-    if (inTable != tables.structs.end() && inTable->second != definition) return;  // a later definition replaces it
-    if (writingStruct.emitting.count(name)) பிழை("கெல-323", definition->line, "'" + name + "'");
-    writingStruct.emitting[name] = true;
+    if (generator.writingStruct.written.count(name)) return;  // already written, before a struct that derives from it
+    auto inTable = generator.tables.structs.find(name);
+    // A later definition replaces it.
+    if (inTable != generator.tables.structs.end() && inTable->second != definition) return;
+    if (generator.writingStruct.emitting.count(name)) generator.பிழை("கெல-323", definition->line, "'" + name + "'");
+    generator.writingStruct.emitting[name] = true;
     std::string base = "_StructBase";
     if (definition->hasParent) {
         const std::string& parent = definition->parent.value;
-        if (tables.abstractStructs.count(parent) == 0) {
+        if (generator.tables.abstractStructs.count(parent) == 0) {
             const StructDefinitionStatement* parentDefinition = parentStruct(definition);
-            if (parentDefinition == nullptr) பிழை("கெல-323", definition->line, "'" + parent + "'");
+            if (parentDefinition == nullptr) generator.பிழை("கெல-323", definition->line, "'" + parent + "'");
             visitStructDefinitionStatement(parentDefinition);
-            base = cppNames.structTypeName(parent);
+            base = generator.cppNames.structTypeName(parent);
         }
     }
-    writingStruct.written[name] = true;
-    out << "struct " << cppNames.structTypeName(name) << " : public " << base << " {\n";
+    generator.writingStruct.written[name] = true;
+    out << "struct " << generator.cppNames.structTypeName(name) << " : public " << base << " {\n";
     writeStructMembers(definition);
     out << "};\n";
-    out << "using " << cppNames.structAliasName(name) << " = std::shared_ptr<" << cppNames.structTypeName(name) << ">;\n";
-    types.recorded[name] = VarType::OBJECT;
+    out << "using " << generator.cppNames.structAliasName(name) << " = std::shared_ptr<"
+        << generator.cppNames.structTypeName(name) << ">;\n";
+    generator.types.recorded[name] = VarType::OBJECT;
 
     const auto methods = effectiveMethods(definition);
     for (const FunctionDefinitionStatement* method : methods) {
-        out << "std::any " << cppNames.methodName(name, method->name.value) << "(std::shared_ptr<_StructBase>";
+        out << "std::any " << generator.cppNames.methodName(name, method->name.value)
+            << "(std::shared_ptr<_StructBase>";
         for (std::size_t i = 1; i < method->params.size(); ++i) {
             out << (method->params[i].isByRef ? ", std::any&" : ", std::any");
         }
@@ -117,16 +121,16 @@ void Generator::visitStructDefinitionStatement(const StructDefinitionStatement* 
     // The bodies follow all the structs (generate() writes them): above them
     // the unit only declares.
     Diverted diverted(out);
-    writingStruct.name = name;
-    for (const FunctionDefinitionStatement* method : methods) visitFunctionDefinitionStatement(method);
-    writingStruct.name.clear();
-    writingStruct.methodBodies += out.str();
-    writingStruct.emitting.erase(name);
+    generator.writingStruct.name = name;
+    for (const FunctionDefinitionStatement* method : methods) generator.visitFunctionDefinitionStatement(method);
+    generator.writingStruct.name.clear();
+    generator.writingStruct.methodBodies += out.str();
+    generator.writingStruct.emitting.erase(name);
 }
 
 // The members as comments: private fields, private methods, public fields,
 // public methods.
-void Generator::writeStructMembers(const StructDefinitionStatement* definition) {
+void StructWriter::writeStructMembers(const StructDefinitionStatement* definition) {
     bool privateWritten = false;
     bool publicWritten = false;
     for (int group = 0; group < 4; ++group) {
@@ -137,7 +141,7 @@ void Generator::writeStructMembers(const StructDefinitionStatement* definition) 
             bool& written = isPrivate ? privateWritten : publicWritten;
             if (!written) out << (isPrivate ? "private:\n" : "public:\n");
             written = true;
-            indent();
+            generator.indent();
             out << "// " << member << (isMethod ? "()" : "") << "\n";
         };
         if (isMethod) {
@@ -150,22 +154,24 @@ void Generator::writeStructMembers(const StructDefinitionStatement* definition) 
 
 // Fills a new object: the parent's fields and methods first, so that the
 // struct's own replace any of the same name.
-void Generator::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
-    auto found = tables.structs.find(structName);
-    if (found == tables.structs.end()) {
-        if (tables.abstractStructs.count(structName)) return;
-        பிழை("கெல-323", 0, "'" + structName + "'");
+void StructWriter::bindPropertiesAndMethods(const std::string& structName, const std::string& objectName) {
+    auto found = generator.tables.structs.find(structName);
+    if (found == generator.tables.structs.end()) {
+        if (generator.tables.abstractStructs.count(structName)) return;
+        generator.பிழை("கெல-323", 0, "'" + structName + "'");
     }
     const StructDefinitionStatement* definition = found->second;
     // A field whose value builds its own struct again would never finish.
-    if (writingStruct.binding.count(structName)) பிழை("கெல-335", state.currentStatementLine, "'" + structName + "'");
-    writingStruct.binding[structName] = true;
+    if (generator.writingStruct.binding.count(structName)) {
+        generator.பிழை("கெல-335", generator.state.currentStatementLine, "'" + structName + "'");
+    }
+    generator.writingStruct.binding[structName] = true;
     if (definition->hasParent) bindPropertiesAndMethods(definition->parent.value, objectName);
     for (const auto& field : definition->fields) {
-        const int savedLine = state.currentStatementLine;
-        const std::string value = field->initializer ? render(field->initializer.get()).text : "std::any()";
-        state.currentStatementLine = savedLine;
-        indent();
+        const int savedLine = generator.state.currentStatementLine;
+        const std::string value = field->initializer ? generator.render(field->initializer.get()).text : "std::any()";
+        generator.state.currentStatementLine = savedLine;
+        generator.indent();
         out << objectName << "->properties[" << cppStringLiteral(field->name) << "] = std::any(" << value << ");\n";
     }
     for (const FunctionDefinitionStatement* method : effectiveMethods(definition)) {
@@ -178,22 +184,22 @@ void Generator::bindPropertiesAndMethods(const std::string& structName, const st
             params += (i > 1 ? ", std::any " : "std::any ") + argument;
             arguments += ", " + argument;
         }
-        indent();
+        generator.indent();
         out << objectName << "->properties[" << cppStringLiteral(method->name.value)
             << "] = std::any(std::function<std::any(" << types << ")>([=](" << params << ") { return "
-            << cppNames.methodName(structName, method->name.value) << "(std::static_pointer_cast<_StructBase>(" << objectName
-            << ")" << arguments << "); }));\n";
+            << generator.cppNames.methodName(structName, method->name.value)
+            << "(std::static_pointer_cast<_StructBase>(" << objectName << ")" << arguments << "); }));\n";
     }
-    writingStruct.binding.erase(structName);
+    generator.writingStruct.binding.erase(structName);
 }
 
 // Private fields are reachable only through the self word.
-void Generator::checkPrivateMember(const Expression* object, const std::string& member, int line) {
+void StructWriter::checkPrivateMember(const Expression* object, const std::string& member, int line) {
     auto* name = as<VariableAccess>(object);
-    if (name == nullptr || isSelfWord(name->name) || inferExpressionType(object) != VarType::OBJECT) return;
-    for (const auto& entry : tables.structs) {
+    if (name == nullptr || isSelfWord(name->name) || generator.inferExpressionType(object) != VarType::OBJECT) return;
+    for (const auto& entry : generator.tables.structs) {
         for (const auto& field : entry.second->fields) {
-            if (field->isPrivate && field->name == member) பிழை("கெல-321", line, "'" + member + "'");
+            if (field->isPrivate && field->name == member) generator.பிழை("கெல-321", line, "'" + member + "'");
         }
     }
 }
@@ -201,78 +207,77 @@ void Generator::checkPrivateMember(const Expression* object, const std::string& 
 // A value taken from a list or a map (or a parameter) has no structure known
 // while translating, the usual way a new user meets this: the box says so,
 // and the two ways that work.
-void Generator::refuseFieldOfUnknownValue(const std::string& member, int line) {
-    பிழை("கெல-304", line,
+void StructWriter::refuseFieldOfUnknownValue(const std::string& member, int line) {
+    generator.பிழை("கெல-304", line,
         "'" + member + "': எந்தக் கட்டமைப்பு உருவாக்கிய பொருள் என்று தெரிந்த மாறியில் மட்டும் தான் பண்பைப் படிக்க முடியும்",
         "பட்டியலிலோ அகராதியிலோ இருந்து எடுத்த மதிப்பு எந்தக் கட்டமைப்பின் பொருள்னு தெரியாது மச்சி; பொருளை "
         "'உ = கட்டமைப்பு_பெயர்()' மாதிரி ஒரு மாறியில் வச்சு 'உ." + member +
             "' என்று படி, இல்லைன்னா பட்டியலில் அகராதிகளை வச்சு 'ப[0][\"" + member + "\"]' என்று படி.");
 }
 
-std::string Generator::memberReadText(const GetExpression* get, CppKind& kind) {
+std::string StructWriter::memberReadText(const GetExpression* get, CppKind& kind) {
     const std::string& member = get->member.value;
-    const int line = lineOf(get);
+    const int line = generator.lineOf(get);
     if (const InputWord* word = inputWord(get)) {
         kind = word->kind;
         const auto* id = as<VariableAccess>(get->object.get());
         return word->before + cppStringLiteral(id->name) + word->after;
     }
-    const VarType type = inferExpressionType(get->object.get());
+    const VarType type = generator.inferExpressionType(get->object.get());
     if (type == VarType::OBJECT) checkPrivateMember(get->object.get(), member, line);
     if (type == VarType::TIME) {
         for (const TimeField& field : kTimeFields) {
             if (member != field.word) continue;
             kind = CppKind::INTEGER;
-            return "static_cast<long long>(std::any_cast<std::tm*>(" + anyText(get->object.get()) + ")" +
+            return "static_cast<long long>(std::any_cast<std::tm*>(" + generator.anyText(get->object.get()) + ")" +
                    field.access + ")";
         }
-        பிழை("கெல-304", line, "நேரப் பொருளில் '" + member + "' என்ற பகுதி இல்லை.");
+        generator.பிழை("கெல-304", line, "நேரப் பொருளில் '" + member + "' என்ற பகுதி இல்லை.");
     }
     if (type == VarType::ANY || type == VarType::NONE) refuseFieldOfUnknownValue(member, line);
-    if (type != VarType::OBJECT) பிழை("கெல-304", line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
+    if (type != VarType::OBJECT) generator.பிழை("கெல-304", line, "'.' operator-ஐ இந்தப் பொருளில் பயன்படுத்த முடியாது.");
     kind = CppKind::ANY;
-    return "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" + anyText(get->object.get()) + "), " +
-           cppStringLiteral(member) + ", " + fileLiteral() + ", " + std::to_string(line) + ")";
+    return "fn_get_property(std::any_cast<std::shared_ptr<_StructBase>>(" + generator.anyText(get->object.get()) +
+           "), " + cppStringLiteral(member) + ", " + generator.fileLiteral() + ", " + std::to_string(line) + ")";
 }
 
-void Generator::visitGetExpression(const GetExpression* expression) {
+void StructWriter::visitGetExpression(const GetExpression* expression) {
     CppKind kind = CppKind::ANY;
     const std::string text = memberReadText(expression, kind);
     out << text;
-    state.lastKind = kind;
+    generator.state.lastKind = kind;
 }
 
-// The object's stored property itself, or "" when the member is not one.
-std::string Generator::propertyReference(const GetExpression* get) {
-    if (inputWord(get) != nullptr || inferExpressionType(get->object.get()) != VarType::OBJECT) return "";
-    const int line = lineOf(get);
+std::string StructWriter::propertyReference(const GetExpression* get) {
+    if (inputWord(get) != nullptr || generator.inferExpressionType(get->object.get()) != VarType::OBJECT) return "";
+    const int line = generator.lineOf(get);
     checkPrivateMember(get->object.get(), get->member.value, line);
-    return "fn_property_ref(" + anyText(get->object.get()) + ", " + cppStringLiteral(get->member.value) + ", " +
-           fileLiteral() + ", " + std::to_string(line) + ")";
+    return "fn_property_ref(" + generator.anyText(get->object.get()) + ", " + cppStringLiteral(get->member.value) +
+           ", " + generator.fileLiteral() + ", " + std::to_string(line) + ")";
 }
 
-void Generator::visitSetMemberExpression(const SetMemberExpression* expression) {
+void StructWriter::visitSetMemberExpression(const SetMemberExpression* expression) {
     const std::string& member = expression->member.value;
-    const int line = lineOf(expression);
+    const int line = generator.lineOf(expression);
     auto* object = as<VariableAccess>(expression->object.get());
     if (object && object->name == "காட்சி_நிலை") {
-        out << "(" << globalEntry(member) << " = " << anyText(expression->value.get()) << ")";
-        state.lastKind = CppKind::ANY;
+        out << "(" << generator.globalEntry(member) << " = " << generator.anyText(expression->value.get()) << ")";
+        generator.state.lastKind = CppKind::ANY;
         return;
     }
-    const VarType type = inferExpressionType(expression->object.get());
-    if (type == VarType::TIME) பிழை("கெல-322", line, "");
+    const VarType type = generator.inferExpressionType(expression->object.get());
+    if (type == VarType::TIME) generator.பிழை("கெல-322", line, "");
     // Not a sum gone wrong: the field's text is no place to store in.
     if (object && type != VarType::OBJECT && isInputWord(member)) {
-        பிழை("கெல-211", line, "'" + object->name + "." + member + "' ஒரு உள்ளீட்டுப் பெட்டியின் உரை",
+        generator.பிழை("கெல-211", line, "'" + object->name + "." + member + "' ஒரு உள்ளீட்டுப் பெட்டியின் உரை",
             "உள்ளீட்டுப் பெட்டியின் உரையை நிரல் படிக்க மட்டும் தான் முடியும் (எ.கா: அ = " + object->name +
                 ".உரைதரவு); அதை மாற்றவோ அழிக்கவோ முடியாது, பெட்டியில் பயனர் தான் எழுதுவார்.");
     }
-    if (type != VarType::OBJECT) பிழை("கெல-304", line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
+    if (type != VarType::OBJECT) generator.பிழை("கெல-304", line, "இந்த வகைக்குள் பண்புகளை மாற்ற முடியாது");
     checkPrivateMember(expression->object.get(), member, line);
-    const std::string target = anyText(expression->object.get());
-    const std::string value = anyText(expression->value.get());
+    const std::string target = generator.anyText(expression->object.get());
+    const std::string value = generator.anyText(expression->value.get());
     out << "(std::any_cast<std::shared_ptr<_StructBase>>(" << target << ")->properties[" << cppStringLiteral(member)
         << "] = " << value << ")";
-    state.lastKind = CppKind::ANY;
+    generator.state.lastKind = CppKind::ANY;
 }

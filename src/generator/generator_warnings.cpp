@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/generator.h"
+#include "generator/struct_writer.h"
 #include "generator/web_app_writer.h"
 #include "lexer/lexer.h"
 
