@@ -25,6 +25,7 @@
 //   result_kinds.h          functions whose value is always a number of one kind
 //   unboxed_locals.h        the locals of a function body held unboxed
 //   global_kinds.h          the program variables held unboxed
+//   parameter_kinds.h       parameters that only ever receive one kind of number
 //   variable_types.h        the types of expressions, from those of variables
 //   expression_effects.h    whether an expression can change anything
 // The pages and widgets of web apps are written by src/pages/ and
@@ -190,6 +191,11 @@ private:
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
     void writeBoxingFunction(const FunctionDefinitionStatement* function);
+    const ParameterKinds& parameterKinds();
+    CppKind resultNameKind(const FunctionDefinitionStatement* function, const std::string& name);
+    CppKind heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index);
+    std::string heldParameterType(const FunctionDefinitionStatement* function, std::size_t index);
+    void holdParameters(const FunctionDefinitionStatement* function);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);
 

@@ -45,7 +45,7 @@ std::string Generator::parameterList(const FunctionDefinitionStatement* function
             list += "std::shared_ptr<_StructBase> _self";
         } else {
             list += "[[maybe_unused]] " + (method ? std::string(param.isByRef ? "std::any&" : "std::any")
-                                                  : parameterType(function, i)) +
+                                                  : heldParameterType(function, i)) +
                     " " + cppNames.localName(param.name.value);
         }
     }
@@ -101,8 +101,13 @@ void Generator::writeFunctionBody(const FunctionDefinitionStatement* function, c
     for (const auto& name : names) {
         if (!current.locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
     }
+    // A call of a nested function, or of a function value, reaches no number function.
+    const auto callKind = [&](const std::string& name) {
+        return nested.count(name) || current.localFunctions.count(name) ? CppKind::ANY : callResultKind(name);
+    };
     current.unboxed = unboxedLocals(function->body.get(), own,
-                            UnboxedScope{tables.functionSignatures, writingStruct.written, current.locals, current.localFunctions});
+                            UnboxedScope{tables.functionSignatures, writingStruct.written, current.locals, current.localFunctions, callKind});
+    holdParameters(function);
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         indent();

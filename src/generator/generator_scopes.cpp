@@ -19,11 +19,13 @@ void Generator::writeFunctionPrototypes() {
     for (const auto& entry : facts.lastFunctionDefinition) {
         const FunctionDefinitionStatement* function = entry.second;
         std::string types;
+        std::string heldTypes;
         for (std::size_t i = 0; i < function->params.size(); ++i) {
             types += (i > 0 ? ", " : "") + parameterType(function, i);
+            heldTypes += (i > 0 ? ", " : "") + heldParameterType(function, i);
         }
         out << "std::any " << cppNames.functionName(function->name.value) << "(" << types << ");\n";
-        if (analyses.resultKinds.of(function) != CppKind::ANY) out << numberFunctionHead(function, types) << ";\n";
+        if (analyses.resultKinds.of(function) != CppKind::ANY) out << numberFunctionHead(function, heldTypes) << ";\n";
     }
     if (!facts.lastFunctionDefinition.empty()) out << "\n";
 }

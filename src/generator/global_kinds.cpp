@@ -45,39 +45,21 @@ struct ProgramCodeScan : StatementWalk<ProgramCodeScan> {
         }
     }
 
-    void call(const CallExpression* c) {
-        const Expression* callee = c->callee.get();
-        if (const VariableAccess* name = as<VariableAccess>(callee)) {
-            if (functionNames.count(name->name) || variables.count(name->name)) reaches = true;
-        } else if (const GetExpression* member = as<GetExpression>(callee)) {
-            expression(member->object.get());  // a method needs an object, which a constructor made
-        } else {
-            reaches = true;
-        }
-        for (const ExpressionPtr& argument : c->arguments) expression(argument.get());
+    void name(const std::string& name) {
+        if (functionNames.count(name)) reaches = true;  // a function named as a value may be called by a built-in
     }
-
-    void expression(const Expression* e) {
-        if (e == nullptr || walkOperands(*this, e)) return;
-        switch (e->nodeKind) {
-            case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
-            case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Color:
-                return;
-            // A function named as a value may be called by a built-in.
-            case ExpressionKind::Variable:
-                if (functionNames.count(cast<VariableAccess>(e)->name)) reaches = true;
-                return;
-            case ExpressionKind::Assignment: return expression(cast<AssignmentExpression>(e)->value.get());
-            case ExpressionKind::Call: return call(cast<CallExpression>(e));
-            case ExpressionKind::Get: return expression(cast<GetExpression>(e)->object.get());
-            case ExpressionKind::SetMember: {
-                auto* set = cast<SetMemberExpression>(e);
-                expression(set->object.get());
-                return expression(set->value.get());
-            }
-            default: reaches = true; return;
-        }
+    void assigned(const std::string&) {}
+    void called(const CallExpression*, const std::string& name) {
+        if (functionNames.count(name) || variables.count(name)) reaches = true;
     }
+    void callee(const Expression* callee) {
+        // A method needs an object, which a constructor made.
+        if (const GetExpression* member = as<GetExpression>(callee)) return expression(member->object.get());
+        reaches = true;
+    }
+    void lambda(const LambdaExpression*) { reaches = true; }
+    void unknown() { reaches = true; }
+    void expression(const Expression* e) { walkNames(*this, e); }
 };
 
 // The names of the program's functions and structures.

@@ -7,11 +7,16 @@
 namespace unboxed_scan {
 
 Kind agreedKind(const std::vector<Assignment>& assignments, Kind current, const std::map<std::string, Kind>& kinds,
-                const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin) {
+                const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin,
+                const std::function<Kind(const std::string&)>& callKind) {
     Kind agreed = kPendingKind;
     for (const Assignment& assignment : assignments) {
         const KindOf kindOf = [&](const std::string& name) {
             if (name == kLengthCall) return lengthIsBuiltin ? Kind::INTEGER : Kind::ANY;
+            const std::size_t callee = name.size() - 2;
+            if (name.size() > 2 && name.compare(callee, 2, "()") == 0) {
+                return callKind ? callKind(name.substr(0, callee)) : Kind::ANY;
+            }
             for (const ForStatement* loop : assignment.loops) {
                 if (loop->variable.value == name) return unboxedLoops.count(loop) ? Kind::INTEGER : Kind::ANY;
             }
@@ -36,7 +41,8 @@ Kind agreedKind(const std::vector<Assignment>& assignments, Kind current, const 
 // or give no number, holds any value. Kinds only ever go from pending to a
 // number to any, so the rounds end.
 std::map<std::string, Kind> settledKinds(const std::map<std::string, std::vector<Assignment>>& assignments,
-                                         const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin) {
+                                         const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin,
+                                         const std::function<Kind(const std::string&)>& callKind) {
     std::map<std::string, Kind> kinds;
     for (const auto& entry : assignments) kinds[entry.first] = kPendingKind;
     for (bool changed = true; changed;) {
@@ -44,7 +50,7 @@ std::map<std::string, Kind> settledKinds(const std::map<std::string, std::vector
         for (auto& entry : kinds) {
             if (entry.second == Kind::ANY) continue;
             const Kind agreed =
-                agreedKind(assignments.at(entry.first), entry.second, kinds, unboxedLoops, lengthIsBuiltin);
+                agreedKind(assignments.at(entry.first), entry.second, kinds, unboxedLoops, lengthIsBuiltin, callKind);
             changed = changed || agreed != entry.second;
             entry.second = agreed;
         }
@@ -84,7 +90,7 @@ UnboxedFacts unboxedLocals(const BlockStatement* body, const std::set<std::strin
     for (const auto& entry : scan.candidates) {
         if (!entry.second.refused && entry.second.seen) assignments[entry.first] = entry.second.assignments;
     }
-    for (const auto& entry : settledKinds(assignments, facts.loops, lengthIsBuiltin)) {
+    for (const auto& entry : settledKinds(assignments, facts.loops, lengthIsBuiltin, scope.callKind)) {
         if (isNumberKind(entry.second)) facts.locals[entry.first] = entry.second;
     }
     return facts;

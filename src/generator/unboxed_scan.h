@@ -297,12 +297,16 @@ struct UnboxedScan {
 
 // The kind a name's assignments agree on, with the kinds of `kinds` for the
 // other names and its own `current` kind for a compound assignment.
+// A call of another name than the count's gives the kind `callKind` says,
+// when set.
 Kind agreedKind(const std::vector<Assignment>& assignments, Kind current, const std::map<std::string, Kind>& kinds,
-                const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin);
+                const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin,
+                const std::function<Kind(const std::string&)>& callKind);
 
 // The kind each name of `assignments` settles on: INTEGER, DECIMAL or ANY.
 std::map<std::string, Kind> settledKinds(const std::map<std::string, std::vector<Assignment>>& assignments,
-                                         const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin);
+                                         const std::set<const ForStatement*>& unboxedLoops, bool lengthIsBuiltin,
+                                         const std::function<Kind(const std::string&)>& callKind = nullptr);
 
 }  // namespace unboxed_scan
 

@@ -11,6 +11,7 @@
 
 #include "generator/cpp_kind.h"
 #include "generator/global_kinds.h"
+#include "generator/parameter_kinds.h"
 #include "generator/result_kinds.h"
 #include "generator/scope_facts.h"
 #include "generator/shared_parameters.h"
@@ -57,6 +58,7 @@ struct ProgramAnalyses {
     std::optional<SharingFacts> sharing;
     ResultKinds resultKinds;
     std::optional<GlobalKinds> globalKinds;
+    std::optional<ParameterKinds> parameterKinds;
 };
 
 #endif  // KELA_GENERATOR_WRITING_STATE_H
