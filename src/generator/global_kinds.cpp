@@ -13,8 +13,9 @@ using namespace unboxed_scan;
 
 namespace {
 
-// Names the run time reads or sets by name.
-const char* const kReachedByName[] = {"காட்சி_நிலை"};
+// The value whose members are program variables by their names
+// (`காட்சி_நிலை.x: 1` sets x).
+const char* const kVariablesByName = "காட்சி_நிலை";
 
 bool isDeclaration(const Statement* s) {
     return s->nodeKind == StatementKind::FunctionDefinition || s->nodeKind == StatementKind::StructDefinition ||
@@ -60,6 +61,40 @@ struct ProgramCodeScan : StatementWalk<ProgramCodeScan> {
     void lambda(const LambdaExpression*) { reaches = true; }
     void unknown() { reaches = true; }
     void expression(const Expression* e) { walkNames(*this, e); }
+};
+
+// Whether any code of the program names `word`.
+struct NameSearch : StatementWalk<NameSearch> {
+    const std::string word;
+    bool found = false;
+
+    explicit NameSearch(const std::string& word) : word(word) {}
+
+    void loopVariable(const std::string& name) { found = found || name == word; }
+    void caught(const std::string& name) { found = found || name == word; }
+    void otherStatement(const Statement* s) {
+        if (auto* value = as<ReturnStatement>(s)) return expression(value->value.get());
+        if (auto* nested = as<BlockStatement>(s)) return block(nested);
+        if (auto* function = as<FunctionDefinitionStatement>(s)) return block(function->body.get());
+    }
+    void name(const std::string& name) { found = found || name == word; }
+    void assigned(const std::string& name) { found = found || name == word; }
+    void called(const CallExpression*, const std::string& name) { found = found || name == word; }
+    void callee(const Expression* callee) { expression(callee); }
+    void lambda(const LambdaExpression* lambda) { expression(lambda->body.get()); }
+    void unknown() {}
+    void expression(const Expression* e) { walkNames(*this, e); }
+
+    void program(const Program& program) {
+        for (const StatementPtr& statement : program.statements) {
+            if (auto* definition = as<StructDefinitionStatement>(statement.get())) {
+                for (const auto& field : definition->fields) expression(field->initializer.get());
+                for (const auto& method : definition->methods) block(method->body.get());
+            } else {
+                this->statement(statement.get());
+            }
+        }
+    }
 };
 
 // The names of the program's functions and structures.
@@ -195,9 +230,11 @@ GlobalKinds globalKinds(const Program& program, const ScopeFacts& scopes, const 
     if (!program.origins.empty()) return facts;
     const std::set<std::string> functions = functionNames(scopes, scope);
     std::set<std::string> candidates = assignedBeforeAnyCode(program, functions, scopes);
-    for (const char* name : kReachedByName) candidates.erase(name);
     for (const std::string& name : functions) candidates.erase(name);
     if (candidates.empty()) return facts;
+    NameSearch byName(kVariablesByName);
+    byName.program(program);
+    if (byName.found) return facts;
     ProgramScans scans(scope, candidates);
     scans.program(program);
     const bool lengthIsBuiltin =

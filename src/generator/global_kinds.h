@@ -16,10 +16,10 @@
 //     variable (a by-reference argument, an indexed or appended store, a
 //     member, a loop's or a catch clause's name, the callee of a call), never
 //     mentioned by a lambda, a nested function or a method, never the name of
-//     a function, a structure or a parameter, never reached by name by the
-//     run time (`காட்சி_நிலை`).
-// A program that imports modules or holds a statement the scan does not know
-// (web apps' parts, the database) has none.
+//     a function, a structure or a parameter.
+// A program that imports modules, names `காட்சி_நிலை` (whose members are
+// program variables by their names) or holds a statement the scan does not
+// know (web apps' parts, the database) has none.
 #ifndef KELA_GENERATOR_GLOBAL_KINDS_H
 #define KELA_GENERATOR_GLOBAL_KINDS_H
 

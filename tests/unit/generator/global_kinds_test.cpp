@@ -81,12 +81,13 @@ TEST(GlobalKinds, GlobalsReachedOtherwiseStayBoxed) {
 }
 
 // A global mentioned by a nested function, and a program holding a statement
-// the scan does not know, hold nothing unboxed.
+// the scan does not know or setting variables by name, hold nothing unboxed.
 TEST(GlobalKinds, NothingReachedByCodeTheScanDoesNotFollow) {
     EXPECT_EQ(analysed("s = 1\nசெயல் வெளி():\n    செயல் உள்():\n        திரும்பு s\n    திரும்பு உள்()\n")
                   .kindOf("s"),
               CppKind::ANY);
     EXPECT_TRUE(analysed("s = 1\nx = 2\nஅச்சிடு 50%\n").globals.empty());
+    EXPECT_TRUE(analysed("s = 1\nx = 2\nசெயல் h():\n    காட்சி_நிலை.x: \"அ\"\n").globals.empty());
 }
 
 }  // namespace
