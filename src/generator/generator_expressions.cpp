@@ -118,9 +118,11 @@ std::string Generator::globalSlotDeclarations() const {
         text += "[[maybe_unused]] ULVEX_INLINE static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
                 " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + ");\n}\n";
     }
+    // One variable for every piece a large program's main is compiled in
+    // (unit_parts.h): each piece has its own copy of these lines.
     for (const auto& [name, identifier] : state.unboxedGlobals) {
         const bool whole = analyses.globalKinds->kindOf(name) == CppKind::INTEGER;
-        text += std::string("[[maybe_unused]] static ") + (whole ? "long long " : "long double ") + identifier + " = 0;\n";
+        text += std::string("[[maybe_unused]] inline ") + (whole ? "long long " : "long double ") + identifier + " = 0;\n";
     }
     return text;
 }
