@@ -44,7 +44,7 @@ HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
 WORKLOADS = ["fib", "sum_loop", "list", "map", "text", "nbody", "matrix_norm", "fannkuch", "binary_trees", "words",
              "mandelbrot", "fasta", "counting", "each_call", "letters", "element_update", "division_formula",
-             "sqrt_formula", "nbody_lists", "revcomp", "trig_formula", "sieve"]
+             "sqrt_formula", "nbody_lists", "revcomp", "trig_formula", "sieve", "global_seed", "result_formula"]
 EXECUTABLE = "குறியீடு_செயலி"
 
 

@@ -22,6 +22,8 @@
 //   shared_parameters.h     parameters received without a copy
 //   result_kinds.h          functions whose value is always a number of one kind
 //   unboxed_locals.h        the locals of a function body held unboxed
+//   global_kinds.h          the program variables held unboxed
+//   parameter_kinds.h       parameters that only ever receive one kind of number
 //   variable_types.h        the types of expressions, from those of variables
 //   expression_effects.h    whether an expression can change anything
 // The pages and widgets of web apps are written by src/pages/ and src/widgets/
@@ -158,6 +160,11 @@ private:
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
     std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
     void writeBoxingFunction(const FunctionDefinitionStatement* function);
+    const ParameterKinds& parameterKinds();
+    CppKind resultNameKind(const FunctionDefinitionStatement* function, const std::string& name);
+    CppKind heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index);
+    std::string heldParameterType(const FunctionDefinitionStatement* function, std::size_t index);
+    void holdParameters(const FunctionDefinitionStatement* function);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);
 
@@ -233,6 +240,17 @@ private:
     // locals held in their own C++ type (generator_unboxed.cpp)
     std::string unboxedDeclaration(const std::string& name);
     std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);
+    std::string unboxedStoreText(const std::string& target, CppKind kind, const std::string& opWord,
+                                 const Expression* value);
+    // program variables held in their own C++ type (generator_unboxed.cpp)
+    const GlobalKinds& globalKinds();
+    // The kind of the program variable a use of the name reaches here; ANY
+    // where the name is a local or a variable held in a std::any.
+    CppKind unboxedGlobalKind(const std::string& name);
+    std::string unboxedGlobalName(const std::string& name);
+    // The kind of a name's value where the translation is, for the analyses
+    // of expressions (value_kinds.h).
+    CppKind nameKind(const std::string& name);
 
     // What the build of a web app needs (pageFacts), and the door its
     // widgets and pages reach the generator through (widgetContext).

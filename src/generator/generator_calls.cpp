@@ -177,10 +177,16 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     readElementsInPlace(arguments, sourcesOf(call));
-    // A function whose value is always a number gives it unboxed.
+    // A function whose value is always a number gives it unboxed, and takes
+    // the parameters it holds unboxed as they are.
     CppKind kind = callResultKind(name);
     const std::string callee = kind == CppKind::ANY ? cppNames.functionName(name)
                                                     : numberFunctionName(scopes().lastDefinition(name));
+    for (std::size_t i = 0; kind != CppKind::ANY && i < arguments.size(); ++i) {
+        const CppKind held = heldParameterKind(scopes().lastDefinition(name), i);
+        // Marked as a value of any kind, which the list of arguments writes as it is.
+        if (held != CppKind::ANY) arguments[i] = Rendered{unboxedValue(arguments[i], held), CppKind::ANY};
+    }
     const std::string text =
         "(g_current_call_line = " + std::to_string(line) + ", " + callee + "(" + joinTexts(arguments) + "))";
     out << withPrologue(prologue, text, kind);

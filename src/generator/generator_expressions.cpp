@@ -121,12 +121,19 @@ std::string Generator::globalSlotDeclarations() const {
         text += "[[maybe_unused]] ULVEX_INLINE static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
                 " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + ");\n}\n";
     }
+    // One variable for every piece a large program's main is compiled in
+    // (unit_parts.h): each piece has its own copy of these lines.
+    for (const auto& [name, identifier] : state.unboxedGlobals) {
+        const bool whole = analyses.globalKinds->kindOf(name) == CppKind::INTEGER;
+        text += std::string("[[maybe_unused]] inline ") + (whole ? "long long " : "long double ") + identifier + " = 0;\n";
+    }
     return text;
 }
 
 std::string Generator::variableText(const std::string& name, int line) {
     if (isSelfWord(name) && writingStruct.name.empty()) பிழை("கெல-325", line, "");
-    return current.locals.count(name) ? cppNames.localName(name) : globalEntry(name);
+    if (current.locals.count(name)) return cppNames.localName(name);
+    return unboxedGlobalKind(name) != CppKind::ANY ? unboxedGlobalName(name) : globalEntry(name);
 }
 
 bool literalRendered(const Expression* e, Generator::Rendered& literal) {
@@ -254,7 +261,7 @@ void Generator::visitVariableAccess(const VariableAccess* expression) {
     warningLog.readingGlobal = true;
     out << variableText(expression->name, line);
     warningLog.readingGlobal = false;
-    state.lastKind = current.locals.count(expression->name) ? current.unboxed.kindOf(expression->name) : CppKind::ANY;
+    state.lastKind = nameKind(expression->name);
 }
 
 namespace {
@@ -309,7 +316,8 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     // top level is a local of the loop, as it is in a function.
     const bool local = current.locals.count(name) > 0;
     if (local && !current.name.empty()) warningLog.localsSetInFunctions.insert(name);
-    const std::string target = local ? cppNames.localName(name) : globalEntry(name);
+    const CppKind globalKind = unboxedGlobalKind(name);
+    const std::string target = local ? cppNames.localName(name) : globalKind != CppKind::ANY ? "" : globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
     // A compound word leaves the result of its operation, which may be of
@@ -319,6 +327,7 @@ std::string Generator::assignmentText(const std::string& name, const std::string
                                ? operationType(operation, types.typeOf(name, current.locals, current.assignedLocals), valueType)
                                : valueType;
     if (current.locals.count(name) && current.unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
+    if (globalKind != CppKind::ANY) return unboxedStoreText(unboxedGlobalName(name), globalKind, opWord, value);
     // Adding onto the variable itself grows it in place, when nothing in the
     // added part can change the variable before it is read.
     const Expression* added = nullptr;

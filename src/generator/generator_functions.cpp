@@ -49,7 +49,7 @@ std::string FunctionWriter::parameterList(const FunctionDefinitionStatement* fun
             list += "std::shared_ptr<_StructBase> _self";
         } else {
             list += "[[maybe_unused]] " + (method ? std::string(param.isByRef ? "std::any&" : "std::any")
-                                                  : generator.parameterType(function, i)) +
+                                                  : generator.heldParameterType(function, i)) +
                     " " + generator.cppNames.localName(param.name.value);
         }
     }
@@ -109,9 +109,14 @@ void FunctionWriter::writeFunctionBody(const FunctionDefinitionStatement* functi
     for (const auto& name : names) {
         if (!current.locals.count(name.first) && !nested.count(name.first)) own.insert(name.first);
     }
+    // A call of a nested function, or of a function value, reaches no number function.
+    const auto callKind = [&](const std::string& name) {
+        return nested.count(name) || current.localFunctions.count(name) ? CppKind::ANY : generator.callResultKind(name);
+    };
     current.unboxed = unboxedLocals(function->body.get(), own,
                                     UnboxedScope{generator.tables.functionSignatures, generator.writingStruct.written,
-                                                 current.locals, current.localFunctions});
+                                                 current.locals, current.localFunctions, callKind});
+    generator.holdParameters(function);
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         generator.indent();

@@ -52,6 +52,9 @@ std::string Generator::generate() {
     out.imbue(std::locale::classic());
     out << renderPrelude(findStartPage(program), fileName);
     state.globalsInSlots = !isWebProgram(program);
+    analyses.resultKinds.nameKind = [this](const FunctionDefinitionStatement* function, const std::string& name) {
+        return resultNameKind(function, name);
+    };
     const std::size_t slotsAt = static_cast<std::size_t>(out.tellp());
 
     // Every function is declared before any struct or function is written,

@@ -253,6 +253,12 @@ std::string Generator::operationText(const std::string& word, const Rendered& a,
         if (a.kind == CppKind::INTEGER && b.kind == CppKind::ANY) {
             return "fn_compare_whole_any(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
         }
+        if (a.kind == CppKind::ANY && b.kind == CppKind::DECIMAL) {
+            return "fn_compare_any_decimal(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
+        }
+        if (a.kind == CppKind::DECIMAL && b.kind == CppKind::ANY) {
+            return "fn_compare_decimal_any(" + a.text + ", " + b.text + ", " + compareCode(word) + ")";
+        }
         return "fn_compare_any(" + boxedText(a) + ", " + boxedText(b) + ", " + compareCode(word) + ")";
     }
     if (word == "கூட்டு" && a.kind == CppKind::TEXT) {

@@ -42,7 +42,7 @@ std::string Generator::sequenceOperands(std::vector<Rendered>& operands, const s
     int effecting = 0;
     int variable = 0;
     int failing = 0;  // operations, each of which may raise a run-time error
-    const KindOf kindOf = [this](const std::string& name) { return current.unboxed.kindOf(name); };
+    const KindOf kindOf = [this](const std::string& name) { return nameKind(name); };
     const ExpressionEffects effects = expressionEffects();
     for (const Expression* source : sources) {
         effecting += effects.hasEffects(source) ? 1 : 0;

@@ -22,16 +22,69 @@ std::string Generator::numberFunctionHead(const FunctionDefinitionStatement* fun
 }
 
 // The program's name for a number-returning function: it boxes the number.
+// A parameter the number function holds unboxed is taken out of its box:
+// every call passes that kind.
 void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function) {
     std::string parameters;
     std::string arguments;
     for (std::size_t i = 0; i < function->params.size(); ++i) {
         const std::string type = parameterType(function, i);
         const std::string name = "_p" + std::to_string(i);
+        const CppKind held = heldParameterKind(function, i);
         parameters += (i > 0 ? ", " : "") + type + " " + name;
-        arguments += (i > 0 ? ", " : "") + (type == "std::any" ? "std::move(" + name + ")" : name);
+        arguments += i > 0 ? ", " : "";
+        if (held != CppKind::ANY) {
+            arguments += unboxedValue(Rendered{name, CppKind::ANY}, held);
+        } else {
+            arguments += type == "std::any" ? "std::move(" + name + ")" : name;
+        }
     }
     out << "std::any " << cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
     out << "    return " << boxedText(Rendered{numberFunctionName(function) + "(" + arguments + ")", analyses.resultKinds.of(function)})
         << ";\n}\n\n";
+}
+
+// Console programs only: a web app's table of functions calls them with
+// values of any kind.
+const ParameterKinds& Generator::parameterKinds() {
+    if (!analyses.parameterKinds) {
+        std::map<std::string, bool> structNames;
+        for (const auto& entry : tables.structs) structNames[entry.first] = true;
+        for (const auto& entry : tables.abstractStructs) structNames[entry.first] = true;
+        analyses.parameterKinds =
+            state.globalsInSlots ? ::parameterKinds(program, scopes(), GlobalScope{tables.functionSignatures, structNames})
+                                 : ParameterKinds();
+    }
+    return *analyses.parameterKinds;
+}
+
+// What a name a function returns is known to hold: its parameter's kind, or
+// a program variable's held unboxed.
+Generator::CppKind Generator::resultNameKind(const FunctionDefinitionStatement* function, const std::string& name) {
+    for (std::size_t i = 0; i < function->params.size(); ++i) {
+        if (function->params[i].name.value == name) return parameterKinds().of(function, i);
+    }
+    return globalKinds().kindOf(name);
+}
+
+// The kind of a parameter a number-returning function holds unboxed; ANY
+// for one it holds in a std::any.
+Generator::CppKind Generator::heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index) {
+    if (analyses.resultKinds.of(function) == CppKind::ANY) return CppKind::ANY;
+    return parameterKinds().of(function, index);
+}
+
+std::string Generator::heldParameterType(const FunctionDefinitionStatement* function, std::size_t index) {
+    const char* plain = plainType(heldParameterKind(function, index));
+    return plain != nullptr ? plain : parameterType(function, index);
+}
+
+// The body of a number-returning function reads its held parameters as
+// unboxed locals.
+void Generator::holdParameters(const FunctionDefinitionStatement* function) {
+    if (current.returnKind == CppKind::ANY) return;
+    for (std::size_t i = 0; i < function->params.size(); ++i) {
+        const CppKind held = heldParameterKind(function, i);
+        if (held != CppKind::ANY) current.unboxed.locals[function->params[i].name.value] = held;
+    }
 }

@@ -20,12 +20,14 @@ void FunctionWriter::writeFunctionPrototypes() {
     for (const auto& entry : facts.lastFunctionDefinition) {
         const FunctionDefinitionStatement* function = entry.second;
         std::string types;
+        std::string heldTypes;
         for (std::size_t i = 0; i < function->params.size(); ++i) {
             types += (i > 0 ? ", " : "") + generator.parameterType(function, i);
+            heldTypes += (i > 0 ? ", " : "") + generator.heldParameterType(function, i);
         }
         out << "std::any " << generator.cppNames.functionName(function->name.value) << "(" << types << ");\n";
         if (generator.analyses.resultKinds.of(function) != CppKind::ANY) {
-            out << generator.numberFunctionHead(function, types) << ";\n";
+            out << generator.numberFunctionHead(function, heldTypes) << ";\n";
         }
     }
     if (!facts.lastFunctionDefinition.empty()) out << "\n";

@@ -40,7 +40,8 @@ bool isResultNumberKind(Kind kind) { return kind == Kind::INTEGER || kind == Kin
 
 }  // namespace
 
-CppKind numberResultKind(const FunctionDefinitionStatement* function) {
+CppKind numberResultKind(const FunctionDefinitionStatement* function,
+                         const std::function<CppKind(const std::string&)>& kindOf) {
     Kind kind = Kind::ANY;
     const BlockStatement* body = function->body.get();
     const bool endsInReturn = body != nullptr && !body->statements.empty() && body->statements.back() != nullptr &&
@@ -48,10 +49,10 @@ CppKind numberResultKind(const FunctionDefinitionStatement* function) {
     ReturnScan scan;
     if (endsInReturn) scan.block(body);
     if (endsInReturn && !scan.refused) {
-        const KindOf anyName = [](const std::string&) { return Kind::ANY; };
-        kind = valueKind(scan.values.front(), anyName);
+        const KindOf nameKinds = kindOf ? KindOf(kindOf) : KindOf([](const std::string&) { return Kind::ANY; });
+        kind = valueKind(scan.values.front(), nameKinds);
         for (const Expression* value : scan.values) {
-            if (valueKind(value, anyName) != kind) kind = Kind::ANY;
+            if (valueKind(value, nameKinds) != kind) kind = Kind::ANY;
         }
         if (!isResultNumberKind(kind)) kind = Kind::ANY;
     }
@@ -61,5 +62,7 @@ CppKind numberResultKind(const FunctionDefinitionStatement* function) {
 CppKind ResultKinds::of(const FunctionDefinitionStatement* function) {
     auto known = kinds.find(function);
     if (known != kinds.end()) return known->second;
-    return kinds[function] = numberResultKind(function);
+    if (!nameKind) return kinds[function] = numberResultKind(function);
+    return kinds[function] =
+               numberResultKind(function, [&](const std::string& name) { return nameKind(function, name); });
 }

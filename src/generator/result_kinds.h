@@ -8,19 +8,25 @@
 #ifndef KELA_GENERATOR_RESULT_KINDS_H
 #define KELA_GENERATOR_RESULT_KINDS_H
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "generator/cpp_kind.h"
 #include "parser/ast.h"
 
-// The kind every value of the function has: INTEGER, DECIMAL or ANY. Names
-// count as holding any kind: only the form of each returned expression
-// decides.
-CppKind numberResultKind(const FunctionDefinitionStatement* function);
+// The kind every value of the function has: INTEGER, DECIMAL or ANY. Only
+// the form of each returned expression decides, with the kinds `kindOf`
+// gives names (a parameter that only ever receives one kind, a program
+// variable held unboxed); a null `kindOf` counts every name as any value.
+CppKind numberResultKind(const FunctionDefinitionStatement* function,
+                         const std::function<CppKind(const std::string&)>& kindOf = nullptr);
 
-// numberResultKind of each function asked about, found once.
+// numberResultKind of each function asked about, found once, with the kind
+// `nameKind` gives each name the function reads (when set).
 struct ResultKinds {
     std::map<const FunctionDefinitionStatement*, CppKind> kinds;
+    std::function<CppKind(const FunctionDefinitionStatement*, const std::string&)> nameKind;
 
     CppKind of(const FunctionDefinitionStatement* function);
 };

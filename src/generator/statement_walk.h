@@ -129,3 +129,49 @@ bool walkOperands(Scan& scan, const Expression* e) {
     }
     return false;
 }
+
+// Hands what an expression reads, assigns and calls to the scan, for a scan
+// that follows names through the whole program: name() for a variable read,
+// assigned() for an assignment's name, called() for a call by a name and
+// callee() for a call of anything else (the arguments are walked after
+// either), lambda() for a function value, unknown() for a form it does not
+// know. The operands of other expressions go to scan.expression.
+template <class Scan>
+void walkNames(Scan& scan, const Expression* e) {
+    if (e == nullptr || walkOperands(scan, e)) return;
+    switch (e->nodeKind) {
+        case ExpressionKind::Number: case ExpressionKind::Double: case ExpressionKind::String:
+        case ExpressionKind::Char: case ExpressionKind::Boolean: case ExpressionKind::Color:
+            return;
+        case ExpressionKind::Variable: return scan.name(cast<VariableAccess>(e)->name);
+        case ExpressionKind::Assignment: {
+            auto* a = cast<AssignmentExpression>(e);
+            scan.assigned(a->name);
+            return scan.expression(a->value.get());
+        }
+        case ExpressionKind::Call: {
+            auto* c = cast<CallExpression>(e);
+            if (const VariableAccess* callee = as<VariableAccess>(c->callee.get())) {
+                scan.called(c, callee->name);
+            } else {
+                scan.callee(c->callee.get());
+            }
+            for (const ExpressionPtr& argument : c->arguments) scan.expression(argument.get());
+            return;
+        }
+        case ExpressionKind::Get: return scan.expression(cast<GetExpression>(e)->object.get());
+        case ExpressionKind::SetMember: {
+            auto* set = cast<SetMemberExpression>(e);
+            scan.expression(set->object.get());
+            return scan.expression(set->value.get());
+        }
+        case ExpressionKind::Lambda: return scan.lambda(cast<LambdaExpression>(e));
+        case ExpressionKind::Percentage: case ExpressionKind::Widget: case ExpressionKind::RTDBInsert:
+        case ExpressionKind::RTDBUpdate: case ExpressionKind::RTDBDelete:
+            return scan.unknown();
+        case ExpressionKind::List: case ExpressionKind::Map: case ExpressionKind::Grouping:
+        case ExpressionKind::Unary: case ExpressionKind::Binary: case ExpressionKind::Logical:
+        case ExpressionKind::Ternary: case ExpressionKind::Index:
+            return;  // walkOperands took them
+    }
+}

@@ -16,6 +16,7 @@
 #define KELA_GENERATOR_UNBOXED_LOCALS_H
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -32,6 +33,8 @@ struct UnboxedScope {
     const std::map<std::string, bool>& structNames;
     const std::map<std::string, bool>& locals;
     const std::map<std::string, bool>& localFunctions;
+    // The kind a call by the name gives (ANY for any value), when known.
+    std::function<CppKind(const std::string&)> callKind = nullptr;
 };
 
 // Which locals of one function body, and which of its counting loops, hold

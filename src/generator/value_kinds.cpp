@@ -44,12 +44,13 @@ Kind unaryKind(const UnaryExpression* unary, const KindOf& kindOf) {
     return Kind::ANY;
 }
 
-// A count is a whole number where the name is the built-in's: `kindOf`
-// answers for the call as for a name no variable can have.
+// A count is a whole number where the name is the built-in's, and a call of
+// a function of the program may give a number of one kind: `kindOf` answers
+// for the call as for a name no variable can have.
 Kind callKind(const CallExpression* call, const KindOf& kindOf) {
     const VariableAccess* callee = as<VariableAccess>(call->callee.get());
-    if (callee != nullptr && callee->name == "நீளம்" && call->arguments.size() == 1) return kindOf(kLengthCall);
-    return Kind::ANY;
+    if (callee == nullptr || (callee->name == "நீளம்" && call->arguments.size() != 1)) return Kind::ANY;
+    return kindOf(callKey(callee->name));
 }
 
 // A whole number divided by a whole literal that is not 0 cannot fail.

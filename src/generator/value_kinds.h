@@ -12,12 +12,15 @@
 #include "parser/ast.h"
 
 // The kind of a name's value as the caller knows it. It is also asked for
-// kLengthCall when the expression is a call of the built-in count.
+// the value of a call by the callee's name: `f()` for any call of `f`
+// (kLengthCall for a count), a name no variable can have.
 using KindOf = std::function<CppKind(const std::string&)>;
 
-// What valueKind asks `kindOf` for a call of the built-in count: a name no
-// variable can have.
+// What valueKind asks `kindOf` for a call of the built-in count.
 inline constexpr char kLengthCall[] = "நீளம்()";
+
+// The name whose kind is the value of a call of `callee`.
+inline std::string callKey(const std::string& callee) { return callee + "()"; }
 
 // A local whose kind an analysis has not settled yet.
 inline constexpr CppKind kPendingKind = CppKind::OTHER;

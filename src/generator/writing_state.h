@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "generator/cpp_kind.h"
+#include "generator/global_kinds.h"
+#include "generator/parameter_kinds.h"
 #include "generator/result_kinds.h"
 #include "generator/scope_facts.h"
 #include "generator/shared_parameters.h"
@@ -26,6 +28,8 @@ struct WritingState {
     // its global_vars entry, taken at first use (see globalEntry).
     bool globalsInSlots = false;
     std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
+    // Program variables held unboxed (global_kinds.h), name to identifier.
+    std::map<std::string, std::string> unboxedGlobals;
     // The C++ name of each function the program's page facts list, at the
     // same place: the web ending's function table.
     std::vector<std::string> emittedFunctions;
@@ -53,6 +57,8 @@ struct ProgramAnalyses {
     std::optional<ScopeFacts> scopes;
     std::optional<SharingFacts> sharing;
     ResultKinds resultKinds;
+    std::optional<GlobalKinds> globalKinds;
+    std::optional<ParameterKinds> parameterKinds;
 };
 
 #endif  // KELA_GENERATOR_WRITING_STATE_H

@@ -191,6 +191,9 @@ std::any& fn_property_ref(const std::any& obj, const std::string& prop, const ch
 bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare code);
 bool fn_compare_whole_any(long long left, const std::any& right, _UlvexCompare code);
 std::any fn_add_any_whole(const std::any& left, long long right);
+// The same with a decimal the translation holds as one (an unboxed local).
+bool fn_compare_any_decimal(const std::any& left, long double right, _UlvexCompare code);
+bool fn_compare_decimal_any(long double left, const std::any& right, _UlvexCompare code);
 
 // A value compared with a text written out (`s[i] சமம் 'A'`): as the general
 // comparison decides it (a text or a letter equal or not by its bytes; no
@@ -249,6 +252,16 @@ bool fn_compare_any_whole(const std::any& left, long long right, _UlvexCompare c
 
 bool fn_compare_whole_any(long long left, const std::any& right, _UlvexCompare code) {
     if (const long long* whole = ulvex_as<long long>(&right)) return fn_compare_values(left, *whole, code);
+    return fn_compare_any(std::any(left), right, code);
+}
+
+bool fn_compare_any_decimal(const std::any& left, long double right, _UlvexCompare code) {
+    if (const long double* real = ulvex_as<long double>(&left)) return fn_compare_values(*real, right, code);
+    return fn_compare_any(left, std::any(right), code);
+}
+
+bool fn_compare_decimal_any(long double left, const std::any& right, _UlvexCompare code) {
+    if (const long double* real = ulvex_as<long double>(&right)) return fn_compare_values(left, *real, code);
     return fn_compare_any(std::any(left), right, code);
 }
 

@@ -278,8 +278,9 @@ TEST_F(NativeBuildTest, PlainAndPrebuiltBuildsRunTheSame) {
 
 // A program with more of main than two pieces' worth is compiled in pieces
 // side by side and runs as the whole unit does: its structs, functions and
-// lambdas and its program variables are shared by every piece, and a
-// run-time error in the last piece names its line. No piece is left behind.
+// lambdas and its program variables (a seed held unboxed too) are shared by
+// every piece, and a run-time error in the last piece names its line. No
+// piece is left behind.
 TEST_F(NativeBuildTest, AProgramBuiltInPiecesRunsAsTheWholeUnit) {
     ASSERT_TRUE(ensureDiagnosticsObject(build()));
     std::string source =
@@ -289,16 +290,20 @@ TEST_F(NativeBuildTest, AProgramBuiltInPiecesRunsAsTheWholeUnit) {
         "        தான்.எண்ணிக்கை = தான்.எண்ணிக்கை கூட்டு n\n"
         "செயல் இரட்டி(n):\n"
         "    திரும்பு n பெருக்கு 2\n"
+        "செயல் அடுத்து():\n"
+        "    விதை = (விதை பெருக்கு 31 கூட்டு 7) மீதி 1000\n"
+        "விதை = 5\n"
         "மூன்றால் = x => x பெருக்கு 3\n"
         "ப = பை()\n"
         "மொத்தம் = 0\n"
         "சுழி = 0\n";
     for (int i = 0; i < 150; ++i) {
         source += "மொத்தம் = மொத்தம் கூட்டு இரட்டி(" + std::to_string(i) + ")\n";
+        source += "அடுத்து()\n";
         source += "ப.போடு(மூன்றால்(" + std::to_string(i) + "))\n";
         if (i % 50 == 0) source += "அச்சிடு மொத்தம், \" \", ப.எண்ணிக்கை\n";
     }
-    source += "அச்சிடு மொத்தம், \" \", ப.எண்ணிக்கை\nஅச்சிடு 1 வகு சுழி\n";
+    source += "அச்சிடு மொத்தம், \" \", ப.எண்ணிக்கை\nஅச்சிடு விதை\nஅச்சிடு 1 வகு சுழி\n";
     Pass pass(source, "பெரியது.உல்வெ");
     ASSERT_TRUE(runFrontEnd(pass)) << pass.failure;
     writeProgram(pass.generated);
@@ -310,13 +315,17 @@ TEST_F(NativeBuildTest, AProgramBuiltInPiecesRunsAsTheWholeUnit) {
     takeRepoPrebuiltHeader();
     takeRepoPrebuiltPrelude();
     ChildResult whole = buildInChild();
+    // The program kept from the whole build would be taken again: the kept
+    // programs do not tell a build in pieces from a whole one.
+    fs::remove_all(build().shelfFolder());
     ChildResult inPieces = buildInChild(4096);
     EXPECT_EQ(whole.status, 1) << whole.err;
     EXPECT_EQ(inPieces.status, whole.status) << inPieces.err;
     EXPECT_EQ(withoutProverb(inPieces.out), withoutProverb(whole.out));
     EXPECT_EQ(withoutProverb(inPieces.err), withoutProverb(whole.err));
     EXPECT_NE(inPieces.out.find("22350 33525\n"), std::string::npos) << inPieces.out;
-    EXPECT_NE((inPieces.out + inPieces.err).find("315"), std::string::npos) << inPieces.out << inPieces.err;
+    EXPECT_NE(inPieces.out.find("\n805\n"), std::string::npos) << inPieces.out;
+    EXPECT_NE((inPieces.out + inPieces.err).find("469"), std::string::npos) << inPieces.out << inPieces.err;
     for (const auto& entry : fs::directory_iterator(cache)) {
         EXPECT_EQ(entry.path().filename().string().find("ulvex_"), std::string::npos) << entry.path();
     }

@@ -117,6 +117,23 @@ TEST(UnboxedLocals, LengthIsWholeOnlyAsTheBuiltin) {
     EXPECT_EQ(shadowed.facts.kindOf("x"), CppKind::ANY);
 }
 
+// A call of a function known to give a decimal gives a decimal; any other
+// call any value.
+TEST(UnboxedLocals, CallsOfFunctionsOfKnownResults) {
+    const ParsedProgram parsed("செயல் f(p):\n    x = h(1)\n    y = k(1)\n    திரும்பு x\n");
+    const std::map<std::string, bool> locals{{"p", true}};
+    const std::map<std::string, bool> localFunctions;
+    const auto callKind = [](const std::string& name) { return name == "h" ? CppKind::DECIMAL : CppKind::ANY; };
+    const BlockStatement* body = parsed.function("f")->body.get();
+    const UnboxedFacts known = unboxedLocals(
+        body, {"x", "y"}, UnboxedScope{parsed.functionSignatures, parsed.structNames, locals, localFunctions, callKind});
+    EXPECT_EQ(known.kindOf("x"), CppKind::DECIMAL);
+    EXPECT_EQ(known.kindOf("y"), CppKind::ANY);
+    const UnboxedFacts unknown =
+        unboxedLocals(body, {"x", "y"}, UnboxedScope{parsed.functionSignatures, parsed.structNames, locals, localFunctions});
+    EXPECT_EQ(unknown.kindOf("x"), CppKind::ANY);
+}
+
 // Nothing is unboxed in a body holding what the scan does not know, however
 // plain its other locals are.
 TEST(UnboxedLocals, NothingWhereTheScanMeetsTheUnknown) {
