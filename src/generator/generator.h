@@ -183,6 +183,8 @@ private:
     // parameters received without a copy (generator_sharing.cpp)
     const SharingFacts& sharing();
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
+    void copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
+                                    const FunctionDefinitionStatement* function);
 
     // functions whose value is always a number of one kind (generator_results.cpp)
     CppKind callResultKind(const std::string& name);

@@ -176,6 +176,7 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     readElementsInPlace(arguments, sourcesOf(call));
+    copyArgumentsTheCallWrites(arguments, call, scopes().lastDefinition(name));
     // A function whose value is always a number gives it unboxed.
     CppKind kind = callResultKind(name);
     const std::string callee = kind == CppKind::ANY ? cppNames.functionName(name)
