@@ -282,6 +282,7 @@ private:
     void visitUserFunctionCall(const CallExpression* call, const std::string& name);
     void visitConstructorCall(const CallExpression* call, const std::string& name);
     bool visitBuiltinCall(const CallExpression* call, const std::string& name);
+    bool callsBuiltin(const std::string& name);
     void writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource);
     // The arguments as values, in order; by-reference parameters get the
     // variable itself.
