@@ -74,8 +74,13 @@ std::string Generator::decimalTreeText(const Expression* expression, DecimalRead
         const std::string b = decimalTreeText(operation->right.get(), reads);
         if (b.empty()) return "";
         // A divisor of zero sends the statement back to its usual way, which
-        // fails where it always did.
-        if (operation->op.value == "வகு") reads.tests += "if (" + b + " != 0.0L) ";
+        // fails where it always did. The divisor is computed once, for the
+        // test and the quotient: it may hold a square root.
+        if (operation->op.value == "வகு") {
+            const std::string divisor = nextTemporary("divisor");
+            reads.tests += "if (const long double " + divisor + " = " + b + "; " + divisor + " != 0.0L) ";
+            return "(" + a + " " + mapOperator(operation->op.value) + " " + divisor + ")";
+        }
         return "(" + a + " " + mapOperator(operation->op.value) + " " + b + ")";
     }
     if (as<DoubleLiteral>(expression) != nullptr) return render(expression).text;
