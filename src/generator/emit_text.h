@@ -81,6 +81,11 @@ bool writtenText(const Generator::Rendered& value, std::string& literal);
 // A formula of decimals that one expression may compute (generator_decimal_trees.cpp).
 bool isDecimalTreeShape(const Expression* expression);
 
+// The C++ function that a built-in function of decimals (sine, cosine,
+// tangent, logarithm, square root) is on a decimal in hand, or null for any
+// other name. On a decimal none of them fails.
+const char* decimalFunctionInHand(const std::string& name);
+
 // The text and kind of a literal (a number, decimal, text, letter, truth or
 // colour) as the unit holds it; false for a number too large for its kind,
 // and for any other expression.

@@ -155,6 +155,9 @@ private:
     // parameters received without a copy (generator_sharing.cpp)
     const SharingFacts& sharing();
     std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
+    void copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
+                                    const FunctionDefinitionStatement* function);
+
     // functions whose value is always a number of one kind (generator_results.cpp)
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
@@ -231,6 +234,7 @@ private:
     void visitUserFunctionCall(const CallExpression* call, const std::string& name);
     void visitConstructorCall(const CallExpression* call, const std::string& name);
     bool visitBuiltinCall(const CallExpression* call, const std::string& name);
+    bool callsBuiltin(const std::string& name);
     void writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource);
     // The arguments as values, in order; a by-reference parameter gets the variable.
     std::vector<Rendered> callArguments(const CallExpression* call, const std::vector<Param>* params,

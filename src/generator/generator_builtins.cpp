@@ -30,6 +30,13 @@ struct BuiltinCall {
     std::string inPlace(std::size_t i) const { return readInPlace(call->arguments[i].get(), arg(i)); }
 };
 
+const char* decimalFunctionInHand(const std::string& name) {
+    static const std::map<std::string, const char*> functions{
+        {"சைன்", "std::sin"}, {"காஸ்", "std::cos"}, {"டேன்", "std::tan"}, {"மடக்கு", "std::log"}, {"வர்க்கமூலம்", "std::sqrt"}};
+    auto found = functions.find(name);
+    return found == functions.end() ? nullptr : found->second;
+}
+
 namespace {
 
 using Kind = Generator::CppKind;
@@ -191,13 +198,13 @@ const BuiltinForm kBuiltins[] = {
     {"கீழ்எண்", 1, 1, false, "'கீழ்எண்' 1 argument மட்டுமே ஏற்கும்.", Kind::ANY,
      [](const BuiltinCall& c) { return keptKindFunction(c, "fn_கீழ்எண்"); }, Arguments::NUMBERS},
     {"சைன்", 1, 1, false, "'சைன்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
-     [](const BuiltinCall& c) { return decimalFunction(c, "fn_சைன்", "std::sin"); }, Arguments::NUMBERS},
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_சைன்", decimalFunctionInHand("சைன்")); }, Arguments::NUMBERS},
     {"காஸ்", 1, 1, false, "'காஸ்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
-     [](const BuiltinCall& c) { return decimalFunction(c, "fn_காஸ்", "std::cos"); }, Arguments::NUMBERS},
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_காஸ்", decimalFunctionInHand("காஸ்")); }, Arguments::NUMBERS},
     {"டேன்", 1, 1, false, "'டேன்' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
-     [](const BuiltinCall& c) { return decimalFunction(c, "fn_டேன்", "std::tan"); }, Arguments::NUMBERS},
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_டேன்", decimalFunctionInHand("டேன்")); }, Arguments::NUMBERS},
     {"மடக்கு", 1, 1, false, "'மடக்கு' 1 argument மட்டுமே ஏற்கும்.", Kind::DECIMAL,
-     [](const BuiltinCall& c) { return decimalFunction(c, "fn_மடக்கு", "std::log"); }, Arguments::NUMBERS},
+     [](const BuiltinCall& c) { return decimalFunction(c, "fn_மடக்கு", decimalFunctionInHand("மடக்கு")); }, Arguments::NUMBERS},
     {"பிளவு", 2, 2, false, "'பிளவு' 2 arguments ஏற்கும் (string, delimiter).", Kind::ANY,
      [](const BuiltinCall& c) {
          // The text is read where it stands: splitting a long text copies only its pieces.

@@ -48,6 +48,13 @@ void Generator::visitCallExpression(const CallExpression* call) {
             "எழுத்துக்களைச் சரிபார்.");
 }
 
+// A call of the name reaches the built-in of that name, if there is one: no
+// nested function, function of the program or structure has taken the name.
+bool Generator::callsBuiltin(const std::string& name) {
+    return !(current.locals.count(name) && current.localFunctions.count(name)) && !tables.functionSignatures.count(name) &&
+           !writingStruct.written.count(name);
+}
+
 // A function value called with the arguments; a value that is not a function
 // of that many parameters is the run-time error 332 at the call's line.
 void Generator::writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource) {
@@ -177,6 +184,7 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
     std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     readElementsInPlace(arguments, sourcesOf(call));
+    copyArgumentsTheCallWrites(arguments, call, scopes().lastDefinition(name));
     // A function whose value is always a number gives it unboxed, and takes
     // the parameters it holds unboxed as they are.
     CppKind kind = callResultKind(name);

@@ -28,23 +28,39 @@ const Expression* ungrouped(const Expression* expression) {
     return expression;
 }
 
+bool isDecimalTreeOperand(const Expression* part);
+
+// The operand of a call of a function of decimals by its name, or null.
+const Expression* decimalFunctionCall(const CallExpression* call) {
+    auto* callee = as<VariableAccess>(call->callee.get());
+    if (callee == nullptr || call->arguments.size() != 1 || decimalFunctionInHand(callee->name) == nullptr) return nullptr;
+    return isDecimalTreeOperand(call->arguments[0].get()) ? call->arguments[0].get() : nullptr;
+}
+
 }  // namespace
 
 // Sums, differences, products and quotients (one at least) of variables, elements read
-// without effects, and decimals written out: the formulas this path may take.
+// without effects, decimals written out, and functions of decimals of those
+// (`சைன்(a பெருக்கு b)`): the formulas this path may take.
 // A whole number written out says the formula is most likely one of whole
 // numbers (`n = n - 1`), which this path would only test and leave.
 bool isDecimalTreeShape(const Expression* expression) {
     auto* operation = as<BinaryExpression>(ungrouped(expression));
     if (operation == nullptr || !isDecimalOperation(operation->op.value)) return false;
-    auto operand = [](const Expression* part) {
-        part = ungrouped(part);
-        if (as<BinaryExpression>(part) != nullptr) return isDecimalTreeShape(part);
-        return as<VariableAccess>(part) != nullptr || as<IndexExpression>(part) != nullptr ||
-               as<DoubleLiteral>(part) != nullptr;
-    };
-    return operand(operation->left.get()) && operand(operation->right.get());
+    return isDecimalTreeOperand(operation->left.get()) && isDecimalTreeOperand(operation->right.get());
 }
+
+namespace {
+
+bool isDecimalTreeOperand(const Expression* part) {
+    part = ungrouped(part);
+    if (as<BinaryExpression>(part) != nullptr) return isDecimalTreeShape(part);
+    if (auto* call = as<CallExpression>(part)) return decimalFunctionCall(call) != nullptr;
+    return as<VariableAccess>(part) != nullptr || as<IndexExpression>(part) != nullptr ||
+           as<DoubleLiteral>(part) != nullptr;
+}
+
+}  // namespace
 
 DecimalTreeWriter::DecimalTreeWriter(Generator& generator) : generator(generator) {}
 
@@ -61,11 +77,26 @@ std::string DecimalTreeWriter::decimalTreeText(const Expression* expression, Dec
         const std::string b = decimalTreeText(operation->right.get(), reads);
         if (b.empty()) return "";
         // A divisor of zero sends the statement back to its usual way, which
-        // fails where it always did.
-        if (operation->op.value == "வகு") reads.tests += "if (" + b + " != 0.0L) ";
+        // fails where it always did. The divisor is computed once, for the
+        // test and the quotient: it may hold a square root.
+        if (operation->op.value == "வகு") {
+            const std::string divisor = generator.nextTemporary("divisor");
+            reads.tests += "if (const long double " + divisor + " = " + b + "; " + divisor + " != 0.0L) ";
+            return "(" + a + " " + generator.mapOperator(operation->op.value) + " " + divisor + ")";
+        }
         return "(" + a + " " + generator.mapOperator(operation->op.value) + " " + b + ")";
     }
     if (as<DoubleLiteral>(expression) != nullptr) return generator.render(expression).text;
+    if (auto* call = as<CallExpression>(expression)) {
+        // The built-in only: a function of the program or a value of that name is called as it is.
+        const Expression* operand = decimalFunctionCall(call);
+        if (operand == nullptr) return "";
+        const std::string& name = as<VariableAccess>(call->callee.get())->name;
+        if (!generator.callsBuiltin(name)) return "";
+        ++reads.operations;
+        const std::string a = decimalTreeText(operand, reads);
+        return a.empty() ? "" : std::string(decimalFunctionInHand(name)) + "(" + a + ")";
+    }
     const bool variable = as<VariableAccess>(expression) != nullptr;
     if (!variable &&
         (as<IndexExpression>(expression) == nullptr || generator.expressionEffects().hasEffects(expression))) {

@@ -13,6 +13,27 @@ std::string Generator::parameterType(const FunctionDefinitionStatement* function
     return sharing().isShared(function, index) ? "const std::any&" : "std::any";
 }
 
+// A shared argument that may live in a program-wide variable the call writes
+// is passed as a copy: a variable of such a name or an element of one, a
+// by-reference parameter (the caller's variable itself, whatever its name),
+// or a value whose place the translation does not follow.
+void Generator::copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
+                                           const FunctionDefinitionStatement* function) {
+    const SharingFacts& facts = sharing();
+    if (function == nullptr || !facts.globalsWritten.count(function)) return;
+    for (std::size_t i = 0; i < arguments.size() && i < call->arguments.size(); ++i) {
+        if (!facts.isShared(function, i) || arguments[i].kind != CppKind::ANY) continue;
+        const Expression* root = call->arguments[i].get();
+        while (auto* read = as<IndexExpression>(root)) root = read->object.get();
+        auto* variable = as<VariableAccess>(root);
+        if (variable != nullptr && !facts.mayWrite(function, variable->name) &&
+            !current.referenceParameters.count(variable->name)) {
+            continue;
+        }
+        arguments[i].text = "std::any(" + arguments[i].text + ")";
+    }
+}
+
 // An element read that only feeds an operation or a call is taken where it
 // stands. The operands were left unsequenced only when no other operand can
 // change the container before the operation reads it, and a parameter that

@@ -22,6 +22,7 @@ struct WriteScan : StatementWalk<WriteScan> {
     const std::map<std::string, bool>& locals;       // the function's own names, parameters included
     const std::map<std::string, bool>& userFunctions;  // names a call reaches as a program-wide function
     std::set<std::string> written;                   // own names written, or written into
+    std::set<std::string> globals;                   // program-wide names written, or written into
     std::set<std::string> called;                    // program-wide functions called
     bool unknown = false;                            // something that may write elsewhere
 
@@ -32,7 +33,7 @@ struct WriteScan : StatementWalk<WriteScan> {
         if (locals.count(name)) {
             written.insert(name);
         } else {
-            unknown = true;
+            globals.insert(name);
         }
     }
 
@@ -150,6 +151,12 @@ struct WriteScan : StatementWalk<WriteScan> {
 
 }  // namespace
 
+bool SharingFacts::mayWrite(const FunctionDefinitionStatement* function, const std::string& name) const {
+    if (!shared.count(function)) return true;
+    auto found = globalsWritten.find(function);
+    return found != globalsWritten.end() && found->second.count(name) > 0;
+}
+
 bool SharingFacts::isShared(const FunctionDefinitionStatement* function, std::size_t index) const {
     auto found = shared.find(function);
     return found != shared.end() && index < found->second.size() && found->second[index];
@@ -166,8 +173,9 @@ SharingFacts sharedParameters(const ScopeFacts& scopes,
     struct Found {
         std::set<std::string> written;
         std::set<std::string> called;
+        std::set<std::string> globals;
     };
-    std::map<std::string, Found> keeping;  // functions that write only their own locals
+    std::map<std::string, Found> keeping;  // functions that write only their own locals and named globals
     for (const auto& entry : userFunctions) {
         const FunctionDefinitionStatement* function = lastFunctionDefinition.at(entry.first);
         bool byReference = false;
@@ -179,7 +187,7 @@ SharingFacts sharedParameters(const ScopeFacts& scopes,
         for (const Param& param : function->params) locals[param.name.value] = true;
         WriteScan scan(locals, userFunctions);
         scan.block(function->body.get());
-        if (!scan.unknown) keeping[entry.first] = Found{scan.written, scan.called};
+        if (!scan.unknown) keeping[entry.first] = Found{scan.written, scan.called, scan.globals};
     }
     // A function that calls one that may write elsewhere may write elsewhere.
     for (bool changed = true; changed;) {
@@ -195,12 +203,24 @@ SharingFacts sharedParameters(const ScopeFacts& scopes,
             }
         }
     }
+    // A function writes what the functions it calls write.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto& entry : keeping) {
+            for (const std::string& callee : entry.second.called) {
+                for (const std::string& name : keeping.at(callee).globals) {
+                    changed = entry.second.globals.insert(name).second || changed;
+                }
+            }
+        }
+    }
     SharingFacts facts;
     for (const auto& entry : keeping) {
         const FunctionDefinitionStatement* function = lastFunctionDefinition.at(entry.first);
         std::vector<bool> shared;
         for (const Param& param : function->params) shared.push_back(!entry.second.written.count(param.name.value));
         facts.shared[function] = shared;
+        if (!entry.second.globals.empty()) facts.globalsWritten[function] = entry.second.globals;
     }
     return facts;
 }

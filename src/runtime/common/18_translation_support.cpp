@@ -323,8 +323,17 @@ ULVEX_INLINE std::any& fn_set_whole(std::any& target, long long value) {
 std::any& fn_assign_whole(std::any& target, long long value) { return fn_set_whole(target, value); }
 
 // A copy is made before the old value goes: the value may be part of it.
+// A decimal over a decimal is written where the old one lives: a decimal's
+// box is on the heap, and `a = xs[i]` in a loop would make one and drop one
+// at every pass.
 std::any& fn_assign(std::any& target, const std::any& value) {
     if (const long long* whole = ulvex_as<long long>(&value)) return fn_set_whole(target, *whole);
+    if (const long double* real = ulvex_as<long double>(&value)) {
+        if (long double* held = ulvex_as<long double>(&target)) {
+            *held = *real;
+            return target;
+        }
+    }
     target = value;
     return target;
 }

@@ -3,6 +3,7 @@
 // copy, and which functions always give a number of one kind.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -60,19 +61,26 @@ TEST(SharedParameters, ReceivedWithoutACopyWhereTheCalleeCannotTell) {
     struct Case {
         const char* source;  // defines f
         bool writesOnlyItsOwn;
-        std::vector<bool> shared;  // f's parameters, when it writes only its own
+        std::vector<bool> shared;      // f's parameters, when its writes are all known
+        std::set<std::string> globals;  // the program-wide variables a call of f may write
     };
     const Case cases[] = {
-        {"செயல் f(l):\n    திரும்பு நீளம்(l)\n", true, {true}},
-        {"செயல் f(l, m):\n    l = 1\n    திரும்பு m\n", true, {false, true}},
-        {"செயல் f(l):\n    l[0] = 1\n", true, {false}},
-        {"செயல் f(l):\n    l.சேர்(1)\n", true, {false}},
-        {"செயல் r(l):\n    திரும்பு l\nசெயல் f(l):\n    திரும்பு r(l)\n", true, {true}},
-        // Something that runs during the call may write the caller's value.
-        {"g = 0\nசெயல் w():\n    g = 1\nசெயல் f(l):\n    w()\n    திரும்பு l\n", false, {}},
-        {"செயல் f(மாற்று l):\n    திரும்பு l\n", false, {}},
-        {"செயல் f(l):\n    செயல் உள்():\n        திரும்பு 1\n    திரும்பு l\n", false, {}},
-        {"செயல் f(l):\n    திரும்பு l.நீளம்()\n", false, {}},
+        {"செயல் f(l):\n    திரும்பு நீளம்(l)\n", true, {true}, {}},
+        {"செயல் f(l, m):\n    l = 1\n    திரும்பு m\n", true, {false, true}, {}},
+        {"செயல் f(l):\n    l[0] = 1\n", true, {false}, {}},
+        {"செயல் f(l):\n    l.சேர்(1)\n", true, {false}, {}},
+        {"செயல் r(l):\n    திரும்பு l\nசெயல் f(l):\n    திரும்பு r(l)\n", true, {true}, {}},
+        // Something that runs during the call writes program-wide variables:
+        // the parameters are shared, and a caller copies what lives in those.
+        {"g = 0\nசெயல் w():\n    g = 1\nசெயல் f(l):\n    w()\n    திரும்பு l\n", false, {true}, {"g"}},
+        {"g = [0]\nh = []\nசெயல் f(l, m):\n    g[0] = l\n    h.சேர்(m)\n    m = 0\n", false, {true, false},
+         {"g", "h"}},
+        {"செயல் f(l):\n    மொத்தம் = 0.0\n    மொத்தம் = மொத்தம் கூட்டு l[0]\n    திரும்பு மொத்தம்\nமொத்தம் = 1\n", false,
+         {true}, {"மொத்தம்"}},
+        // What the scan does not know may write anything.
+        {"செயல் f(மாற்று l):\n    திரும்பு l\n", false, {}, {"g", "h", "l", "மொத்தம்", "any"}},
+        {"செயல் f(l):\n    செயல் உள்():\n        திரும்பு 1\n    திரும்பு l\n", false, {}, {"g", "h", "l", "மொத்தம்", "any"}},
+        {"செயல் f(l):\n    திரும்பு l.நீளம்()\n", false, {}, {"g", "h", "l", "மொத்தம்", "any"}},
     };
     for (const Case& c : cases) {
         const ParsedProgram parsed(c.source);
@@ -84,6 +92,9 @@ TEST(SharedParameters, ReceivedWithoutACopyWhereTheCalleeCannotTell) {
         for (std::size_t i = 0; i < f->params.size(); ++i) {
             const bool expected = i < c.shared.size() && c.shared[i];
             EXPECT_EQ(facts.isShared(f, i), expected) << c.source << " parameter " << i;
+        }
+        for (const char* name : {"g", "h", "l", "மொத்தம்", "any"}) {
+            EXPECT_EQ(facts.mayWrite(f, name), c.globals.count(name) > 0) << c.source << " writes " << name;
         }
     }
 }
