@@ -15,6 +15,7 @@
 //   generator_decimal_trees.cpp  formulas of decimals (DecimalTreeWriter)
 //   generator_web_layout.cpp  the parts only web apps have (WebAppWriter)
 //   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
+//   generator_unboxed.cpp   the places of variables, slots and unboxed (VariableWriter)
 // The analyses that read the tree before it is written are functions of
 // their own, each returning a facts object the translation is handed:
 //   value_kinds.h           the kinds of values the form of an expression gives
@@ -92,6 +93,7 @@ private:
     friend class DecimalTreeWriter;
     friend class WebAppWriter;
     friend class DatabaseWriter;
+    friend class VariableWriter;
     // Names an imported module's file and source while its statement is written.
     class OriginScope;
 
@@ -196,8 +198,6 @@ private:
     std::string stringText(const Expression* expression);
     std::string referenceText(const Expression* expression);
     std::string variableText(const std::string& name, int line);
-    std::string globalEntry(const std::string& name);
-    std::string globalSlotDeclarations() const;
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
     int lineOf(const Expression* expression) const;
@@ -241,17 +241,11 @@ private:
                                         std::size_t skip, std::vector<bool>& references);
     std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
-    // locals held in their own C++ type (generator_unboxed.cpp)
-    std::string unboxedDeclaration(const std::string& name);
-    std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);
-    std::string unboxedStoreText(const std::string& target, CppKind kind, const std::string& opWord,
-                                 const Expression* value);
     // program variables held in their own C++ type (generator_unboxed.cpp)
     const GlobalKinds& globalKinds();
     // The kind of the program variable a use of the name reaches here; ANY
     // where the name is a local or a variable held in a std::any.
     CppKind unboxedGlobalKind(const std::string& name);
-    std::string unboxedGlobalName(const std::string& name);
     // The kind of a name's value where the translation is, for the analyses
     // of expressions (value_kinds.h).
     CppKind nameKind(const std::string& name);

@@ -8,6 +8,7 @@
 #include "generator/emit_text.h"
 #include "generator/function_writer.h"
 #include "generator/generator.h"
+#include "generator/variable_writer.h"
 
 void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
     if (!current.name.empty()) {
@@ -120,7 +121,7 @@ void FunctionWriter::writeFunctionBody(const FunctionDefinitionStatement* functi
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         generator.indent();
-        const std::string declaration = generator.unboxedDeclaration(name.first);
+        const std::string declaration = VariableWriter(generator).unboxedDeclaration(name.first);
         out << (declaration.empty() ? "std::any " + generator.cppNames.localName(name.first) + ";" : declaration)
             << "\n";
         if (!nested.count(name.first)) {
