@@ -16,6 +16,7 @@
 //   generator_web_layout.cpp  the parts only web apps have (WebAppWriter)
 //   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
 //   generator_unboxed.cpp   the places of variables, slots and unboxed (VariableWriter)
+//   generator_sharing.cpp   parameters, and the arguments of calls (ParameterWriter)
 // The analyses that read the tree before it is written are functions of
 // their own, each returning a facts object the translation is handed:
 //   value_kinds.h           the kinds of values the form of an expression gives
@@ -94,6 +95,7 @@ private:
     friend class WebAppWriter;
     friend class DatabaseWriter;
     friend class VariableWriter;
+    friend class ParameterWriter;
     // Names an imported module's file and source while its statement is written.
     class OriginScope;
 
@@ -156,9 +158,6 @@ private:
     bool isKnownVariable(const std::string& name);
     // parameters received without a copy (generator_sharing.cpp)
     const SharingFacts& sharing();
-    std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
-    void copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
-                                    const FunctionDefinitionStatement* function);
 
     // functions whose value is always a number of one kind (generator_results.cpp)
     CppKind callResultKind(const std::string& name);
@@ -167,9 +166,6 @@ private:
     void writeBoxingFunction(const FunctionDefinitionStatement* function);
     const ParameterKinds& parameterKinds();
     CppKind resultNameKind(const FunctionDefinitionStatement* function, const std::string& name);
-    CppKind heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index);
-    std::string heldParameterType(const FunctionDefinitionStatement* function, std::size_t index);
-    void holdParameters(const FunctionDefinitionStatement* function);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);
 
@@ -236,10 +232,6 @@ private:
     bool visitBuiltinCall(const CallExpression* call, const std::string& name);
     bool callsBuiltin(const std::string& name);
     void writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource);
-    // The arguments as values, in order; a by-reference parameter gets the variable.
-    std::vector<Rendered> callArguments(const CallExpression* call, const std::vector<Param>* params,
-                                        std::size_t skip, std::vector<bool>& references);
-    std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
     // program variables held in their own C++ type (generator_unboxed.cpp)
     const GlobalKinds& globalKinds();

@@ -8,6 +8,7 @@
 #include "generator/emit_text.h"
 #include "generator/function_writer.h"
 #include "generator/generator.h"
+#include "generator/parameter_writer.h"
 #include "generator/variable_writer.h"
 
 void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
@@ -50,7 +51,7 @@ std::string FunctionWriter::parameterList(const FunctionDefinitionStatement* fun
             list += "std::shared_ptr<_StructBase> _self";
         } else {
             list += "[[maybe_unused]] " + (method ? std::string(param.isByRef ? "std::any&" : "std::any")
-                                                  : generator.heldParameterType(function, i)) +
+                                                  : ParameterWriter(generator).heldParameterType(function, i)) +
                     " " + generator.cppNames.localName(param.name.value);
         }
     }
@@ -117,7 +118,7 @@ void FunctionWriter::writeFunctionBody(const FunctionDefinitionStatement* functi
     current.unboxed = unboxedLocals(function->body.get(), own,
                                     UnboxedScope{generator.tables.functionSignatures, generator.writingStruct.written,
                                                  current.locals, current.localFunctions, callKind});
-    generator.holdParameters(function);
+    ParameterWriter(generator).holdParameters(function);
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         generator.indent();
