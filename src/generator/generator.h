@@ -162,8 +162,6 @@ private:
     // functions whose value is always a number of one kind (generator_results.cpp)
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
-    std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
-    void writeBoxingFunction(const FunctionDefinitionStatement* function);
     const ParameterKinds& parameterKinds();
     CppKind resultNameKind(const FunctionDefinitionStatement* function, const std::string& name);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,

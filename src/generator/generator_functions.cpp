@@ -73,7 +73,7 @@ void FunctionWriter::writeTopLevelFunction(const FunctionDefinitionStatement* fu
     generator.state.emittedFunctions.push_back(emitted);
     current.returnKind = method ? CppKind::ANY : generator.analyses.resultKinds.of(function);
     if (current.returnKind != CppKind::ANY) {
-        out << generator.numberFunctionHead(function, parameterList(function, method)) << " {\n";
+        out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
     } else {
         out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
     }
@@ -92,7 +92,7 @@ void FunctionWriter::writeTopLevelFunction(const FunctionDefinitionStatement* fu
     --generator.indentLevel;
     generator.indent();
     out << "}\n\n";
-    if (current.returnKind != CppKind::ANY) generator.writeBoxingFunction(function);
+    if (current.returnKind != CppKind::ANY) writeBoxingFunction(function);
     current.returnKind = CppKind::ANY;
     current.name.clear();
     current.locals.clear();

@@ -2,6 +2,7 @@
 // them) are written as a C++ function returning that number, and under the
 // program's name a function that boxes it.
 #include "generator/emit_text.h"
+#include "generator/function_writer.h"
 #include "generator/generator.h"
 #include "generator/parameter_writer.h"
 
@@ -18,15 +19,17 @@ std::string Generator::numberFunctionName(const FunctionDefinitionStatement* fun
 }
 
 // The declaration of the number-returning function, without the ";" or body.
-std::string Generator::numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters) {
-    return std::string(plainType(analyses.resultKinds.of(function))) + " " + numberFunctionName(function) + "(" + parameters + ")";
+std::string FunctionWriter::numberFunctionHead(const FunctionDefinitionStatement* function,
+                                               const std::string& parameters) {
+    return std::string(plainType(generator.analyses.resultKinds.of(function))) + " " +
+           generator.numberFunctionName(function) + "(" + parameters + ")";
 }
 
 // The program's name for a number-returning function: it boxes the number.
 // A parameter the number function holds unboxed is taken out of its box:
 // every call passes that kind.
-void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function) {
-    ParameterWriter writer(*this);
+void FunctionWriter::writeBoxingFunction(const FunctionDefinitionStatement* function) {
+    ParameterWriter writer(generator);
     std::string parameters;
     std::string arguments;
     for (std::size_t i = 0; i < function->params.size(); ++i) {
@@ -41,9 +44,10 @@ void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function)
             arguments += type == "std::any" ? "std::move(" + name + ")" : name;
         }
     }
-    out << "std::any " << cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
-    out << "    return " << boxedText(Rendered{numberFunctionName(function) + "(" + arguments + ")", analyses.resultKinds.of(function)})
-        << ";\n}\n\n";
+    out << "std::any " << generator.cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
+    const Rendered number{generator.numberFunctionName(function) + "(" + arguments + ")",
+                          generator.analyses.resultKinds.of(function)};
+    out << "    return " << boxedText(number) << ";\n}\n\n";
 }
 
 // Console programs only: a web app's table of functions calls them with

@@ -29,7 +29,7 @@ void FunctionWriter::writeFunctionPrototypes() {
         }
         out << "std::any " << generator.cppNames.functionName(function->name.value) << "(" << types << ");\n";
         if (generator.analyses.resultKinds.of(function) != CppKind::ANY) {
-            out << generator.numberFunctionHead(function, heldTypes) << ";\n";
+            out << numberFunctionHead(function, heldTypes) << ";\n";
         }
     }
     if (!facts.lastFunctionDefinition.empty()) out << "\n";
