@@ -195,11 +195,8 @@ private:
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
     int lineOf(const Expression* expression) const;
-    // C++ leaves the order of operands open. Where it could be seen (one
-    // operand has an effect and another is not a constant), the operands
-    // are first evaluated left to right into temporaries: sequenceOperands
-    // replaces them and returns the declarations ("" when nothing needs
-    // it), and withPrologue wraps the operation formed from them.
+    // C++ leaves the order of operands open; where that could show (generator_order.cpp),
+    // sequenceOperands puts them into temporaries in order, returning their declarations.
     ExpressionEffects expressionEffects() const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
@@ -233,15 +230,12 @@ private:
 
     // program variables held in their own C++ type (generator_unboxed.cpp)
     const GlobalKinds& globalKinds();
-    // The kind of the program variable a use of the name reaches here; ANY
-    // where the name is a local or a variable held in a std::any.
+    // The kind of the program variable the name reaches; ANY for a local or one in a std::any.
     CppKind unboxedGlobalKind(const std::string& name);
-    // The kind of a name's value where the translation is, for the analyses
-    // of expressions (value_kinds.h).
+    // The kind of a name's value here, for the analyses of expressions (value_kinds.h).
     CppKind nameKind(const std::string& name);
 
-    // What the build of a web app needs (pageFacts), and the door its
-    // widgets and pages reach the generator through (widgetContext).
+    // What a web app's build needs (pageFacts); the door of widgets and pages (widgetContext).
     PageFacts facts;
     GeneratorContext context{*this};
 };
