@@ -1,7 +1,9 @@
 // The user's functions as the generator writes them: the declarations of
 // those at file scope, top-level functions and methods, nested functions as
 // local values, and the kind a function's name promises its returns
-// (generator_functions.cpp, generator_scopes.cpp).
+// (generator_functions.cpp, generator_scopes.cpp); a function whose value is
+// always a number of one kind returns it, and a function of the program's
+// name boxes it (generator_results.cpp).
 #ifndef KELA_GENERATOR_FUNCTION_WRITER_H
 #define KELA_GENERATOR_FUNCTION_WRITER_H
 
@@ -30,6 +32,8 @@ public:
 private:
     void writeFunctionBody(const FunctionDefinitionStatement* function, const std::string& defaultReturn);
     std::string parameterList(const FunctionDefinitionStatement* function, bool method);
+    std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
+    void writeBoxingFunction(const FunctionDefinitionStatement* function);
 
     Generator& generator;
     std::stringstream& out;

@@ -15,6 +15,8 @@
 //   generator_decimal_trees.cpp  formulas of decimals (DecimalTreeWriter)
 //   generator_web_layout.cpp  the parts only web apps have (WebAppWriter)
 //   generator_database.cpp  the realtime database of web apps (DatabaseWriter)
+//   generator_unboxed.cpp   the places of variables, slots and unboxed (VariableWriter)
+//   generator_sharing.cpp   parameters, and the arguments of calls (ParameterWriter)
 // The analyses that read the tree before it is written are functions of
 // their own, each returning a facts object the translation is handed:
 //   value_kinds.h           the kinds of values the form of an expression gives
@@ -92,6 +94,8 @@ private:
     friend class DecimalTreeWriter;
     friend class WebAppWriter;
     friend class DatabaseWriter;
+    friend class VariableWriter;
+    friend class ParameterWriter;
     // Names an imported module's file and source while its statement is written.
     class OriginScope;
 
@@ -154,20 +158,12 @@ private:
     bool isKnownVariable(const std::string& name);
     // parameters received without a copy (generator_sharing.cpp)
     const SharingFacts& sharing();
-    std::string parameterType(const FunctionDefinitionStatement* function, std::size_t index);
-    void copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
-                                    const FunctionDefinitionStatement* function);
 
     // functions whose value is always a number of one kind (generator_results.cpp)
     CppKind callResultKind(const std::string& name);
     std::string numberFunctionName(const FunctionDefinitionStatement* function);
-    std::string numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters);
-    void writeBoxingFunction(const FunctionDefinitionStatement* function);
     const ParameterKinds& parameterKinds();
     CppKind resultNameKind(const FunctionDefinitionStatement* function, const std::string& name);
-    CppKind heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index);
-    std::string heldParameterType(const FunctionDefinitionStatement* function, std::size_t index);
-    void holdParameters(const FunctionDefinitionStatement* function);
     std::string heldElement(const Rendered& operand, const std::vector<const Expression*>& sources, std::size_t index,
                             const std::string& name);
 
@@ -196,16 +192,11 @@ private:
     std::string stringText(const Expression* expression);
     std::string referenceText(const Expression* expression);
     std::string variableText(const std::string& name, int line);
-    std::string globalEntry(const std::string& name);
-    std::string globalSlotDeclarations() const;
     std::string assignmentText(const std::string& name, const std::string& opWord, const Expression* value,
                                int line);
     int lineOf(const Expression* expression) const;
-    // C++ leaves the order of operands open. Where it could be seen (one
-    // operand has an effect and another is not a constant), the operands
-    // are first evaluated left to right into temporaries: sequenceOperands
-    // replaces them and returns the declarations ("" when nothing needs
-    // it), and withPrologue wraps the operation formed from them.
+    // C++ leaves the order of operands open; where that could show (generator_order.cpp),
+    // sequenceOperands puts them into temporaries in order, returning their declarations.
     ExpressionEffects expressionEffects() const;
     std::string sequenceOperands(std::vector<Rendered>& operands, const std::vector<const Expression*>& sources,
                                  const std::vector<bool>& references, bool readsInPlace = false);
@@ -236,28 +227,15 @@ private:
     bool visitBuiltinCall(const CallExpression* call, const std::string& name);
     bool callsBuiltin(const std::string& name);
     void writeValueCall(const CallExpression* call, const Rendered& callee, const Expression* calleeSource);
-    // The arguments as values, in order; a by-reference parameter gets the variable.
-    std::vector<Rendered> callArguments(const CallExpression* call, const std::vector<Param>* params,
-                                        std::size_t skip, std::vector<bool>& references);
-    std::string byReferenceArgument(const CallExpression* call, const Expression* argument);
 
-    // locals held in their own C++ type (generator_unboxed.cpp)
-    std::string unboxedDeclaration(const std::string& name);
-    std::string unboxedAssignmentText(const std::string& name, const std::string& opWord, const Expression* value);
-    std::string unboxedStoreText(const std::string& target, CppKind kind, const std::string& opWord,
-                                 const Expression* value);
     // program variables held in their own C++ type (generator_unboxed.cpp)
     const GlobalKinds& globalKinds();
-    // The kind of the program variable a use of the name reaches here; ANY
-    // where the name is a local or a variable held in a std::any.
+    // The kind of the program variable the name reaches; ANY for a local or one in a std::any.
     CppKind unboxedGlobalKind(const std::string& name);
-    std::string unboxedGlobalName(const std::string& name);
-    // The kind of a name's value where the translation is, for the analyses
-    // of expressions (value_kinds.h).
+    // The kind of a name's value here, for the analyses of expressions (value_kinds.h).
     CppKind nameKind(const std::string& name);
 
-    // What the build of a web app needs (pageFacts), and the door its
-    // widgets and pages reach the generator through (widgetContext).
+    // What a web app's build needs (pageFacts); the door of widgets and pages (widgetContext).
     PageFacts facts;
     GeneratorContext context{*this};
 };

@@ -6,6 +6,7 @@
 #include "cpp_text/cpp_literal.h"
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/parameter_writer.h"
 #include "generator/struct_writer.h"
 
 namespace {
@@ -142,21 +143,23 @@ void Generator::visitMemberCall(const CallExpression* call, const GetExpression*
 
 // A by-reference parameter receives the variable itself: the caller's local,
 // or its entry in global_vars (made when missing).
-std::string Generator::byReferenceArgument(const CallExpression* call, const Expression* argument) {
+std::string ParameterWriter::byReferenceArgument(const CallExpression* call, const Expression* argument) {
     auto* variable = as<VariableAccess>(argument);
-    if (variable == nullptr || !isKnownVariable(variable->name)) {
-        பிழை("கெல-331", lineOf(call), "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
+    if (variable == nullptr || !generator.isKnownVariable(variable->name)) {
+        generator.பிழை("கெல-331", generator.lineOf(call), "'மாற்று' parameter-க்கு ஒரு மாறி (Variable)-ஐ மட்டும் தான் அனுப்ப முடியும்.");
     }
-    return variableText(variable->name, lineOf(call));
+    return generator.variableText(variable->name, generator.lineOf(call));
 }
 
-std::vector<Generator::Rendered> Generator::callArguments(const CallExpression* call, const std::vector<Param>* params,
-                                                         std::size_t skip, std::vector<bool>& references) {
+std::vector<Generator::Rendered> ParameterWriter::callArguments(const CallExpression* call,
+                                                               const std::vector<Param>* params, std::size_t skip,
+                                                               std::vector<bool>& references) {
     std::vector<Rendered> values;
     for (std::size_t i = 0; i < call->arguments.size(); ++i) {
         const Expression* argument = call->arguments[i].get();
         const bool byReference = params != nullptr && i + skip < params->size() && (*params)[i + skip].isByRef;
-        values.push_back(byReference ? Rendered{byReferenceArgument(call, argument), CppKind::ANY} : render(argument));
+        values.push_back(byReference ? Rendered{byReferenceArgument(call, argument), CppKind::ANY}
+                                     : generator.render(argument));
         references.push_back(byReference);
     }
     return values;
@@ -181,17 +184,18 @@ void Generator::visitUserFunctionCall(const CallExpression* call, const std::str
                  countText(call->arguments.size()) + " கொடுக்கப்பட்டுள்ளது.");
     }
     std::vector<bool> references;
-    std::vector<Rendered> arguments = callArguments(call, &params, 0, references);
+    ParameterWriter parameters(*this);
+    std::vector<Rendered> arguments = parameters.callArguments(call, &params, 0, references);
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     readElementsInPlace(arguments, sourcesOf(call));
-    copyArgumentsTheCallWrites(arguments, call, scopes().lastDefinition(name));
+    parameters.copyArgumentsTheCallWrites(arguments, call, scopes().lastDefinition(name));
     // A function whose value is always a number gives it unboxed, and takes
     // the parameters it holds unboxed as they are.
     CppKind kind = callResultKind(name);
     const std::string callee = kind == CppKind::ANY ? cppNames.functionName(name)
                                                     : numberFunctionName(scopes().lastDefinition(name));
     for (std::size_t i = 0; kind != CppKind::ANY && i < arguments.size(); ++i) {
-        const CppKind held = heldParameterKind(scopes().lastDefinition(name), i);
+        const CppKind held = parameters.heldParameterKind(scopes().lastDefinition(name), i);
         // Marked as a value of any kind, which the list of arguments writes as it is.
         if (held != CppKind::ANY) arguments[i] = Rendered{unboxedValue(arguments[i], held), CppKind::ANY};
     }
@@ -233,7 +237,9 @@ void Generator::visitConstructorCall(const CallExpression* call, const std::stri
     }
     std::vector<bool> references;
     std::vector<Rendered> arguments;
-    if (constructor != nullptr) arguments = callArguments(call, &constructor->params, 1, references);
+    if (constructor != nullptr) {
+        arguments = ParameterWriter(*this).callArguments(call, &constructor->params, 1, references);
+    }
     const std::string prologue = sequenceOperands(arguments, sourcesOf(call), references);
     out << "[&]() -> std::any {\n";
     ++indentLevel;

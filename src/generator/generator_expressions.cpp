@@ -14,6 +14,7 @@
 #include "generator/generator.h"
 #include "generator/store_writer.h"
 #include "generator/struct_writer.h"
+#include "generator/variable_writer.h"
 #include "generator/web_app_writer.h"
 #include "cpp_text/translation_text.h"
 #include "pages/pages.h"
@@ -97,43 +98,11 @@ int Generator::lineOf(const Expression* expression) const {
     return expression != nullptr && expression->line > 0 ? expression->line : state.currentStatementLine;
 }
 
-// A program variable is an entry of global_vars, made on first use. Looking
-// it up by name costs a string and a search on every use, so a console
-// program keeps the entry's address in a pointer of its own once it is made:
-// a std::map's entries stay in place, and no program variable is ever erased.
-// Each variable has an accessor function of its own, declared with the
-// pointer, so every use is a plain call.
-std::string Generator::globalEntry(const std::string& name) {
-    if (!warningLog.readingGlobal) warningLog.globalsReached.insert(name);
-    if (!state.globalsInSlots) return "global_vars[" + cppStringLiteral(name) + "]";
-    auto found = state.globalSlots.find(name);
-    if (found == state.globalSlots.end()) {
-        found = state.globalSlots.emplace(name, "_g" + std::to_string(state.globalSlots.size() + 1)).first;
-    }
-    return found->second + "()";
-}
-
-std::string Generator::globalSlotDeclarations() const {
-    std::string text;
-    for (const auto& [name, accessor] : state.globalSlots) {
-        const std::string slot = accessor + "_slot";
-        text += "static std::any* " + slot + " = nullptr;\n";
-        text += "[[maybe_unused]] ULVEX_INLINE static std::any& " + accessor + "() {\n    return " + slot + " ? *" + slot +
-                " : fn_global_slot(" + slot + ", " + cppStringLiteral(name) + ");\n}\n";
-    }
-    // One variable for every piece a large program's main is compiled in
-    // (unit_parts.h): each piece has its own copy of these lines.
-    for (const auto& [name, identifier] : state.unboxedGlobals) {
-        const bool whole = analyses.globalKinds->kindOf(name) == CppKind::INTEGER;
-        text += std::string("[[maybe_unused]] inline ") + (whole ? "long long " : "long double ") + identifier + " = 0;\n";
-    }
-    return text;
-}
-
 std::string Generator::variableText(const std::string& name, int line) {
     if (isSelfWord(name) && writingStruct.name.empty()) பிழை("கெல-325", line, "");
     if (current.locals.count(name)) return cppNames.localName(name);
-    return unboxedGlobalKind(name) != CppKind::ANY ? unboxedGlobalName(name) : globalEntry(name);
+    VariableWriter variables(*this);
+    return unboxedGlobalKind(name) != CppKind::ANY ? variables.unboxedGlobalName(name) : variables.globalEntry(name);
 }
 
 bool literalRendered(const Expression* e, Generator::Rendered& literal) {
@@ -317,7 +286,8 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     const bool local = current.locals.count(name) > 0;
     if (local && !current.name.empty()) warningLog.localsSetInFunctions.insert(name);
     const CppKind globalKind = unboxedGlobalKind(name);
-    const std::string target = local ? cppNames.localName(name) : globalKind != CppKind::ANY ? "" : globalEntry(name);
+    VariableWriter variables(*this);
+    const std::string target = local ? cppNames.localName(name) : globalKind != CppKind::ANY ? "" : variables.globalEntry(name);
     const VarType valueType = value != nullptr ? inferExpressionType(value) : VarType::INTEGER;
     const char* helper = compoundHelper(opWord);
     // A compound word leaves the result of its operation, which may be of
@@ -326,8 +296,10 @@ std::string Generator::assignmentText(const std::string& name, const std::string
     types.recorded[name] = helper != nullptr
                                ? operationType(operation, types.typeOf(name, current.locals, current.assignedLocals), valueType)
                                : valueType;
-    if (current.locals.count(name) && current.unboxed.kindOf(name) != CppKind::ANY) return unboxedAssignmentText(name, opWord, value);
-    if (globalKind != CppKind::ANY) return unboxedStoreText(unboxedGlobalName(name), globalKind, opWord, value);
+    if (current.locals.count(name) && current.unboxed.kindOf(name) != CppKind::ANY) {
+        return variables.unboxedAssignmentText(name, opWord, value);
+    }
+    if (globalKind != CppKind::ANY) return variables.unboxedStoreText(variables.unboxedGlobalName(name), globalKind, opWord, value);
     // Adding onto the variable itself grows it in place, when nothing in the
     // added part can change the variable before it is read.
     const Expression* added = nullptr;

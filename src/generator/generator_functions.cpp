@@ -8,6 +8,8 @@
 #include "generator/emit_text.h"
 #include "generator/function_writer.h"
 #include "generator/generator.h"
+#include "generator/parameter_writer.h"
+#include "generator/variable_writer.h"
 
 void Generator::visitFunctionDefinitionStatement(const FunctionDefinitionStatement* function) {
     if (!current.name.empty()) {
@@ -49,7 +51,7 @@ std::string FunctionWriter::parameterList(const FunctionDefinitionStatement* fun
             list += "std::shared_ptr<_StructBase> _self";
         } else {
             list += "[[maybe_unused]] " + (method ? std::string(param.isByRef ? "std::any&" : "std::any")
-                                                  : generator.heldParameterType(function, i)) +
+                                                  : ParameterWriter(generator).heldParameterType(function, i)) +
                     " " + generator.cppNames.localName(param.name.value);
         }
     }
@@ -71,7 +73,7 @@ void FunctionWriter::writeTopLevelFunction(const FunctionDefinitionStatement* fu
     generator.state.emittedFunctions.push_back(emitted);
     current.returnKind = method ? CppKind::ANY : generator.analyses.resultKinds.of(function);
     if (current.returnKind != CppKind::ANY) {
-        out << generator.numberFunctionHead(function, parameterList(function, method)) << " {\n";
+        out << numberFunctionHead(function, parameterList(function, method)) << " {\n";
     } else {
         out << "std::any " << emitted << "(" << parameterList(function, method) << ") {\n";
     }
@@ -90,7 +92,7 @@ void FunctionWriter::writeTopLevelFunction(const FunctionDefinitionStatement* fu
     --generator.indentLevel;
     generator.indent();
     out << "}\n\n";
-    if (current.returnKind != CppKind::ANY) generator.writeBoxingFunction(function);
+    if (current.returnKind != CppKind::ANY) writeBoxingFunction(function);
     current.returnKind = CppKind::ANY;
     current.name.clear();
     current.locals.clear();
@@ -116,11 +118,11 @@ void FunctionWriter::writeFunctionBody(const FunctionDefinitionStatement* functi
     current.unboxed = unboxedLocals(function->body.get(), own,
                                     UnboxedScope{generator.tables.functionSignatures, generator.writingStruct.written,
                                                  current.locals, current.localFunctions, callKind});
-    generator.holdParameters(function);
+    ParameterWriter(generator).holdParameters(function);
     for (const auto& name : names) {
         if (current.locals.count(name.first)) continue;  // a parameter, or a captured local of the enclosing function
         generator.indent();
-        const std::string declaration = generator.unboxedDeclaration(name.first);
+        const std::string declaration = VariableWriter(generator).unboxedDeclaration(name.first);
         out << (declaration.empty() ? "std::any " + generator.cppNames.localName(name.first) + ";" : declaration)
             << "\n";
         if (!nested.count(name.first)) {

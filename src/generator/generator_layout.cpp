@@ -8,6 +8,7 @@
 #include "generator/function_writer.h"
 #include "generator/generator.h"
 #include "generator/struct_writer.h"
+#include "generator/variable_writer.h"
 #include "generator/web_app_writer.h"
 #include "runtime/prelude_text.h"
 #include "generator/unit_parts.h"
@@ -90,7 +91,7 @@ std::string Generator::generate() {
     // The pointers are known once everything is written; they stand before
     // the first function that may use them.
     std::string text = out.str();
-    return text.insert(slotsAt, globalSlotDeclarations());
+    return text.insert(slotsAt, VariableWriter(*this).globalSlotDeclarations());
 }
 
 void Generator::writeInitGlobals() {

@@ -2,7 +2,9 @@
 // them) are written as a C++ function returning that number, and under the
 // program's name a function that boxes it.
 #include "generator/emit_text.h"
+#include "generator/function_writer.h"
 #include "generator/generator.h"
+#include "generator/parameter_writer.h"
 
 // The kind a call of the program-wide function `name` gives, as the function
 // the call reaches is written.
@@ -17,20 +19,23 @@ std::string Generator::numberFunctionName(const FunctionDefinitionStatement* fun
 }
 
 // The declaration of the number-returning function, without the ";" or body.
-std::string Generator::numberFunctionHead(const FunctionDefinitionStatement* function, const std::string& parameters) {
-    return std::string(plainType(analyses.resultKinds.of(function))) + " " + numberFunctionName(function) + "(" + parameters + ")";
+std::string FunctionWriter::numberFunctionHead(const FunctionDefinitionStatement* function,
+                                               const std::string& parameters) {
+    return std::string(plainType(generator.analyses.resultKinds.of(function))) + " " +
+           generator.numberFunctionName(function) + "(" + parameters + ")";
 }
 
 // The program's name for a number-returning function: it boxes the number.
 // A parameter the number function holds unboxed is taken out of its box:
 // every call passes that kind.
-void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function) {
+void FunctionWriter::writeBoxingFunction(const FunctionDefinitionStatement* function) {
+    ParameterWriter writer(generator);
     std::string parameters;
     std::string arguments;
     for (std::size_t i = 0; i < function->params.size(); ++i) {
-        const std::string type = parameterType(function, i);
+        const std::string type = writer.parameterType(function, i);
         const std::string name = "_p" + std::to_string(i);
-        const CppKind held = heldParameterKind(function, i);
+        const CppKind held = writer.heldParameterKind(function, i);
         parameters += (i > 0 ? ", " : "") + type + " " + name;
         arguments += i > 0 ? ", " : "";
         if (held != CppKind::ANY) {
@@ -39,9 +44,10 @@ void Generator::writeBoxingFunction(const FunctionDefinitionStatement* function)
             arguments += type == "std::any" ? "std::move(" + name + ")" : name;
         }
     }
-    out << "std::any " << cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
-    out << "    return " << boxedText(Rendered{numberFunctionName(function) + "(" + arguments + ")", analyses.resultKinds.of(function)})
-        << ";\n}\n\n";
+    out << "std::any " << generator.cppNames.functionName(function->name.value) << "(" << parameters << ") {\n";
+    const Rendered number{generator.numberFunctionName(function) + "(" + arguments + ")",
+                          generator.analyses.resultKinds.of(function)};
+    out << "    return " << boxedText(number) << ";\n}\n\n";
 }
 
 // Console programs only: a web app's table of functions calls them with
@@ -69,22 +75,22 @@ Generator::CppKind Generator::resultNameKind(const FunctionDefinitionStatement* 
 
 // The kind of a parameter a number-returning function holds unboxed; ANY
 // for one it holds in a std::any.
-Generator::CppKind Generator::heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index) {
-    if (analyses.resultKinds.of(function) == CppKind::ANY) return CppKind::ANY;
-    return parameterKinds().of(function, index);
+CppKind ParameterWriter::heldParameterKind(const FunctionDefinitionStatement* function, std::size_t index) {
+    if (generator.analyses.resultKinds.of(function) == CppKind::ANY) return CppKind::ANY;
+    return generator.parameterKinds().of(function, index);
 }
 
-std::string Generator::heldParameterType(const FunctionDefinitionStatement* function, std::size_t index) {
+std::string ParameterWriter::heldParameterType(const FunctionDefinitionStatement* function, std::size_t index) {
     const char* plain = plainType(heldParameterKind(function, index));
     return plain != nullptr ? plain : parameterType(function, index);
 }
 
 // The body of a number-returning function reads its held parameters as
 // unboxed locals.
-void Generator::holdParameters(const FunctionDefinitionStatement* function) {
-    if (current.returnKind == CppKind::ANY) return;
+void ParameterWriter::holdParameters(const FunctionDefinitionStatement* function) {
+    if (generator.current.returnKind == CppKind::ANY) return;
     for (std::size_t i = 0; i < function->params.size(); ++i) {
         const CppKind held = heldParameterKind(function, i);
-        if (held != CppKind::ANY) current.unboxed.locals[function->params[i].name.value] = held;
+        if (held != CppKind::ANY) generator.current.unboxed.locals[function->params[i].name.value] = held;
     }
 }

@@ -3,6 +3,7 @@
 // program-wide, declared and written beside the others.
 #include "generator/function_writer.h"
 #include "generator/generator.h"
+#include "generator/parameter_writer.h"
 
 const ScopeFacts& Generator::scopes() {
     if (!analyses.scopes) analyses.scopes = analyseScopes(program);
@@ -19,15 +20,16 @@ void FunctionWriter::writeFunctionPrototypes() {
     const ScopeFacts& facts = generator.scopes();
     for (const auto& entry : facts.lastFunctionDefinition) {
         const FunctionDefinitionStatement* function = entry.second;
+        ParameterWriter parameters(generator);
         std::string types;
         std::string heldTypes;
         for (std::size_t i = 0; i < function->params.size(); ++i) {
-            types += (i > 0 ? ", " : "") + generator.parameterType(function, i);
-            heldTypes += (i > 0 ? ", " : "") + generator.heldParameterType(function, i);
+            types += (i > 0 ? ", " : "") + parameters.parameterType(function, i);
+            heldTypes += (i > 0 ? ", " : "") + parameters.heldParameterType(function, i);
         }
         out << "std::any " << generator.cppNames.functionName(function->name.value) << "(" << types << ");\n";
         if (generator.analyses.resultKinds.of(function) != CppKind::ANY) {
-            out << generator.numberFunctionHead(function, heldTypes) << ";\n";
+            out << numberFunctionHead(function, heldTypes) << ";\n";
         }
     }
     if (!facts.lastFunctionDefinition.empty()) out << "\n";

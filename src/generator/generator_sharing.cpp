@@ -2,24 +2,27 @@
 // the translation writes them, and element reads taken where they stand.
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/parameter_writer.h"
 
 const SharingFacts& Generator::sharing() {
     if (!analyses.sharing) analyses.sharing = sharedParameters(scopes(), tables.functionSignatures, writingStruct.written);
     return *analyses.sharing;
 }
 
-std::string Generator::parameterType(const FunctionDefinitionStatement* function, std::size_t index) {
+ParameterWriter::ParameterWriter(Generator& generator) : generator(generator) {}
+
+std::string ParameterWriter::parameterType(const FunctionDefinitionStatement* function, std::size_t index) {
     if (function->params[index].isByRef) return "std::any&";
-    return sharing().isShared(function, index) ? "const std::any&" : "std::any";
+    return generator.sharing().isShared(function, index) ? "const std::any&" : "std::any";
 }
 
 // A shared argument that may live in a program-wide variable the call writes
 // is passed as a copy: a variable of such a name or an element of one, a
 // by-reference parameter (the caller's variable itself, whatever its name),
 // or a value whose place the translation does not follow.
-void Generator::copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
-                                           const FunctionDefinitionStatement* function) {
-    const SharingFacts& facts = sharing();
+void ParameterWriter::copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, const CallExpression* call,
+                                                 const FunctionDefinitionStatement* function) {
+    const SharingFacts& facts = generator.sharing();
     if (function == nullptr || !facts.globalsWritten.count(function)) return;
     for (std::size_t i = 0; i < arguments.size() && i < call->arguments.size(); ++i) {
         if (!facts.isShared(function, i) || arguments[i].kind != CppKind::ANY) continue;
@@ -27,7 +30,7 @@ void Generator::copyArgumentsTheCallWrites(std::vector<Rendered>& arguments, con
         while (auto* read = as<IndexExpression>(root)) root = read->object.get();
         auto* variable = as<VariableAccess>(root);
         if (variable != nullptr && !facts.mayWrite(function, variable->name) &&
-            !current.referenceParameters.count(variable->name)) {
+            !generator.current.referenceParameters.count(variable->name)) {
             continue;
         }
         arguments[i].text = "std::any(" + arguments[i].text + ")";

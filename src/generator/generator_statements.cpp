@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "generator/generator.h"
+#include "generator/variable_writer.h"
 #include "pages/pages.h"
 
 namespace {
@@ -203,7 +204,8 @@ void Generator::visitTryCatchStatement(const TryCatchStatement* statement) {
     ++indentLevel;
     indent();
     const std::string& name = statement->errorName;
-    out << (current.locals.count(name) ? cppNames.localName(name) : globalEntry(name)) << " = std::any(std::string(_e.what()));\n";
+    out << (current.locals.count(name) ? cppNames.localName(name) : VariableWriter(*this).globalEntry(name))
+        << " = std::any(std::string(_e.what()));\n";
     if (statement->catchBlock) visitBlockStatement(statement->catchBlock.get());
     --indentLevel;
     indent();

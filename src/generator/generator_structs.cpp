@@ -6,6 +6,7 @@
 #include "generator/emit_text.h"
 #include "generator/generator.h"
 #include "generator/struct_writer.h"
+#include "generator/variable_writer.h"
 
 namespace {
 
@@ -261,7 +262,7 @@ void StructWriter::visitSetMemberExpression(const SetMemberExpression* expressio
     const int line = generator.lineOf(expression);
     auto* object = as<VariableAccess>(expression->object.get());
     if (object && object->name == "காட்சி_நிலை") {
-        out << "(" << generator.globalEntry(member) << " = " << generator.anyText(expression->value.get()) << ")";
+        out << "(" << VariableWriter(generator).globalEntry(member) << " = " << generator.anyText(expression->value.get()) << ")";
         generator.state.lastKind = CppKind::ANY;
         return;
     }

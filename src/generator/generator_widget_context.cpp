@@ -1,6 +1,7 @@
 // The generator as the widget and page code sees it: each call forwarded.
 #include "generator/emit_text.h"
 #include "generator/generator.h"
+#include "generator/variable_writer.h"
 #include "pages/named_files.h"
 
 GeneratorContext::GeneratorContext(Generator& generator) : WidgetContext(generator.out), generator(generator) {
@@ -23,7 +24,7 @@ std::string GeneratorContext::conditionText(const Expression* expression) {
 
 void GeneratorContext::writeStatement(const Statement* statement) { generator.visitStatement(statement); }
 
-std::string GeneratorContext::globalEntry(const std::string& name) { return generator.globalEntry(name); }
+std::string GeneratorContext::globalEntry(const std::string& name) { return VariableWriter(generator).globalEntry(name); }
 
 int GeneratorContext::lineOf(const Expression* expression) const { return generator.lineOf(expression); }
 

@@ -25,7 +25,7 @@ struct WritingState {
     int temporaryCounter = 0;             // numbers the temporaries of loops
     bool inMainPart = false;              // top-level statements go into a part of main
     // A console program reaches each program variable through a pointer to
-    // its global_vars entry, taken at first use (see globalEntry).
+    // its global_vars entry, taken at first use (VariableWriter::globalEntry).
     bool globalsInSlots = false;
     std::map<std::string, std::string> globalSlots;  // variable name to its pointer's identifier
     // Program variables held unboxed (global_kinds.h), name to identifier.
